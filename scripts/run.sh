@@ -1,0 +1,8 @@
+#!/usr/bin/env bash
+# Set up, build and start Rasenchronist. Arguments go to the program.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/setup-debian.sh
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRZK_BENCH=OFF >/dev/null
+cmake --build build --target rasenchronist
+exec build/rasenchronist "$@"

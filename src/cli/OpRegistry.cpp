@@ -1,0 +1,17 @@
+#include "cli/Ops.h"
+
+namespace rzk::cli {
+
+const std::map<std::string, OpHandler>& Operations() {
+    static const std::map<std::string, OpHandler> ops{
+        {"new_table", NewTableOp},
+        {"plan_day", PlanDayOp},
+        {"enter_results", EnterResultsOp},
+        {"manipulate", ManipulateOp},
+        {"settings", SettingsOp},
+        {"font", FontOp},
+    };
+    return ops;
+}
+
+}  // namespace rzk::cli
