@@ -12,6 +12,7 @@ namespace rzk {
 class FontList {
 public:
     FontList();  // enumerates the installed faces
+    explicit FontList(QStringList faces);  // these faces, sorted the same way (tests)
 
     const QStringList& faces() const { return faces_; }
     int find(const QString& face) const;  // index of the last exact match, -1 if none

@@ -1,0 +1,329 @@
+#include "cli/Cli.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "cli/CliRun.h"
+#include "cli/Ops.h"
+#include "cli/SeasonJson.h"
+#include "cli/StandingsText.h"
+#include "data/DateStamp.h"
+#include "data/Document.h"
+#include "data/MenuState.h"
+#include "data/TableFile.h"
+
+namespace rzk::cli {
+
+namespace {
+
+constexpr const char* kDamagedFile =
+    "Die angewählte Datei ist beschädigt oder besitzt kein korrektes Format";
+
+constexpr const char* kUsageWindow =
+    "  rasenchronist [DATEI]\n"
+    "      Öffnet das Hauptfenster, mit DATEI geladen.\n";
+constexpr const char* kUsageShow =
+    "  rasenchronist show DATEI [--json]\n"
+    "      Gibt die Kopfzeilen und den Tabellenstand als Text aus,\n"
+    "      mit --json die ganze Saison als JSON.\n";
+constexpr const char* kUsageImport =
+    "  rasenchronist import JSON_DATEI --out DATEI\n"
+    "      Schreibt aus JSON (wie von show --json) eine Tabellendatei.\n";
+constexpr const char* kUsageApply =
+    "  rasenchronist apply [DATEI] --ops OPS_JSON --out DATEI [--today T.M.JJJJ]\n"
+    "      Führt die Operationen aus OPS_JSON nacheinander aus, wie ihre Dialoge\n"
+    "      es beim Bestätigen tun, und speichert das Ergebnis in --out. Ohne DATEI\n"
+    "      muss die erste Operation new_table sein. --today legt das heutige Datum fest.\n";
+constexpr const char* kUsageStatus =
+    "Rückgabewerte: 0 Erfolg, 1 Datei nicht lesbar oder ungültig, 2 falscher Aufruf,\n"
+    "3 Operation abgelehnt. --help zeigt bei jedem Aufruf diese Hilfe.\n";
+
+std::string CallUsage(const char* call) {
+    return std::string("Aufruf:\n") + call + "\n" + kUsageStatus;
+}
+
+// ---- arguments ----
+
+struct Syntax {
+    std::string name;                    // the call, for messages
+    const char* usage;                   // its usage lines
+    std::set<std::string> valueOptions;  // --name VALUE or --name=VALUE
+    std::set<std::string> switches;      // --name
+    std::size_t minFiles;
+    std::size_t maxFiles;
+};
+
+struct Arguments {
+    std::vector<std::string> files;
+    std::map<std::string, std::string> values;
+    std::set<std::string> switches;
+};
+
+bool AsksForHelp(const std::vector<std::string>& args) {
+    for (const std::string& a : args) {
+        if (a == "--") return false;
+        if (a == "--help" || a == "-h") return true;
+    }
+    return false;
+}
+
+// Reads the arguments after the call's name; an empty text means success.
+std::string Parse(const std::vector<std::string>& args, const Syntax& syntax, Arguments& parsed) {
+    bool optionsEnd = false;
+    for (std::size_t i = 1; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (optionsEnd || a.size() < 2 || a[0] != '-') {
+            parsed.files.push_back(a);
+            continue;
+        }
+        if (a == "--") {
+            optionsEnd = true;
+            continue;
+        }
+        const std::size_t eq = a.find('=');
+        const std::string name = a.substr(0, eq);
+        if (syntax.valueOptions.count(name)) {
+            std::string value;
+            if (eq != std::string::npos) {
+                value = a.substr(eq + 1);
+            } else if (i + 1 < args.size()) {
+                value = args[++i];
+            } else {
+                return "Zu " + name + " fehlt der Wert.";
+            }
+            if (!parsed.values.emplace(name, value).second)
+                return name + " ist mehrfach angegeben.";
+        } else if (syntax.switches.count(name) && eq == std::string::npos) {
+            parsed.switches.insert(name);
+        } else {
+            return "Unbekannte Option „" + a + "“ für " + syntax.name + ".";
+        }
+    }
+    if (parsed.files.size() < syntax.minFiles) return "Es fehlt die Datei.";
+    if (parsed.files.size() > syntax.maxFiles)
+        return "Zu viele Dateien angegeben: „" + parsed.files[syntax.maxFiles] + "“.";
+    return {};
+}
+
+int UsageError(std::ostream& err, const std::string& problem, const char* usage) {
+    err << problem << "\n\n" << CallUsage(usage);
+    return kExitUsage;
+}
+
+// ---- files ----
+
+std::optional<std::string> ReadWholeFile(const std::string& path) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) return std::nullopt;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) return std::nullopt;
+    return text;
+}
+
+std::string Quoted(const std::string& text) { return "„" + text + "“"; }
+
+int CannotRead(std::ostream& err, const std::string& path) {
+    err << "Die Datei " << Quoted(path) << " kann nicht gelesen werden.\n";
+    return kExitBadFile;
+}
+
+int Save(std::ostream& err, const std::string& path, const LeagueTable& table) {
+    std::string reason;
+    if (SaveTableFile(path, table, &reason)) return kExitOk;
+    err << "Die Tabellendatei " << Quoted(path) << " kann nicht gespeichert werden"
+        << (reason.empty() ? "." : ": " + reason) << "\n";
+    return kExitBadFile;
+}
+
+// ---- the calls ----
+
+int Show(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    const Syntax syntax{"show", kUsageShow, {}, {"--json"}, 1, 1};
+    Arguments a;
+    if (std::string problem = Parse(args, syntax, a); !problem.empty())
+        return UsageError(err, problem, syntax.usage);
+    const std::optional<LeagueTable> table = LoadTableFile(a.files[0]);
+    if (!table) {
+        err << kDamagedFile << "\n";
+        return kExitBadFile;
+    }
+    if (a.switches.count("--json"))
+        out << FormatJson(SeasonToJson(*table));
+    else
+        out << StandingsText(*table);
+    return kExitOk;
+}
+
+int Import(const std::vector<std::string>& args, std::ostream& err) {
+    const Syntax syntax{"import", kUsageImport, {"--out"}, {}, 1, 1};
+    Arguments a;
+    if (std::string problem = Parse(args, syntax, a); !problem.empty())
+        return UsageError(err, problem, syntax.usage);
+    if (!a.values.count("--out")) return UsageError(err, "Es fehlt --out DATEI.", syntax.usage);
+    const std::string& source = a.files[0];
+    const std::optional<std::string> text = ReadWholeFile(source);
+    if (!text) return CannotRead(err, source);
+    LeagueTable table;
+    try {
+        table = SeasonFromJson(Json::parse(*text));
+    } catch (const Json::parse_error& e) {
+        err << "Die Datei " << Quoted(source) << " enthält kein gültiges JSON (Fehler bei Byte "
+            << e.byte << ").\n";
+        return kExitBadFile;
+    } catch (const SeasonJsonError& e) {
+        err << "Die Datei " << Quoted(source) << " ergibt keine gültige Tabelle: " << e.what()
+            << "\n";
+        return kExitBadFile;
+    }
+    return Save(err, a.values["--out"], table);
+}
+
+// The open season as the load command leaves it.
+bool LoadInto(Document& doc, const std::string& path) {
+    std::optional<LeagueTable> table = LoadTableFile(path);
+    if (!table) return false;
+    doc.season = std::move(*table);
+    doc.modified = false;
+    doc.untitled = false;
+    doc.tablePath = path;
+    RestoreMenuState(doc.menu, doc.season->header);
+    return true;
+}
+
+int Apply(const std::vector<std::string>& args, std::ostream& err) {
+    const Syntax syntax{"apply", kUsageApply, {"--ops", "--out", "--today"}, {}, 0, 1};
+    Arguments a;
+    if (std::string problem = Parse(args, syntax, a); !problem.empty())
+        return UsageError(err, problem, syntax.usage);
+    if (!a.values.count("--ops")) return UsageError(err, "Es fehlt --ops OPS_JSON.", syntax.usage);
+    if (!a.values.count("--out")) return UsageError(err, "Es fehlt --out DATEI.", syntax.usage);
+
+    Date today = Today();
+    if (auto it = a.values.find("--today"); it != a.values.end()) {
+        const std::optional<Date> given = ParseDate(it->second);
+        if (!given)
+            return UsageError(err,
+                              "Ungültiges Datum " + Quoted(it->second) +
+                                  " für --today (erwartet T.M.JJJJ, z. B. 5.3.1996).",
+                              syntax.usage);
+        today = *given;
+    }
+
+    const std::string& opsPath = a.values["--ops"];
+    const std::optional<std::string> opsText = ReadWholeFile(opsPath);
+    if (!opsText) return CannotRead(err, opsPath);
+    nlohmann::json ops;
+    try {
+        ops = nlohmann::json::parse(*opsText);
+    } catch (const nlohmann::json::parse_error& e) {
+        return UsageError(err,
+                          "Die Datei " + Quoted(opsPath) +
+                              " enthält kein gültiges JSON (Fehler bei Byte " +
+                              std::to_string(e.byte) + ").",
+                          syntax.usage);
+    }
+    if (!ops.is_array())
+        return UsageError(err, "Die Operationen müssen eine JSON-Liste von Objekten sein.",
+                          syntax.usage);
+
+    // Every operation must be known before the first one runs.
+    const auto& known = Operations();
+    std::vector<std::string> names;
+    for (std::size_t i = 0; i < ops.size(); ++i) {
+        const std::string which = "Operation " + std::to_string(i + 1);
+        const nlohmann::json& op = ops[i];
+        if (!op.is_object() || !op.contains("op") || !op["op"].is_string())
+            return UsageError(err, which + " ist kein Objekt mit einem Text „op“.", syntax.usage);
+        const std::string name = op["op"].get<std::string>();
+        if (!known.count(name))
+            return UsageError(err, which + ": unbekannte Operation " + Quoted(name) + ".",
+                              syntax.usage);
+        names.push_back(name);
+    }
+
+    Document doc;
+    if (a.files.empty()) {
+        if (names.empty() || names.front() != "new_table")
+            return UsageError(err, "Ohne Tabellendatei muss die erste Operation „new_table“ sein.",
+                              syntax.usage);
+    } else if (!LoadInto(doc, a.files[0])) {
+        err << kDamagedFile << "\n";
+        return kExitBadFile;
+    }
+
+    for (std::size_t i = 0; i < ops.size(); ++i) {
+        const std::string which = "Operation " + std::to_string(i + 1) + " (" + names[i] + ")";
+        Outcome outcome;
+        try {
+            outcome = known.at(names[i])(doc, ops[i], today);
+        } catch (const OpUsageError& e) {
+            return UsageError(err, which + ": " + e.what(), syntax.usage);
+        } catch (const nlohmann::json::exception& e) {
+            return UsageError(err, which + ": fehlerhafte Angaben (" + e.what() + ").",
+                              syntax.usage);
+        }
+        if (!outcome.ok()) {
+            err << which << " abgelehnt: " << outcome.refusal->text << "\n";
+            return kExitRefused;
+        }
+    }
+
+    if (!doc.isOpen()) {  // only when an operation closed the season without a new one
+        err << "Nach den Operationen ist keine Tabelle offen; es wird nichts gespeichert.\n";
+        return kExitRefused;
+    }
+    StoreMenuState(doc.menu, doc.season->header);
+    return Save(err, a.values["--out"], *doc.season);
+}
+
+}  // namespace
+
+std::string UsageText() {
+    return std::string("Aufruf:\n") + kUsageWindow + kUsageShow + kUsageImport + kUsageApply +
+           "\n" + kUsageStatus;
+}
+
+std::optional<int> Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    if (args.empty()) return std::nullopt;
+    const std::string& call = args[0];
+    const std::map<std::string, const char*> usages{
+        {"show", kUsageShow}, {"import", kUsageImport}, {"apply", kUsageApply}};
+    if (auto it = usages.find(call); it != usages.end() && AsksForHelp(args)) {
+        out << CallUsage(it->second);
+        return kExitOk;
+    }
+    if (call == "show") return Show(args, out, err);
+    if (call == "import") return Import(args, err);
+    if (call == "apply") return Apply(args, err);
+    if (AsksForHelp(args)) {
+        out << UsageText();
+        return kExitOk;
+    }
+    if (args.size() == 1 && !call.empty() && call[0] != '-') return std::nullopt;
+    err << "Unbekannter Aufruf.\n\n" << UsageText();
+    return kExitUsage;
+}
+
+std::optional<int> RunCli(int argc, char** argv) {
+    const std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
+    try {
+        return Run(args, std::cout, std::cerr);
+    } catch (const std::exception& e) {
+        // Nothing has been written yet; say so rather than abort.
+        std::cerr << "Interner Fehler, es wurde nichts gespeichert: " << e.what() << "\n";
+        return kExitBadFile;
+    }
+}
+
+}  // namespace rzk::cli

@@ -1,0 +1,24 @@
+#pragma once
+// The command-line calls with their output streams made explicit, so that
+// they can be run without a process.
+
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace rzk::cli {
+
+inline constexpr int kExitOk = 0;
+inline constexpr int kExitBadFile = 1;  // unreadable or invalid table file, invalid import JSON
+inline constexpr int kExitUsage = 2;    // wrong usage
+inline constexpr int kExitRefused = 3;  // an operation was refused
+
+// `args` without the program name. Returns the exit status, or nullopt when
+// the call asks for the main window (no arguments, or a single FILE).
+std::optional<int> Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
+// The usage text of every call.
+std::string UsageText();
+
+}  // namespace rzk::cli

@@ -1,0 +1,478 @@
+#include "cli/SeasonJson.h"
+
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <set>
+#include <string>
+
+#include "data/Cp1252.h"
+#include "data/TableFile.h"
+
+namespace rzk::cli {
+
+namespace {
+
+// ---- season -> JSON ----
+
+Json PlayerSlots(const std::array<std::int16_t, kLineupSlots>& players,
+                 const std::array<std::int16_t, kLineupSlots>& shirts) {
+    Json list = Json::array();
+    for (std::size_t i = 0; i < players.size(); ++i)
+        list.push_back(Json{{"player", players[i]}, {"shirt", shirts[i]}});
+    return list;
+}
+
+Json BenchSlots(const MatchSide& side) {
+    Json list = Json::array();
+    for (std::size_t s = 0; s < side.bench.size(); ++s)
+        list.push_back(Json{{"player", side.bench[s]}, {"shirt", side.benchShirts[s]}});
+    return list;
+}
+
+Json Substitutions(const MatchSide& side) {
+    Json list = Json::array();
+    for (std::size_t s = 0; s < side.playersOff.size(); ++s)
+        list.push_back(Json{{"off", side.playersOff[s]}, {"on", side.playersOn[s]}});
+    return list;
+}
+
+Json Cautions(const MatchSide& side) {
+    Json list = Json::array();
+    for (std::uint8_t c : side.cautions) list.push_back(c);
+    return list;
+}
+
+Json PairingToJson(const MatchEntry& m) {
+    Json goals = Json::array();
+    for (std::size_t k = 0; k < static_cast<std::size_t>(kMaxGoals); ++k)
+        goals.push_back(Json{{"home_score", m.runningHome[k]},
+                             {"guest_score", m.runningGuest[k]},
+                             {"scorer", m.scorer[k]},
+                             {"own_goal", m.ownGoal[k]},
+                             {"minute", m.minute[k]}});
+    Json p;
+    p["home"] = m.homeTeam;
+    p["guest"] = m.guestTeam;
+    p["home_goals"] = m.homeGoals;
+    p["guest_goals"] = m.guestGoals;
+    p["home_tip"] = m.homeTip;
+    p["guest_tip"] = m.guestTip;
+    p["goals"] = std::move(goals);
+    p["scorers_entered"] = m.scorersEntered;
+    p["home_lineup"] = PlayerSlots(m.homeSide.lineup, m.homeSide.shirts);
+    p["guest_lineup"] = PlayerSlots(m.guestSide.lineup, m.guestSide.shirts);
+    p["home_cautions"] = Cautions(m.homeSide);
+    p["guest_cautions"] = Cautions(m.guestSide);
+    p["home_substitutions"] = Substitutions(m.homeSide);
+    p["guest_substitutions"] = Substitutions(m.guestSide);
+    p["home_bench"] = BenchSlots(m.homeSide);
+    p["guest_bench"] = BenchSlots(m.guestSide);
+    p["spectators"] = m.spectators;
+    return p;
+}
+
+Json TeamToJson(const TeamEntry& t) {
+    Json j;
+    j["id"] = t.id;
+    j["name"] = t.name;
+    j["place"] = t.place;
+    j["plus_points"] = t.plusPoints;
+    j["minus_points"] = t.minusPoints;
+    j["goals_scored"] = t.goalsScored;
+    j["goals_conceded"] = t.goalsConceded;
+    j["games"] = t.games;
+    j["home_games"] = t.homeGames;
+    j["away_games"] = t.awayGames;
+    j["wins"] = t.wins;
+    j["draws"] = t.draws;
+    j["losses"] = t.losses;
+    j["trend"] = t.trend;
+    return j;
+}
+
+// ---- JSON -> season ----
+
+[[noreturn]] void Fail(const std::string& text) { throw SeasonJsonError(text); }
+
+std::string Quoted(const std::string& path) { return "„" + path + "“"; }
+
+std::string Join(const std::string& path, const char* key) {
+    return path.empty() ? std::string(key) : path + "." + key;
+}
+
+std::string Index(const std::string& path, std::size_t i) {
+    return path + "[" + std::to_string(i) + "]";
+}
+
+void ExpectObject(const Json& v, const std::string& path) {
+    if (!v.is_object())
+        Fail(path.empty() ? std::string("Die Daten müssen ein JSON-Objekt sein.")
+                          : Quoted(path) + " muss ein JSON-Objekt sein.");
+}
+
+const Json& Member(const Json& obj, const char* key, const std::string& path) {
+    ExpectObject(obj, path);
+    auto it = obj.find(key);
+    if (it == obj.end()) Fail("Der Eintrag " + Quoted(Join(path, key)) + " fehlt.");
+    return *it;
+}
+
+std::int64_t WholeNumber(const Json& v, const std::string& path, std::int64_t lo, std::int64_t hi) {
+    std::optional<std::int64_t> n;
+    if (v.is_number_unsigned()) {
+        const std::uint64_t u = v.get<std::uint64_t>();
+        if (u <= static_cast<std::uint64_t>(hi)) n = static_cast<std::int64_t>(u);
+    } else if (v.is_number_integer()) {
+        n = v.get<std::int64_t>();
+    }
+    if (!n || *n < lo || *n > hi)
+        Fail(Quoted(path) + " muss eine ganze Zahl von " + std::to_string(lo) + " bis " +
+             std::to_string(hi) + " sein.");
+    return *n;
+}
+
+// A number that fits the record field of type T.
+template <class T>
+T Field(const Json& obj, const char* key, const std::string& path) {
+    const std::string where = Join(path, key);
+    return static_cast<T>(WholeNumber(Member(obj, key, path), where, std::numeric_limits<T>::min(),
+                                      std::numeric_limits<T>::max()));
+}
+
+// A number in lo..hi, the values a loaded table file may hold there.
+template <class T>
+T Ranged(const Json& obj, const char* key, const std::string& path, std::int64_t lo,
+         std::int64_t hi) {
+    return static_cast<T>(WholeNumber(Member(obj, key, path), Join(path, key), lo, hi));
+}
+
+template <class T>
+T Element(const Json& v, const std::string& path) {
+    return static_cast<T>(
+        WholeNumber(v, path, std::numeric_limits<T>::min(), std::numeric_limits<T>::max()));
+}
+
+std::string Text(const Json& obj, const char* key, const std::string& path, int maxChars) {
+    const std::string where = Join(path, key);
+    const Json& v = Member(obj, key, path);
+    if (!v.is_string()) Fail(Quoted(where) + " muss ein Text sein.");
+    const std::string& text = v.get_ref<const std::string&>();
+    const std::optional<std::string> bytes = Utf8ToCp1252(text);
+    if (!bytes || bytes->find('\0') != std::string::npos)
+        Fail(Quoted(where) +
+             " enthält Zeichen, die in der Tabellendatei nicht gespeichert werden können.");
+    // Windows-1252 has one byte per character.
+    if (bytes->size() > static_cast<std::size_t>(maxChars))
+        Fail(Quoted(where) + " ist zu lang (höchstens " + std::to_string(maxChars) + " Zeichen).");
+    return text;
+}
+
+const Json& List(const Json& obj, const char* key, const std::string& path) {
+    const Json& v = Member(obj, key, path);
+    if (!v.is_array()) Fail(Quoted(Join(path, key)) + " muss eine Liste sein.");
+    return v;
+}
+
+const Json& ExactList(const Json& obj, const char* key, const std::string& path,
+                      std::size_t length) {
+    const Json& v = List(obj, key, path);
+    if (v.size() != length)
+        Fail(Quoted(Join(path, key)) + " muss genau " + std::to_string(length) +
+             " Einträge haben, hat aber " + std::to_string(v.size()) + ".");
+    return v;
+}
+
+const Json& LimitedList(const Json& obj, const char* key, const std::string& path,
+                        std::size_t limit, const std::string& limitText) {
+    const Json& v = List(obj, key, path);
+    if (v.size() > limit)
+        Fail(Quoted(Join(path, key)) + " hat " + std::to_string(v.size()) + " Einträge; " +
+             limitText + ".");
+    return v;
+}
+
+void ReadPlayerSlots(const Json& obj, const char* key, const std::string& path,
+                     std::array<std::int16_t, kLineupSlots>& players,
+                     std::array<std::int16_t, kLineupSlots>& shirts) {
+    const Json& list = ExactList(obj, key, path, players.size());
+    const std::string base = Join(path, key);
+    for (std::size_t i = 0; i < players.size(); ++i) {
+        const std::string at = Index(base, i);
+        players[i] = Field<std::int16_t>(list[i], "player", at);
+        shirts[i] = Field<std::int16_t>(list[i], "shirt", at);
+    }
+}
+
+void ReadBench(const Json& obj, const char* key, const std::string& path, MatchSide& side) {
+    const Json& list = ExactList(obj, key, path, side.bench.size());
+    const std::string base = Join(path, key);
+    for (std::size_t s = 0; s < side.bench.size(); ++s) {
+        const std::string at = Index(base, s);
+        side.bench[s] = Field<std::int16_t>(list[s], "player", at);
+        side.benchShirts[s] = Field<std::int16_t>(list[s], "shirt", at);
+    }
+}
+
+void ReadSubstitutions(const Json& obj, const char* key, const std::string& path, MatchSide& side) {
+    const Json& list = ExactList(obj, key, path, side.playersOff.size());
+    const std::string base = Join(path, key);
+    for (std::size_t s = 0; s < side.playersOff.size(); ++s) {
+        const std::string at = Index(base, s);
+        side.playersOff[s] = Field<std::int16_t>(list[s], "off", at);
+        side.playersOn[s] = Field<std::int16_t>(list[s], "on", at);
+    }
+}
+
+void ReadCautions(const Json& obj, const char* key, const std::string& path, MatchSide& side) {
+    const Json& list = ExactList(obj, key, path, side.cautions.size());
+    const std::string base = Join(path, key);
+    for (std::size_t j = 0; j < side.cautions.size(); ++j)
+        side.cautions[j] = static_cast<std::uint8_t>(WholeNumber(list[j], Index(base, j), 0, 3));
+}
+
+MatchEntry PairingFromJson(const Json& p, const std::string& path) {
+    MatchEntry m;
+    m.homeTeam = Ranged<std::int16_t>(p, "home", path, 1, kMaxTeams);
+    m.guestTeam = Ranged<std::int16_t>(p, "guest", path, 1, kMaxTeams);
+    m.homeGoals = Field<std::int16_t>(p, "home_goals", path);
+    m.guestGoals = Field<std::int16_t>(p, "guest_goals", path);
+    m.homeTip = Field<std::int16_t>(p, "home_tip", path);
+    m.guestTip = Field<std::int16_t>(p, "guest_tip", path);
+    const Json& goals = ExactList(p, "goals", path, kMaxGoals);
+    for (std::size_t k = 0; k < static_cast<std::size_t>(kMaxGoals); ++k) {
+        const std::string at = Index(Join(path, "goals"), k);
+        m.runningHome[k] = Field<std::int16_t>(goals[k], "home_score", at);
+        m.runningGuest[k] = Field<std::int16_t>(goals[k], "guest_score", at);
+        m.scorer[k] = Field<std::int16_t>(goals[k], "scorer", at);
+        m.ownGoal[k] = Field<std::uint8_t>(goals[k], "own_goal", at);
+        // -1 = no minute given
+        const std::int64_t minute = Ranged<std::int64_t>(goals[k], "minute", at, -1, 90);
+        if (minute == 0)
+            Fail(Quoted(Join(at, "minute")) + " muss -1 oder eine Minute von 1 bis 90 sein.");
+        m.minute[k] = static_cast<std::int16_t>(minute);
+    }
+    m.scorersEntered = Field<std::uint8_t>(p, "scorers_entered", path);
+    ReadPlayerSlots(p, "home_lineup", path, m.homeSide.lineup, m.homeSide.shirts);
+    ReadPlayerSlots(p, "guest_lineup", path, m.guestSide.lineup, m.guestSide.shirts);
+    ReadCautions(p, "home_cautions", path, m.homeSide);
+    ReadCautions(p, "guest_cautions", path, m.guestSide);
+    ReadSubstitutions(p, "home_substitutions", path, m.homeSide);
+    ReadSubstitutions(p, "guest_substitutions", path, m.guestSide);
+    ReadBench(p, "home_bench", path, m.homeSide);
+    ReadBench(p, "guest_bench", path, m.guestSide);
+    m.spectators = Field<std::int32_t>(p, "spectators", path);
+    return m;
+}
+
+TeamEntry TeamFromJson(const Json& t, const std::string& path) {
+    TeamEntry e;
+    e.id = Ranged<std::int16_t>(t, "id", path, 1, kMaxTeams);
+    e.name = Text(t, "name", path, kNameChars);
+    e.place = Field<std::uint8_t>(t, "place", path);
+    e.plusPoints = Field<std::uint8_t>(t, "plus_points", path);
+    e.minusPoints = Field<std::uint8_t>(t, "minus_points", path);
+    e.goalsScored = Field<std::int16_t>(t, "goals_scored", path);
+    e.goalsConceded = Field<std::int16_t>(t, "goals_conceded", path);
+    e.games = Field<std::int16_t>(t, "games", path);
+    e.homeGames = Field<std::int16_t>(t, "home_games", path);
+    e.awayGames = Field<std::int16_t>(t, "away_games", path);
+    e.wins = Field<std::int16_t>(t, "wins", path);
+    e.draws = Field<std::int16_t>(t, "draws", path);
+    e.losses = Field<std::int16_t>(t, "losses", path);
+    e.trend = Ranged<std::uint8_t>(t, "trend", path, 0, 2);
+    return e;
+}
+
+PlayerEntry PlayerFromJson(const Json& p, const std::string& path, int teamId) {
+    PlayerEntry e;
+    e.teamId = static_cast<std::int16_t>(teamId);
+    e.playerId = Field<std::int16_t>(p, "id", path);
+    e.name = Text(p, "name", path, kNameChars);
+    e.position = Field<std::uint8_t>(p, "position", path);
+    e.shirt = Field<std::int16_t>(p, "shirt", path);
+    e.seasonGoals = Field<std::int16_t>(p, "season_goals", path);
+    return e;
+}
+
+void ReadHeader(const Json& json, TableHeader& h) {
+    const Json& tag = Member(json, "tag", "");
+    if (!tag.is_string() || tag.get_ref<const std::string&>() != kFileTag)
+        Fail(Quoted("tag") + " muss „" + std::string(kFileTag) + "“ lauten.");
+    // The date fields hold 11 bytes with their terminating zero.
+    h.tableName = Text(json, "table_name", "", kNameChars);
+    h.created = Text(json, "created", "", 10);
+    h.changed = Text(json, "changed", "", 10);
+    h.currentDay = Ranged<std::uint8_t>(json, "current_day", "", 0, kMaxDays);
+
+    const Json& s = Member(json, "settings", "");
+    ExpectObject(s, "settings");
+    h.leaderTitle = Field<std::uint8_t>(s, "leader_title", "settings");
+    h.uefaCount = Field<std::uint8_t>(s, "uefa_count", "settings");
+    h.uefaFirstPlace = Field<std::uint8_t>(s, "uefa_first_place", "settings");
+    h.promoted = Field<std::uint8_t>(s, "promoted", "settings");
+    h.relegated = Field<std::uint8_t>(s, "relegated", "settings");
+    h.fontFace = Text(s, "font_face", "settings", kFontFaceChars);
+    h.fontSize = Field<std::int16_t>(s, "font_size", "settings");
+    h.textColour = Field<std::uint32_t>(s, "text_colour", "settings");
+    h.backgroundColour = Field<std::uint32_t>(s, "background_colour", "settings");
+    h.scorerSource = Field<std::uint8_t>(s, "scorer_source", "settings");
+
+    const Json& menu = ExactList(json, "menu_state", "", kMenuStateBytes);
+    for (std::size_t k = 0; k < static_cast<std::size_t>(kMenuStateBytes); ++k)
+        h.menuState[k] = Element<std::uint8_t>(menu[k], Index("menu_state", k));
+}
+
+std::string Scalar(const Json& j) { return j.dump(-1, ' ', false, Json::error_handler_t::replace); }
+
+bool Flat(const Json& j) {
+    for (const Json& v : j)
+        if (v.is_structured()) return false;
+    return true;
+}
+
+void Format(const Json& j, int indent, std::string& out) {
+    if (!j.is_structured()) {
+        out += Scalar(j);
+        return;
+    }
+    const bool object = j.is_object();
+    const char* open = object ? "{" : "[";
+    const char* close = object ? "}" : "]";
+    if (j.empty()) {
+        out += std::string(open) + close;
+        return;
+    }
+    const bool flat = Flat(j);
+    const std::string inner(static_cast<std::size_t>(indent + 2), ' ');
+    out += open;
+    bool first = true;
+    for (auto it = j.begin(); it != j.end(); ++it) {
+        if (!first) out += ",";
+        first = false;
+        out += flat ? (object ? " " : (it == j.begin() ? "" : " ")) : "\n" + inner;
+        if (object) out += Scalar(Json(it.key())) + ": ";
+        Format(*it, indent + 2, out);
+    }
+    out += flat ? (object ? " " : "") : "\n" + std::string(static_cast<std::size_t>(indent), ' ');
+    out += close;
+}
+
+}  // namespace
+
+std::string FormatJson(const Json& json) {
+    std::string out;
+    Format(json, 0, out);
+    return out + "\n";
+}
+
+Json SeasonToJson(const LeagueTable& table) {
+    const TableHeader& h = table.header;
+    Json j;
+    j["tag"] = kFileTag;
+    j["table_name"] = h.tableName;
+    j["created"] = h.created;
+    j["changed"] = h.changed;
+    j["current_day"] = h.currentDay;
+    Json s;
+    s["leader_title"] = h.leaderTitle;
+    s["uefa_count"] = h.uefaCount;
+    s["uefa_first_place"] = h.uefaFirstPlace;
+    s["promoted"] = h.promoted;
+    s["relegated"] = h.relegated;
+    s["font_face"] = h.fontFace;
+    s["font_size"] = h.fontSize;
+    s["text_colour"] = h.textColour;
+    s["background_colour"] = h.backgroundColour;
+    s["scorer_source"] = h.scorerSource;
+    j["settings"] = std::move(s);
+    Json menu = Json::array();
+    for (std::uint8_t b : h.menuState) menu.push_back(b);
+    j["menu_state"] = std::move(menu);
+
+    Json teams = Json::array();
+    for (const TeamEntry& t : table.teams) teams.push_back(TeamToJson(t));
+    j["teams"] = std::move(teams);
+
+    Json days = Json::array();
+    for (int d = 1; d <= kMaxDays; ++d) {
+        const MatchDayList& list = table.day(d);
+        const std::uint8_t flag = h.resultsFlag[static_cast<std::size_t>(d - 1)];
+        if (list.empty() && flag == 0) continue;
+        Json pairings = Json::array();
+        for (const MatchEntry& m : list) pairings.push_back(PairingToJson(m));
+        Json day;
+        day["day"] = d;
+        day["results_flag"] = flag;
+        day["pairings"] = std::move(pairings);
+        days.push_back(std::move(day));
+    }
+    j["days"] = std::move(days);
+
+    Json squads = Json::array();
+    for (int t = 1; t <= kMaxTeams; ++t) {
+        const SquadList& squad = table.squad(t);
+        if (squad.empty()) continue;
+        Json players = Json::array();
+        for (const PlayerEntry& p : squad)
+            players.push_back(Json{{"id", p.playerId},
+                                   {"name", p.name},
+                                   {"position", p.position},
+                                   {"shirt", p.shirt},
+                                   {"season_goals", p.seasonGoals}});
+        squads.push_back(Json{{"team", t}, {"players", std::move(players)}});
+    }
+    j["squads"] = std::move(squads);
+    return j;
+}
+
+LeagueTable SeasonFromJson(const Json& json) {
+    ExpectObject(json, "");
+    LeagueTable table;
+    ReadHeader(json, table.header);
+
+    const Json& teams =
+        LimitedList(json, "teams", "", kMaxTeams, "eine Tabelle hat höchstens 40 Mannschaften");
+    for (std::size_t i = 0; i < teams.size(); ++i)
+        table.teams.push_back(TeamFromJson(teams[i], Index("teams", i)));
+
+    const Json& days = List(json, "days", "");
+    std::set<int> daysSeen;
+    for (std::size_t i = 0; i < days.size(); ++i) {
+        const std::string at = Index("days", i);
+        const int d =
+            static_cast<int>(WholeNumber(Member(days[i], "day", at), Join(at, "day"), 1, kMaxDays));
+        if (!daysSeen.insert(d).second)
+            Fail(Quoted(Join(at, "day")) + ": Spieltag " + std::to_string(d) +
+                 " kommt mehrfach vor.");
+        table.header.resultsFlag[static_cast<std::size_t>(d - 1)] =
+            Field<std::uint8_t>(days[i], "results_flag", at);
+        const Json& pairings = LimitedList(days[i], "pairings", at, kMaxPairings,
+                                           "ein Spieltag hat höchstens 20 Paarungen");
+        MatchDayList& list = table.day(d);
+        for (std::size_t k = 0; k < pairings.size(); ++k)
+            list.push_back(PairingFromJson(pairings[k], Index(Join(at, "pairings"), k)));
+    }
+
+    const Json& squads = List(json, "squads", "");
+    std::set<int> squadsSeen;
+    for (std::size_t i = 0; i < squads.size(); ++i) {
+        const std::string at = Index("squads", i);
+        const int t = static_cast<int>(
+            WholeNumber(Member(squads[i], "team", at), Join(at, "team"), 1, kMaxTeams));
+        if (!squadsSeen.insert(t).second)
+            Fail(Quoted(Join(at, "team")) + ": der Kader der Mannschaft " + std::to_string(t) +
+                 " kommt mehrfach vor.");
+        const Json& players = LimitedList(squads[i], "players", at, kMaxPlayers,
+                                          "ein Kader hat höchstens 30 Spieler");
+        SquadList& squad = table.squad(t);
+        for (std::size_t k = 0; k < players.size(); ++k)
+            squad.push_back(PlayerFromJson(players[k], Index(Join(at, "players"), k), t));
+    }
+    // Whatever the loader would refuse must not be written: `show` could not read it back.
+    if (!DecodeTable(EncodeTable(table)))
+        Fail("Die Werte ergeben keine Tabellendatei, die sich wieder laden lässt.");
+    return table;
+}
+
+}  // namespace rzk::cli

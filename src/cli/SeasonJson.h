@@ -1,0 +1,36 @@
+#pragma once
+// The whole season as JSON (`show --json`, `import`): every header field,
+// team, planned pairing and player, the record's numbers as they stand.
+// Counts are the lengths of the lists.
+
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+#include <string>
+
+#include "data/Records.h"
+
+namespace rzk::cli {
+
+// Keys keep the order of the documented schema.
+using Json = nlohmann::ordered_json;
+
+// Why JSON cannot become a table file; the text is German and names the
+// place in the JSON (e.g. "teams[3].name").
+struct SeasonJsonError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// Days only when they hold pairings or a results flag, squads only when not empty.
+Json SeasonToJson(const LeagueTable& table);
+
+// JSON text for people: nested lists and objects one entry a line, a list or
+// object of plain values on one line. Ends with a newline.
+std::string FormatJson(const Json& json);
+
+// Refuses, with SeasonJsonError, whatever the table file cannot hold:
+// a missing key, a wrong type, a number outside its field, more than 40
+// teams, 20 pairings a day or 30 players a squad, a text too long or not
+// storable in Windows-1252.
+LeagueTable SeasonFromJson(const Json& json);
+
+}  // namespace rzk::cli

@@ -1,0 +1,138 @@
+#include "cli/StandingsText.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <vector>
+
+namespace rzk::cli {
+
+namespace {
+
+enum class Align { Left, Right, Centre };
+
+struct Column {
+    std::string title;
+    Align align;
+    std::vector<std::string> cells;
+};
+
+// Characters, not bytes: titles and names hold umlauts, the trend an arrow.
+std::size_t Width(const std::string& text) {
+    return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
+        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    }));
+}
+
+std::string Pad(const std::string& text, std::size_t width, Align align) {
+    const std::size_t w = Width(text);
+    if (w >= width) return text;
+    const std::size_t gap = width - w;
+    switch (align) {
+        case Align::Left:
+            return text + std::string(gap, ' ');
+        case Align::Right:
+            return std::string(gap, ' ') + text;
+        case Align::Centre:
+            return std::string(gap / 2, ' ') + text + std::string(gap - gap / 2, ' ');
+    }
+    return text;
+}
+
+// "s:c" with the colons of all rows one above the other, as the window centres them.
+std::vector<std::string> Ratios(const std::vector<std::pair<int, int>>& values) {
+    std::size_t left = 0, right = 0;
+    for (const auto& [a, b] : values) {
+        left = std::max(left, std::to_string(a).size());
+        right = std::max(right, std::to_string(b).size());
+    }
+    std::vector<std::string> cells;
+    for (const auto& [a, b] : values)
+        cells.push_back(Pad(std::to_string(a), left, Align::Right) + ":" +
+                        Pad(std::to_string(b), right, Align::Left));
+    return cells;
+}
+
+std::string TrimRight(std::string line) {
+    line.erase(line.find_last_not_of(' ') + 1);
+    return line;
+}
+
+}  // namespace
+
+std::string TrendSymbol(int trend) {
+    switch (trend) {
+        case 0:
+            return "↑";
+        case 1:
+            return "•";
+        case 2:
+            return "↓";
+        default:
+            return "?";
+    }
+}
+
+std::string StandingsText(const LeagueTable& table) {
+    const TableHeader& h = table.header;
+    std::string text = h.tableName + "\n" + "Erstelldatum: " + h.created + "\n" +
+                       "Letzte Änderung: " + h.changed + "\n" + std::to_string(h.currentDay) +
+                       ". Spieltag\n";
+    if (table.teams.empty()) return text;
+
+    std::vector<Column> columns{
+        {"", Align::Right, {}},
+        {"", Align::Left, {}},
+        {"Absolvierte Spiele", Align::Right, {}},
+        {"Heimspiele", Align::Right, {}},
+        {"Auswärtsspiele", Align::Right, {}},
+        {"Siege", Align::Right, {}},
+        {"Unentschieden", Align::Right, {}},
+        {"Niederlagen", Align::Right, {}},
+        {"Torverhältnis", Align::Right, {}},
+        {"Punktverhältnis", Align::Right, {}},
+        {"Tendenz", Align::Centre, {}},
+    };
+    std::vector<std::pair<int, int>> goals, points;
+    for (const TeamEntry& t : table.teams) {
+        columns[0].cells.push_back(std::to_string(t.place) + ".");
+        columns[1].cells.push_back(t.name);
+        columns[2].cells.push_back(std::to_string(t.games));
+        columns[3].cells.push_back(std::to_string(t.homeGames));
+        columns[4].cells.push_back(std::to_string(t.awayGames));
+        columns[5].cells.push_back(std::to_string(t.wins));
+        columns[6].cells.push_back(std::to_string(t.draws));
+        columns[7].cells.push_back(std::to_string(t.losses));
+        goals.emplace_back(t.goalsScored, t.goalsConceded);
+        points.emplace_back(t.plusPoints, t.minusPoints);
+        columns[10].cells.push_back(TrendSymbol(t.trend));
+    }
+    columns[8].cells = Ratios(goals);
+    columns[9].cells = Ratios(points);
+
+    std::vector<std::size_t> widths;
+    for (const Column& c : columns) {
+        std::size_t w = Width(c.title);
+        for (const std::string& cell : c.cells) w = std::max(w, Width(cell));
+        widths.push_back(w);
+    }
+    auto line = [&](auto cellOf) {
+        std::string out;
+        for (std::size_t i = 0; i < columns.size(); ++i) {
+            if (i > 0) out += "  ";
+            out += cellOf(i);
+        }
+        return TrimRight(out) + "\n";
+    };
+
+    text += "\n";
+    text += line([&](std::size_t i) {
+        const Align a = columns[i].align == Align::Centre ? Align::Centre : Align::Right;
+        return Pad(columns[i].title, widths[i], a);
+    });
+    for (std::size_t row = 0; row < table.teams.size(); ++row)
+        text += line(
+            [&](std::size_t i) { return Pad(columns[i].cells[row], widths[i], columns[i].align); });
+    return text;
+}
+
+}  // namespace rzk::cli

@@ -1,0 +1,17 @@
+#pragma once
+// The standings window as plain text: the four header lines, then one row per
+// team in list order under the window's column titles.
+
+#include <string>
+
+#include "data/Records.h"
+
+namespace rzk::cli {
+
+// UTF-8, lines ending in '\n'. A season without teams gives the header lines only.
+std::string StandingsText(const LeagueTable& table);
+
+// The trend as a symbol: "↑" moved up, "•" unchanged, "↓" moved down.
+std::string TrendSymbol(int trend);
+
+}  // namespace rzk::cli

@@ -1,0 +1,22 @@
+// Rasenchronist: command-line calls run without a display; everything else
+// opens the main window, with FILE loaded when one is given.
+#include <QApplication>
+#include <QFileInfo>
+
+#include "cli/Cli.h"
+#include "shell/Application.h"
+#include "shell/MainWindow.h"
+
+int main(int argc, char** argv) {
+    if (const auto status = rzk::cli::RunCli(argc, argv)) return *status;
+
+    QApplication app(argc, argv);
+    rzk::PrepareApplication(app);
+    rzk::ProgramServices shell;
+    rzk::MainWindow window(shell.services());
+    window.show();
+
+    const QStringList args = QApplication::arguments();
+    if (args.size() == 2) window.loadFile(QFileInfo(args.at(1)).absoluteFilePath());
+    return app.exec();
+}

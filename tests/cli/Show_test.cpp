@@ -1,0 +1,323 @@
+// `show` as text and as JSON, and `import` of that JSON.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <nlohmann/json.hpp>
+
+#include "cli/CliTestSupport.h"
+#include "cli/SeasonJson.h"
+#include "data/SeasonFixtures.h"
+#include "data/TableFile.h"
+
+namespace rzk::test {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+TeamEntry Row(int id, std::string name, int place, int games, int home, int away, int wins,
+              int draws, int losses, int scored, int conceded, int plus, int minus, int trend) {
+    TeamEntry t = MakeTeam(id, std::move(name));
+    t.place = static_cast<std::uint8_t>(place);
+    t.games = static_cast<std::int16_t>(games);
+    t.homeGames = static_cast<std::int16_t>(home);
+    t.awayGames = static_cast<std::int16_t>(away);
+    t.wins = static_cast<std::int16_t>(wins);
+    t.draws = static_cast<std::int16_t>(draws);
+    t.losses = static_cast<std::int16_t>(losses);
+    t.goalsScored = static_cast<std::int16_t>(scored);
+    t.goalsConceded = static_cast<std::int16_t>(conceded);
+    t.plusPoints = static_cast<std::uint8_t>(plus);
+    t.minusPoints = static_cast<std::uint8_t>(minus);
+    t.trend = static_cast<std::uint8_t>(trend);
+    return t;
+}
+
+LeagueTable SmallSeason() {
+    LeagueTable t;
+    t.header.tableName = "Oberliga Süd";
+    t.header.created = "5.3.1996";
+    t.header.changed = "16.12.2026";
+    t.header.currentDay = 12;
+    t.teams = {Row(2, "Borussia", 1, 12, 6, 6, 8, 2, 2, 103, 10, 18, 6, 0),
+               Row(1, "Fortuna Düsseldorf", 2, 12, 6, 6, 5, 2, 5, 7, 7, 12, 12, 1),
+               Row(3, "Ulm", 2, 12, 6, 6, 5, 2, 5, 5, 20, 12, 12, 2)};
+    return t;
+}
+
+class ShowTest : public CliFiles {
+protected:
+    std::string SaveSeason(const LeagueTable& table, const std::string& name = "season.rzk") {
+        const std::string path = Path(name);
+        EXPECT_TRUE(SaveTableFile(path, table));
+        return path;
+    }
+};
+
+TEST_F(ShowTest, TextHasTheHeaderLinesAndOneAlignedRowPerTeamInListOrder) {
+    const CallResult r = Call({"show", SaveSeason(SmallSeason())});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err, "");
+    const std::string expected =
+        "Oberliga Süd\n"
+        "Erstelldatum: 5.3.1996\n"
+        "Letzte Änderung: 16.12.2026\n"
+        "12. Spieltag\n"
+        "\n"
+        "                        Absolvierte Spiele  Heimspiele  Auswärtsspiele  Siege  "
+        "Unentschieden  Niederlagen  Torverhältnis  Punktverhältnis  Tendenz\n"
+        "1.  Borussia                            12           6               6      8  "
+        "            2            2         103:10            18:6      ↑\n"
+        "2.  Fortuna Düsseldorf                  12           6               6      5  "
+        "            2            5           7:7             12:12     •\n"
+        "2.  Ulm                                 12           6               6      5  "
+        "            2            5           5:20            12:12     ↓\n";
+    EXPECT_EQ(r.out, expected);
+}
+
+TEST_F(ShowTest, TextOfASeasonWithoutTeamsIsTheFourHeaderLines) {
+    LeagueTable t;
+    t.header.tableName = "Leer";
+    t.header.created = t.header.changed = "1.1.2000";
+    const CallResult r = Call({"show", SaveSeason(t)});
+    ASSERT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, "Leer\nErstelldatum: 1.1.2000\nLetzte Änderung: 1.1.2000\n0. Spieltag\n");
+}
+
+TEST_F(ShowTest, JsonFollowsTheSchemaWithDaysAndSquadsOnlyWhereTheyHoldSomething) {
+    LeagueTable t = MakeSeason(4, 2, 2, 3, true);
+    t.header.resultsFlag[4] = 1;            // day 5: results flag without pairings
+    t.day(7).push_back(MakePairing(1, 2));  // day 7: planned, no result
+    t.squad(2).clear();
+    const CallResult r = Call({"show", SaveSeason(t), "--json"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const Json j = Json::parse(r.out);
+
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : j.items()) keys.push_back(key);
+    EXPECT_EQ(keys,
+              (std::vector<std::string>{"tag", "table_name", "created", "changed", "current_day",
+                                        "settings", "menu_state", "teams", "days", "squads"}));
+    EXPECT_EQ(j["tag"], "Rasenchronist 1.0");
+    EXPECT_EQ(j["table_name"], "Oberliga Süd-West 1995/96 ÄÖÜ€");
+    EXPECT_EQ(j["settings"]["background_colour"], 65280);
+    EXPECT_EQ(j["settings"]["font_size"], 17);
+    EXPECT_EQ(j["menu_state"].size(), 50u);
+
+    ASSERT_EQ(j["teams"].size(), 4u);
+    EXPECT_EQ(j["teams"][2]["id"], 3);
+    EXPECT_EQ(j["teams"][2]["name"], "Fortuna Düsseldorf ß€ 3");
+    EXPECT_EQ(j["teams"][2]["goals_conceded"], 8);
+
+    std::vector<int> days;
+    for (const auto& d : j["days"]) days.push_back(d["day"].get<int>());
+    EXPECT_EQ(days, (std::vector<int>{1, 2, 5, 7}));
+    EXPECT_EQ(j["days"][2]["results_flag"], 1);
+    EXPECT_TRUE(j["days"][2]["pairings"].empty());
+    const Json& planned = j["days"][3]["pairings"][0];
+    EXPECT_EQ(planned["home_goals"], -1);
+    EXPECT_EQ(planned["spectators"], -1);
+    EXPECT_EQ(planned["goals"].size(), 20u);
+    EXPECT_EQ(planned["goals"][0]["minute"], -1);
+    EXPECT_EQ(planned["home_lineup"].size(), 11u);
+    EXPECT_EQ(planned["home_lineup"][0]["shirt"], -1);
+    EXPECT_EQ(planned["guest_cautions"].size(), 13u);
+    EXPECT_EQ(planned["home_substitutions"].size(), 2u);
+    EXPECT_EQ(planned["guest_bench"].size(), 5u);
+
+    std::vector<int> squads;
+    for (const auto& s : j["squads"]) squads.push_back(s["team"].get<int>());
+    EXPECT_EQ(squads, (std::vector<int>{1, 3, 4}));
+    EXPECT_EQ(j["squads"][0]["players"][1]["name"], "Jürgen Müller-Groß 2");
+}
+
+// What `show --json` prints, `import` turns back into the same file; the
+// link fields carry no meaning and may differ.
+TEST_F(ShowTest, ImportOfShownJsonGivesTheSameBytesExceptLinks) {
+    struct Case {
+        const char* what;
+        LeagueTable table;
+    };
+    LeagueTable limits = MakeSeason(40, 2, 20, 30);
+    limits.header.fontFace = std::string(31, 'F');
+    limits.teams[0].name = std::string(30, 'x');
+    limits.squad(40)[29].name = "\xC3\xA4\xE2\x82\xAC" + std::string(28, 'y');  // ä€ + 28
+    LeagueTable undefinedBytes = MakeSeason(2, 1, 1, 1);
+    undefinedBytes.teams[1].name = "\xC2\x81\xC2\x8D\xC2\x8F\xC2\x90\xC2\x9D";  // U+0081 ...
+    const Case cases[] = {
+        {"umlauts, 18 teams, 3 days", MakeSeason(18, 3, 9, 20, true)},
+        {"every list at its limit", limits},
+        {"no teams", MakeSeason(0, 0, 0, 0)},
+        {"bytes Windows-1252 leaves undefined", undefinedBytes},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::vector<std::uint8_t> original = WithLinks(EncodeTable(c.table), 0xAB);
+        WriteBytes(Path("original.rzk"), original);
+
+        const CallResult shown = Call({"show", Path("original.rzk"), "--json"});
+        ASSERT_EQ(shown.status, 0) << shown.err;
+        WriteText(Path("season.json"), shown.out);
+        const CallResult imported =
+            Call({"import", Path("season.json"), "--out", Path("copy.rzk")});
+        ASSERT_EQ(imported.status, 0) << imported.err;
+        EXPECT_EQ(imported.out, "");
+
+        const std::vector<std::uint8_t> copy = ReadBytes(Path("copy.rzk"));
+        ASSERT_EQ(copy.size(), original.size());
+        EXPECT_TRUE(WithLinks(copy, 0) == WithLinks(original, 0));
+        EXPECT_EQ(Call({"show", Path("copy.rzk"), "--json"}).out, shown.out);
+    }
+}
+
+// A valid JSON season to break in one place per case.
+Json ValidJson() { return cli::SeasonToJson(MakeSeason(4, 1, 2, 3)); }
+
+TEST_F(ShowTest, ImportRefusesJsonTheTableFileCannotHoldAndWritesNothing) {
+    struct Case {
+        const char* what;
+        std::function<void(Json&)> breakIt;
+        std::string message;
+    };
+    const auto grow = [](Json& list, std::size_t n) {
+        while (list.size() < n) list.push_back(list[0]);
+    };
+    const Case cases[] = {
+        {"41 teams", [&](Json& j) { grow(j["teams"], 41); },
+         "„teams“ hat 41 Einträge; eine Tabelle hat höchstens 40 Mannschaften."},
+        {"21 pairings", [&](Json& j) { grow(j["days"][0]["pairings"], 21); },
+         "„days[0].pairings“ hat 21 Einträge; ein Spieltag hat höchstens 20 Paarungen."},
+        {"31 players", [&](Json& j) { grow(j["squads"][1]["players"], 31); },
+         "„squads[1].players“ hat 31 Einträge; ein Kader hat höchstens 30 Spieler."},
+        {"team name of 31 characters",
+         [](Json& j) { j["teams"][1]["name"] = std::string(31, 'a'); },
+         "„teams[1].name“ ist zu lang (höchstens 30 Zeichen)."},
+        {"table name of 31 umlauts",
+         [](Json& j) {
+             std::string name;
+             for (int i = 0; i < 31; ++i) name += "ä";
+             j["table_name"] = name;
+         },
+         "„table_name“ ist zu lang (höchstens 30 Zeichen)."},
+        {"font face of 32 characters",
+         [](Json& j) { j["settings"]["font_face"] = std::string(32, 'f'); },
+         "„settings.font_face“ ist zu lang (höchstens 31 Zeichen)."},
+        {"date of 11 characters", [](Json& j) { j["created"] = "10.10.19960"; },
+         "„created“ ist zu lang (höchstens 10 Zeichen)."},
+        {"player name not in Windows-1252",
+         [](Json& j) { j["squads"][0]["players"][2]["name"] = "Ωmega"; },
+         "„squads[0].players[2].name“ enthält Zeichen, die in der Tabellendatei nicht "
+         "gespeichert werden können."},
+        {"zero character", [](Json& j) { j["table_name"] = std::string("a\0b", 3); },
+         "„table_name“ enthält Zeichen"},
+        {"missing key", [](Json& j) { j["teams"][2].erase("wins"); },
+         "Der Eintrag „teams[2].wins“ fehlt."},
+        {"missing list", [](Json& j) { j.erase("squads"); }, "Der Eintrag „squads“ fehlt."},
+        {"text for a number", [](Json& j) { j["teams"][0]["games"] = "12"; },
+         "„teams[0].games“ muss eine ganze Zahl von -32768 bis 32767 sein."},
+        {"fraction", [](Json& j) { j["settings"]["font_size"] = 15.5; },
+         "„settings.font_size“ muss eine ganze Zahl"},
+        {"true for a number", [](Json& j) { j["days"][0]["results_flag"] = true; },
+         "„days[0].results_flag“ muss eine ganze Zahl von 0 bis 255 sein."},
+        {"byte out of range", [](Json& j) { j["teams"][0]["place"] = 256; },
+         "„teams[0].place“ muss eine ganze Zahl von 0 bis 255 sein."},
+        {"colour out of range", [](Json& j) { j["settings"]["text_colour"] = 4294967296; },
+         "„settings.text_colour“ muss eine ganze Zahl von 0 bis 4294967295 sein."},
+        {"number for a text", [](Json& j) { j["teams"][0]["name"] = 7; },
+         "„teams[0].name“ muss ein Text sein."},
+        {"object for a list", [](Json& j) { j["teams"] = Json::object(); },
+         "„teams“ muss eine Liste sein."},
+        {"list for an object", [](Json& j) { j["settings"] = Json::array(); },
+         "„settings“ muss ein JSON-Objekt sein."},
+        {"not an object at all", [](Json& j) { j = Json::array(); },
+         "Die Daten müssen ein JSON-Objekt sein."},
+        {"wrong tag", [](Json& j) { j["tag"] = "Rasenchronist 2.0"; },
+         "„tag“ muss „Rasenchronist 1.0“ lauten."},
+        {"day 79", [](Json& j) { j["days"][0]["day"] = 79; },
+         "„days[0].day“ muss eine ganze Zahl von 1 bis 78 sein."},
+        {"day twice", [](Json& j) { j["days"].push_back(j["days"][0]); },
+         "„days[1].day“: Spieltag 1 kommt mehrfach vor."},
+        {"squad of team 41", [](Json& j) { j["squads"][0]["team"] = 41; },
+         "„squads[0].team“ muss eine ganze Zahl von 1 bis 40 sein."},
+        {"squad twice", [](Json& j) { j["squads"][1]["team"] = 1; },
+         "„squads[1].team“: der Kader der Mannschaft 1 kommt mehrfach vor."},
+        {"19 goal slots", [](Json& j) { j["days"][0]["pairings"][0]["goals"].erase(0); },
+         "„days[0].pairings[0].goals“ muss genau 20 Einträge haben, hat aber 19."},
+        {"49 menu bytes", [](Json& j) { j["menu_state"].erase(0); },
+         "„menu_state“ muss genau 50 Einträge haben, hat aber 49."},
+        {"caution 4", [](Json& j) { j["days"][0]["pairings"][1]["guest_cautions"][12] = 4; },
+         "„days[0].pairings[1].guest_cautions[12]“ muss eine ganze Zahl von 0 bis 3 sein."},
+        {"goal minute 0", [](Json& j) { j["days"][0]["pairings"][0]["goals"][3]["minute"] = 0; },
+         "„days[0].pairings[0].goals[3].minute“ muss -1 oder eine Minute von 1 bis 90 sein."},
+        {"goal minute 91", [](Json& j) { j["days"][0]["pairings"][0]["goals"][3]["minute"] = 91; },
+         "„days[0].pairings[0].goals[3].minute“ muss eine ganze Zahl von -1 bis 90 sein."},
+        {"pairing with team 41", [](Json& j) { j["days"][0]["pairings"][0]["guest"] = 41; },
+         "„days[0].pairings[0].guest“ muss eine ganze Zahl von 1 bis 40 sein."},
+        {"team id 0", [](Json& j) { j["teams"][3]["id"] = 0; },
+         "„teams[3].id“ muss eine ganze Zahl von 1 bis 40 sein."},
+        {"trend 3", [](Json& j) { j["teams"][3]["trend"] = 3; },
+         "„teams[3].trend“ muss eine ganze Zahl von 0 bis 2 sein."},
+        {"current day 79", [](Json& j) { j["current_day"] = 79; },
+         "„current_day“ muss eine ganze Zahl von 0 bis 78 sein."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Json j = ValidJson();
+        c.breakIt(j);
+        WriteText(Path("broken.json"), j.dump(1));
+        const CallResult r = Call({"import", Path("broken.json"), "--out", Path("out.rzk")});
+        EXPECT_EQ(r.status, 1);
+        EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+        EXPECT_FALSE(std::filesystem::exists(Path("out.rzk")));
+    }
+}
+
+TEST_F(ShowTest, ImportAcceptsNamesAtTheirLimitInWindowsCharacters) {
+    Json j = ValidJson();
+    std::string name;
+    for (int i = 0; i < 30; ++i) name += i % 2 ? "ä" : "€";
+    j["teams"][0]["name"] = name;
+    WriteText(Path("ok.json"), j.dump());
+    const CallResult r = Call({"import", Path("ok.json"), "--out", Path("out.rzk")});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const auto loaded = LoadTableFile(Path("out.rzk"));
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(loaded->teams[0].name, name);
+}
+
+TEST_F(ShowTest, ImportOfAFileThatIsNoJsonOrCannotBeReadFails) {
+    WriteText(Path("bad.json"), "{\"tag\": ");
+    CallResult r = Call({"import", Path("bad.json"), "--out", Path("out.rzk")});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find("enthält kein gültiges JSON"), std::string::npos) << r.err;
+
+    r = Call({"import", Path("missing.json"), "--out", Path("out.rzk")});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find("kann nicht gelesen werden"), std::string::npos) << r.err;
+    EXPECT_FALSE(std::filesystem::exists(Path("out.rzk")));
+}
+
+TEST_F(ShowTest, ADamagedOrMissingTableFileGivesTheDamagedFileMessage) {
+    std::vector<std::uint8_t> wrongTag = EncodeTable(SmallSeason());
+    wrongTag[16] = '1';  // "Rasenchronist 1.1"
+    WriteBytes(Path("wrong-tag.rzk"), wrongTag);
+    std::vector<std::uint8_t> cut = EncodeTable(MakeSeason(4, 1, 2, 0));
+    cut.resize(cut.size() - 100);  // inside the match-day section
+    WriteBytes(Path("cut.rzk"), cut);
+
+    for (const std::string& file :
+         {Path("wrong-tag.rzk"), Path("cut.rzk"), Path("missing.rzk"), Path("")}) {
+        for (const bool json : {false, true}) {
+            std::vector<std::string> args{"show", file};
+            if (json) args.push_back("--json");
+            const CallResult r = Call(args);
+            EXPECT_EQ(r.status, 1) << file;
+            EXPECT_EQ(r.out, "");
+            EXPECT_EQ(r.err,
+                      "Die angewählte Datei ist beschädigt oder besitzt kein korrektes Format\n");
+        }
+    }
+}
+
+}  // namespace
+}  // namespace rzk::test

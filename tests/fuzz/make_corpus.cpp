@@ -1,0 +1,32 @@
+// Writes the seed corpus of the load fuzzer: a few small valid table files.
+// Usage: rzk_fuzz_corpus DIR
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+#include "data/SeasonFixtures.h"
+#include "data/TableFile.h"
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s DIR\n", argv[0]);
+        return 2;
+    }
+    const std::filesystem::path dir = argv[1];
+    std::filesystem::create_directories(dir);
+    auto write = [&](const char* name, const std::vector<std::uint8_t>& bytes) {
+        std::ofstream out(dir / name, std::ios::binary);
+        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        return static_cast<bool>(out);
+    };
+    using rzk::test::MakeSeason;
+    std::vector<std::uint8_t> shortTeams = rzk::EncodeTable(MakeSeason(4, 0, 0, 0));
+    shortTeams[72] = 6;  // counts more teams than the file holds
+    const bool ok = write("empty.tab", rzk::EncodeTable(rzk::LeagueTable{})) &&
+                    write("small.tab", rzk::EncodeTable(MakeSeason(4, 1, 2, 3, true))) &&
+                    write("played.tab", rzk::EncodeTable(MakeSeason(6, 2, 3, 0))) &&
+                    write("squads.tab", rzk::EncodeTable(MakeSeason(3, 0, 0, 5, true))) &&
+                    write("short_teams.tab", shortTeams);
+    return ok ? 0 : 1;
+}
