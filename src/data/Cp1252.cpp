@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 
 namespace rzk {
 
@@ -95,19 +96,41 @@ void AppendUtf8(std::string& out, char32_t ch) {
 bool Cp1252Storable(char32_t ch) { return ByteOf(ch) >= 0; }
 
 std::string Cp1252ToUtf8(std::string_view bytes) {
-    std::string out;
-    out.reserve(bytes.size() * 2);
-    for (const char c : bytes) {
-        const auto b = static_cast<unsigned char>(c);
-        if (b < 0x80) {
-            out += c;
-        } else if (b < 0xA0) {
-            AppendUtf8(out, kHighTable[b - 0x80]);
-        } else {
-            AppendUtf8(out, b);
+    // Loading converts every name of a season, so this runs from a table of
+    // the UTF-8 form of every byte, writing four bytes at a time into a
+    // buffer with room to spare and keeping as many as the form has.
+    struct Utf8Form {
+        char bytes[4] = {};
+        std::size_t size = 0;
+    };
+    static const auto kForms = [] {
+        std::array<Utf8Form, 256> forms{};
+        for (int b = 0; b < 256; ++b) {
+            std::string one;
+            AppendUtf8(one, b >= 0x80 && b < 0xA0 ? kHighTable[static_cast<std::size_t>(b - 0x80)]
+                                                 : static_cast<char32_t>(b));
+            auto& form = forms[static_cast<std::size_t>(b)];
+            form.size = one.size();
+            one.copy(form.bytes, one.size());
         }
+        return forms;
+    }();
+
+    constexpr std::size_t kShort = 64;  // every field of the table file is shorter
+    char local[kShort * 3 + 4];
+    std::string heap;
+    char* begin = local;
+    if (bytes.size() > kShort) {
+        heap.resize(bytes.size() * 3 + 4);
+        begin = heap.data();
     }
-    return out;
+    char* p = begin;
+    for (const char c : bytes) {
+        const Utf8Form& form = kForms[static_cast<unsigned char>(c)];
+        std::memcpy(p, form.bytes, 4);
+        p += form.size;
+    }
+    return std::string(begin, p);
 }
 
 std::optional<std::string> Utf8ToCp1252(std::string_view utf8) {

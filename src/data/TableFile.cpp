@@ -5,8 +5,10 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <bit>
 #include <cerrno>
 #include <cstring>
+#include <memory>
 
 #include "data/Cp1252.h"
 
@@ -65,21 +67,33 @@ std::uint32_t Get32(const std::uint8_t* p) {
            (static_cast<std::uint32_t>(p[2]) << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
 }
 
+// Runs of 16-bit numbers are copied whole when this machine is little-endian
+// itself, byte by byte otherwise.
+constexpr bool kLittleEndianHost = std::endian::native == std::endian::little;
+
 template <std::size_t N>
 void Put16s(std::uint8_t* p, const std::array<std::int16_t, N>& values) {
-    for (std::size_t i = 0; i < N; ++i) Put16(p + 2 * i, values[i]);
+    if constexpr (kLittleEndianHost) {
+        std::memcpy(p, values.data(), 2 * N);
+    } else {
+        for (std::size_t i = 0; i < N; ++i) Put16(p + 2 * i, values[i]);
+    }
 }
 template <std::size_t N>
 void Put8s(std::uint8_t* p, const std::array<std::uint8_t, N>& values) {
-    for (std::size_t i = 0; i < N; ++i) p[i] = values[i];
+    std::memcpy(p, values.data(), N);
 }
 template <std::size_t N>
 void Get16s(const std::uint8_t* p, std::array<std::int16_t, N>& values) {
-    for (std::size_t i = 0; i < N; ++i) values[i] = Get16(p + 2 * i);
+    if constexpr (kLittleEndianHost) {
+        std::memcpy(values.data(), p, 2 * N);
+    } else {
+        for (std::size_t i = 0; i < N; ++i) values[i] = Get16(p + 2 * i);
+    }
 }
 template <std::size_t N>
 void Get8s(const std::uint8_t* p, std::array<std::uint8_t, N>& values) {
-    for (std::size_t i = 0; i < N; ++i) values[i] = p[i];
+    std::memcpy(values.data(), p, N);
 }
 
 // ---- texts ----
@@ -110,8 +124,9 @@ void PutText(std::uint8_t* field, std::size_t width, std::string_view utf8) {
 
 // Reads a zero-terminated text; a field without terminator keeps width - 1 bytes.
 std::string GetText(const std::uint8_t* field, std::size_t width) {
-    std::size_t len = 0;
-    while (len < width - 1 && field[len] != 0) ++len;
+    const void* end = std::memchr(field, 0, width - 1);
+    const std::size_t len = end != nullptr ? static_cast<std::size_t>(static_cast<const std::uint8_t*>(end) - field)
+                                           : width - 1;
     return Cp1252ToUtf8(std::string_view(reinterpret_cast<const char*>(field), len));
 }
 
@@ -224,11 +239,37 @@ void PutMatch(std::uint8_t* r, const MatchEntry& m) {
     Put32(r + 363, static_cast<std::uint32_t>(m.spectators));
 }
 
-bool ValidSide(const MatchSide& s) {
-    for (const std::uint8_t c : s.cautions) {
-        if (c > 3) return false;
+// Every goal minute -1 or 1..90. Loading checks 20 minutes of up to 1560
+// pairings, so four of them are tested at once, each in its own 16-bit lane
+// of a 64-bit word (no carry or borrow crosses a lane).
+bool ValidMinutes(const std::array<std::int16_t, kMaxGoals>& minutes) {
+    static_assert(kMaxGoals % 4 == 0);
+    constexpr std::uint64_t kOne = 0x0001000100010001;   // 1 in every lane
+    constexpr std::uint64_t kHigh = 0x8000800080008000;  // top bit of every lane
+    std::uint64_t bad = 0;
+    for (std::size_t i = 0; i < minutes.size(); i += 4) {
+        std::uint64_t w;
+        std::memcpy(&w, &minutes[i], sizeof w);
+        // x = minute + 1 per lane: -1 becomes 0, 1..90 become 2..91.
+        const std::uint64_t x = ((w & ~kHigh) + kOne) ^ (w & kHigh);
+        // Top bit set where x >= 92 (also where x's own top bit is set).
+        bad |= (x | ((x | kHigh) - 92 * kOne)) & kHigh;
+        // Top bit set somewhere when a lane holds x == 1 (minute 0).
+        const std::uint64_t y = x ^ kOne;
+        bad |= (y - kOne) & ~y & kHigh;
     }
-    return true;
+    return bad == 0;
+}
+
+// Cautions 0..3: no value has a bit above the lowest two. The 13 bytes are
+// read as two overlapping 8-byte words.
+bool ValidSide(const MatchSide& s) {
+    static_assert(kCautionSlots > 8 && kCautionSlots <= 16);
+    std::uint64_t first;
+    std::uint64_t last;
+    std::memcpy(&first, s.cautions.data(), 8);
+    std::memcpy(&last, s.cautions.data() + kCautionSlots - 8, 8);
+    return ((first | last) & 0xFCFCFCFCFCFCFCFC) == 0;
 }
 
 bool GetMatch(const std::uint8_t* r, MatchEntry& m) {
@@ -251,10 +292,7 @@ bool GetMatch(const std::uint8_t* r, MatchEntry& m) {
     if (m.homeTeam < 1 || m.homeTeam > kMaxTeams || m.guestTeam < 1 || m.guestTeam > kMaxTeams) {
         return false;
     }
-    for (const std::int16_t minute : m.minute) {
-        if (minute != -1 && (minute < 1 || minute > 90)) return false;
-    }
-    return ValidSide(m.homeSide) && ValidSide(m.guestSide);
+    return ValidMinutes(m.minute) && ValidSide(m.homeSide) && ValidSide(m.guestSide);
 }
 
 void PutPlayer(std::uint8_t* r, const PlayerEntry& p) {
@@ -404,9 +442,10 @@ std::optional<LeagueTable> DecodeTable(std::span<const std::uint8_t> bytes) {
     for (std::size_t s = 0; s < kMaxTeams; ++s) {
         const std::size_t count = h[kHdrSquads + s];
         if (left() < count * kPlayerSize) return std::nullopt;
-        t.squads[s].resize(count);
+        t.squads[s].reserve(count);
         for (std::size_t j = 0; j < count; ++j, pos += kPlayerSize) {
-            if (!GetPlayer(h + pos, t.squads[s][j], static_cast<int>(s) + 1)) return std::nullopt;
+            PlayerEntry& p = t.squads[s].emplace_back();
+            if (!GetPlayer(h + pos, p, static_cast<int>(s) + 1)) return std::nullopt;
         }
     }
     return t;
@@ -423,10 +462,10 @@ std::optional<LeagueTable> LoadTableFile(const std::filesystem::path& path) {
         return std::nullopt;
     }
     const auto want = std::min<std::size_t>(static_cast<std::size_t>(st.st_size), kMaxFileSize);
-    std::vector<std::uint8_t> bytes(want);
+    const std::unique_ptr<std::uint8_t[]> bytes(new std::uint8_t[want]);  // no need to clear it
     std::size_t got = 0;
     while (got < want) {
-        const ssize_t n = ::read(fd, bytes.data() + got, want - got);
+        const ssize_t n = ::read(fd, bytes.get() + got, want - got);
         if (n < 0) {
             if (errno == EINTR) continue;
             ::close(fd);
@@ -436,8 +475,7 @@ std::optional<LeagueTable> LoadTableFile(const std::filesystem::path& path) {
         got += static_cast<std::size_t>(n);
     }
     ::close(fd);
-    bytes.resize(got);
-    return DecodeTable(bytes);
+    return DecodeTable(std::span<const std::uint8_t>(bytes.get(), got));
 }
 
 bool SaveTableFile(const std::filesystem::path& path, const LeagueTable& table,

@@ -62,6 +62,7 @@ HelpWindow::HelpWindow(Messages& messages, QStringList candidates)
     setWindowTitle(QStringLiteral("Rasenchronist 1.0 - Hilfe"));
     setAttribute(Qt::WA_QuitOnClose, false);
     resize(560, 620);
+    document()->setDocumentMargin(12);
     connect(this, &QTextBrowser::sourceChanged, this, [this](const QUrl& url) {
         if (url.scheme() != kScheme) return;
         currentKey_ = url.path();

@@ -24,6 +24,7 @@ RowScroller::RowScroller(QWidget* dialog, int visible, int capacity, RowCallback
     bar_->setPageStep(visible_);
     bar_->setValue(1);
     bar_->setEnabled(false);
+    bar_->setFocusPolicy(Qt::StrongFocus);  // arrows and page keys reach the hidden rows
     connect(bar_, &QScrollBar::valueChanged, this, &RowScroller::moved);
 }
 

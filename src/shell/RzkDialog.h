@@ -3,6 +3,7 @@
 // button's topic, and reaching a control by its number (objectName "c<id>").
 
 #include <QDialog>
+#include <QPushButton>
 #include <QString>
 #include <initializer_list>
 
@@ -10,7 +11,6 @@
 #include "shell/Services.h"
 
 class QBoxLayout;
-class QPushButton;
 
 namespace rzk {
 

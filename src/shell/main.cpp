@@ -6,6 +6,7 @@
 #include "cli/Cli.h"
 #include "shell/Application.h"
 #include "shell/MainWindow.h"
+#include "shell/QtText.h"
 
 int main(int argc, char** argv) {
     if (const auto status = rzk::cli::RunCli(argc, argv)) return *status;
@@ -17,6 +18,16 @@ int main(int argc, char** argv) {
     window.show();
 
     const QStringList args = QApplication::arguments();
-    if (args.size() == 2) window.loadFile(QFileInfo(args.at(1)).absoluteFilePath());
+    if (args.size() == 2) {
+        const QFileInfo file(args.at(1));
+        if (file.exists()) {
+            window.loadFile(file.absoluteFilePath());
+        } else {
+            shell.services().messages.inform(
+                &window, rzk::Notice{"Fehler",
+                                     "Die Datei \u201E" + rzk::ss(args.at(1)) + "\u201C gibt es nicht.",
+                                     rzk::Icon::Stop});
+        }
+    }
     return app.exec();
 }

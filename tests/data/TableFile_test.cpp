@@ -370,6 +370,10 @@ TEST(TableFileLoad, LimitsAndIdsBeyondTheFormatAreDamaged) {
         {"caution 4", &played, [&](Bytes& b) { b[pairing1 + 294 + 12] = 4; }},
         {"goal minute 91", &played, [&](Bytes& b) { Put16(b, pairing1 + 152, 91); }},
         {"goal minute 0", &played, [&](Bytes& b) { Put16(b, pairing1 + 152 + 38, 0); }},
+        {"goal minute -2", &played, [&](Bytes& b) { Put16(b, pairing1 + 152 + 14, -2); }},
+        {"goal minute 32767", &played, [&](Bytes& b) { Put16(b, pairing1 + 152 + 24, 32767); }},
+        {"goal minute -32768", &played, [&](Bytes& b) { Put16(b, pairing1 + 152 + 6, -32768); }},
+        {"goal minute 92", &played, [&](Bytes& b) { Put16(b, pairing1 + 152 + 30, 92); }},
         {"player's team 0", &played, [&](Bytes& b) { Put16(b, player1, 0); }},
         {"player in another team's squad", &played, [&](Bytes& b) { Put16(b, player1, 2); }},
         {"current day 79", &played, [](Bytes& b) { b[71] = 79; }},
@@ -382,8 +386,24 @@ TEST(TableFileLoad, LimitsAndIdsBeyondTheFormatAreDamaged) {
     }
 
     // At the limits the file loads.
+    LeagueTable minutes = played;
+    minutes.day(1)[0].minute = {-1, 1, 90, 2, 89, -1, 45, 1, 90, 90, 1, -1, -1, 3, 88, 7, 8, 9, 10, -1};
+    EXPECT_TRUE(DecodeTable(EncodeTable(minutes)).has_value());
     EXPECT_TRUE(DecodeTable(EncodeTable(fullDay)).has_value());
     EXPECT_TRUE(DecodeTable(EncodeTable(fullSquad)).has_value());
+}
+
+TEST(TableFileLoad, EveryGoalMinuteValue) {
+    // Minutes are checked four at a time; every value in every lane position.
+    const Bytes good = EncodeTable(MakeSeason(2, 1, 1, 0));
+    const std::size_t minutes = 370 + 2 * 57 + 152;
+    for (int v = -32768; v <= 32767; ++v) {
+        Bytes b = good;
+        const auto slot = static_cast<std::size_t>(v + 32768) % 20;
+        Put16(b, minutes + 2 * slot, v);
+        const bool valid = v == -1 || (v >= 1 && v <= 90);
+        ASSERT_EQ(DecodeTable(b).has_value(), valid) << "minute " << v << " in slot " << slot;
+    }
 }
 
 TEST(TableFileLoad, OddValuesTheProgramCanShowAreKept) {

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -167,6 +169,18 @@ TEST(MatchDayPlanDialog, EmptiedSlotReturnsItsTeamAndFreesTheDayChoice) {
     EXPECT_TRUE(f.day()->isEnabled());
     f.dialog->control<QPushButton>(14)->click();  // an empty slot: nothing happens
     EXPECT_EQ(f.choiceNames().size(), 4);
+}
+
+TEST(MatchDayPlanDialog, EnteringASlotEmptiesItButTheWindowRegainingFocusDoesNot) {
+    PlanFixture f(NewSeason(4));
+    f.chooseAll({"T01", "T02"});
+    QFocusEvent back(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+    QApplication::sendEvent(f.dialog->control<QPushButton>(11), &back);
+    EXPECT_EQ(f.dialog->slotTeam(11), "T01");
+    QFocusEvent tab(QEvent::FocusIn, Qt::TabFocusReason);
+    QApplication::sendEvent(f.dialog->control<QPushButton>(12), &tab);
+    EXPECT_EQ(f.dialog->slotTeam(12), "");
+    EXPECT_TRUE(f.choiceNames().contains("T02"));
 }
 
 TEST(MatchDayPlanDialog, OkRefusesBadEntriesAndWritesNothing) {

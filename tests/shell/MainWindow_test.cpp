@@ -191,6 +191,22 @@ TEST_F(MainWindowTest, MenuHasEveryPopupInOrder) {
               QStringLiteral("&Hilfe: cmd181 cmd182 - cmd183"));
 }
 
+// The menus are reached from the keyboard, the help menu at the right too.
+TEST_F(MainWindowTest, MenusOpenWithAltAndTheirLetter) {
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    auto* right = qobject_cast<QMenuBar*>(window->menuBar()->cornerWidget(Qt::TopRightCorner));
+    QMenu* help = right->actions().at(0)->menu();
+    QTest::keyClick(window.get(), Qt::Key_H, Qt::AltModifier);
+    QTRY_VERIFY(help->isVisible());
+    help->close();
+    QMenu* file = window->menuBar()->actions().at(0)->menu();
+    QTest::keyClick(window.get(), Qt::Key_D, Qt::AltModifier);
+    QTRY_VERIFY(file->isVisible());
+    file->close();
+}
+
 TEST_F(MainWindowTest, NewTableOpensUntitledWindowAndEnablesItsCommands) {
     newTable();
     ASSERT_NE(window->standingsWindow(), nullptr);
