@@ -134,15 +134,32 @@ std::string Cp1252ToUtf8(std::string_view bytes) {
 }
 
 std::optional<std::string> Utf8ToCp1252(std::string_view utf8) {
-    std::string out;
-    out.reserve(utf8.size());
+    // Saving converts every name; ASCII and Latin-1 letters (umlauts, ß) take
+    // the short way, everything else goes through the full decoder.
+    std::string out(utf8.size(), '\0');  // never more bytes than the UTF-8 form
+    char* p = out.data();
     std::size_t pos = 0;
     while (pos < utf8.size()) {
+        const auto lead = static_cast<unsigned char>(utf8[pos]);
+        if (lead != 0 && lead < 0x80) {
+            *p++ = static_cast<char>(lead);
+            ++pos;
+            continue;
+        }
+        if (lead == 0xC3 && pos + 1 < utf8.size()) {
+            const auto cont = static_cast<unsigned char>(utf8[pos + 1]);
+            if ((cont & 0xC0) == 0x80) {  // U+00C0..U+00FF
+                *p++ = static_cast<char>(0xC0 | (cont & 0x3F));
+                pos += 2;
+                continue;
+            }
+        }
         const char32_t ch = NextChar(utf8, pos);
         const int byte = ch == kInvalid ? -1 : ByteOf(ch);
         if (byte < 0) return std::nullopt;
-        out += static_cast<char>(byte);
+        *p++ = static_cast<char>(byte);
     }
+    out.resize(static_cast<std::size_t>(p - out.data()));
     return out;
 }
 

@@ -132,28 +132,33 @@ std::string GetText(const std::uint8_t* field, std::size_t width) {
 
 // ---- records ----
 
-void PutSide(std::uint8_t* r, const MatchSide& s, std::size_t lineup, std::size_t shirts,
-             std::size_t cautions, std::size_t off, std::size_t on, std::size_t bench,
-             std::size_t benchShirts) {
-    Put16s(r + lineup, s.lineup);
-    Put16s(r + shirts, s.shirts);
-    Put8s(r + cautions, s.cautions);
-    Put16s(r + off, s.playersOff);
-    Put16s(r + on, s.playersOn);
-    Put16s(r + bench, s.bench);
-    Put16s(r + benchShirts, s.benchShirts);
+// Where the fields of one side of a pairing lie in a MatchEntry record.
+struct SideLayout {
+    std::size_t lineup, shirts, cautions, off, on, bench, benchShirts;
+};
+constexpr SideLayout kHomeSide{193, 215, 237, 307, 311, 323, 333};
+constexpr SideLayout kGuestSide{250, 272, 294, 315, 319, 343, 353};
+
+template <SideLayout L>
+void PutSide(std::uint8_t* r, const MatchSide& s) {
+    Put16s(r + L.lineup, s.lineup);
+    Put16s(r + L.shirts, s.shirts);
+    Put8s(r + L.cautions, s.cautions);
+    Put16s(r + L.off, s.playersOff);
+    Put16s(r + L.on, s.playersOn);
+    Put16s(r + L.bench, s.bench);
+    Put16s(r + L.benchShirts, s.benchShirts);
 }
 
-void GetSide(const std::uint8_t* r, MatchSide& s, std::size_t lineup, std::size_t shirts,
-             std::size_t cautions, std::size_t off, std::size_t on, std::size_t bench,
-             std::size_t benchShirts) {
-    Get16s(r + lineup, s.lineup);
-    Get16s(r + shirts, s.shirts);
-    Get8s(r + cautions, s.cautions);
-    Get16s(r + off, s.playersOff);
-    Get16s(r + on, s.playersOn);
-    Get16s(r + bench, s.bench);
-    Get16s(r + benchShirts, s.benchShirts);
+template <SideLayout L>
+void GetSide(const std::uint8_t* r, MatchSide& s) {
+    Get16s(r + L.lineup, s.lineup);
+    Get16s(r + L.shirts, s.shirts);
+    Get8s(r + L.cautions, s.cautions);
+    Get16s(r + L.off, s.playersOff);
+    Get16s(r + L.on, s.playersOn);
+    Get16s(r + L.bench, s.bench);
+    Get16s(r + L.benchShirts, s.benchShirts);
 }
 
 void PutHeader(std::uint8_t* r, const LeagueTable& t, std::size_t teams,
@@ -234,8 +239,8 @@ void PutMatch(std::uint8_t* r, const MatchEntry& m) {
     Put8s(r + 132, m.ownGoal);
     Put16s(r + 152, m.minute);
     Put8(r + 192, m.scorersEntered);
-    PutSide(r, m.homeSide, 193, 215, 237, 307, 311, 323, 333);
-    PutSide(r, m.guestSide, 250, 272, 294, 315, 319, 343, 353);
+    PutSide<kHomeSide>(r, m.homeSide);
+    PutSide<kGuestSide>(r, m.guestSide);
     Put32(r + 363, static_cast<std::uint32_t>(m.spectators));
 }
 
@@ -285,8 +290,8 @@ bool GetMatch(const std::uint8_t* r, MatchEntry& m) {
     Get8s(r + 132, m.ownGoal);
     Get16s(r + 152, m.minute);
     m.scorersEntered = r[192];
-    GetSide(r, m.homeSide, 193, 215, 237, 307, 311, 323, 333);
-    GetSide(r, m.guestSide, 250, 272, 294, 315, 319, 343, 353);
+    GetSide<kHomeSide>(r, m.homeSide);
+    GetSide<kGuestSide>(r, m.guestSide);
     m.spectators = static_cast<std::int32_t>(Get32(r + 363));
 
     if (m.homeTeam < 1 || m.homeTeam > kMaxTeams || m.guestTeam < 1 || m.guestTeam > kMaxTeams) {

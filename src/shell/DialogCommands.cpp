@@ -2,6 +2,13 @@
 
 #include <QDialog>
 
+#include "season/MatchDayPlanDialog.h"
+#include "season/MatchDayViewDialog.h"
+#include "season/ResultEntryDialog.h"
+#include "season/TableManipulationDialog.h"
+#include "shell/FontDialog.h"
+#include "shell/SettingsDialog.h"
+
 namespace rzk {
 
 namespace {
@@ -16,13 +23,17 @@ bool Run(Document& doc, Services& services, QWidget* parent) {
 }  // namespace
 
 const std::map<int, DialogCommand>& DialogCommands() {
-    // Commands not listed here do nothing yet:
-    // 116 settings, 121 planning, 122 display, 123 results, 131 manipulation,
-    // 132 font, 141/142/151/161/1623 (pairing selection first), 143 squads,
-    // 1621/1622 scorer lists, 163/165 charts, 164 spectators, 166 remaining
-    // fixtures, 167 statistics, 168 qualification.
-    // Add them as e.g. {cmd::PlanDay, Run<MatchDayPlanDialog>}.
-    static const std::map<int, DialogCommand> commands{};
+    // Commands not listed here do nothing yet: 141/142/151/161/1623 (pairing
+    // selection first), 143 squads, 1621/1622 scorer lists, 163/165 charts,
+    // 164 spectators, 166 remaining fixtures, 167 statistics, 168 qualification.
+    static const std::map<int, DialogCommand> commands{
+        {cmd::Settings, Run<SettingsDialog>},
+        {cmd::PlanDay, Run<MatchDayPlanDialog>},
+        {cmd::ShowDay, Run<MatchDayViewDialog>},
+        {cmd::EnterResults, Run<ResultEntryDialog>},
+        {cmd::Manipulate, Run<TableManipulationDialog>},
+        {cmd::Font, Run<FontDialog>},
+    };
     return commands;
 }
 

@@ -184,7 +184,17 @@ int StandingsWindow::fontSize() const {
 
 void StandingsWindow::refresh() {
     const int f = fontSize();
-    const QString face = doc_.season ? qs(doc_.season->header.fontFace) : QStringLiteral("Times New Roman");
+    QString face = doc_.season ? qs(doc_.season->header.fontFace) : QStringLiteral("Times New Roman");
+    // The font dialog accepts the first letters of a face and stores them as
+    // typed; draw with the face they stand for, as the dialog did.
+    if (!face.isEmpty() && fonts_.find(face) < 0) {
+        for (const QString& listed : fonts_.faces()) {
+            if (listed.startsWith(face, Qt::CaseInsensitive)) {
+                face = listed;
+                break;
+            }
+        }
+    }
     normalFont_ = fonts_.makeFont(face, f);
     trendStyle_ = chooseTrendStyle(fonts_);
     switch (trendStyle_) {
