@@ -38,18 +38,19 @@ SaveResult FileCommands::write(const std::string& path) {
     return SaveResult::Saved;
 }
 
-bool FileCommands::seasonCloseCheck() {
-    if (doc_.modified) {
-        switch (services_.messages.askYesNoCancel(parent_,
-                                                  Notice{"Hinweis", kSaveQuestion, Icon::Question})) {
-        case Messages::Answer::Yes:
-            // Unsaved data is never dropped silently: no file, no close.
-            if (save() != SaveResult::Saved) return false;
-            break;
-        case Messages::Answer::No: break;
-        case Messages::Answer::Cancel: return false;
-        }
+bool FileCommands::offerSave(Icon icon) {
+    switch (services_.messages.askYesNoCancel(parent_, Notice{"Hinweis", kSaveQuestion, icon})) {
+    case Messages::Answer::Yes:
+        // Unsaved data is never dropped silently: no file, no close.
+        return save() == SaveResult::Saved;
+    case Messages::Answer::No: return true;
+    case Messages::Answer::Cancel: break;
     }
+    return false;
+}
+
+bool FileCommands::seasonCloseCheck() {
+    if (doc_.modified && !offerSave(Icon::Question)) return false;
     doc_.DiscardSeason();
     doc_.modified = false;
     return true;
@@ -57,14 +58,7 @@ bool FileCommands::seasonCloseCheck() {
 
 bool FileCommands::mainCloseCheck() {
     if (!doc_.modified) return true;
-    switch (services_.messages.askYesNoCancel(parent_,
-                                              Notice{"Hinweis", kSaveQuestion, Icon::Exclamation})) {
-    case Messages::Answer::Yes:
-        if (save() != SaveResult::Saved) return false;
-        break;
-    case Messages::Answer::No: break;
-    case Messages::Answer::Cancel: return false;
-    }
+    if (!offerSave(Icon::Exclamation)) return false;
     doc_.DiscardSeason();
     doc_.modified = false;
     return true;

@@ -42,6 +42,8 @@ public:
     bool readTable(const std::string& path);
 
 private:
+    // The save question; false when the user cancels or nothing was saved.
+    bool offerSave(Icon icon);
     SaveResult write(const std::string& path);
 
     Document& doc_;
