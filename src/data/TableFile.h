@@ -22,7 +22,7 @@ inline constexpr std::size_t kPlayerSize = 44;
 // Whole file in memory. Decoding refuses a wrong tag, a cut-off record and
 // counts or ids beyond the limits; nullopt means "damaged".
 std::vector<std::uint8_t> EncodeTable(const LeagueTable& table);
-std::optional<LeagueTable> DecodeTable(std::span<const std::uint8_t> bytes);
+std::optional<LeagueTable> DecodeTable(std::span<const std::uint8_t> bytes);  // guarantees: top of TableFile.cpp
 
 std::optional<LeagueTable> LoadTableFile(const std::filesystem::path& path);
 // Writes a temporary file beside the target and renames it over the target,
