@@ -321,7 +321,12 @@ bool GetPlayer(const std::uint8_t* r, PlayerEntry& p, int squad) {
 
 // ---- saving ----
 
-std::string Quoted(const std::filesystem::path& path) { return "\"" + path.string() + "\""; }
+std::string Quoted(const std::filesystem::path& path) {
+    std::string quoted(1, '"');  // built by appending: GCC 12 -O3 misreads "x" + s
+    quoted += path.string();
+    quoted += '"';
+    return quoted;
+}
 
 std::string Reason(int err) {
     switch (err) {
@@ -502,8 +507,10 @@ bool SaveTableFile(const std::filesystem::path& path, const LeagueTable& table,
     std::filesystem::path temp;
     int fd = -1;
     for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-        temp = dir / ("." + target.filename().string() + ".tmp" + std::to_string(::getpid()) +
-                      "-" + std::to_string(counter++));
+        std::string name(1, '.');
+        name += target.filename().string();
+        name += ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
+        temp = dir / name;
         fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd < 0 && errno != EEXIST) break;
     }
