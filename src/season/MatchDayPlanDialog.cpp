@@ -31,18 +31,10 @@ MatchDayPlanDialog::MatchDayPlanDialog(Document& doc, Services& services, QWidge
     : RzkDialog(services, QStringLiteral("Spieltag planen"), 121, parent), doc_(doc) {
     auto* top = new QVBoxLayout(this);
 
-    auto* dayRow = new QHBoxLayout;
-    auto* dayLabel = new QLabel(QStringLiteral("Spieltag: "), this);
-    day_ = new QComboBox(this);
-    setControlId(day_, kDayId);
+    day_ = addComboRow(top, QStringLiteral("Spieltag: "), kDayId);
     day_->setEditable(true);
     day_->setInsertPolicy(QComboBox::NoInsert);
     day_->lineEdit()->setMaxLength(kTypedChars);
-    dayLabel->setBuddy(day_);
-    dayRow->addWidget(dayLabel);
-    dayRow->addWidget(day_);
-    dayRow->addStretch(1);
-    top->addLayout(dayRow);
 
     auto* columns = new QHBoxLayout;
     auto* choiceColumn = new QVBoxLayout;

@@ -34,15 +34,7 @@ MatchDayViewDialog::MatchDayViewDialog(Document& doc, Services& services, QWidge
     : RzkDialog(services, QStringLiteral("Spieltag anzeigen"), 122, parent), doc_(doc) {
     auto* top = new QVBoxLayout(this);
 
-    auto* dayRow = new QHBoxLayout;
-    auto* dayLabel = new QLabel(QStringLiteral("Spieltag: "), this);
-    days_ = new QComboBox(this);
-    setControlId(days_, kDayListId);
-    dayLabel->setBuddy(days_);
-    dayRow->addWidget(dayLabel);
-    dayRow->addWidget(days_);
-    dayRow->addStretch(1);
-    top->addLayout(dayRow);
+    days_ = addComboRow(top, QStringLiteral("Spieltag: "), kDayListId);
 
     scroller_ = new RowScroller(this, kVisibleRows, kMaxRows, {}, [this](int f) { showRows(f); });
 

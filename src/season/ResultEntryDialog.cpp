@@ -40,15 +40,7 @@ ResultEntryDialog::ResultEntryDialog(Document& doc, Services& services, QWidget*
       work_(kMaxPairings, ResultTexts{kEmpty, kEmpty}) {
     auto* top = new QVBoxLayout(this);
 
-    auto* dayRow = new QHBoxLayout;
-    auto* dayLabel = new QLabel(QStringLiteral("Spieltag:"), this);
-    days_ = new QComboBox(this);
-    setControlId(days_, kDayListId);
-    dayLabel->setBuddy(days_);
-    dayRow->addWidget(dayLabel);
-    dayRow->addWidget(days_);
-    dayRow->addStretch(1);
-    top->addLayout(dayRow);
+    days_ = addComboRow(top, QStringLiteral("Spieltag:"), kDayListId);
 
     scroller_ = new RowScroller(
         this, kVisibleRows, kMaxPairings, [this](int f) { saveRows(f); }, [this](int f) { showRows(f); });

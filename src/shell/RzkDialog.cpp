@@ -1,6 +1,8 @@
 #include "shell/RzkDialog.h"
 
+#include <QComboBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPushButton>
 
 namespace rzk {
@@ -39,6 +41,19 @@ QBoxLayout* RzkDialog::makeButtonRow(std::initializer_list<int> ids) {
     }
     row->addStretch(1);
     return row;
+}
+
+QComboBox* RzkDialog::addComboRow(QBoxLayout* into, const QString& label, int id) {
+    auto* row = new QHBoxLayout;
+    auto* text = new QLabel(label, this);
+    auto* combo = new QComboBox(this);
+    setControlId(combo, id);
+    text->setBuddy(combo);
+    row->addWidget(text);
+    row->addWidget(combo);
+    row->addStretch(1);
+    into->addLayout(row);
+    return combo;
 }
 
 void RzkDialog::showNotice(const Notice& notice) { services_.messages.inform(this, notice); }

@@ -11,6 +11,7 @@
 #include "shell/Services.h"
 
 class QBoxLayout;
+class QComboBox;
 
 namespace rzk {
 
@@ -32,6 +33,8 @@ protected:
     // Button 1 calls confirm(); button 2 rejects; 998 opens the help topic.
     QBoxLayout* makeButtonRow(std::initializer_list<int> ids = {1, 2, 998});
     QPushButton* button(int id) const { return control<QPushButton>(id); }
+    // A labelled drop-down list with control number `id` in a row of its own.
+    QComboBox* addComboRow(QBoxLayout* into, const QString& label, int id);
 
     virtual void confirm() { accept(); }
     void showNotice(const Notice& notice);
