@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <bit>
 #include <cerrno>
@@ -244,37 +245,15 @@ void PutMatch(std::uint8_t* r, const MatchEntry& m) {
     Put32(r + 363, static_cast<std::uint32_t>(m.spectators));
 }
 
-// Every goal minute -1 or 1..90. Loading checks 20 minutes of up to 1560
-// pairings, so four of them are tested at once, each in its own 16-bit lane
-// of a 64-bit word (no carry or borrow crosses a lane).
+// Every goal minute -1 or 1..90: the goal chart counts per minute.
 bool ValidMinutes(const std::array<std::int16_t, kMaxGoals>& minutes) {
-    static_assert(kMaxGoals % 4 == 0);
-    constexpr std::uint64_t kOne = 0x0001000100010001;   // 1 in every lane
-    constexpr std::uint64_t kHigh = 0x8000800080008000;  // top bit of every lane
-    std::uint64_t bad = 0;
-    for (std::size_t i = 0; i < minutes.size(); i += 4) {
-        std::uint64_t w;
-        std::memcpy(&w, &minutes[i], sizeof w);
-        // x = minute + 1 per lane: -1 becomes 0, 1..90 become 2..91.
-        const std::uint64_t x = ((w & ~kHigh) + kOne) ^ (w & kHigh);
-        // Top bit set where x >= 92 (also where x's own top bit is set).
-        bad |= (x | ((x | kHigh) - 92 * kOne)) & kHigh;
-        // Top bit set somewhere when a lane holds x == 1 (minute 0).
-        const std::uint64_t y = x ^ kOne;
-        bad |= (y - kOne) & ~y & kHigh;
-    }
-    return bad == 0;
+    return std::all_of(minutes.begin(), minutes.end(),
+                       [](std::int16_t m) { return m == -1 || (m >= 1 && m <= 90); });
 }
 
-// Cautions 0..3: no value has a bit above the lowest two. The 13 bytes are
-// read as two overlapping 8-byte words.
+// Cautions 0 none, 1 yellow, 2 red, 3 yellow-red.
 bool ValidSide(const MatchSide& s) {
-    static_assert(kCautionSlots > 8 && kCautionSlots <= 16);
-    std::uint64_t first;
-    std::uint64_t last;
-    std::memcpy(&first, s.cautions.data(), 8);
-    std::memcpy(&last, s.cautions.data() + kCautionSlots - 8, 8);
-    return ((first | last) & 0xFCFCFCFCFCFCFCFC) == 0;
+    return std::all_of(s.cautions.begin(), s.cautions.end(), [](std::uint8_t c) { return c <= 3; });
 }
 
 bool GetMatch(const std::uint8_t* r, MatchEntry& m) {
