@@ -16,6 +16,7 @@
 #include <cstdlib>
 
 #include "../shell/ScriptedServices.h"
+#include "season/NewSeason.h"
 #include "data/Lookups.h"
 #include "season/NewTable.h"
 #include "shell/QtText.h"
@@ -23,27 +24,8 @@
 namespace rzk {
 namespace {
 
-// Teams "T01".."Tnn", or the given names; a fresh table with nothing planned.
-Document NewSeason(std::vector<std::string> names) {
-    Document doc;
-    EXPECT_TRUE(CreateTable(doc, {"Liga", std::move(names)}, Date{1, 8, 2026}).ok());
-    doc.modified = false;
-    return doc;
-}
-Document NewSeason(int teams) {
-    std::vector<std::string> names;
-    for (int i = 1; i <= teams; ++i) names.push_back((i < 10 ? "T0" : "T") + std::to_string(i));
-    return NewSeason(names);
-}
-
-void Plan(Document& doc, int day, std::vector<std::pair<int, int>> pairings) {
-    for (auto [home, guest] : pairings) {
-        MatchEntry entry;
-        entry.homeTeam = static_cast<std::int16_t>(home);
-        entry.guestTeam = static_cast<std::int16_t>(guest);
-        doc.season->day(day).push_back(entry);
-    }
-}
+using test::NewSeason;
+using test::PutPairings;
 
 struct PlanFixture {
     Document doc;
@@ -77,7 +59,7 @@ struct PlanFixture {
 
 TEST(MatchDayPlanDialog, OffersUnplannedDaysAndSortedTeams) {
     Document doc = NewSeason({"Köln", "Bremen", "Aachen", "Dortmund"});
-    Plan(doc, 1, {{1, 2}});
+    PutPairings(doc, 1, {{1, 2}});
     PlanFixture f(std::move(doc));
     QStringList days;
     for (int k = 0; k < f.day()->count(); ++k) days << f.day()->itemText(k);
@@ -133,8 +115,8 @@ TEST(MatchDayPlanDialog, NineRowsWithTipsBecomeTheDay) {
 
 TEST(MatchDayPlanDialog, ExistingPairingIsRefusedWhenPlacingTheTeam) {
     Document doc = NewSeason({"A", "B", "C", "D"});
-    Plan(doc, 3, {{1, 2}});
-    Plan(doc, 5, {{3, 4}});
+    PutPairings(doc, 3, {{1, 2}});
+    PutPairings(doc, 5, {{3, 4}});
     PlanFixture f(std::move(doc));
     f.chooseAll({"A", "B"});
     ASSERT_EQ(f.scripted.messages.texts(),
@@ -204,7 +186,7 @@ TEST(MatchDayPlanDialog, OkRefusesBadEntriesAndWritesNothing) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Document doc = NewSeason(4);
-        Plan(doc, 1, {{3, 4}});
+        PutPairings(doc, 1, {{3, 4}});
         PlanFixture f(std::move(doc));
         f.day()->setEditText(c.day);
         f.chooseAll(c.teams);

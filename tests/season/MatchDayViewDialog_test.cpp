@@ -10,6 +10,7 @@
 #include <QScrollBar>
 
 #include "../shell/ScriptedServices.h"
+#include "season/NewSeason.h"
 #include "season/NewTable.h"
 
 namespace rzk {
@@ -19,11 +20,7 @@ namespace {
 // day 9 has 9; pairing k of day 4 has the result k:0, except the first,
 // which has none, and a half tip 3:-1.
 Document Season() {
-    std::vector<std::string> names;
-    for (int i = 1; i <= 28; ++i) names.push_back((i < 10 ? "T0" : "T") + std::to_string(i));
-    Document doc;
-    EXPECT_TRUE(CreateTable(doc, {"Liga", names}, Date{1, 8, 2026}).ok());
-    doc.modified = false;
+    Document doc = test::NewSeason(28);
     for (int k = 1; k <= 14; ++k) {
         MatchEntry entry;
         entry.homeTeam = static_cast<std::int16_t>(2 * k - 1);

@@ -12,6 +12,7 @@
 #include <QTest>
 
 #include "../shell/ScriptedServices.h"
+#include "season/NewSeason.h"
 #include "season/NewTable.h"
 
 namespace rzk {
@@ -20,20 +21,9 @@ namespace {
 // 24 teams "T01".."T24". Day 1: T01-T02, T03-T04, ... (12 pairings);
 // day 2: T02-T01 only, already 3:1.
 Document Season() {
-    std::vector<std::string> names;
-    for (int i = 1; i <= 24; ++i) names.push_back((i < 10 ? "T0" : "T") + std::to_string(i));
-    Document doc;
-    EXPECT_TRUE(CreateTable(doc, {"Liga", names}, Date{1, 8, 2026}).ok());
-    for (int k = 1; k <= 12; ++k) {
-        MatchEntry entry;
-        entry.homeTeam = static_cast<std::int16_t>(2 * k - 1);
-        entry.guestTeam = static_cast<std::int16_t>(2 * k);
-        doc.season->day(1).push_back(entry);
-    }
-    MatchEntry second;
-    second.homeTeam = 2;
-    second.guestTeam = 1;
-    doc.season->day(2).push_back(second);
+    Document doc = test::NewSeason(24);
+    for (int k = 1; k <= 12; ++k) test::PutPairings(doc, 1, {{2 * k - 1, 2 * k}});
+    test::PutPairings(doc, 2, {{2, 1}});
     EXPECT_TRUE(EnterResults(doc, {2, {{"3", "1"}}}, Date{2, 8, 2026}).ok());
     doc.modified = false;
     return doc;

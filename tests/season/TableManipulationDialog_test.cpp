@@ -11,6 +11,7 @@
 #include <QTest>
 
 #include "../shell/ScriptedServices.h"
+#include "season/NewSeason.h"
 #include "data/Standings.h"
 #include "season/NewTable.h"
 
@@ -23,8 +24,7 @@ const char* const kWarning =
 
 // Bayern 30:10 points, Dortmund 29:11, Hertha 20:20 with 101 goals scored.
 Document Season() {
-    Document doc;
-    EXPECT_TRUE(CreateTable(doc, {"Liga", {"Hertha", "Dortmund", "Bayern", "Köln"}}, Date{1, 8, 2026}).ok());
+    Document doc = test::NewSeason({"Hertha", "Dortmund", "Bayern", "Köln"});
     auto set = [&](int id, int plus, int minus, int scored, int conceded, int trend) {
         for (TeamEntry& team : doc.season->teams)
             if (team.id == id) {

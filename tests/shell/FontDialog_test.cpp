@@ -12,17 +12,13 @@
 #include <QTest>
 
 #include "ScriptedServices.h"
+#include "season/NewSeason.h"
 #include "season/NewTable.h"
 
 namespace rzk {
 namespace {
 
-Document NewSeason() {
-    Document doc;
-    EXPECT_TRUE(CreateTable(doc, {"Liga", {"A", "B"}}, Date{1, 8, 2026}).ok());
-    doc.modified = false;
-    return doc;
-}
+Document NewSeason() { return test::NewSeason({"A", "B"}); }
 
 const QStringList kFaces{"Verdana", "Arial", "Times New Roman", "Courier New", "Arial Black"};
 

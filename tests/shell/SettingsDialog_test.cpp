@@ -12,19 +12,13 @@
 #include <QTest>
 
 #include "ScriptedServices.h"
+#include "season/NewSeason.h"
 #include "season/NewTable.h"
 
 namespace rzk {
 namespace {
 
-Document NewSeason(int teams) {
-    std::vector<std::string> names;
-    for (int i = 1; i <= teams; ++i) names.push_back("T" + std::to_string(i));
-    Document doc;
-    EXPECT_TRUE(CreateTable(doc, {"Liga", names}, Date{1, 8, 2026}).ok());
-    doc.modified = false;
-    return doc;
-}
+using test::NewSeason;
 
 struct SettingsFixture {
     Document doc;
