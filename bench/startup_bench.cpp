@@ -17,8 +17,8 @@
 #include <cstring>
 #include <string>
 
-#include "shell/Application.h"
-#include "shell/MainWindow.h"
+#include "gui/shell/Application.h"
+#include "gui/shell/MainWindow.h"
 
 extern char** environ;
 

@@ -9,8 +9,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "data/SeasonFixtures.h"
-#include "data/TableFile.h"
+#include "core/data/SeasonFixtures.h"
+#include "core/data/TableFile.h"
 
 namespace {
 

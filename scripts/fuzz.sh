@@ -8,7 +8,7 @@ seconds="${1:-60}"
 build=build-fuzz
 
 CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja \
-  -DRZK_FUZZ=ON -DRZK_GUI=OFF -DRZK_BENCH=OFF >/dev/null
+  -DRZK_FUZZ=ON -DRZK_GUI=OFF -DRZK_BENCH=OFF -DRZK_WERROR=ON >/dev/null
 cmake --build "$build" --target rzk_fuzz_load
 
 corpus="$build/fuzz-corpus"

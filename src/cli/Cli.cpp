@@ -16,10 +16,10 @@
 #include "cli/Ops.h"
 #include "cli/SeasonJson.h"
 #include "cli/StandingsText.h"
-#include "data/DateStamp.h"
-#include "data/Document.h"
-#include "data/MenuState.h"
-#include "data/TableFile.h"
+#include "core/data/DateStamp.h"
+#include "core/data/Document.h"
+#include "core/data/MenuState.h"
+#include "core/data/TableFile.h"
 
 namespace rzk::cli {
 

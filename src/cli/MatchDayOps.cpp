@@ -5,9 +5,9 @@
 #include <string>
 
 #include "cli/Ops.h"
-#include "season/EnterResults.h"
-#include "season/ManipulateTable.h"
-#include "season/PlanMatchDay.h"
+#include "core/season/EnterResults.h"
+#include "core/season/ManipulateTable.h"
+#include "core/season/PlanMatchDay.h"
 
 namespace rzk::cli {
 

@@ -1,5 +1,5 @@
 #include "cli/Ops.h"
-#include "season/NewTable.h"
+#include "core/season/NewTable.h"
 
 namespace rzk::cli {
 

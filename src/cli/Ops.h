@@ -10,9 +10,9 @@
 #include <stdexcept>
 #include <string>
 
-#include "data/DateStamp.h"
-#include "data/Document.h"
-#include "data/Notice.h"
+#include "core/data/DateStamp.h"
+#include "core/data/Document.h"
+#include "core/data/Notice.h"
 
 namespace rzk::cli {
 

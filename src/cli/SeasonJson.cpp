@@ -6,8 +6,8 @@
 #include <set>
 #include <string>
 
-#include "data/Cp1252.h"
-#include "data/TableFile.h"
+#include "core/data/Cp1252.h"
+#include "core/data/TableFile.h"
 
 namespace rzk::cli {
 

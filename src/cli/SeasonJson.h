@@ -7,7 +7,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "data/Records.h"
+#include "core/data/Records.h"
 
 namespace rzk::cli {
 

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "cli/Ops.h"
-#include "season/FontChoice.h"
-#include "season/Settings.h"
+#include "core/season/FontChoice.h"
+#include "core/season/Settings.h"
 
 namespace rzk::cli {
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "data/Records.h"
+#include "core/data/Records.h"
 
 namespace rzk::cli {
 

@@ -7,10 +7,10 @@
 #include <nlohmann/json.hpp>
 
 #include "cli/CliTestSupport.h"
-#include "data/MenuState.h"
-#include "data/SeasonFixtures.h"
-#include "data/TableFile.h"
-#include "season/NewTable.h"
+#include "core/data/MenuState.h"
+#include "core/data/SeasonFixtures.h"
+#include "core/data/TableFile.h"
+#include "core/season/NewTable.h"
 
 namespace rzk::test {
 namespace {

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "cli/CliRun.h"
-#include "data/TableFile.h"
+#include "core/data/TableFile.h"
 
 namespace rzk::test {
 

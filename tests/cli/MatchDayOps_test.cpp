@@ -6,12 +6,12 @@
 #include <cctype>
 
 #include "cli/Ops.h"
-#include "season/EnterResults.h"
-#include "season/FontChoice.h"
-#include "season/ManipulateTable.h"
-#include "season/OpsFixture.h"
-#include "season/PlanMatchDay.h"
-#include "season/Settings.h"
+#include "core/season/EnterResults.h"
+#include "core/season/FontChoice.h"
+#include "core/season/ManipulateTable.h"
+#include "core/season/OpsFixture.h"
+#include "core/season/PlanMatchDay.h"
+#include "core/season/Settings.h"
 
 namespace rzk::cli {
 namespace {

@@ -7,8 +7,8 @@
 
 #include "cli/CliTestSupport.h"
 #include "cli/SeasonJson.h"
-#include "data/SeasonFixtures.h"
-#include "data/TableFile.h"
+#include "core/data/SeasonFixtures.h"
+#include "core/data/TableFile.h"
 
 namespace rzk::test {
 namespace {

@@ -10,12 +10,12 @@
 
 #include "cli/SeasonJson.h"
 #include "cli/StandingsText.h"
-#include "data/Cp1252.h"
-#include "data/DateStamp.h"
-#include "data/Lookups.h"
-#include "data/MenuState.h"
-#include "data/Standings.h"
-#include "data/TableFile.h"
+#include "core/data/Cp1252.h"
+#include "core/data/DateStamp.h"
+#include "core/data/Lookups.h"
+#include "core/data/MenuState.h"
+#include "core/data/Standings.h"
+#include "core/data/TableFile.h"
 
 namespace {
 

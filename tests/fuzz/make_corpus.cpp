@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "data/SeasonFixtures.h"
-#include "data/TableFile.h"
+#include "core/data/SeasonFixtures.h"
+#include "core/data/TableFile.h"
 
 int main(int argc, char** argv) {
     if (argc != 2) {

@@ -1,0 +1,533 @@
+#include "core/data/TableFile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <bit>
+#include <cerrno>
+#include <cstring>
+#include <memory>
+
+#include "core/data/Cp1252.h"
+
+// What a successful decode guarantees, so that showing, editing and saving the
+// season never indexes out of bounds with a value taken from the file:
+// - at most 40 teams, 20 pairings a day, 30 players a squad;
+// - every team id (of teams and of both sides of a pairing) in 1..40, and
+//   every player's team id that of the squad holding him;
+// - current match day in 0..78, trends in 0..2, cautions in 0..3, goal
+//   minutes -1 or 1..90;
+// - every text converts back to the same bytes and fits its field.
+// Everything else is kept as read: duplicate team ids (lookups take the last),
+// player ids, positions and shirts (only ever looked up or shown), goals,
+// settings, colours, font size (the standings window clamps it), dates.
+// Reserved bytes, link fields and bytes after a text's terminator are ignored;
+// bytes after the last counted record are ignored as well.
+
+namespace rzk {
+
+namespace {
+
+// Header offsets.
+constexpr std::size_t kTagWidth = 18;
+constexpr std::size_t kHdrName = 18, kHdrCreated = 49, kHdrChanged = 60, kHdrCurrentDay = 71,
+                      kHdrTeams = 72, kHdrPairings = 74, kHdrSquads = 153, kHdrResults = 194,
+                      kHdrLeader = 272, kHdrUefaCount = 273, kHdrUefaFirst = 274,
+                      kHdrPromoted = 275, kHdrRelegated = 276, kHdrFontFace = 277,
+                      kHdrFontSize = 309, kHdrTextColour = 311, kHdrBackground = 315,
+                      kHdrScorerSource = 319, kHdrMenu = 320;
+constexpr std::size_t kNameWidth = 31, kDateWidth = 11, kFaceWidth = 32;
+
+// The longest file that can be valid; anything after it is never read.
+constexpr std::size_t kMaxFileSize = kHeaderSize + kMaxTeams * kTeamSize +
+                                     std::size_t{kMaxDays} * kMaxPairings * kMatchSize +
+                                     std::size_t{kMaxTeams} * kMaxPlayers * kPlayerSize;
+
+// ---- little-endian fields ----
+
+void Put8(std::uint8_t* p, std::uint8_t v) { *p = v; }
+void Put16(std::uint8_t* p, std::int16_t v) {
+    const auto u = static_cast<std::uint16_t>(v);
+    p[0] = static_cast<std::uint8_t>(u);
+    p[1] = static_cast<std::uint8_t>(u >> 8);
+}
+void Put32(std::uint8_t* p, std::uint32_t v) {
+    p[0] = static_cast<std::uint8_t>(v);
+    p[1] = static_cast<std::uint8_t>(v >> 8);
+    p[2] = static_cast<std::uint8_t>(v >> 16);
+    p[3] = static_cast<std::uint8_t>(v >> 24);
+}
+std::int16_t Get16(const std::uint8_t* p) {
+    return static_cast<std::int16_t>(static_cast<std::uint16_t>(p[0] | (p[1] << 8)));
+}
+std::uint32_t Get32(const std::uint8_t* p) {
+    return static_cast<std::uint32_t>(p[0]) | (static_cast<std::uint32_t>(p[1]) << 8) |
+           (static_cast<std::uint32_t>(p[2]) << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
+}
+
+// Runs of 16-bit numbers are copied whole when this machine is little-endian
+// itself, byte by byte otherwise.
+constexpr bool kLittleEndianHost = std::endian::native == std::endian::little;
+
+template <std::size_t N>
+void Put16s(std::uint8_t* p, const std::array<std::int16_t, N>& values) {
+    if constexpr (kLittleEndianHost) {
+        std::memcpy(p, values.data(), 2 * N);
+    } else {
+        for (std::size_t i = 0; i < N; ++i) Put16(p + 2 * i, values[i]);
+    }
+}
+template <std::size_t N>
+void Put8s(std::uint8_t* p, const std::array<std::uint8_t, N>& values) {
+    std::memcpy(p, values.data(), N);
+}
+template <std::size_t N>
+void Get16s(const std::uint8_t* p, std::array<std::int16_t, N>& values) {
+    if constexpr (kLittleEndianHost) {
+        std::memcpy(values.data(), p, 2 * N);
+    } else {
+        for (std::size_t i = 0; i < N; ++i) values[i] = Get16(p + 2 * i);
+    }
+}
+template <std::size_t N>
+void Get8s(const std::uint8_t* p, std::array<std::uint8_t, N>& values) {
+    std::memcpy(values.data(), p, N);
+}
+
+// ---- texts ----
+
+// Writes `utf8` as Windows-1252 into a zero-filled field of `width` bytes,
+// keeping at least one terminating zero. Callers only hand over storable
+// texts of the allowed length; anything else is cut to the field and an
+// unstorable character becomes '?', so nothing is written past the field.
+void PutText(std::uint8_t* field, std::size_t width, std::string_view utf8) {
+    if (const auto bytes = Utf8ToCp1252(utf8)) {
+        std::memcpy(field, bytes->data(), std::min(bytes->size(), width - 1));
+        return;
+    }
+    std::size_t out = 0;
+    std::size_t pos = 0;
+    while (pos < utf8.size() && out < width - 1) {
+        // Find the end of one UTF-8 sequence (a stray byte counts alone).
+        std::size_t end = pos + 1;
+        while (end < utf8.size() && end - pos < 4 &&
+               (static_cast<unsigned char>(utf8[end]) & 0xC0) == 0x80) {
+            ++end;
+        }
+        const auto one = Utf8ToCp1252(utf8.substr(pos, end - pos));
+        field[out++] = one && one->size() == 1 ? static_cast<std::uint8_t>((*one)[0]) : '?';
+        pos = end;
+    }
+}
+
+// Reads a zero-terminated text; a field without terminator keeps width - 1 bytes.
+std::string GetText(const std::uint8_t* field, std::size_t width) {
+    const void* end = std::memchr(field, 0, width - 1);
+    const std::size_t len = end != nullptr ? static_cast<std::size_t>(static_cast<const std::uint8_t*>(end) - field)
+                                           : width - 1;
+    return Cp1252ToUtf8(std::string_view(reinterpret_cast<const char*>(field), len));
+}
+
+// ---- records ----
+
+// Where the fields of one side of a pairing lie in a MatchEntry record.
+struct SideLayout {
+    std::size_t lineup, shirts, cautions, off, on, bench, benchShirts;
+};
+constexpr SideLayout kHomeSide{193, 215, 237, 307, 311, 323, 333};
+constexpr SideLayout kGuestSide{250, 272, 294, 315, 319, 343, 353};
+
+template <SideLayout L>
+void PutSide(std::uint8_t* r, const MatchSide& s) {
+    Put16s(r + L.lineup, s.lineup);
+    Put16s(r + L.shirts, s.shirts);
+    Put8s(r + L.cautions, s.cautions);
+    Put16s(r + L.off, s.playersOff);
+    Put16s(r + L.on, s.playersOn);
+    Put16s(r + L.bench, s.bench);
+    Put16s(r + L.benchShirts, s.benchShirts);
+}
+
+template <SideLayout L>
+void GetSide(const std::uint8_t* r, MatchSide& s) {
+    Get16s(r + L.lineup, s.lineup);
+    Get16s(r + L.shirts, s.shirts);
+    Get8s(r + L.cautions, s.cautions);
+    Get16s(r + L.off, s.playersOff);
+    Get16s(r + L.on, s.playersOn);
+    Get16s(r + L.bench, s.bench);
+    Get16s(r + L.benchShirts, s.benchShirts);
+}
+
+void PutHeader(std::uint8_t* r, const LeagueTable& t, std::size_t teams,
+               const std::array<std::size_t, kMaxDays>& pairings,
+               const std::array<std::size_t, kMaxTeams>& squads) {
+    const TableHeader& h = t.header;
+    std::memcpy(r, kFileTag, kTagWidth - 1);
+    PutText(r + kHdrName, kNameWidth, h.tableName);
+    PutText(r + kHdrCreated, kDateWidth, h.created);
+    PutText(r + kHdrChanged, kDateWidth, h.changed);
+    Put8(r + kHdrCurrentDay, h.currentDay);
+    Put8(r + kHdrTeams, static_cast<std::uint8_t>(teams));
+    for (std::size_t d = 0; d < kMaxDays; ++d) {
+        Put8(r + kHdrPairings + d, static_cast<std::uint8_t>(pairings[d]));
+    }
+    for (std::size_t s = 0; s < kMaxTeams; ++s) {
+        Put8(r + kHdrSquads + s, static_cast<std::uint8_t>(squads[s]));
+    }
+    Put8s(r + kHdrResults, h.resultsFlag);
+    Put8(r + kHdrLeader, h.leaderTitle);
+    Put8(r + kHdrUefaCount, h.uefaCount);
+    Put8(r + kHdrUefaFirst, h.uefaFirstPlace);
+    Put8(r + kHdrPromoted, h.promoted);
+    Put8(r + kHdrRelegated, h.relegated);
+    PutText(r + kHdrFontFace, kFaceWidth, h.fontFace);
+    Put16(r + kHdrFontSize, h.fontSize);
+    Put32(r + kHdrTextColour, h.textColour);
+    Put32(r + kHdrBackground, h.backgroundColour);
+    Put8(r + kHdrScorerSource, h.scorerSource);
+    Put8s(r + kHdrMenu, h.menuState);
+}
+
+void PutTeam(std::uint8_t* r, const TeamEntry& e) {
+    Put16(r + 0, e.id);
+    PutText(r + 2, kNameWidth, e.name);
+    Put8(r + 33, e.place);
+    Put8(r + 34, e.plusPoints);
+    Put8(r + 35, e.minusPoints);
+    Put16(r + 36, e.goalsScored);
+    Put16(r + 38, e.goalsConceded);
+    Put16(r + 40, e.games);
+    Put16(r + 42, e.homeGames);
+    Put16(r + 44, e.awayGames);
+    Put16(r + 46, e.wins);
+    Put16(r + 48, e.draws);
+    Put16(r + 50, e.losses);
+    Put8(r + 52, e.trend);
+}
+
+bool GetTeam(const std::uint8_t* r, TeamEntry& e) {
+    e.id = Get16(r + 0);
+    e.name = GetText(r + 2, kNameWidth);
+    e.place = r[33];
+    e.plusPoints = r[34];
+    e.minusPoints = r[35];
+    e.goalsScored = Get16(r + 36);
+    e.goalsConceded = Get16(r + 38);
+    e.games = Get16(r + 40);
+    e.homeGames = Get16(r + 42);
+    e.awayGames = Get16(r + 44);
+    e.wins = Get16(r + 46);
+    e.draws = Get16(r + 48);
+    e.losses = Get16(r + 50);
+    e.trend = r[52];
+    return e.id >= 1 && e.id <= kMaxTeams && e.trend <= 2;
+}
+
+void PutMatch(std::uint8_t* r, const MatchEntry& m) {
+    Put16(r + 0, m.homeTeam);
+    Put16(r + 2, m.guestTeam);
+    Put16(r + 4, m.homeGoals);
+    Put16(r + 6, m.guestGoals);
+    Put16(r + 8, m.homeTip);
+    Put16(r + 10, m.guestTip);
+    Put16s(r + 12, m.runningHome);
+    Put16s(r + 52, m.runningGuest);
+    Put16s(r + 92, m.scorer);
+    Put8s(r + 132, m.ownGoal);
+    Put16s(r + 152, m.minute);
+    Put8(r + 192, m.scorersEntered);
+    PutSide<kHomeSide>(r, m.homeSide);
+    PutSide<kGuestSide>(r, m.guestSide);
+    Put32(r + 363, static_cast<std::uint32_t>(m.spectators));
+}
+
+// Every goal minute -1 or 1..90: the goal chart counts per minute.
+bool ValidMinutes(const std::array<std::int16_t, kMaxGoals>& minutes) {
+    return std::all_of(minutes.begin(), minutes.end(),
+                       [](std::int16_t m) { return m == -1 || (m >= 1 && m <= 90); });
+}
+
+// Cautions 0 none, 1 yellow, 2 red, 3 yellow-red.
+bool ValidSide(const MatchSide& s) {
+    return std::all_of(s.cautions.begin(), s.cautions.end(), [](std::uint8_t c) { return c <= 3; });
+}
+
+bool GetMatch(const std::uint8_t* r, MatchEntry& m) {
+    m.homeTeam = Get16(r + 0);
+    m.guestTeam = Get16(r + 2);
+    m.homeGoals = Get16(r + 4);
+    m.guestGoals = Get16(r + 6);
+    m.homeTip = Get16(r + 8);
+    m.guestTip = Get16(r + 10);
+    Get16s(r + 12, m.runningHome);
+    Get16s(r + 52, m.runningGuest);
+    Get16s(r + 92, m.scorer);
+    Get8s(r + 132, m.ownGoal);
+    Get16s(r + 152, m.minute);
+    m.scorersEntered = r[192];
+    GetSide<kHomeSide>(r, m.homeSide);
+    GetSide<kGuestSide>(r, m.guestSide);
+    m.spectators = static_cast<std::int32_t>(Get32(r + 363));
+
+    if (m.homeTeam < 1 || m.homeTeam > kMaxTeams || m.guestTeam < 1 || m.guestTeam > kMaxTeams) {
+        return false;
+    }
+    return ValidMinutes(m.minute) && ValidSide(m.homeSide) && ValidSide(m.guestSide);
+}
+
+void PutPlayer(std::uint8_t* r, const PlayerEntry& p) {
+    Put16(r + 0, p.teamId);
+    Put16(r + 2, p.playerId);
+    PutText(r + 4, kNameWidth, p.name);
+    Put8(r + 35, p.position);
+    Put16(r + 36, p.shirt);
+    Put16(r + 38, p.seasonGoals);
+}
+
+bool GetPlayer(const std::uint8_t* r, PlayerEntry& p, int squad) {
+    p.teamId = Get16(r + 0);
+    p.playerId = Get16(r + 2);
+    p.name = GetText(r + 4, kNameWidth);
+    p.position = r[35];
+    p.shirt = Get16(r + 36);
+    p.seasonGoals = Get16(r + 38);
+    return p.teamId == squad;
+}
+
+// ---- saving ----
+
+std::string Quoted(const std::filesystem::path& path) {
+    std::string quoted(1, '"');  // built by appending: GCC 12 -O3 misreads "x" + s
+    quoted += path.string();
+    quoted += '"';
+    return quoted;
+}
+
+std::string Reason(int err) {
+    switch (err) {
+        case ENOSPC:
+        case EDQUOT: return " Der Datenträger ist voll.";
+        case EACCES:
+        case EPERM: return " Keine Berechtigung.";
+        case ENOENT:
+        case ENOTDIR: return " Das Verzeichnis existiert nicht.";
+        case EROFS: return " Der Datenträger ist schreibgeschützt.";
+        case EISDIR: return " Unter diesem Namen gibt es ein Verzeichnis.";
+        case EFBIG: return " Die Datei wird zu groß.";
+        default: return "";
+    }
+}
+
+void SetError(std::string* error, std::string text) {
+    if (error != nullptr) *error = std::move(text);
+}
+
+bool WriteAll(int fd, const std::uint8_t* data, std::size_t size) {
+    while (size > 0) {
+        const ssize_t n = ::write(fd, data, size);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        if (n == 0) {
+            errno = EIO;
+            return false;
+        }
+        data += n;
+        size -= static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> EncodeTable(const LeagueTable& table) {
+    // Counts come from the list lengths; a list longer than the file can hold
+    // is cut to the limit so the header always matches the records written.
+    const std::size_t teams = std::min<std::size_t>(table.teams.size(), kMaxTeams);
+    std::array<std::size_t, kMaxDays> pairings{};
+    std::array<std::size_t, kMaxTeams> squads{};
+    std::size_t size = kHeaderSize + teams * kTeamSize;
+    for (std::size_t d = 0; d < kMaxDays; ++d) {
+        pairings[d] = std::min<std::size_t>(table.days[d].size(), kMaxPairings);
+        size += pairings[d] * kMatchSize;
+    }
+    for (std::size_t s = 0; s < kMaxTeams; ++s) {
+        squads[s] = std::min<std::size_t>(table.squads[s].size(), kMaxPlayers);
+        size += squads[s] * kPlayerSize;
+    }
+
+    std::vector<std::uint8_t> bytes(size, 0);
+    std::uint8_t* p = bytes.data();
+    PutHeader(p, table, teams, pairings, squads);
+    p += kHeaderSize;
+    for (std::size_t i = 0; i < teams; ++i, p += kTeamSize) PutTeam(p, table.teams[i]);
+    for (std::size_t d = 0; d < kMaxDays; ++d) {
+        for (std::size_t j = 0; j < pairings[d]; ++j, p += kMatchSize) PutMatch(p, table.days[d][j]);
+    }
+    for (std::size_t s = 0; s < kMaxTeams; ++s) {
+        for (std::size_t j = 0; j < squads[s]; ++j, p += kPlayerSize) {
+            PutPlayer(p, table.squads[s][j]);
+        }
+    }
+    return bytes;
+}
+
+std::optional<LeagueTable> DecodeTable(std::span<const std::uint8_t> bytes) {
+    if (bytes.size() < kHeaderSize) return std::nullopt;
+    const std::uint8_t* h = bytes.data();
+    if (std::memcmp(h, kFileTag, kTagWidth) != 0) return std::nullopt;  // tag and its zero
+
+    LeagueTable t;
+    TableHeader& hd = t.header;
+    hd.tableName = GetText(h + kHdrName, kNameWidth);
+    hd.created = GetText(h + kHdrCreated, kDateWidth);
+    hd.changed = GetText(h + kHdrChanged, kDateWidth);
+    hd.currentDay = h[kHdrCurrentDay];
+    Get8s(h + kHdrResults, hd.resultsFlag);
+    hd.leaderTitle = h[kHdrLeader];
+    hd.uefaCount = h[kHdrUefaCount];
+    hd.uefaFirstPlace = h[kHdrUefaFirst];
+    hd.promoted = h[kHdrPromoted];
+    hd.relegated = h[kHdrRelegated];
+    hd.fontFace = GetText(h + kHdrFontFace, kFaceWidth);
+    hd.fontSize = Get16(h + kHdrFontSize);
+    hd.textColour = Get32(h + kHdrTextColour);
+    hd.backgroundColour = Get32(h + kHdrBackground);
+    hd.scorerSource = h[kHdrScorerSource];
+    Get8s(h + kHdrMenu, hd.menuState);
+
+    const std::size_t teamCount = h[kHdrTeams];
+    if (teamCount > kMaxTeams || hd.currentDay > kMaxDays) return std::nullopt;
+    for (std::size_t d = 0; d < kMaxDays; ++d) {
+        if (h[kHdrPairings + d] > kMaxPairings) return std::nullopt;
+    }
+    for (std::size_t s = 0; s < kMaxTeams; ++s) {
+        if (h[kHdrSquads + s] > kMaxPlayers) return std::nullopt;
+    }
+
+    std::size_t pos = kHeaderSize;
+    auto left = [&] { return bytes.size() - pos; };
+
+    // Teams: the file may end right after fewer teams than counted; the
+    // season then has the teams that are there.
+    t.teams.reserve(teamCount);
+    for (std::size_t i = 0; i < teamCount && left() > 0; ++i, pos += kTeamSize) {
+        if (left() < kTeamSize) return std::nullopt;
+        if (!GetTeam(h + pos, t.teams.emplace_back())) return std::nullopt;
+    }
+    for (std::size_t d = 0; d < kMaxDays; ++d) {
+        const std::size_t count = h[kHdrPairings + d];
+        if (left() < count * kMatchSize) return std::nullopt;
+        t.days[d].resize(count);
+        for (std::size_t j = 0; j < count; ++j, pos += kMatchSize) {
+            if (!GetMatch(h + pos, t.days[d][j])) return std::nullopt;
+        }
+    }
+    for (std::size_t s = 0; s < kMaxTeams; ++s) {
+        const std::size_t count = h[kHdrSquads + s];
+        if (left() < count * kPlayerSize) return std::nullopt;
+        t.squads[s].reserve(count);
+        for (std::size_t j = 0; j < count; ++j, pos += kPlayerSize) {
+            PlayerEntry& p = t.squads[s].emplace_back();
+            if (!GetPlayer(h + pos, p, static_cast<int>(s) + 1)) return std::nullopt;
+        }
+    }
+    return t;
+}
+
+std::optional<LeagueTable> LoadTableFile(const std::filesystem::path& path) {
+    // Non-blocking open and the regular-file check keep a pipe or device
+    // chosen by mistake from hanging the program.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) return std::nullopt;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return std::nullopt;
+    }
+    const auto want = std::min<std::size_t>(static_cast<std::size_t>(st.st_size), kMaxFileSize);
+    const std::unique_ptr<std::uint8_t[]> bytes(new std::uint8_t[want]);  // no need to clear it
+    std::size_t got = 0;
+    while (got < want) {
+        const ssize_t n = ::read(fd, bytes.get() + got, want - got);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            ::close(fd);
+            return std::nullopt;
+        }
+        if (n == 0) break;  // shrank while reading: decode what is there
+        got += static_cast<std::size_t>(n);
+    }
+    ::close(fd);
+    return DecodeTable(std::span<const std::uint8_t>(bytes.get(), got));
+}
+
+bool SaveTableFile(const std::filesystem::path& path, const LeagueTable& table,
+                   std::string* error) {
+    const std::vector<std::uint8_t> bytes = EncodeTable(table);
+
+    // Replace what a symbolic link points to, not the link itself.
+    std::error_code ec;
+    std::filesystem::path target = path;
+    if (std::filesystem::is_symlink(path, ec)) {
+        const auto resolved = std::filesystem::weakly_canonical(path, ec);
+        if (!ec) target = resolved;
+    }
+    std::filesystem::path dir = target.parent_path();
+    if (dir.empty()) dir = ".";
+
+    // A fresh temporary name beside the target; O_EXCL never reuses a file.
+    static std::atomic<unsigned> counter{0};
+    std::filesystem::path temp;
+    int fd = -1;
+    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+        std::string name(1, '.');
+        name += target.filename().string();
+        name += ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
+        temp = dir / name;
+        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST) break;
+    }
+    if (fd < 0) {
+        SetError(error, "Die Datei " + Quoted(path) + " konnte nicht angelegt werden." +
+                            Reason(errno));
+        return false;
+    }
+
+    // Keep the permissions of the file being replaced.
+    struct stat old {};
+    if (::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode)) {
+        ::fchmod(fd, old.st_mode & 07777);
+    }
+
+    const bool written = WriteAll(fd, bytes.data(), bytes.size()) && ::fsync(fd) == 0;
+    const int writeErr = errno;
+    const bool closed = ::close(fd) == 0;
+    if (!written || !closed) {
+        ::unlink(temp.c_str());
+        SetError(error, "Die Datei " + Quoted(path) + " konnte nicht vollständig geschrieben werden." +
+                            Reason(written ? errno : writeErr));
+        return false;
+    }
+    if (::rename(temp.c_str(), target.c_str()) != 0) {
+        const int renameErr = errno;
+        ::unlink(temp.c_str());
+        SetError(error, "Die Datei " + Quoted(path) + " konnte nicht ersetzt werden." +
+                            Reason(renameErr));
+        return false;
+    }
+    // Make the rename itself durable; a failure here no longer loses data.
+    const int dirFd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dirFd >= 0) {
+        ::fsync(dirFd);
+        ::close(dirFd);
+    }
+    return true;
+}
+
+}  // namespace rzk

@@ -1,0 +1,34 @@
+#pragma once
+// The table file: header, teams, the pairings of days 1..78, the players of
+// squads 1..40, each record little-endian as laid out below, no padding.
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "core/data/Records.h"
+
+namespace rzk {
+
+inline constexpr std::size_t kHeaderSize = 370;
+inline constexpr std::size_t kTeamSize = 57;
+inline constexpr std::size_t kMatchSize = 371;
+inline constexpr std::size_t kPlayerSize = 44;
+
+// Whole file in memory. Decoding refuses a wrong tag, a cut-off record and
+// counts or ids beyond the limits; nullopt means "damaged".
+std::vector<std::uint8_t> EncodeTable(const LeagueTable& table);
+std::optional<LeagueTable> DecodeTable(std::span<const std::uint8_t> bytes);  // guarantees: top of TableFile.cpp
+
+std::optional<LeagueTable> LoadTableFile(const std::filesystem::path& path);
+// Writes a temporary file beside the target and renames it over the target,
+// so a failed save leaves the old file as it was. On failure `error` (if given)
+// gets a short German reason.
+bool SaveTableFile(const std::filesystem::path& path, const LeagueTable& table,
+                   std::string* error = nullptr);
+
+}  // namespace rzk

@@ -1,0 +1,65 @@
+#include "core/season/EnterResults.h"
+
+#include <optional>
+
+#include "core/data/MenuState.h"
+#include "core/data/Standings.h"
+#include "core/season/NumberText.h"
+
+namespace rzk {
+
+namespace {
+
+constexpr long kLargestGoals = 99;  // the result fields hold two digits
+
+Outcome Refuse(const char* text) { return Outcome::Refused(kResultsCaption, text); }
+
+// -1 for an empty field, the goals for 0..99, nullopt for anything else. A
+// negative count other than -1 would corrupt the counters when applied.
+std::optional<int> ReadGoals(const std::string& text) {
+    if (text.empty()) return -1;
+    auto value = ReadInteger(text);
+    if (!value || *value < -1 || *value > kLargestGoals) return std::nullopt;
+    return static_cast<int>(*value);
+}
+
+}  // namespace
+
+Outcome EnterResults(Document& doc, const EnterResultsInput& input, const Date& today) {
+    if (!doc.isOpen()) return Refuse(kNoSeasonText);
+    LeagueTable& table = *doc.season;
+    if (input.day < 1 || input.day > kMaxDays || table.day(input.day).empty())
+        return Refuse(kDayNotPlannedText);
+    MatchDayList& day = table.day(input.day);
+    if (input.results.size() != day.size()) return Refuse(kCheckResultsText);
+
+    // Checked as values, so " -1" is as empty as "-1" and never half a result.
+    std::vector<std::pair<int, int>> goals;
+    for (const ResultTexts& texts : input.results) {
+        auto home = ReadGoals(texts.home);
+        auto guest = ReadGoals(texts.guest);
+        if (!home || !guest || ((*home == -1) != (*guest == -1))) return Refuse(kCheckResultsText);
+        goals.emplace_back(*home, *guest);
+    }
+
+    RetractResults(table.teams, day);  // the old results leave before any goal changes
+    bool anyResult = false;
+    for (std::size_t k = 0; k < day.size(); ++k) {
+        day[k].homeGoals = static_cast<std::int16_t>(goals[k].first);
+        day[k].guestGoals = static_cast<std::int16_t>(goals[k].second);
+        anyResult = anyResult || day[k].homeGoals != -1;
+    }
+    table.header.resultsFlag[static_cast<std::size_t>(input.day - 1)] = anyResult ? 1 : 0;
+
+    const PlaceMemo before = NotePlaces(table.teams);
+    ApplyResults(table.teams, day);
+    SortStandings(table.teams);
+    NumberPlaces(table.teams);
+    SetTrends(table.teams, before);
+
+    if (input.day >= table.header.currentDay) table.header.currentDay = static_cast<std::uint8_t>(input.day);
+    doc.confirmChange(today, followup::ResultsEntered);
+    return Outcome::Done();
+}
+
+}  // namespace rzk

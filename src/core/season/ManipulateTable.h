@@ -1,0 +1,47 @@
+#pragma once
+// Overwriting the points and goals of one team by hand, after a warning.
+
+#include <string>
+
+#include "core/data/DateStamp.h"
+#include "core/data/Document.h"
+#include "core/data/Notice.h"
+
+namespace rzk {
+
+inline constexpr const char* kChooseTeamText = "Bitte wählen Sie zuerst eine Mannschaft aus!";
+inline constexpr const char* kUnknownTeamText = "Diese Mannschaft gibt es in der Tabelle nicht!";
+inline constexpr const char* kCheckEntriesText = "Bitte überprüfen Sie die Angaben!";
+inline constexpr const char* kManipulationWarningText =
+    "Die Veränderung kann zu einem inkonsistenten Datenbestand führen. "
+    "Soll die Manipulation wirklich durchgeführt werden?";
+
+struct ManipulateInput {
+    std::string team;  // the chosen name; "" = no team chosen
+    std::string plusPoints;  // the four edits as typed
+    std::string minusPoints;
+    std::string goalsScored;
+    std::string goalsConceded;
+};
+
+// The warning asked through `ask` (caption "Achtung", question icon).
+Notice ManipulationWarning();
+
+// Checks in this order: a team chosen ("Bitte wählen Sie zuerst eine
+// Mannschaft aus!", "Hinweis", exclamation) and known to the table; each text
+// an unsigned number that fits its field (points 0..255, goals 0..32767),
+// else "Bitte überprüfen Sie die Angaben!" ("Fehler", no icon). Then the
+// warning is asked; "Nein" gives Declined(). "Ja" writes the four values into
+// the last team with that name, sorts and numbers the standings (trends stay)
+// and confirms with the manipulated follow-up.
+Outcome ManipulateTable(Document& doc, const ManipulateInput& input, const Ask& ask,
+                        const Date& today);
+
+// The user said "Nein" to a question: not done, and nothing to show.
+// Such an Outcome is refused with an empty notice text.
+inline Outcome Declined() { return Outcome::Refused("", "", Icon::None); }
+inline bool WasDeclined(const Outcome& outcome) {
+    return !outcome.ok() && outcome.refusal->text.empty();
+}
+
+}  // namespace rzk

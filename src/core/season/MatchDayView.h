@@ -1,0 +1,33 @@
+#pragma once
+// What the match-day display shows: the planned days and the rows of one day.
+
+#include <string>
+#include <vector>
+
+#include "core/data/Records.h"
+
+namespace rzk {
+
+inline constexpr const char* kNotEntered = "-------";
+
+// Days 1..78 that have pairings, ascending (the day lists of the display and
+// of the result entry).
+std::vector<int> PlannedDays(const LeagueTable& table);
+
+// A goal or tip in decimal, "-------" for -1.
+std::string ShownNumber(int value);
+
+struct MatchDayRow {
+    std::string home;  // team names by TeamNameById
+    std::string guest;
+    std::string homeGoals;  // decimal or "-------"
+    std::string guestGoals;
+    std::string homeTip;
+    std::string guestTip;
+};
+
+// One row per pairing of the day, in list order; none for an unplanned day
+// or a day outside 1..78.
+std::vector<MatchDayRow> MatchDayRows(const LeagueTable& table, int day);
+
+}  // namespace rzk

@@ -1,0 +1,96 @@
+#include "core/season/NewTable.h"
+
+#include <optional>
+
+#include "core/data/Cp1252.h"
+
+namespace rzk {
+
+namespace {
+
+constexpr const char* kError = "Fehler";
+
+// Why a name cannot be stored, or nothing when it can. Counting the
+// converted bytes counts characters, as Windows-1252 has one byte each.
+enum class NameFault { None, Empty, TooLong, NotStorable };
+
+NameFault CheckName(const std::string& name) {
+    if (name.empty()) return NameFault::Empty;
+    const std::optional<std::string> bytes = Utf8ToCp1252(name);
+    if (!bytes || bytes->find('\0') != std::string::npos) return NameFault::NotStorable;
+    if (static_cast<int>(bytes->size()) > kNameChars) return NameFault::TooLong;
+    return NameFault::None;
+}
+
+std::optional<std::string> TeamNameFault(const std::string& name, int number) {
+    const std::string who = "Der Name der " + std::to_string(number) + ". Mannschaft";
+    switch (CheckName(name)) {
+    case NameFault::None: return std::nullopt;
+    case NameFault::Empty: return who + " fehlt!";
+    case NameFault::TooLong: return who + " darf höchstens 30 Zeichen lang sein!";
+    case NameFault::NotStorable:
+        return who + " enthält Zeichen, die in der Tabellendatei nicht gespeichert werden können!";
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+Outcome CreateTable(Document& doc, const NewTableInput& input, const Date& today) {
+    switch (CheckName(input.name)) {
+    case NameFault::None: break;
+    case NameFault::Empty: return Outcome::Refused(kError, kNoTableNameText);
+    case NameFault::TooLong:
+        return Outcome::Refused(kError, "Der Tabellenname darf höchstens 30 Zeichen lang sein!");
+    case NameFault::NotStorable:
+        return Outcome::Refused(kError,
+                                "Der Tabellenname enthält Zeichen, die in der Tabellendatei nicht "
+                                "gespeichert werden können!");
+    }
+    const std::size_t n = input.teams.size();
+    if (n % 2 != 0 || n > static_cast<std::size_t>(kMaxTeams))
+        return Outcome::Refused(kError,
+                                "Bitte geben Sie eine gerade Anzahl von höchstens 40 Mannschaften ein!");
+    for (std::size_t i = 0; i < n; ++i) {
+        if (auto fault = TeamNameFault(input.teams[i], static_cast<int>(i) + 1))
+            return Outcome::Refused(kError, *fault);
+    }
+
+    LeagueTable table;  // every day and squad list empty, results flags 0
+    TableHeader& h = table.header;
+    h.tableName = input.name;
+    h.created = DateStamp(today);
+    h.changed = h.created;
+    h.currentDay = 0;
+    h.resultsFlag.fill(0);
+    const bool bigLeague = n >= 8;
+    h.leaderTitle = 0;
+    h.uefaCount = bigLeague ? 4 : 0;
+    h.uefaFirstPlace = 2;
+    h.promoted = 0;
+    h.relegated = bigLeague ? 3 : 0;
+    h.fontFace = "Times New Roman";
+    h.fontSize = 15;
+    h.textColour = 0;
+    h.backgroundColour = kGreen;
+    h.scorerSource = 0;
+    h.menuState.fill(0);
+
+    table.teams.reserve(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        TeamEntry team;  // place 1, counters 0, trend 1
+        team.id = static_cast<std::int16_t>(i + 1);
+        team.name = input.teams[i];
+        table.teams.push_back(std::move(team));
+    }
+
+    // A season still open would have been closed first, which puts the menu
+    // back into its no-season state.
+    if (doc.isOpen()) ResetMenu(doc.menu);
+    doc.season = std::move(table);
+    doc.untitled = true;
+    doc.confirmChange(today, followup::NewTable);
+    return Outcome::Done();
+}
+
+}  // namespace rzk

@@ -1,0 +1,41 @@
+#include "core/season/NumberText.h"
+
+namespace rzk {
+
+namespace {
+
+constexpr long kLargest = 2147483647L;
+
+std::optional<long> ReadDigits(std::string_view text) {
+    if (text.empty()) return std::nullopt;
+    long value = 0;
+    for (char ch : text) {
+        if (ch < '0' || ch > '9') return std::nullopt;
+        value = value * 10 + (ch - '0');
+        if (value > kLargest) return std::nullopt;
+    }
+    return value;
+}
+
+std::string_view SkipBlanks(std::string_view text) {
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+    return text;
+}
+
+}  // namespace
+
+std::optional<long> ReadUnsigned(std::string_view text) {
+    return ReadDigits(SkipBlanks(text));
+}
+
+std::optional<long> ReadInteger(std::string_view text) {
+    text = SkipBlanks(text);
+    if (!text.empty() && text.front() == '-') {
+        auto value = ReadDigits(text.substr(1));
+        if (!value) return std::nullopt;
+        return -*value;
+    }
+    return ReadDigits(text);
+}
+
+}  // namespace rzk

@@ -1,0 +1,55 @@
+#include "core/season/Settings.h"
+
+#include "core/season/NumberText.h"
+
+namespace rzk {
+
+namespace {
+
+constexpr std::int64_t kLargestColour = 0xFFFFFF;
+
+Outcome Refuse(const char* text) { return Outcome::Refused(kSettingsCaption, text); }
+
+bool CountOk(int count) { return count >= 0 && count <= kMaxQualifiers; }
+bool ColourOk(std::int64_t colour) { return colour >= 0 && colour <= kLargestColour; }
+
+}  // namespace
+
+Outcome ApplySettings(Document& doc, const SettingsInput& input, const Date& today) {
+    if (!doc.isOpen()) return Refuse(kNoSeasonText);
+    LeagueTable& table = *doc.season;
+    const int teams = static_cast<int>(table.teams.size());
+    const bool champion = input.leaderTitle == 0;
+
+    if (input.leaderTitle != 0 && input.leaderTitle != 1) return Refuse(kLeaderTitleText);
+    if (champion) {
+        // An empty place list reads 0; that is harmless only without UEFA-cup places.
+        const int lowestPlace = input.uefaCount > 0 ? 1 : 0;
+        if (!CountOk(input.uefaCount) || input.uefaFirstPlace < lowestPlace ||
+            input.uefaFirstPlace > teams || input.uefaFirstPlace + input.uefaCount - 1 > teams)
+            return Refuse(kCheckUefaText);
+    } else {
+        if (!CountOk(input.promoted)) return Refuse(kPromotedRangeText);
+        if (CountOk(input.relegated) && input.promoted + input.relegated > teams)
+            return Refuse(kTooManyPromotedText);
+    }
+    if (!CountOk(input.relegated)) return Refuse(kRelegatedRangeText);
+    if (!ColourOk(input.textColour) || !ColourOk(input.backgroundColour)) return Refuse(kColourRangeText);
+
+    TableHeader& header = table.header;
+    header.leaderTitle = champion ? 0 : 1;
+    if (champion) {
+        header.uefaCount = static_cast<std::uint8_t>(input.uefaCount);
+        header.uefaFirstPlace = static_cast<std::uint8_t>(input.uefaFirstPlace);
+        header.promoted = 0;  // the promoted list shows 0 and is disabled in this mode
+    } else {
+        header.promoted = static_cast<std::uint8_t>(input.promoted);  // UEFA-cup values stay as stored
+    }
+    header.relegated = static_cast<std::uint8_t>(input.relegated);
+    header.textColour = static_cast<std::uint32_t>(input.textColour);
+    header.backgroundColour = static_cast<std::uint32_t>(input.backgroundColour);
+    doc.confirmChange(today, {});
+    return Outcome::Done();
+}
+
+}  // namespace rzk

@@ -1,0 +1,249 @@
+#include "gui/season/MatchDayPlanDialog.h"
+
+#include <QBoxLayout>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+#include "core/data/Lookups.h"
+#include "gui/widgets/QtText.h"
+
+namespace rzk {
+
+namespace {
+constexpr int kNextId = 8;
+constexpr int kChoiceId = 9;
+constexpr int kDayId = 10;
+constexpr int kFirstSlotId = 11;   // row r: home 9 + 2r, guest 10 + 2r
+constexpr int kFirstTipId = 31;    // slot id + 20
+constexpr int kFirstLabelId = 51;
+constexpr int kTypedChars = 2;
+const char* const kTeamProperty = "team";
+
+bool isHomeSlot(int id) { return id % 2 == 1; }
+}  // namespace
+
+MatchDayPlanDialog::MatchDayPlanDialog(Document& doc, Services& services, QWidget* parent)
+    : RzkDialog(services, QStringLiteral("Spieltag planen"), 121, parent), doc_(doc) {
+    auto* top = new QVBoxLayout(this);
+
+    day_ = addComboRow(top, QStringLiteral("Spieltag: "), kDayId);
+    day_->setEditable(true);
+    day_->setInsertPolicy(QComboBox::NoInsert);
+    day_->lineEdit()->setMaxLength(kTypedChars);
+
+    auto* columns = new QHBoxLayout;
+    auto* choiceColumn = new QVBoxLayout;
+    auto* choiceLabel = new QLabel(QStringLiteral("Auswahl"), this);
+    choice_ = new QListWidget(this);
+    setControlId(choice_, kChoiceId);
+    choice_->setSortingEnabled(true);
+    choice_->setMinimumWidth(180);
+    choiceLabel->setBuddy(choice_);
+    choiceColumn->addWidget(choiceLabel);
+    choiceColumn->addWidget(choice_, 1);
+    columns->addLayout(choiceColumn);
+
+    auto* grid = new QGridLayout;
+    grid->addWidget(new QLabel(QStringLiteral("Heimmannschaft"), this), 0, 1);
+    grid->addWidget(new QLabel(QStringLiteral("Gastmannschaft"), this), 0, 2);
+    grid->addWidget(new QLabel(QStringLiteral("Tip"), this), 0, 3, 1, 3, Qt::AlignCenter);
+    for (int r = 1; r <= kRowsPerPage; ++r) {
+        auto* label = new QLabel(QStringLiteral("%1.").arg(r), this);
+        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        setControlId(label, kFirstLabelId + r - 1);
+        labels_.append(label);
+        grid->addWidget(label, r, 0);
+        for (int side = 0; side < 2; ++side) {
+            const int id = kFirstSlotId + 2 * (r - 1) + side;
+            auto* slot = new QPushButton(this);
+            setControlId(slot, id);
+            slot->setAutoDefault(false);
+            slot->setMinimumWidth(180);
+            slot->setStyleSheet(QStringLiteral("text-align: left; padding-left: 4px;"));
+            slot->installEventFilter(this);
+            connect(slot, &QPushButton::clicked, this, [this, id] { emptySlot(id); });
+            slots_.append(slot);
+            grid->addWidget(slot, r, 1 + side);
+
+            auto* tip = new QLineEdit(this);
+            setControlId(tip, id + 20);
+            tip->setMaxLength(kTypedChars);
+            tip->setFixedWidth(40);
+            if (side == 0) tip->setAlignment(Qt::AlignRight);
+            tips_.append(tip);
+        }
+        grid->addWidget(tips_[2 * (r - 1)], r, 3);
+        grid->addWidget(new QLabel(QStringLiteral(":"), this), r, 4);
+        grid->addWidget(tips_[2 * (r - 1) + 1], r, 5);
+    }
+    columns->addLayout(grid, 1);
+    top->addLayout(columns);
+
+    QBoxLayout* buttons = makeButtonRow();
+    next_ = new QPushButton(QStringLiteral("&Weiter..."), this);
+    setControlId(next_, kNextId);
+    next_->setAutoDefault(false);
+    connect(next_, &QPushButton::clicked, this, &MatchDayPlanDialog::nextPage);
+    buttons->insertWidget(1, next_);
+    top->addLayout(buttons);
+    next_->setEnabled(false);
+
+    // Entering a slot empties it, so the slots come last in the tab chain.
+    QList<QWidget*> chain{day_, choice_};
+    for (QLineEdit* tip : tips_) chain.append(tip);
+    chain << next_ << button(1) << button(2) << button(998);
+    for (QPushButton* slot : slots_) chain.append(slot);
+    for (qsizetype k = 1; k < chain.size(); ++k) setTabOrder(chain[k - 1], chain[k]);
+
+    if (doc_.isOpen()) {
+        for (int d : PlannableDays(*doc_.season)) day_->addItem(QString::number(d));
+        for (const TeamEntry& team : doc_.season->teams) choice_->addItem(qs(team.name));
+    }
+    day_->setCurrentIndex(day_->count() > 0 ? 0 : -1);
+    choice_->setCurrentRow(-1);
+    connect(choice_, &QListWidget::itemSelectionChanged, this, &MatchDayPlanDialog::teamSelected);
+    day_->setFocus();
+}
+
+QString MatchDayPlanDialog::slotTeam(int id) const {
+    const int index = id - kFirstSlotId;
+    if (index < 0 || index >= kSlots) return {};
+    return slots_[index]->property(kTeamProperty).toString();
+}
+
+void MatchDayPlanDialog::setSlotTeam(int id, const QString& team) {
+    QPushButton* slot = slots_[id - kFirstSlotId];
+    slot->setProperty(kTeamProperty, team);
+    QString shown = team;
+    slot->setText(shown.replace(QLatin1Char('&'), QStringLiteral("&&")));  // no mnemonics in names
+}
+
+void MatchDayPlanDialog::clearChoice() {
+    updating_ = true;
+    choice_->clearSelection();
+    choice_->setCurrentRow(-1);
+    updating_ = false;
+}
+
+Outcome MatchDayPlanDialog::checkPlacement(const QString& home, const QString& guest) const {
+    if (!secondPage_) return CheckPlacement(*doc_.season, ss(home), ss(guest));
+    // The first page's pairings are not stored yet but count as planned on this day.
+    LeagueTable withFirstPage = *doc_.season;
+    MatchDayList& list = withFirstPage.day(ReadDayText(dayText_));
+    for (const PlanRow& row : firstPage_) {
+        if (row.home.empty()) continue;
+        MatchEntry entry;
+        entry.homeTeam = TeamIdByName(withFirstPage.teams, row.home);
+        entry.guestTeam = TeamIdByName(withFirstPage.teams, row.guest);
+        list.push_back(entry);
+    }
+    return CheckPlacement(withFirstPage, ss(home), ss(guest));
+}
+
+void MatchDayPlanDialog::teamSelected() {
+    if (updating_ || !doc_.isOpen()) return;
+    const QList<QListWidgetItem*> selected = choice_->selectedItems();
+    if (selected.isEmpty()) return;
+    if (!secondPage_ && placed_ >= kSlots) return;
+
+    int id = 0;
+    for (int k = 0; k < kSlots && id == 0; ++k)
+        if (slotTeam(kFirstSlotId + k).isEmpty()) id = kFirstSlotId + k;
+    if (id == 0) return;
+
+    QListWidgetItem* item = selected.front();
+    const QString team = item->text();
+    const QString home = isHomeSlot(id) ? team : slotTeam(id - 1);
+    const QString guest = isHomeSlot(id) ? slotTeam(id + 1) : team;
+    if (const Outcome check = checkPlacement(home, guest); !check.ok()) {
+        clearChoice();  // the team stays in the list and can be chosen again
+        showNotice(*check.refusal);
+        return;
+    }
+
+    updating_ = true;
+    delete choice_->takeItem(choice_->row(item));
+    updating_ = false;
+    clearChoice();
+    setSlotTeam(id, team);
+    if (!secondPage_) {
+        ++placed_;
+        next_->setEnabled(placed_ == kSlots);
+        day_->setEnabled(false);  // the day stays fixed while teams are placed
+    }
+}
+
+void MatchDayPlanDialog::emptySlot(int id) {
+    const QString team = slotTeam(id);
+    if (team.isEmpty()) return;
+    setSlotTeam(id, QString());
+    updating_ = true;
+    choice_->addItem(team);
+    updating_ = false;
+    clearChoice();
+    if (!secondPage_) {
+        if (placed_ == kSlots) next_->setEnabled(false);
+        if (placed_ > 0) --placed_;
+        if (placed_ == 0) day_->setEnabled(true);
+    }
+}
+
+bool MatchDayPlanDialog::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusIn) {
+        // Only the user entering a slot empties it, not the window regaining focus.
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        const auto index = slots_.indexOf(qobject_cast<QPushButton*>(watched));
+        if (index >= 0 && (reason == Qt::MouseFocusReason || reason == Qt::TabFocusReason ||
+                           reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason))
+            emptySlot(kFirstSlotId + static_cast<int>(index));
+    }
+    return RzkDialog::eventFilter(watched, event);
+}
+
+std::vector<PlanRow> MatchDayPlanDialog::pageRows() const {
+    std::vector<PlanRow> rows;
+    for (int r = 0; r < kRowsPerPage; ++r)
+        rows.push_back({ss(slotTeam(kFirstSlotId + 2 * r)), ss(slotTeam(kFirstSlotId + 2 * r + 1)),
+                        ss(tips_[2 * r]->text()), ss(tips_[2 * r + 1]->text())});
+    return rows;
+}
+
+void MatchDayPlanDialog::nextPage() {
+    if (secondPage_ || placed_ != kSlots) return;
+    const PlanDayInput input{ss(day_->currentText()), pageRows()};
+    if (const Outcome check = CheckPlanDay(doc_, input); !check.ok()) {
+        showNotice(*check.refusal);  // the first page stays as it is
+        return;
+    }
+    dayText_ = input.dayText;
+    firstPage_ = input.rows;
+    for (int k = 0; k < kRowsPerPage; ++k) labels_[k]->setText(QStringLiteral("%1.").arg(kRowsPerPage + k + 1));
+    for (int k = 0; k < kSlots; ++k) {
+        setSlotTeam(kFirstSlotId + k, QString());
+        tips_[k]->clear();
+    }
+    secondPage_ = true;
+    next_->setEnabled(false);
+    day_->setEnabled(false);
+    choice_->setFocus();
+}
+
+void MatchDayPlanDialog::confirm() {
+    PlanDayInput input;
+    input.dayText = secondPage_ ? dayText_ : ss(day_->currentText());
+    input.rows = firstPage_;
+    for (PlanRow& row : pageRows()) input.rows.push_back(std::move(row));
+    const Outcome outcome = PlanMatchDay(doc_, input, services_.today());
+    if (!outcome.ok()) {
+        showNotice(*outcome.refusal);
+        return;
+    }
+    accept();
+}
+
+}  // namespace rzk

@@ -1,0 +1,59 @@
+#pragma once
+// Planning one match day: teams move from the selection list into home and
+// guest slots, ten rows a page, with optional tips. "&Weiter..." checks the
+// first page and keeps its pairings here; only OK stores the day.
+
+#include <QList>
+#include <vector>
+
+#include "core/season/PlanMatchDay.h"
+#include "gui/widgets/RzkDialog.h"
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+
+namespace rzk {
+
+class MatchDayPlanDialog : public RzkDialog {
+    Q_OBJECT
+public:
+    static constexpr int kRowsPerPage = 10;
+    static constexpr int kSlots = 2 * kRowsPerPage;
+
+    MatchDayPlanDialog(Document& doc, Services& services, QWidget* parent);
+
+    // The team shown in slot 11..30 ("" when empty).
+    QString slotTeam(int id) const;
+    bool onSecondPage() const { return secondPage_; }
+
+protected:
+    void confirm() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void teamSelected();
+    void emptySlot(int id);  // a slot clicked or entered: its team goes back to the list
+    void nextPage();
+    void setSlotTeam(int id, const QString& team);
+    void clearChoice();
+    std::vector<PlanRow> pageRows() const;
+    Outcome checkPlacement(const QString& home, const QString& guest) const;
+
+    Document& doc_;
+    QComboBox* day_ = nullptr;
+    QListWidget* choice_ = nullptr;
+    QList<QPushButton*> slots_;  // ids 11..30
+    QList<QLineEdit*> tips_;     // ids 31..50
+    QList<QLabel*> labels_;      // ids 51..60
+    QPushButton* next_ = nullptr;
+
+    bool secondPage_ = false;
+    int placed_ = 0;  // teams placed on the first page
+    bool updating_ = false;  // list changes made here are no user selection
+    std::string dayText_;    // the day as it was when the first page was checked
+    std::vector<PlanRow> firstPage_;
+};
+
+}  // namespace rzk

@@ -1,0 +1,102 @@
+#include "gui/season/MatchDayViewDialog.h"
+
+#include <QBoxLayout>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+
+#include "core/season/MatchDayView.h"
+#include "gui/widgets/QtText.h"
+#include "gui/widgets/RowScroller.h"
+
+namespace rzk {
+
+namespace {
+constexpr int kDayListId = 10;
+constexpr int kFirstNameId = 11;    // home 9 + 2r, guest 10 + 2r
+constexpr int kFirstTipId = 31;     // home 29 + 2r, guest 30 + 2r
+constexpr int kFirstLabelId = 51;
+constexpr int kFirstResultId = 61;  // home 59 + 2r, guest 60 + 2r
+constexpr int kMaxRows = kMaxPairings;
+
+QLabel* makeText(QWidget* parent, int id, Qt::Alignment align) {
+    auto* label = new QLabel(parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(align | Qt::AlignVCenter);
+    RzkDialog::setControlId(label, id);
+    return label;
+}
+}  // namespace
+
+MatchDayViewDialog::MatchDayViewDialog(Document& doc, Services& services, QWidget* parent)
+    : RzkDialog(services, QStringLiteral("Spieltag anzeigen"), 122, parent), doc_(doc) {
+    auto* top = new QVBoxLayout(this);
+
+    days_ = addComboRow(top, QStringLiteral("Spieltag: "), kDayListId);
+
+    scroller_ = new RowScroller(this, kVisibleRows, kMaxRows, {}, [this](int f) { showRows(f); });
+
+    auto* grid = new QGridLayout;
+    grid->addWidget(new QLabel(QStringLiteral("Heimmannschaft"), this), 0, 1);
+    grid->addWidget(new QLabel(QStringLiteral("Gastmannschaft"), this), 0, 2);
+    grid->addWidget(new QLabel(QStringLiteral("Ergebnis"), this), 0, 3, 1, 2, Qt::AlignCenter);
+    grid->addWidget(new QLabel(QStringLiteral("Tip"), this), 0, 5, 1, 2, Qt::AlignCenter);
+    std::vector<QLabel*> numbers;
+    for (int r = 1; r <= kVisibleRows; ++r) {
+        QLabel* number = makeText(this, kFirstLabelId + r - 1, Qt::AlignRight);
+        numbers.push_back(number);
+        std::array<QLabel*, 6> row{
+            makeText(this, kFirstNameId + 2 * (r - 1), Qt::AlignLeft),
+            makeText(this, kFirstNameId + 2 * (r - 1) + 1, Qt::AlignLeft),
+            makeText(this, kFirstResultId + 2 * (r - 1), Qt::AlignRight),
+            makeText(this, kFirstResultId + 2 * (r - 1) + 1, Qt::AlignHCenter),
+            makeText(this, kFirstTipId + 2 * (r - 1), Qt::AlignRight),
+            makeText(this, kFirstTipId + 2 * (r - 1) + 1, Qt::AlignLeft)};
+        grid->addWidget(number, r, 0);
+        grid->addWidget(row[0], r, 1);
+        grid->addWidget(row[1], r, 2);
+        for (int c = 2; c < 6; ++c) grid->addWidget(row[c], r, c + 1);
+        rows_.append(row);
+    }
+    grid->addWidget(scroller_->bar(), 1, 7, kVisibleRows, 1);
+    grid->setColumnMinimumWidth(1, 180);
+    grid->setColumnMinimumWidth(2, 180);
+    for (int c = 3; c <= 6; ++c) grid->setColumnMinimumWidth(c, 55);
+    top->addLayout(grid);
+    top->addLayout(makeButtonRow({1, 998}));
+    scroller_->setLabels(numbers);
+
+    if (doc_.isOpen())
+        for (int d : PlannedDays(*doc_.season)) days_->addItem(QString::number(d), d);
+    days_->setCurrentIndex(-1);  // rows stay blank until a day is chosen
+    connect(days_, &QComboBox::currentIndexChanged, this, &MatchDayViewDialog::dayChosen);
+    days_->setFocus();
+}
+
+void MatchDayViewDialog::dayChosen(int index) {
+    if (index < 0) return;
+    day_ = days_->itemData(index).toInt();
+    const auto count = static_cast<int>(MatchDayRows(*doc_.season, day_).size());
+    scroller_->setScrollable(count > kVisibleRows);
+    scroller_->reset();
+    showRows(scroller_->firstRow());
+}
+
+void MatchDayViewDialog::showRows(int firstRow) {
+    const std::vector<MatchDayRow> pairings =
+        doc_.isOpen() ? MatchDayRows(*doc_.season, day_) : std::vector<MatchDayRow>{};
+    for (int k = 0; k < kVisibleRows; ++k) {
+        const auto index = static_cast<std::size_t>(firstRow + k - 1);
+        const bool shown = index < pairings.size();
+        const std::array<std::string, 6> texts =
+            shown ? std::array<std::string, 6>{pairings[index].home,      pairings[index].guest,
+                                               pairings[index].homeGoals, pairings[index].guestGoals,
+                                               pairings[index].homeTip,   pairings[index].guestTip}
+                  : std::array<std::string, 6>{};
+        for (std::size_t c = 0; c < texts.size(); ++c) rows_[k][c]->setText(qs(texts[c]));
+    }
+}
+
+}  // namespace rzk

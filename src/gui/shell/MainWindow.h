@@ -1,0 +1,75 @@
+#pragma once
+// The program's frame: the menu, the command table, the standings window of
+// the open season inside a QMdiArea, and the close check before the end.
+
+#include <QIcon>
+#include <QMainWindow>
+#include <map>
+
+#include "core/data/Document.h"
+#include "gui/shell/DialogCommands.h"
+#include "gui/shell/FileCommands.h"
+#include "gui/widgets/Services.h"
+
+class QAction;
+class QMdiArea;
+
+namespace rzk {
+
+class StandingsWindow;
+
+QIcon AppIcon();  // APPICON in the sizes we have
+
+inline constexpr const char* kPrintText =
+    "Die Druckausgabe ist in dieser Version noch nicht enthalten.Ich werde mich bemühen, sie "
+    "in der nächsten Version verfügbar zu machen.";
+
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit MainWindow(Services& services, QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    Document& document() { return doc_; }
+    StandingsWindow* standingsWindow() const { return standings_; }
+    QAction* action(int command) const;  // objectName "cmd<number>"
+
+    // Opens the table file as the load command does after its file dialog
+    // (the open season is closed first, asking when it is modified).
+    bool loadFile(const QString& path);
+
+    // Runs a menu command as if it had been chosen.
+    void runCommand(int command);
+
+    // Replaces the dialog of a command (tests).
+    void setDialogCommand(int command, DialogCommand run) { dialogs_[command] = std::move(run); }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildMenu();
+    QAction* addCommand(class QMenu* menu, int command);
+    void syncMenu();
+
+    void newTable();
+    void load();
+    void save(bool askPath);
+    void runDialog(int command);
+
+    bool closeOpenSeason();
+    bool openTable(const std::string& path);
+    void showStandings(const QString& caption);
+    void destroyStandings();
+    void standingsGone(StandingsWindow* window);
+
+    Services& services_;
+    Document doc_;
+    FileCommands files_;
+    QMdiArea* mdi_ = nullptr;
+    StandingsWindow* standings_ = nullptr;
+    std::map<int, QAction*> actions_;
+    std::map<int, DialogCommand> dialogs_;
+};
+
+}  // namespace rzk

@@ -1,0 +1,65 @@
+#include "gui/widgets/RzkDialog.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+
+namespace rzk {
+
+RzkDialog::RzkDialog(Services& services, const QString& caption, int helpTopic, QWidget* parent)
+    : QDialog(parent), services_(services), helpTopic_(helpTopic) {
+    setWindowTitle(caption);
+    setModal(true);
+}
+
+void RzkDialog::setControlId(QWidget* widget, int id) { widget->setObjectName(controlName(id)); }
+
+QBoxLayout* RzkDialog::makeButtonRow(std::initializer_list<int> ids) {
+    auto* row = new QHBoxLayout;
+    row->addStretch(1);
+    for (int id : ids) {
+        QString text;
+        switch (id) {
+        case 1: text = QStringLiteral("&Ok"); break;
+        case 2: text = QStringLiteral("&Abbruch"); break;
+        case 998: text = QStringLiteral("&Hilfe"); break;
+        default: continue;
+        }
+        auto* b = new QPushButton(text, this);
+        setControlId(b, id);
+        b->setAutoDefault(false);
+        if (id == 1) {
+            b->setDefault(true);
+            connect(b, &QPushButton::clicked, this, [this] { confirm(); });
+        } else if (id == 2) {
+            connect(b, &QPushButton::clicked, this, &QDialog::reject);
+        } else {
+            connect(b, &QPushButton::clicked, this, [this] { services_.help.showTopic(helpTopic_); });
+        }
+        row->addWidget(b);
+    }
+    row->addStretch(1);
+    return row;
+}
+
+QComboBox* RzkDialog::addComboRow(QBoxLayout* into, const QString& label, int id) {
+    auto* row = new QHBoxLayout;
+    auto* text = new QLabel(label, this);
+    auto* combo = new QComboBox(this);
+    setControlId(combo, id);
+    text->setBuddy(combo);
+    row->addWidget(text);
+    row->addWidget(combo);
+    row->addStretch(1);
+    into->addLayout(row);
+    return combo;
+}
+
+void RzkDialog::showNotice(const Notice& notice) { services_.messages.inform(this, notice); }
+
+bool RzkDialog::askYesNo(const Notice& notice, bool defaultNo) {
+    return services_.messages.askYesNo(this, notice, defaultNo);
+}
+
+}  // namespace rzk

@@ -1,0 +1,49 @@
+#pragma once
+// Base of every dialog: caption, the numbered standard buttons, the help
+// button's topic, and reaching a control by its number (objectName "c<id>").
+
+#include <QDialog>
+#include <QPushButton>
+#include <QString>
+#include <initializer_list>
+
+#include "core/data/Document.h"
+#include "gui/widgets/Services.h"
+
+class QBoxLayout;
+class QComboBox;
+
+namespace rzk {
+
+inline QString controlName(int id) { return QStringLiteral("c%1").arg(id); }
+
+class RzkDialog : public QDialog {
+    Q_OBJECT
+public:
+    RzkDialog(Services& services, const QString& caption, int helpTopic, QWidget* parent);
+
+    template <class T>
+    T* control(int id) const {
+        return findChild<T*>(controlName(id));
+    }
+    static void setControlId(QWidget* widget, int id);
+
+protected:
+    // Buttons 1 "&Ok" (default), 2 "&Abbruch", 998 "&Hilfe", as listed, in a row.
+    // Button 1 calls confirm(); button 2 rejects; 998 opens the help topic.
+    QBoxLayout* makeButtonRow(std::initializer_list<int> ids = {1, 2, 998});
+    QPushButton* button(int id) const { return control<QPushButton>(id); }
+    // A labelled drop-down list with control number `id` in a row of its own.
+    QComboBox* addComboRow(QBoxLayout* into, const QString& label, int id);
+
+    virtual void confirm() { accept(); }
+    void showNotice(const Notice& notice);
+    bool askYesNo(const Notice& notice, bool defaultNo = false);
+
+    Services& services_;
+
+private:
+    int helpTopic_;
+};
+
+}  // namespace rzk

@@ -1,0 +1,309 @@
+// Planning a match day: the day choice, placing and returning teams, the
+// existing-pairing check (also against the first page not yet stored), the
+// checks of OK and "&Weiter...", and what OK stores.
+#include "gui/season/MatchDayPlanDialog.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <cstdlib>
+
+#include "gui/widgets/ScriptedServices.h"
+#include "gui/season/NewSeason.h"
+#include "core/data/Lookups.h"
+#include "core/season/NewTable.h"
+#include "gui/widgets/QtText.h"
+
+namespace rzk {
+namespace {
+
+using test::NewSeason;
+using test::PutPairings;
+
+struct PlanFixture {
+    Document doc;
+    test::ScriptedServices scripted;
+    std::unique_ptr<MatchDayPlanDialog> dialog;
+
+    explicit PlanFixture(Document d) : doc(std::move(d)) {
+        dialog = std::make_unique<MatchDayPlanDialog>(doc, scripted.services, nullptr);
+        dialog->show();
+    }
+    QComboBox* day() const { return dialog->control<QComboBox>(10); }
+    QListWidget* choice() const { return dialog->control<QListWidget>(9); }
+    QPushButton* button(int id) const { return dialog->control<QPushButton>(id); }
+    QLineEdit* tip(int id) const { return dialog->control<QLineEdit>(id); }
+    QStringList choiceNames() const {
+        QStringList names;
+        for (int k = 0; k < choice()->count(); ++k) names << choice()->item(k)->text();
+        return names;
+    }
+    // Selects the first list entry with that name, as a click would.
+    void choose(const QString& name) {
+        const auto items = choice()->findItems(name, Qt::MatchExactly);
+        ASSERT_FALSE(items.isEmpty()) << ss(name);
+        choice()->setCurrentItem(items.front());
+    }
+    void chooseAll(const QStringList& names) {
+        for (const QString& n : names) choose(n);
+    }
+    void ok() { button(1)->click(); }
+};
+
+TEST(MatchDayPlanDialog, OffersUnplannedDaysAndSortedTeams) {
+    Document doc = NewSeason({"Köln", "Bremen", "Aachen", "Dortmund"});
+    PutPairings(doc, 1, {{1, 2}});
+    PlanFixture f(std::move(doc));
+    QStringList days;
+    for (int k = 0; k < f.day()->count(); ++k) days << f.day()->itemText(k);
+    EXPECT_EQ(days, QStringList({"2", "3", "4", "5", "6"}));  // 2 × (4 − 1) days, day 1 planned
+    EXPECT_EQ(f.day()->currentText(), "2");
+    EXPECT_TRUE(f.day()->isEditable());
+    EXPECT_EQ(f.day()->lineEdit()->maxLength(), 2);
+    EXPECT_EQ(f.choiceNames(), QStringList({"Aachen", "Bremen", "Dortmund", "Köln"}));
+    EXPECT_FALSE(f.button(8)->isEnabled());
+    for (int id = 31; id <= 50; ++id) EXPECT_EQ(f.tip(id)->maxLength(), 2);
+    EXPECT_EQ(f.dialog->control<QLabel>(51)->text(), "1.");
+    EXPECT_EQ(f.dialog->control<QLabel>(60)->text(), "10.");
+
+    PlanFixture none(NewSeason(std::vector<std::string>{}));  // no teams: no day
+    EXPECT_EQ(none.day()->count(), 0);
+    EXPECT_EQ(none.day()->currentText(), "");
+}
+
+TEST(MatchDayPlanDialog, NineRowsWithTipsBecomeTheDay) {
+    PlanFixture f(NewSeason(18));
+    EXPECT_EQ(f.day()->count(), 34);
+    f.day()->setEditText("7");
+    for (int i = 1; i <= 18; ++i) f.choose(QStringLiteral("T%1").arg(i, 2, 10, QLatin1Char('0')));
+    EXPECT_EQ(f.dialog->slotTeam(11), "T01");
+    EXPECT_EQ(f.dialog->slotTeam(12), "T02");
+    EXPECT_EQ(f.dialog->slotTeam(28), "T18");
+    EXPECT_TRUE(f.choiceNames().isEmpty());
+    EXPECT_FALSE(f.day()->isEnabled());
+    EXPECT_FALSE(f.button(8)->isEnabled());  // only with all twenty slots full
+    QTest::keyClicks(f.tip(31), "2");
+    QTest::keyClicks(f.tip(34), "123");  // typing stops at two characters
+    EXPECT_EQ(f.tip(34)->text(), "12");
+
+    f.ok();
+    EXPECT_TRUE(f.scripted.messages.shown.empty()) << f.scripted.messages.lastText();
+    EXPECT_EQ(f.dialog->result(), QDialog::Accepted);
+    const MatchDayList& day = f.doc.season->day(7);
+    ASSERT_EQ(day.size(), 9u);
+    EXPECT_EQ(day[0].homeTeam, 1);
+    EXPECT_EQ(day[0].guestTeam, 2);
+    EXPECT_EQ(day[8].homeTeam, 17);
+    EXPECT_EQ(day[8].guestTeam, 18);
+    EXPECT_EQ(day[0].homeTip, 2);
+    EXPECT_EQ(day[0].guestTip, -1);
+    EXPECT_EQ(day[1].homeTip, -1);
+    EXPECT_EQ(day[1].guestTip, 12);
+    EXPECT_EQ(day[0].homeGoals, -1);
+    EXPECT_EQ(day[0].spectators, -1);
+    EXPECT_TRUE(f.doc.modified);
+    EXPECT_EQ(f.doc.season->header.changed, "16.12.2026");
+    for (int command : {122, 123, 141, 164}) EXPECT_TRUE(f.doc.menu.isEnabled(command)) << command;
+}
+
+TEST(MatchDayPlanDialog, ExistingPairingIsRefusedWhenPlacingTheTeam) {
+    Document doc = NewSeason({"A", "B", "C", "D"});
+    PutPairings(doc, 3, {{1, 2}});
+    PutPairings(doc, 5, {{3, 4}});
+    PlanFixture f(std::move(doc));
+    f.chooseAll({"A", "B"});
+    ASSERT_EQ(f.scripted.messages.texts(),
+              std::vector<std::string>{"Diese Begegnung gibt es schon am 3. Spieltag!"});
+    EXPECT_EQ(f.scripted.messages.shown.back().notice.caption, "Hinweis");
+    EXPECT_EQ(f.dialog->slotTeam(11), "A");
+    EXPECT_EQ(f.dialog->slotTeam(12), "");
+    EXPECT_TRUE(f.choiceNames().contains("B"));  // B stays in the selection
+
+    // The reverse pairing is another one.
+    f.dialog->control<QPushButton>(11)->click();
+    f.chooseAll({"B", "A"});
+    EXPECT_EQ(f.dialog->slotTeam(11), "B");
+    EXPECT_EQ(f.dialog->slotTeam(12), "A");
+    EXPECT_EQ(f.scripted.messages.shown.size(), 1u);
+}
+
+TEST(MatchDayPlanDialog, EmptiedSlotReturnsItsTeamAndFreesTheDayChoice) {
+    PlanFixture f(NewSeason(4));
+    f.chooseAll({"T01", "T02", "T03"});
+    EXPECT_FALSE(f.day()->isEnabled());
+    QTest::mouseClick(f.dialog->control<QPushButton>(12), Qt::LeftButton);
+    EXPECT_EQ(f.dialog->slotTeam(12), "");
+    EXPECT_EQ(f.choiceNames(), QStringList({"T02", "T04"}));
+    // The next team goes into the first empty slot, the guest slot of row 1.
+    f.choose("T04");
+    EXPECT_EQ(f.dialog->slotTeam(12), "T04");
+    EXPECT_EQ(f.dialog->slotTeam(13), "T03");
+
+    for (int id : {11, 12, 13}) f.dialog->control<QPushButton>(id)->click();
+    EXPECT_EQ(f.choiceNames(), QStringList({"T01", "T02", "T03", "T04"}));
+    EXPECT_TRUE(f.day()->isEnabled());
+    f.dialog->control<QPushButton>(14)->click();  // an empty slot: nothing happens
+    EXPECT_EQ(f.choiceNames().size(), 4);
+}
+
+TEST(MatchDayPlanDialog, EnteringASlotEmptiesItButTheWindowRegainingFocusDoesNot) {
+    PlanFixture f(NewSeason(4));
+    f.chooseAll({"T01", "T02"});
+    QFocusEvent back(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+    QApplication::sendEvent(f.dialog->control<QPushButton>(11), &back);
+    EXPECT_EQ(f.dialog->slotTeam(11), "T01");
+    QFocusEvent tab(QEvent::FocusIn, Qt::TabFocusReason);
+    QApplication::sendEvent(f.dialog->control<QPushButton>(12), &tab);
+    EXPECT_EQ(f.dialog->slotTeam(12), "");
+    EXPECT_TRUE(f.choiceNames().contains("T02"));
+}
+
+TEST(MatchDayPlanDialog, OkRefusesBadEntriesAndWritesNothing) {
+    struct Case {
+        const char* what;
+        QString day;
+        QStringList teams;
+        int tipId;
+        QString tip;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"day planned already", "1", {"T01", "T02"}, 0, "", "Bitte geben Sie einen noch nicht geplanten Spieltag ein!"},
+        {"day 0", "0", {"T01", "T02"}, 0, "", "Bitte geben Sie einen noch nicht geplanten Spieltag ein!"},
+        {"day not a number", "x", {"T01", "T02"}, 0, "", "Bitte geben Sie einen noch nicht geplanten Spieltag ein!"},
+        {"no team placed", "2", {}, 0, "", "Bitte überprüfen Sie die Spielpaarungen!"},
+        {"day above 78", "79", {"T01", "T02"}, 0, "", "Spieltag außerhalb des gültigen Bereichs!"},
+        {"a row with one team", "2", {"T01", "T02", "T03"}, 0, "", "Bitte überprüfen Sie die Spielpaarungen!"},
+        {"a tip not a number", "2", {"T01", "T02"}, 32, "x", "Bitte überprüfen Sie die Ergebnistips!"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Document doc = NewSeason(4);
+        PutPairings(doc, 1, {{3, 4}});
+        PlanFixture f(std::move(doc));
+        f.day()->setEditText(c.day);
+        f.chooseAll(c.teams);
+        if (c.tipId != 0) QTest::keyClicks(f.tip(c.tipId), c.tip);
+        f.ok();
+        EXPECT_EQ(f.scripted.messages.texts(), std::vector<std::string>{c.message});
+        EXPECT_TRUE(f.dialog->isVisible());
+        EXPECT_EQ(f.dialog->slotTeam(11), c.teams.value(0));  // everything stays as entered
+        EXPECT_FALSE(f.doc.modified);
+        for (int d = 2; d <= kMaxDays; ++d) EXPECT_TRUE(f.doc.season->day(d).empty());
+    }
+}
+
+TEST(MatchDayPlanDialog, DaysUpTo78AreAccepted) {
+    for (const char* dayText : {"78", "10"}) {  // 10 lies beyond the 6 days of four teams
+        PlanFixture f(NewSeason(4));
+        f.day()->setEditText(dayText);
+        f.chooseAll({"T01", "T02"});
+        f.ok();
+        EXPECT_TRUE(f.scripted.messages.shown.empty()) << f.scripted.messages.lastText();
+        EXPECT_EQ(f.doc.season->day(std::atoi(dayText)).size(), 1u);
+    }
+}
+
+// 22 teams: the first page takes twenty of them.
+QStringList FirstPageTeams() {
+    QStringList names;
+    for (int i = 1; i <= 20; ++i) names << QStringLiteral("T%1").arg(i, 2, 10, QLatin1Char('0'));
+    return names;
+}
+
+TEST(MatchDayPlanDialog, SecondPageTakesTheEleventhPairingAndOkStoresBoth) {
+    PlanFixture f(NewSeason(22));
+    const QStringList first = FirstPageTeams();
+    f.chooseAll(first.mid(0, 19));
+    EXPECT_FALSE(f.button(8)->isEnabled());
+    f.choose(first[19]);
+    EXPECT_TRUE(f.button(8)->isEnabled());
+    f.dialog->control<QPushButton>(30)->click();
+    EXPECT_FALSE(f.button(8)->isEnabled());
+    f.choose(first[19]);
+    QTest::keyClicks(f.tip(49), "1");
+    QTest::keyClicks(f.tip(50), "0");
+
+    f.button(8)->click();
+    EXPECT_TRUE(f.scripted.messages.shown.empty()) << f.scripted.messages.lastText();
+    EXPECT_TRUE(f.dialog->onSecondPage());
+    EXPECT_EQ(f.dialog->control<QLabel>(51)->text(), "11.");
+    EXPECT_EQ(f.dialog->control<QLabel>(60)->text(), "20.");
+    EXPECT_EQ(f.dialog->slotTeam(11), "");
+    EXPECT_EQ(f.tip(49)->text(), "");
+    EXPECT_FALSE(f.button(8)->isEnabled());
+    EXPECT_FALSE(f.day()->isEnabled());
+    EXPECT_TRUE(f.doc.season->day(1).empty());  // nothing stored before OK
+    EXPECT_FALSE(f.doc.modified);
+
+    f.chooseAll({"T22", "T21"});
+    f.dialog->control<QPushButton>(11)->click();  // returning a team keeps the day fixed
+    EXPECT_FALSE(f.day()->isEnabled());
+    f.choose("T22");
+    f.ok();
+    EXPECT_TRUE(f.scripted.messages.shown.empty()) << f.scripted.messages.lastText();
+    const MatchDayList& day = f.doc.season->day(1);
+    ASSERT_EQ(day.size(), 11u);
+    EXPECT_EQ(day[9].homeTeam, 19);
+    EXPECT_EQ(day[9].homeTip, 1);
+    EXPECT_EQ(day[9].guestTip, 0);
+    EXPECT_EQ(day[10].homeTeam, 22);
+    EXPECT_EQ(day[10].guestTeam, 21);
+}
+
+TEST(MatchDayPlanDialog, WeiterRefusalKeepsTheFirstPage) {
+    PlanFixture f(NewSeason(22));
+    f.chooseAll(FirstPageTeams());
+    QTest::keyClicks(f.tip(35), "-");
+    f.button(8)->click();
+    EXPECT_EQ(f.scripted.messages.texts(), std::vector<std::string>{"Bitte überprüfen Sie die Ergebnistips!"});
+    EXPECT_FALSE(f.dialog->onSecondPage());
+    EXPECT_EQ(f.dialog->slotTeam(30), "T20");
+    EXPECT_TRUE(f.button(8)->isEnabled());
+    EXPECT_EQ(f.dialog->control<QLabel>(51)->text(), "1.");
+}
+
+TEST(MatchDayPlanDialog, CancelOnTheSecondPageWritesNothing) {
+    PlanFixture f(NewSeason(22));
+    f.chooseAll(FirstPageTeams());
+    f.button(8)->click();
+    ASSERT_TRUE(f.dialog->onSecondPage());
+    f.chooseAll({"T21", "T22"});
+    f.button(2)->click();
+    EXPECT_EQ(f.dialog->result(), QDialog::Rejected);
+    EXPECT_TRUE(f.doc.season->day(1).empty());
+    EXPECT_FALSE(f.doc.modified);
+}
+
+TEST(MatchDayPlanDialog, SecondPageSeesTheFirstPagesPairings) {
+    // Names repeat, so the second page can offer a pairing the first page holds.
+    std::vector<std::string> names;
+    for (int i = 1; i <= 20; ++i) names.push_back((i < 10 ? "T0" : "T") + std::to_string(i));
+    names.push_back("T01");
+    names.push_back("T02");
+    PlanFixture f(NewSeason(names));
+    f.chooseAll(FirstPageTeams());  // takes the first "T01" and "T02" of the list
+    f.button(8)->click();
+    ASSERT_TRUE(f.dialog->onSecondPage()) << f.scripted.messages.lastText();
+    f.chooseAll({"T01", "T02"});
+    EXPECT_EQ(f.scripted.messages.texts(),
+              std::vector<std::string>{"Diese Begegnung gibt es schon am 1. Spieltag!"});
+    EXPECT_EQ(f.dialog->slotTeam(12), "");
+}
+
+TEST(MatchDayPlanDialog, HelpShowsItsTopic) {
+    PlanFixture f(NewSeason(4));
+    f.button(998)->click();
+    EXPECT_EQ(f.scripted.help.topics, std::vector<int>{121});
+    EXPECT_EQ(f.dialog->windowTitle(), "Spieltag planen");
+}
+
+}  // namespace
+}  // namespace rzk

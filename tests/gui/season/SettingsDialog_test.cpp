@@ -1,0 +1,190 @@
+// Settings: the lists and radios as the header holds them, their enable and
+// re-select rules, the two checks on OK, and the live colour samples.
+#include "gui/season/SettingsDialog.h"
+
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QImage>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTest>
+
+#include "gui/widgets/ScriptedServices.h"
+#include "gui/season/NewSeason.h"
+#include "core/season/NewTable.h"
+
+namespace rzk {
+namespace {
+
+using test::NewSeason;
+
+struct SettingsFixture {
+    Document doc;
+    test::ScriptedServices scripted;
+    std::unique_ptr<SettingsDialog> dialog;
+
+    explicit SettingsFixture(Document d) : doc(std::move(d)) {
+        dialog = std::make_unique<SettingsDialog>(doc, scripted.services, nullptr);
+        dialog->show();
+    }
+    QRadioButton* radio(int id) { return dialog->control<QRadioButton>(id); }
+    QComboBox* list(int id) { return dialog->control<QComboBox>(id); }
+    QScrollBar* slider(int id) { return dialog->control<QScrollBar>(id); }
+    ColourSample* sample(int id) { return dialog->control<ColourSample>(id); }
+    void select(int id, const QString& text) { list(id)->setCurrentIndex(list(id)->findText(text)); }
+    void ok() { dialog->control<QPushButton>(1)->click(); }
+    // The colour painted in the middle of a sample.
+    QColor painted(int id) {
+        const QImage image = sample(id)->grab().toImage();
+        return image.pixelColor(image.width() / 2, image.height() / 2);
+    }
+};
+
+TEST(SettingsDialog, NewTableShowsItsDefaults) {
+    SettingsFixture f(NewSeason(18));
+    EXPECT_EQ(f.dialog->windowTitle(), "Vorgaben");
+    EXPECT_TRUE(f.radio(11)->isChecked());
+    EXPECT_FALSE(f.radio(12)->isChecked());
+    EXPECT_EQ(f.list(13)->currentText(), "4");
+    EXPECT_EQ(f.list(14)->currentText(), "2");
+    EXPECT_EQ(f.list(15)->currentText(), "0");
+    EXPECT_EQ(f.list(16)->currentText(), "3");
+    EXPECT_TRUE(f.list(13)->isEnabled());
+    EXPECT_TRUE(f.list(14)->isEnabled());
+    EXPECT_FALSE(f.list(15)->isEnabled());
+    EXPECT_EQ(f.list(13)->count(), 7);
+    EXPECT_EQ(f.list(14)->count(), 18);
+    EXPECT_EQ(f.list(14)->itemText(17), "18");
+    const int expected[6] = {0, 0, 0, 0, 255, 0};
+    for (int k = 0; k < 6; ++k) {
+        QScrollBar* s = f.slider(17 + k);
+        EXPECT_EQ(s->orientation(), Qt::Horizontal);
+        EXPECT_EQ(s->minimum(), 0);
+        EXPECT_EQ(s->maximum(), 255);
+        EXPECT_EQ(s->singleStep(), 1);
+        EXPECT_EQ(s->pageStep(), 16);
+        EXPECT_EQ(s->value(), expected[k]) << 17 + k;
+    }
+    EXPECT_EQ(f.painted(95), QColor(0, 255, 0));
+    EXPECT_EQ(f.painted(96), QColor(0, 0, 0));
+    f.dialog->control<QPushButton>(998)->click();
+    EXPECT_EQ(f.scripted.help.topics, std::vector<int>{116});
+}
+
+TEST(SettingsDialog, SlidersRecolourTheSampleAtOnceAndOkStoresTheColours) {
+    SettingsFixture f(NewSeason(18));
+    f.slider(17)->triggerAction(QScrollBar::SliderPageStepAdd);
+    EXPECT_EQ(f.slider(17)->value(), 16);
+    f.slider(17)->setValue(255);
+    EXPECT_EQ(f.sample(96)->colour(), QColor(255, 0, 0));
+    EXPECT_EQ(f.painted(96), QColor(255, 0, 0));
+    f.slider(22)->triggerAction(QScrollBar::SliderSingleStepAdd);  // background blue 1
+    EXPECT_EQ(f.painted(95), QColor(0, 255, 1));
+    EXPECT_EQ(f.doc.season->header.textColour, 0u);  // nothing stored before OK
+    f.ok();
+    EXPECT_TRUE(f.scripted.messages.shown.empty()) << f.scripted.messages.lastText();
+    EXPECT_EQ(f.dialog->result(), QDialog::Accepted);
+    EXPECT_EQ(f.doc.season->header.textColour, 255u);
+    EXPECT_EQ(f.doc.season->header.backgroundColour, 0x01FF00u);
+    EXPECT_TRUE(f.doc.modified);
+    EXPECT_EQ(f.doc.season->header.changed, "16.12.2026");
+}
+
+TEST(SettingsDialog, CancelAfterMovingSlidersKeepsTheColours) {
+    SettingsFixture f(NewSeason(18));
+    f.slider(18)->setValue(200);
+    f.slider(20)->setValue(7);
+    f.dialog->control<QPushButton>(2)->click();
+    EXPECT_EQ(f.doc.season->header.textColour, 0u);
+    EXPECT_EQ(f.doc.season->header.backgroundColour, kGreen);
+    EXPECT_FALSE(f.doc.modified);
+}
+
+TEST(SettingsDialog, ChecksOnOk) {
+    struct Case {
+        const char* what;
+        int teams;
+        bool promoted;
+        QString uefaCount, firstPlace, promotedCount, relegated;
+        std::string message;  // "" = accepted
+    };
+    const Case cases[] = {
+        {"places 2 to 5", 18, false, "4", "2", "", "3", ""},
+        {"places 14 to 19", 18, false, "6", "14", "", "3", "Bitte überprüfen Sie die Angaben bzgl. des UEFA-Cups!"},
+        {"4 up, 3 down of 18", 18, true, "", "", "4", "3", ""},
+        {"4 up, 3 down of 6", 6, true, "", "", "4", "3",
+         "Anzahl der Aufsteiger und Absteiger übersteigen die Anzahl der vorhandenen Teams!"},
+        {"6 down of 6 champion", 6, false, "0", "2", "", "6", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SettingsFixture f(NewSeason(c.teams));
+        if (c.promoted) f.radio(12)->click();
+        if (!c.uefaCount.isEmpty()) f.select(13, c.uefaCount);
+        if (!c.firstPlace.isEmpty()) f.select(14, c.firstPlace);
+        if (!c.promotedCount.isEmpty()) f.select(15, c.promotedCount);
+        f.select(16, c.relegated);
+        f.ok();
+        if (c.message.empty()) {
+            EXPECT_TRUE(f.scripted.messages.shown.empty()) << f.scripted.messages.lastText();
+            EXPECT_EQ(f.dialog->result(), QDialog::Accepted);
+            EXPECT_EQ(f.doc.season->header.leaderTitle, c.promoted ? 1 : 0);
+            EXPECT_EQ(f.doc.season->header.relegated, c.relegated.toInt());
+            EXPECT_EQ(f.doc.season->header.promoted, c.promotedCount.toInt());
+        } else {
+            ASSERT_EQ(f.scripted.messages.texts(), std::vector<std::string>{c.message});
+            EXPECT_EQ(f.scripted.messages.shown.back().notice.caption, "Fehler");
+            EXPECT_TRUE(f.dialog->isVisible());
+            EXPECT_FALSE(f.doc.modified);
+        }
+    }
+}
+
+TEST(SettingsDialog, PromotedModeShowsTheStoredUefaValues) {
+    SettingsFixture f(NewSeason(18));
+    f.select(13, "6");
+    f.select(14, "9");
+    f.radio(12)->click();
+    EXPECT_EQ(f.list(13)->currentText(), "4");  // changes of the two lists are dropped
+    EXPECT_EQ(f.list(14)->currentText(), "2");
+    EXPECT_FALSE(f.list(13)->isEnabled());
+    EXPECT_FALSE(f.list(14)->isEnabled());
+    EXPECT_TRUE(f.list(15)->isEnabled());
+    EXPECT_EQ(f.list(15)->currentText(), "0");
+    f.select(15, "2");
+    f.radio(11)->click();
+    EXPECT_EQ(f.list(13)->currentText(), "4");
+    EXPECT_EQ(f.list(15)->currentText(), "0");
+    EXPECT_FALSE(f.list(15)->isEnabled());
+    EXPECT_TRUE(f.list(13)->isEnabled());
+    f.ok();
+    EXPECT_EQ(f.doc.season->header.promoted, 0);
+}
+
+TEST(SettingsDialog, StoredPromotedModeAndValuesOutsideTheLists) {
+    Document doc = NewSeason(18);
+    TableHeader& header = doc.season->header;
+    header.leaderTitle = 1;
+    header.promoted = 2;
+    header.uefaFirstPlace = 30;  // no such place in the list
+    header.relegated = 9;
+    SettingsFixture f(std::move(doc));
+    EXPECT_TRUE(f.radio(12)->isChecked());
+    EXPECT_FALSE(f.list(13)->isEnabled());
+    EXPECT_FALSE(f.list(14)->isEnabled());
+    EXPECT_TRUE(f.list(15)->isEnabled());
+    EXPECT_EQ(f.list(15)->currentText(), "2");
+    EXPECT_EQ(f.list(14)->currentIndex(), -1);
+    EXPECT_EQ(f.list(16)->currentIndex(), -1);
+
+    SettingsFixture empty(NewSeason(0));  // no teams: no places to offer
+    EXPECT_EQ(empty.list(14)->count(), 0);
+    EXPECT_EQ(empty.list(13)->currentText(), "0");
+    empty.ok();
+    EXPECT_TRUE(empty.scripted.messages.shown.empty()) << empty.scripted.messages.lastText();
+}
+
+}  // namespace
+}  // namespace rzk

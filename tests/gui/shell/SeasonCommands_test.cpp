@@ -1,0 +1,100 @@
+// Each season command of the menu opens its dialog, and a confirmed dialog
+// reaches the standings window at once.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QPushButton>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+
+#include "gui/widgets/ScriptedServices.h"
+#include "core/data/TableFile.h"
+#include "core/season/NewTable.h"
+#include "core/season/PlanMatchDay.h"
+#include "gui/shell/MainWindow.h"
+#include "gui/widgets/QtText.h"
+#include "gui/shell/StandingsWindow.h"
+
+namespace rzk {
+namespace {
+
+// Runs `trigger` and hands the modal dialog that opens inside it to `drive`;
+// a dialog still open afterwards is rejected. Returns the dialog's caption.
+QString RunModal(const std::function<void()>& trigger, const std::function<void(QDialog&)>& drive = {}) {
+    QString caption;
+    QTimer timer;
+    timer.setSingleShot(true);
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!dialog) return;
+        caption = dialog->windowTitle();
+        if (drive) drive(*dialog);
+        if (dialog->isVisible()) dialog->reject();
+    });
+    timer.start(0);
+    trigger();
+    return caption;
+}
+
+class SeasonCommandsTest : public ::testing::Test {
+protected:
+    test::ScriptedServices env;
+    QTemporaryDir dir;
+    std::unique_ptr<MainWindow> window;
+
+    void SetUp() override {
+        QApplication::setQuitOnLastWindowClosed(false);
+        Document d;
+        ASSERT_TRUE(CreateTable(d, {"Liga", {"Alpha", "Beta", "Gamma", "Delta"}}, env.fixedToday).ok());
+        PlanDayInput plan{"1", {{"Alpha", "Beta", "", ""}, {"Gamma", "Delta", "", ""}}};
+        ASSERT_TRUE(PlanMatchDay(d, plan, env.fixedToday).ok());
+        StoreMenuState(d.menu, d.season->header);
+        const QString file = dir.filePath(QStringLiteral("liga.rzk"));
+        ASSERT_TRUE(SaveTableFile(ss(file), *d.season));
+        window = std::make_unique<MainWindow>(env.services);
+        ASSERT_TRUE(window->loadFile(file));
+    }
+};
+
+TEST_F(SeasonCommandsTest, EveryCommandOpensItsDialog) {
+    const std::pair<int, const char*> commands[] = {
+        {cmd::Settings, "Vorgaben"},
+        {cmd::PlanDay, "Spieltag planen"},
+        {cmd::ShowDay, "Spieltag anzeigen"},
+        {cmd::EnterResults, "Ergebnisse eintragen oder ändern"},
+        {cmd::Manipulate, "Tabellenmanipulation"},
+        {cmd::Font, "Schriftart ändern"},
+    };
+    for (const auto& [command, caption] : commands) {
+        EXPECT_EQ(RunModal([&] { window->runCommand(command); }), QString::fromUtf8(caption)) << command;
+    }
+    EXPECT_FALSE(window->document().modified);  // all cancelled
+    EXPECT_TRUE(env.messages.shown.empty());
+}
+
+TEST_F(SeasonCommandsTest, ConfirmedResultsReachTheStandingsAndTheMenu) {
+    RunModal([&] { window->runCommand(cmd::EnterResults); },
+             [](QDialog& d) {
+                 auto* day = d.findChild<QComboBox*>(QStringLiteral("c10"));
+                 day->setCurrentIndex(day->findText(QStringLiteral("1")));
+                 for (int id : {33, 34}) d.findChild<QLineEdit*>(QStringLiteral("c%1").arg(id))->setText("0");
+                 d.findChild<QLineEdit*>(QStringLiteral("c31"))->setText("1");
+                 d.findChild<QLineEdit*>(QStringLiteral("c32"))->setText("3");
+                 QTest::mouseClick(d.findChild<QPushButton*>(QStringLiteral("c1")), Qt::LeftButton);
+             });
+    const Document& doc = window->document();
+    EXPECT_TRUE(env.messages.shown.empty()) << env.messages.lastText();
+    ASSERT_TRUE(doc.modified);
+    EXPECT_EQ(doc.season->teams.front().name, "Beta");  // won 3:1
+    EXPECT_EQ(doc.season->header.currentDay, 1);
+    for (int c : {cmd::EnterScorers, cmd::Qualification})
+        EXPECT_TRUE(window->findChild<QAction*>(QStringLiteral("cmd%1").arg(c))->isEnabled()) << c;
+}
+
+}  // namespace
+}  // namespace rzk
