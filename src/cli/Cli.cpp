@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <algorithm>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -16,6 +17,7 @@
 #include "cli/Ops.h"
 #include "cli/SeasonJson.h"
 #include "cli/StandingsText.h"
+#include "cli/View.h"
 #include "core/data/DateStamp.h"
 #include "core/data/Document.h"
 #include "core/data/MenuState.h"
@@ -43,19 +45,32 @@ constexpr const char* kUsageApply =
     "      Führt die Operationen aus OPS_JSON nacheinander aus, wie ihre Dialoge\n"
     "      es beim Bestätigen tun, und speichert das Ergebnis in --out. Ohne DATEI\n"
     "      muss die erste Operation new_table sein. --today legt das heutige Datum fest.\n";
+constexpr const char* kUsageView =
+    "  rasenchronist view DATEI NAME [ARGUMENTE] [--json]\n"
+    "      Gibt aus, was der Anzeigedialog NAME zeigt, als Text oder mit --json\n"
+    "      nach Kontrollnummern. NAME ist einer von:\n";
 constexpr const char* kUsageStatus =
     "Rückgabewerte: 0 Erfolg, 1 Datei nicht lesbar oder ungültig, 2 falscher Aufruf,\n"
     "3 Operation abgelehnt. --help zeigt bei jedem Aufruf diese Hilfe.\n";
 
-std::string CallUsage(const char* call) {
-    return std::string("Aufruf:\n") + call + "\n" + kUsageStatus;
+// The view call's usage with every view's name and arguments.
+std::string ViewUsage() {
+    std::string text = kUsageView;
+    for (const auto& [name, spec] : Views())
+        text += "        " + name + (spec.args.empty() ? "" : " " + spec.args) + "  (" +
+                spec.description + ")\n";
+    return text;
+}
+
+std::string CallUsage(const std::string& call) {
+    return "Aufruf:\n" + call + "\n" + kUsageStatus;
 }
 
 // ---- arguments ----
 
 struct Syntax {
     std::string name;                    // the call, for messages
-    const char* usage;                   // its usage lines
+    std::string usage;                   // its usage lines
     std::set<std::string> valueOptions;  // --name VALUE or --name=VALUE
     std::set<std::string> switches;      // --name
     std::size_t minFiles;
@@ -114,7 +129,7 @@ std::string Parse(const std::vector<std::string>& args, const Syntax& syntax, Ar
     return {};
 }
 
-int UsageError(std::ostream& err, const std::string& problem, const char* usage) {
+int UsageError(std::ostream& err, const std::string& problem, const std::string& usage) {
     err << problem << "\n\n" << CallUsage(usage);
     return kExitUsage;
 }
@@ -287,18 +302,67 @@ int Apply(const std::vector<std::string>& args, std::ostream& err) {
     return Save(err, a.values["--out"], *doc.season);
 }
 
+int ViewCall(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    // FILE and NAME come first; the view decides how many arguments follow.
+    std::set<std::string> valueOptions;
+    for (const auto& [name, spec] : Views())
+        valueOptions.insert(spec.valueOptions.begin(), spec.valueOptions.end());
+    const std::string usage = ViewUsage();
+    const Syntax syntax{"view", usage, valueOptions, {"--json"}, 2, std::size_t(-1)};
+    Arguments a;
+    if (std::string problem = Parse(args, syntax, a); !problem.empty())
+        return UsageError(err, problem, usage);
+    const auto found = Views().find(a.files[1]);
+    if (found == Views().end())
+        return UsageError(err, "Unbekannte Ansicht " + Quoted(a.files[1]) + ".", usage);
+    const ViewSpec& spec = found->second;
+    ViewArgs viewArgs;
+    viewArgs.args.assign(a.files.begin() + 2, a.files.end());
+    if (viewArgs.args.size() < spec.minArgs || viewArgs.args.size() > spec.maxArgs)
+        return UsageError(err,
+                          "Die Ansicht " + Quoted(found->first) + " erwartet " +
+                              (spec.args.empty() ? std::string("keine Argumente") : spec.args) + ".",
+                          usage);
+    for (const auto& [option, value] : a.values) {
+        if (std::find(spec.valueOptions.begin(), spec.valueOptions.end(), option) ==
+            spec.valueOptions.end())
+            return UsageError(err, option + " gilt nicht für die Ansicht " + Quoted(found->first) + ".",
+                              usage);
+        viewArgs.options[option] = value;
+    }
+    const std::optional<LeagueTable> table = LoadTableFile(a.files[0]);
+    if (!table) {
+        err << kDamagedFile << "\n";
+        return kExitBadFile;
+    }
+    View view;
+    try {
+        view = spec.make(*table, viewArgs);
+    } catch (const ViewRefused& e) {
+        err << e.what() << "\n";
+        return kExitRefused;
+    }
+    if (a.switches.count("--json"))
+        out << FormatJson(ViewToJson(view));
+    else
+        out << ViewToText(view);
+    return kExitOk;
+}
+
 }  // namespace
 
 std::string UsageText() {
     return std::string("Aufruf:\n") + kUsageWindow + kUsageShow + kUsageImport + kUsageApply +
-           "\n" + kUsageStatus;
+           ViewUsage() + "\n" + kUsageStatus;
 }
 
 std::optional<int> Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     if (args.empty()) return std::nullopt;
     const std::string& call = args[0];
-    const std::map<std::string, const char*> usages{
-        {"show", kUsageShow}, {"import", kUsageImport}, {"apply", kUsageApply}};
+    const std::map<std::string, std::string> usages{{"show", kUsageShow},
+                                                    {"import", kUsageImport},
+                                                    {"apply", kUsageApply},
+                                                    {"view", ViewUsage()}};
     if (auto it = usages.find(call); it != usages.end() && AsksForHelp(args)) {
         out << CallUsage(it->second);
         return kExitOk;
@@ -306,6 +370,7 @@ std::optional<int> Run(const std::vector<std::string>& args, std::ostream& out, 
     if (call == "show") return Show(args, out, err);
     if (call == "import") return Import(args, err);
     if (call == "apply") return Apply(args, err);
+    if (call == "view") return ViewCall(args, out, err);
     if (AsksForHelp(args)) {
         out << UsageText();
         return kExitOk;

@@ -1,0 +1,24 @@
+// The views of the match-day dialogs.
+
+#include "cli/View.h"
+#include "core/season/MatchDayView.h"
+
+namespace rzk::cli {
+
+View MatchDayViewOf(const LeagueTable& table, const ViewArgs& args) {
+    const int day = PlannedDayArg(table, args.args.at(0));
+    View view;
+    std::vector<std::string> days;
+    for (int d : PlannedDays(table)) days.push_back(std::to_string(d));
+    view.add("10", "Spieltag", days);
+    view.hasRows = true;
+    view.rowControls = {"51", "11", "12", "61", "62", "31", "32"};
+    view.rowHeadings = {"", "Heimmannschaft", "Gastmannschaft", "Tore", "", "Tip", ""};
+    int number = 0;
+    for (const MatchDayRow& r : MatchDayRows(table, day))
+        view.rows.push_back({std::to_string(++number) + ".", r.home, r.guest, r.homeGoals,
+                             r.guestGoals, r.homeTip, r.guestTip});
+    return view;
+}
+
+}  // namespace rzk::cli
