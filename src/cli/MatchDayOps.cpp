@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "cli/OpJson.h"
 #include "cli/Ops.h"
 #include "core/season/EnterResults.h"
 #include "core/season/ManipulateTable.h"
@@ -11,30 +12,7 @@
 
 namespace rzk::cli {
 
-namespace {
-
 using nlohmann::json;
-
-const json& Member(const json& op, const char* opName, const char* key, const char* what) {
-    const auto it = op.find(key);
-    if (it == op.end())
-        throw OpUsageError(std::string(opName) + ": „" + key + "“ fehlt (" + what + ").");
-    return *it;
-}
-
-// An integer as the dialog's field would hold its text; the operation decides
-// whether it fits.
-std::string IntegerText(const json& value, const std::string& place) {
-    if (!value.is_number_integer()) throw OpUsageError(place + " muss eine ganze Zahl sein.");
-    return value.dump();
-}
-
-std::string Text(const json& value, const std::string& place) {
-    if (!value.is_string()) throw OpUsageError(place + " muss ein Text sein.");
-    return value.get<std::string>();
-}
-
-}  // namespace
 
 // {"op": "plan_day", "day": 3, "pairings": [{"home": "A", "guest": "B",
 // "home_tip": 2, "guest_tip": 1}, ...]}: the planning dialog's rows in order;
