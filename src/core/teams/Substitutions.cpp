@@ -1,0 +1,126 @@
+#include "core/teams/Substitutions.h"
+
+#include <algorithm>
+
+#include "core/data/Lookups.h"
+#include "core/season/NumberText.h"
+
+namespace rzk {
+
+namespace {
+
+Outcome Refuse(const char* text) { return Outcome::Refused(kSubstitutionCaption, text); }
+
+bool PlayerExists(const SquadList& squad, int id) {
+    return id != 0 && std::any_of(squad.begin(), squad.end(),
+                                  [id](const PlayerEntry& p) { return p.playerId == id; });
+}
+
+template <std::size_t N>
+std::vector<OfferedPlayer> Offered(const SquadList& squad, const std::array<std::int16_t, N>& ids,
+                                   const std::array<std::int16_t, N>& shirts) {
+    std::vector<OfferedPlayer> offered;
+    for (std::size_t i = 0; i < N; ++i) {
+        if (!PlayerExists(squad, ids[i])) continue;
+        offered.push_back({ids[i], PlayerNameById(squad, ids[i]), shirts[i]});
+    }
+    return offered;
+}
+
+const OfferedPlayer* OfferedById(const std::vector<OfferedPlayer>& offered, int id) {
+    const auto it = std::find_if(offered.rbegin(), offered.rend(),
+                                 [id](const OfferedPlayer& p) { return p.id == id; });
+    return it == offered.rend() ? nullptr : &*it;
+}
+
+struct Resolved {
+    std::array<std::int16_t, kSubstitutions> off{};
+    std::array<std::int16_t, kSubstitutions> on{};
+};
+
+bool Complete(const SideSubstitutions& side) {
+    return std::all_of(side.begin(), side.end(), [](const SubstitutionNames& s) {
+        return s.off.empty() == s.on.empty();
+    });
+}
+
+bool Twice(const SideSubstitutions& side) {
+    return (!side[0].off.empty() && side[0].off == side[1].off) ||
+           (!side[0].on.empty() && side[0].on == side[1].on);
+}
+
+// Names to ids among the players offered; false when a name is not offered
+// or a player would replace himself.
+bool Resolve(const SubstitutionsShown& shown, const SideSubstitutions& side, Resolved& ids) {
+    for (std::size_t s = 0; s < kSubstitutions; ++s) {
+        if (side[s].off.empty()) continue;
+        const OfferedPlayer* off = OfferedByName(shown.off, side[s].off);
+        const OfferedPlayer* on = OfferedByName(shown.on, side[s].on);
+        if (!off || !on || off->id == on->id) return false;
+        ids.off[s] = off->id;
+        ids.on[s] = on->id;
+    }
+    return true;
+}
+
+void Write(MatchSide& side, const Resolved& ids) {
+    for (std::size_t s = 0; s < kSubstitutions; ++s) {
+        if (side.playersOn[s] != ids.on[s]) side.cautions[kLineupSlots + s] = 0;
+        side.playersOff[s] = ids.off[s];
+        side.playersOn[s] = ids.on[s];
+    }
+}
+
+}  // namespace
+
+const SquadList& PairingSquad(const LeagueTable& table, const MatchEntry& entry, bool home) {
+    static const SquadList kNoSquad;
+    const int team = home ? entry.homeTeam : entry.guestTeam;
+    return team >= 1 && team <= kMaxTeams ? table.squad(team) : kNoSquad;
+}
+
+const OfferedPlayer* OfferedByName(const std::vector<OfferedPlayer>& offered, const std::string& name) {
+    const auto it = std::find_if(offered.rbegin(), offered.rend(),
+                                 [&name](const OfferedPlayer& p) { return p.name == name; });
+    return it == offered.rend() ? nullptr : &*it;
+}
+
+SubstitutionsShown ShownSubstitutions(const LeagueTable& table, const MatchEntry& entry, bool home) {
+    const MatchSide& side = home ? entry.homeSide : entry.guestSide;
+    const SquadList& squad = PairingSquad(table, entry, home);
+    SubstitutionsShown shown;
+    shown.off = Offered(squad, side.lineup, side.shirts);
+    shown.on = Offered(squad, side.bench, side.benchShirts);
+    for (std::size_t s = 0; s < kSubstitutions; ++s) {
+        shown.offShirts[s] = shown.onShirts[s] = -1;
+        if (const OfferedPlayer* off = OfferedById(shown.off, side.playersOff[s])) {
+            shown.chosen[s].off = off->name;
+            shown.offShirts[s] = off->shirt;
+        }
+        if (const OfferedPlayer* on = OfferedById(shown.on, side.playersOn[s])) {
+            shown.chosen[s].on = on->name;
+            shown.onShirts[s] = on->shirt;
+        }
+    }
+    return shown;
+}
+
+Outcome EnterSubstitutions(Document& doc, const SubstitutionsInput& input, const Date& today) {
+    if (!doc.isOpen()) return Refuse(kNoSeasonText);
+    MatchEntry* entry = PairingOf(*doc.season, input.pairing);
+    if (!entry) return Refuse(kPairingMissingText);
+
+    if (!Complete(input.home) || !Complete(input.guest)) return Refuse(kCheckSubstitutionText);
+    if (Twice(input.home) || Twice(input.guest)) return Refuse(kTwiceSubstitutedText);
+    Resolved home, guest;
+    if (!Resolve(ShownSubstitutions(*doc.season, *entry, true), input.home, home) ||
+        !Resolve(ShownSubstitutions(*doc.season, *entry, false), input.guest, guest))
+        return Refuse(kCheckSubstitutionText);
+
+    Write(entry->homeSide, home);
+    Write(entry->guestSide, guest);
+    doc.confirmChange(today, {});
+    return Outcome::Done();
+}
+
+}  // namespace rzk
