@@ -10,6 +10,8 @@ const std::map<std::string, OpHandler>& Operations() {
         {"manipulate", ManipulateOp},
         {"settings", SettingsOp},
         {"font", FontOp},
+        {"substitutions", SubstitutionsOp},
+        {"cautions", CautionsOp},
     };
     return ops;
 }
