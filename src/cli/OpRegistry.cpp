@@ -10,6 +10,7 @@ const std::map<std::string, OpHandler>& Operations() {
         {"manipulate", ManipulateOp},
         {"settings", SettingsOp},
         {"font", FontOp},
+        {"goals", GoalsOp},
     };
     return ops;
 }
