@@ -128,6 +128,8 @@ TEST(GoalScorerDialog, CancelStoresNothing) {
     GoalsFixture f;
     f.open();
     for (const char* keys : {"1", "0", "A"}) f.typeAndTab(keys);
+    f.c<QPushButton>(998)->click();
+    EXPECT_EQ(f.scripted.help.topics, std::vector<int>{161});
     f.c<QPushButton>(2)->click();
     EXPECT_EQ(f.dialog->result(), QDialog::Rejected);
     EXPECT_EQ(f.match().runningHome[0], -1);
@@ -148,6 +150,9 @@ TEST(GoalScorerDialog, ScorerSources) {
     f.doc.season->header.scorerSource = 1;
     f.open();
     EXPECT_TRUE(f.c<QRadioButton>(42)->isChecked());
+    EXPECT_EQ(f.edit(11)->text(), "1");
+    EXPECT_EQ(f.edit(12)->text(), "0");
+    EXPECT_EQ(f.edit(16)->text(), "");
     EXPECT_EQ(f.entries(13), (QStringList{"", "Abel", "Berg", "Berg", "Dietz"}));
     EXPECT_EQ(f.list(13)->currentIndex(), 3);  // the later Berg, id 3, as stored
     EXPECT_EQ(f.entries(18), (QStringList{"", "Abel", "Berg", "Dietz"}));
