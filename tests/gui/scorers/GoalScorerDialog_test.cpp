@@ -158,7 +158,9 @@ TEST(GoalScorerDialog, ScorerSources) {
     EXPECT_EQ(f.entries(18), (QStringList{"", "Abel", "Berg", "Dietz"}));
     EXPECT_EQ(f.entries(14), QStringList{""});  // no guest line-up stored
 
-    f.c<QRadioButton>(43)->click();
+    f.c<QRadioButton>(42)->setFocus();
+    QTest::keyClick(f.c<QRadioButton>(42), Qt::Key_Right);  // arrow keys switch the source too
+    EXPECT_TRUE(f.c<QRadioButton>(43)->isChecked());
     EXPECT_EQ(f.entries(18), (QStringList{"", "Abel", "Berg", "Berg", "Cramer", "Dietz"}));
     EXPECT_EQ(f.list(13)->currentIndex(), 3);
     f.edit(16)->setText("2");
