@@ -12,6 +12,7 @@ const std::map<std::string, OpHandler>& Operations() {
         {"font", FontOp},
         {"substitutions", SubstitutionsOp},
         {"cautions", CautionsOp},
+        {"goals", GoalsOp},
     };
     return ops;
 }

@@ -34,5 +34,6 @@ Outcome SettingsOp(Document& doc, const nlohmann::json& op, const Date& today);
 Outcome FontOp(Document& doc, const nlohmann::json& op, const Date& today);
 Outcome SubstitutionsOp(Document& doc, const nlohmann::json& op, const Date& today);
 Outcome CautionsOp(Document& doc, const nlohmann::json& op, const Date& today);
+Outcome GoalsOp(Document& doc, const nlohmann::json& op, const Date& today);
 
 }  // namespace rzk::cli
