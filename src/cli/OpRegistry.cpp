@@ -10,6 +10,7 @@ const std::map<std::string, OpHandler>& Operations() {
         {"manipulate", ManipulateOp},
         {"settings", SettingsOp},
         {"font", FontOp},
+        {"spectators", SpectatorsOp},
     };
     return ops;
 }
