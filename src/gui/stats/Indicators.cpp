@@ -16,11 +16,21 @@ QLabel* makeFigure(QWidget* parent, int id, bool fixedPitch) {
     return label;
 }
 
+namespace {
+// Never hit, so a click cannot toggle it.
+class Indicator : public QRadioButton {
+public:
+    using QRadioButton::QRadioButton;
+
+protected:
+    bool hitButton(const QPoint&) const override { return false; }
+};
+}  // namespace
+
 QRadioButton* makeIndicator(QWidget* parent, int id, const QString& text) {
-    auto* radio = new QRadioButton(text, parent);
+    auto* radio = new Indicator(text, parent);
     radio->setAutoExclusive(false);
     radio->setFocusPolicy(Qt::NoFocus);
-    radio->setAttribute(Qt::WA_TransparentForMouseEvents);
     RzkDialog::setControlId(radio, id);
     return radio;
 }

@@ -69,6 +69,10 @@ TEST_F(SeasonCommandsTest, EveryCommandOpensItsDialog) {
         {cmd::EnterResults, "Ergebnisse eintragen oder ändern"},
         {cmd::Manipulate, "Tabellenmanipulation"},
         {cmd::Font, "Schriftart ändern"},
+        {cmd::EnterSpectators, "Zuschauerzahlen eines Spieltags eingeben"},
+        {cmd::RemainingFixtures, "Restliche Begegnungen zweier Mannschaften"},
+        {cmd::GeneralStats, "Allgemeine Statistik und Informationen zur Liga"},
+        {cmd::Qualification, "Qualifikationen und Absteiger"},
     };
     for (const auto& [command, caption] : commands) {
         EXPECT_EQ(RunModal([&] { window->runCommand(command); }), QString::fromUtf8(caption)) << command;
