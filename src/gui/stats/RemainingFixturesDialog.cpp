@@ -25,6 +25,8 @@ RemainingFixturesDialog::RemainingFixturesDialog(Document& doc, Services& servic
         auto* caption = new QLabel(QStringLiteral("Ausgewählte Mannschaft"), box);
         auto* teams = new QComboBox(box);
         setControlId(teams, list);
+        teams->setMinimumContentsLength(20);  // room for a name of 30 characters
+        teams->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
         caption->setBuddy(teams);
         for (const std::string& name : names) teams->addItem(qs(name));
         teams->setCurrentIndex(-1);  // figures and games stay empty until a team is chosen
