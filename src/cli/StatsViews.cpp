@@ -78,10 +78,12 @@ View QualificationViewOf(const LeagueTable& table, const ViewArgs&) {
     view.add("94", "Tabellenführer", shown.leader);
     view.add("11", "Linke Gruppe", shown.leftHeading);
     for (int i = 0; i < 6; ++i)
-        view.add(std::to_string(12 + i), std::to_string(i + 1) + ".", shown.left[static_cast<std::size_t>(i)]);
+        view.add(std::to_string(12 + i), shown.leftHeading + " " + std::to_string(i + 1) + ".",
+                 shown.left[static_cast<std::size_t>(i)]);
     view.add("26", "Rechte Gruppe", shown.rightHeading);
     for (int i = 0; i < 6; ++i)
-        view.add(std::to_string(27 + i), std::to_string(i + 1) + ".", shown.right[static_cast<std::size_t>(i)]);
+        view.add(std::to_string(27 + i), shown.rightHeading + " " + std::to_string(i + 1) + ".",
+                 shown.right[static_cast<std::size_t>(i)]);
     view.add("24", "Es stehen noch Spieltage in der Saison aus", shown.daysOutstanding);
     view.add("25", "Saison abgeschlossen", shown.seasonFinished);
     return view;
