@@ -17,7 +17,8 @@ std::array<std::string, 6> Rows(const TeamList& teams, int first, int count) {
     rows.fill(kRowDashes);
     int position = std::max(first, 1);
     for (int i = 0; i < 6 && i < count; ++i, ++position)
-        if (position <= static_cast<int>(teams.size())) rows[static_cast<std::size_t>(i)] = teams[static_cast<std::size_t>(position - 1)].name;
+        if (position <= static_cast<int>(teams.size()))
+            rows[static_cast<std::size_t>(i)] = teams[static_cast<std::size_t>(position - 1)].name;
     return rows;
 }
 

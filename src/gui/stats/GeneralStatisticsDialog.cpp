@@ -45,7 +45,8 @@ GeneralStatisticsDialog::GeneralStatisticsDialog(Document& doc, Services& servic
     auto* status = new QGroupBox(QStringLiteral("Tabellenstatus"), this);
     auto* statusGrid = new QGridLayout(status);
     statusGrid->addWidget(makeIndicator(status, 31, QStringLiteral("Ergebniseintragungen stehen noch aus")), 0, 0);
-    statusGrid->addWidget(makeIndicator(status, 32, QStringLiteral("Ergebnisse bisher vollständig eingetragen")), 1, 0);
+    statusGrid->addWidget(
+        makeIndicator(status, 32, QStringLiteral("Ergebnisse bisher vollständig eingetragen")), 1, 0);
     statusGrid->addWidget(makeIndicator(status, 33, QStringLiteral("Noch ausstehende Spieltage in der Saison")), 0, 1);
     statusGrid->addWidget(makeIndicator(status, 34, QStringLiteral("Saison abgeschlossen")), 1, 1);
     top->addWidget(status);

@@ -11,7 +11,9 @@ namespace {
 
 const std::string kDashes(20, '-');
 
-std::string Place(const Document& doc, int place) { return doc.season->teams[static_cast<std::size_t>(place - 1)].name; }
+std::string Place(const Document& doc, int place) {
+    return doc.season->teams[static_cast<std::size_t>(place - 1)].name;
+}
 
 // 18 teams with the defaults of a new table (champion, 4 UEFA-cup places from
 // place 2, 3 relegated), ten days played so the order is not the entry order.

@@ -180,8 +180,8 @@ TEST(QualificationDialog, ChampionModeDrawsTheLeader) {
 TEST(QualificationDialog, PromotionModeAndTheDecorativeFace) {
     Document doc = Qualifying(1);
     test::ScriptedServices scripted;
-    QualificationDialog dialog(doc, scripted.services,
-                               FontList(QStringList{QStringLiteral("Times New Roman"), QStringLiteral("ZurichCalligraphic")}));
+    const FontList fonts(QStringList{QStringLiteral("Times New Roman"), QStringLiteral("ZurichCalligraphic")});
+    QualificationDialog dialog(doc, scripted.services, fonts);
     EXPECT_EQ(Text(dialog, 20), "");
     EXPECT_EQ(Text(dialog, 11), "Aufsteiger");
     EXPECT_EQ(Text(dialog, 12), "T01");
