@@ -100,5 +100,21 @@ TEST_F(SeasonCommandsTest, ConfirmedResultsReachTheStandingsAndTheMenu) {
         EXPECT_TRUE(window->findChild<QAction*>(QStringLiteral("cmd%1").arg(c))->isEnabled()) << c;
 }
 
+TEST_F(SeasonCommandsTest, ConfirmedSpectatorsEnableTheirChart) {
+    ASSERT_FALSE(window->findChild<QAction*>(QStringLiteral("cmd%1").arg(cmd::SpectatorChart))->isEnabled());
+    RunModal([&] { window->runCommand(cmd::EnterSpectators); },
+             [](QDialog& d) {
+                 auto* day = d.findChild<QComboBox*>(QStringLiteral("c10"));
+                 day->setCurrentIndex(day->findText(QStringLiteral("1")));
+                 d.findChild<QLineEdit*>(QStringLiteral("c13"))->setText("25000");
+                 QTest::mouseClick(d.findChild<QPushButton*>(QStringLiteral("c1")), Qt::LeftButton);
+             });
+    const Document& doc = window->document();
+    EXPECT_TRUE(env.messages.shown.empty()) << env.messages.lastText();
+    EXPECT_TRUE(doc.modified);
+    EXPECT_EQ(doc.season->day(1)[0].spectators, 25000);
+    EXPECT_TRUE(window->findChild<QAction*>(QStringLiteral("cmd%1").arg(cmd::SpectatorChart))->isEnabled());
+}
+
 }  // namespace
 }  // namespace rzk
