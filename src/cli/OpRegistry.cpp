@@ -13,6 +13,7 @@ const std::map<std::string, OpHandler>& Operations() {
         {"substitutions", SubstitutionsOp},
         {"cautions", CautionsOp},
         {"goals", GoalsOp},
+        {"spectators", SpectatorsOp},
     };
     return ops;
 }

@@ -35,5 +35,6 @@ Outcome FontOp(Document& doc, const nlohmann::json& op, const Date& today);
 Outcome SubstitutionsOp(Document& doc, const nlohmann::json& op, const Date& today);
 Outcome CautionsOp(Document& doc, const nlohmann::json& op, const Date& today);
 Outcome GoalsOp(Document& doc, const nlohmann::json& op, const Date& today);
+Outcome SpectatorsOp(Document& doc, const nlohmann::json& op, const Date& today);
 
 }  // namespace rzk::cli

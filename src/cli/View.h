@@ -74,5 +74,8 @@ int TeamIdArg(const LeagueTable& table, const std::string& name);
 
 // The view functions, one per read-only dialog.
 View MatchDayViewOf(const LeagueTable& table, const ViewArgs& args);
+View GeneralViewOf(const LeagueTable& table, const ViewArgs& args);
+View RemainingViewOf(const LeagueTable& table, const ViewArgs& args);
+View QualificationViewOf(const LeagueTable& table, const ViewArgs& args);
 
 }  // namespace rzk::cli

@@ -8,6 +8,10 @@
 #include "gui/season/TableManipulationDialog.h"
 #include "gui/season/FontDialog.h"
 #include "gui/season/SettingsDialog.h"
+#include "gui/stats/GeneralStatisticsDialog.h"
+#include "gui/stats/QualificationDialog.h"
+#include "gui/stats/RemainingFixturesDialog.h"
+#include "gui/stats/SpectatorEntryDialog.h"
 
 namespace rzk {
 
@@ -24,8 +28,7 @@ bool Run(Document& doc, Services& services, QWidget* parent) {
 
 const std::map<int, DialogCommand>& DialogCommands() {
     // Commands not listed here do nothing yet: 141/142/151/161/1623 (pairing
-    // selection first), 143 squads, 1621/1622 scorer lists, 163/165 charts,
-    // 164 spectators, 166 remaining fixtures, 167 statistics, 168 qualification.
+    // selection first), 143 squads, 1621/1622 scorer lists, 163/165 charts.
     static const std::map<int, DialogCommand> commands{
         {cmd::Settings, Run<SettingsDialog>},
         {cmd::PlanDay, Run<MatchDayPlanDialog>},
@@ -33,6 +36,10 @@ const std::map<int, DialogCommand>& DialogCommands() {
         {cmd::EnterResults, Run<ResultEntryDialog>},
         {cmd::Manipulate, Run<TableManipulationDialog>},
         {cmd::Font, Run<FontDialog>},
+        {cmd::EnterSpectators, Run<SpectatorEntryDialog>},
+        {cmd::RemainingFixtures, Run<RemainingFixturesDialog>},
+        {cmd::GeneralStats, Run<GeneralStatisticsDialog>},
+        {cmd::Qualification, Run<QualificationDialog>},
     };
     return commands;
 }

@@ -69,6 +69,10 @@ TEST_F(SeasonCommandsTest, EveryCommandOpensItsDialog) {
         {cmd::EnterResults, "Ergebnisse eintragen oder ändern"},
         {cmd::Manipulate, "Tabellenmanipulation"},
         {cmd::Font, "Schriftart ändern"},
+        {cmd::EnterSpectators, "Zuschauerzahlen eines Spieltags eingeben"},
+        {cmd::RemainingFixtures, "Restliche Begegnungen zweier Mannschaften"},
+        {cmd::GeneralStats, "Allgemeine Statistik und Informationen zur Liga"},
+        {cmd::Qualification, "Qualifikationen und Absteiger"},
     };
     for (const auto& [command, caption] : commands) {
         EXPECT_EQ(RunModal([&] { window->runCommand(command); }), QString::fromUtf8(caption)) << command;
@@ -94,6 +98,22 @@ TEST_F(SeasonCommandsTest, ConfirmedResultsReachTheStandingsAndTheMenu) {
     EXPECT_EQ(doc.season->header.currentDay, 1);
     for (int c : {cmd::EnterScorers, cmd::Qualification})
         EXPECT_TRUE(window->findChild<QAction*>(QStringLiteral("cmd%1").arg(c))->isEnabled()) << c;
+}
+
+TEST_F(SeasonCommandsTest, ConfirmedSpectatorsEnableTheirChart) {
+    ASSERT_FALSE(window->findChild<QAction*>(QStringLiteral("cmd%1").arg(cmd::SpectatorChart))->isEnabled());
+    RunModal([&] { window->runCommand(cmd::EnterSpectators); },
+             [](QDialog& d) {
+                 auto* day = d.findChild<QComboBox*>(QStringLiteral("c10"));
+                 day->setCurrentIndex(day->findText(QStringLiteral("1")));
+                 d.findChild<QLineEdit*>(QStringLiteral("c13"))->setText("25000");
+                 QTest::mouseClick(d.findChild<QPushButton*>(QStringLiteral("c1")), Qt::LeftButton);
+             });
+    const Document& doc = window->document();
+    EXPECT_TRUE(env.messages.shown.empty()) << env.messages.lastText();
+    EXPECT_TRUE(doc.modified);
+    EXPECT_EQ(doc.season->day(1)[0].spectators, 25000);
+    EXPECT_TRUE(window->findChild<QAction*>(QStringLiteral("cmd%1").arg(cmd::SpectatorChart))->isEnabled());
 }
 
 }  // namespace

@@ -1,0 +1,44 @@
+// The statistics operation of `apply`: spectator numbers of a match day.
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+
+#include "cli/OpJson.h"
+#include "cli/Ops.h"
+#include "core/stats/EnterSpectators.h"
+
+namespace rzk::cli {
+
+using nlohmann::json;
+
+// {"op": "spectators", "day": 3, "spectators": [25000, null, "12a", ...]}:
+// one entry per pairing of the day in list order: a number, null (not
+// entered) or a text as typed into the field.
+Outcome SpectatorsOp(Document& doc, const nlohmann::json& op, const Date& today) {
+    EnterSpectatorsInput input;
+    const json& day = Member(op, "spectators", "day", "der Spieltag");
+    if (!day.is_number_integer()) throw OpUsageError("spectators: „day“ muss eine ganze Zahl sein.");
+    // Any day outside 1..78 is as unplanned as 0 or 79.
+    if (day.is_number_unsigned())
+        input.day = static_cast<int>(std::min<std::uint64_t>(day.get<std::uint64_t>(), kMaxDays + 1));
+    else
+        input.day = static_cast<int>(std::clamp<std::int64_t>(day.get<std::int64_t>(), 0, kMaxDays + 1));
+    const json& numbers = Member(op, "spectators", "spectators", "die Zuschauerzahlen");
+    if (!numbers.is_array()) throw OpUsageError("spectators: „spectators“ muss eine Liste sein.");
+    for (std::size_t i = 0; i < numbers.size(); ++i) {
+        const json& number = numbers[i];
+        const std::string place = "spectators: spectators[" + std::to_string(i) + "]";
+        if (number.is_null())
+            input.spectators.push_back("-1");
+        else if (number.is_string())
+            input.spectators.push_back(number.get<std::string>());
+        else if (number.is_number_integer())
+            input.spectators.push_back(number.dump());
+        else
+            throw OpUsageError(place + " muss null, eine ganze Zahl oder ein Text sein.");
+    }
+    return EnterSpectators(doc, input, today);
+}
+
+}  // namespace rzk::cli

@@ -1,0 +1,55 @@
+#include "core/stats/RemainingFixtures.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "core/data/Lookups.h"
+
+namespace rzk {
+
+namespace {
+
+bool LessIgnoringCase(const std::string& a, const std::string& b) {
+    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+        return std::tolower(static_cast<unsigned char>(x)) < std::tolower(static_cast<unsigned char>(y));
+    });
+}
+
+void RemoveFirst(std::vector<std::string>& games, const std::string& game) {
+    if (const auto it = std::find(games.begin(), games.end(), game); it != games.end()) games.erase(it);
+}
+
+}  // namespace
+
+std::vector<std::string> SortedTeamNames(const TeamList& teams) {
+    std::vector<std::string> names;
+    for (const TeamEntry& team : teams) names.push_back(team.name);
+    std::stable_sort(names.begin(), names.end(), LessIgnoringCase);
+    return names;
+}
+
+TeamFixtures RemainingFixturesOf(const LeagueTable& table, const std::string& name) {
+    TeamFixtures half;
+    const int id = TeamIdByName(table.teams, name);
+    if (id == 0) return half;
+    for (const TeamEntry& team : table.teams) {
+        if (team.id == id) {
+            half.plusPoints = std::to_string(team.plusPoints);
+            half.minusPoints = std::to_string(team.minusPoints);
+            half.goalsScored = std::to_string(team.goalsScored);
+            half.goalsConceded = std::to_string(team.goalsConceded);
+            continue;
+        }
+        half.games.push_back(team.name + " (H)");
+        half.games.push_back(team.name + " (A)");
+    }
+    for (const MatchDayList& day : table.days)
+        for (const MatchEntry& e : day) {
+            if (!e.hasResult()) continue;
+            if (e.homeTeam == id) RemoveFirst(half.games, TeamNameById(table.teams, e.guestTeam) + " (H)");
+            else if (e.guestTeam == id) RemoveFirst(half.games, TeamNameById(table.teams, e.homeTeam) + " (A)");
+        }
+    return half;
+}
+
+}  // namespace rzk
