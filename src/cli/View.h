@@ -74,5 +74,10 @@ int TeamIdArg(const LeagueTable& table, const std::string& name);
 
 // The view functions, one per read-only dialog.
 View MatchDayViewOf(const LeagueTable& table, const ViewArgs& args);
+View ScorersSeasonViewOf(const LeagueTable& table, const ViewArgs& args);
+View ScorersDayViewOf(const LeagueTable& table, const ViewArgs& args);
+View ScorersMatchViewOf(const LeagueTable& table, const ViewArgs& args);
+View GoalChartViewOf(const LeagueTable& table, const ViewArgs& args);
+View SpectatorChartViewOf(const LeagueTable& table, const ViewArgs& args);
 
 }  // namespace rzk::cli

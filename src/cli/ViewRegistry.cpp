@@ -5,6 +5,14 @@ namespace rzk::cli {
 const std::map<std::string, ViewSpec>& Views() {
     static const std::map<std::string, ViewSpec> views{
         {"matchday", {"TAG", "ein geplanter Spieltag mit Ergebnissen und Tips", 1, 1, {}, MatchDayViewOf}},
+        {"scorers-season", {"", "die Torschützenliste der Saison", 0, 0, {}, ScorersSeasonViewOf}},
+        {"scorers-day", {"TAG", "die Torschützenliste eines Spieltages", 1, 1, {}, ScorersDayViewOf}},
+        {"scorers-match",
+         {"TAG HEIM GAST [--pairing N]", "die Torschützen eines Spieles", 3, 3, {"--pairing"},
+          ScorersMatchViewOf}},
+        {"goal-chart", {"", "die Torverteilung über 90 Minuten", 0, 0, {}, GoalChartViewOf}},
+        {"spectator-chart",
+         {"", "die Zuschauerverteilung über die Saison", 0, 0, {}, SpectatorChartViewOf}},
     };
     return views;
 }
