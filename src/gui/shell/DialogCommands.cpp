@@ -2,6 +2,9 @@
 
 #include <QDialog>
 
+#include "gui/scorers/GoalChartDialog.h"
+#include "gui/scorers/ScorerListDialog.h"
+#include "gui/scorers/SpectatorChartDialog.h"
 #include "gui/season/MatchDayPlanDialog.h"
 #include "gui/season/MatchDayViewDialog.h"
 #include "gui/season/ResultEntryDialog.h"
@@ -20,12 +23,20 @@ bool Run(Document& doc, Services& services, QWidget* parent) {
     return dialog.exec() == QDialog::Accepted;
 }
 
+// Runs a read-only dialog; nothing to confirm.
+template <class D>
+bool Show(Document& doc, Services& services, QWidget* parent) {
+    D dialog(doc, services, parent);
+    dialog.exec();
+    return false;
+}
+
 }  // namespace
 
 const std::map<int, DialogCommand>& DialogCommands() {
     // Commands not listed here do nothing yet: 141/142/151/161/1623 (pairing
-    // selection first), 143 squads, 1621/1622 scorer lists, 163/165 charts,
-    // 164 spectators, 166 remaining fixtures, 167 statistics, 168 qualification.
+    // selection first), 143 squads, 164 spectators, 166 remaining fixtures,
+    // 167 statistics, 168 qualification.
     static const std::map<int, DialogCommand> commands{
         {cmd::Settings, Run<SettingsDialog>},
         {cmd::PlanDay, Run<MatchDayPlanDialog>},
@@ -33,6 +44,10 @@ const std::map<int, DialogCommand>& DialogCommands() {
         {cmd::EnterResults, Run<ResultEntryDialog>},
         {cmd::Manipulate, Run<TableManipulationDialog>},
         {cmd::Font, Run<FontDialog>},
+        {cmd::ScorersSeason, Show<SeasonScorerListDialog>},
+        {cmd::ScorersDay, Show<DayScorerListDialog>},
+        {cmd::GoalChart, Show<GoalChartDialog>},
+        {cmd::SpectatorChart, Show<SpectatorChartDialog>},
     };
     return commands;
 }
