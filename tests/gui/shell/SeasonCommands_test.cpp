@@ -69,6 +69,10 @@ TEST_F(SeasonCommandsTest, EveryCommandOpensItsDialog) {
         {cmd::EnterResults, "Ergebnisse eintragen oder ändern"},
         {cmd::Manipulate, "Tabellenmanipulation"},
         {cmd::Font, "Schriftart ändern"},
+        {cmd::ScorersSeason, "Torschuetzenliste der Saison"},
+        {cmd::ScorersDay, "Torschuetzenliste eines Spieltages"},
+        {cmd::GoalChart, "Torverteilung über 90 Minuten"},
+        {cmd::SpectatorChart, "Zuschauerverteilung über die Saison"},
     };
     for (const auto& [command, caption] : commands) {
         EXPECT_EQ(RunModal([&] { window->runCommand(command); }), QString::fromUtf8(caption)) << command;
