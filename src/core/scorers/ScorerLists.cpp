@@ -1,7 +1,7 @@
 #include "core/scorers/ScorerLists.h"
 
 #include <algorithm>
-#include <set>
+#include <map>
 #include <utility>
 
 #include "core/data/Lookups.h"
@@ -43,30 +43,30 @@ Ranking SeasonRanking(const LeagueTable& table) {
 Ranking MatchDayRanking(const LeagueTable& table, int day) {
     Ranking ranking;
     if (day < 1 || day > kMaxDays) return ranking;
-    const MatchDayList& list = table.day(day);
-    // A goal counts for the player of the team that scored it, not for a name.
-    const auto counted = [](const MatchEntry& m, int k) {
-        const auto i = static_cast<std::size_t>(k - 1);
-        return HoldsGoal(m, k) && m.scorer[i] != 0 && m.ownGoal[i] == 0;
+    // Goals per player of a team, in the order the players are first met; a
+    // goal counts for the player of the team that scored it, not for a name.
+    struct Tally {
+        int team;
+        int player;
+        int goals;
     };
-    std::set<std::pair<int, int>> ranked;
-    for (const MatchEntry& entry : list) {
+    std::vector<Tally> tallies;
+    std::map<std::pair<int, int>, std::size_t> tallyOf;
+    for (const MatchEntry& entry : table.day(day)) {
         for (int k = 1; k <= kMaxGoals; ++k) {
-            if (!counted(entry, k)) continue;
+            const auto i = static_cast<std::size_t>(k - 1);
+            if (!HoldsGoal(entry, k) || entry.scorer[i] == 0 || entry.ownGoal[i] != 0) continue;
             const int team = ScorerTeam(entry, k);
-            const int player = entry.scorer[static_cast<std::size_t>(k - 1)];
-            if (!ranked.insert({team, player}).second) continue;
-            const SquadList* squad = SquadOf(table, team);
-            const std::string name = squad ? PlayerNameById(*squad, player) : std::string();
-            if (name.empty()) continue;  // no longer in the squad: nobody to name
-            int goals = 0;
-            for (const MatchEntry& other : list)
-                for (int j = 1; j <= kMaxGoals; ++j)
-                    if (counted(other, j) && ScorerTeam(other, j) == team &&
-                        other.scorer[static_cast<std::size_t>(j - 1)] == player)
-                        ++goals;
-            Insert(ranking, {name, goals, TeamNameById(table.teams, team)});
+            const auto [at, fresh] = tallyOf.try_emplace({team, entry.scorer[i]}, tallies.size());
+            if (fresh) tallies.push_back({team, entry.scorer[i], 0});
+            ++tallies[at->second].goals;
         }
+    }
+    for (const Tally& t : tallies) {
+        const SquadList* squad = SquadOf(table, t.team);
+        const std::string name = squad ? PlayerNameById(*squad, t.player) : std::string();
+        if (name.empty()) continue;  // no longer in the squad: nobody to name
+        Insert(ranking, {name, t.goals, TeamNameById(table.teams, t.team)});
     }
     return ranking;
 }
