@@ -5,7 +5,6 @@
 #include <QLabel>
 #include <QScrollBar>
 
-#include "core/scorers/ScorerLists.h"
 #include "gui/widgets/QtText.h"
 #include "gui/widgets/RowScroller.h"
 
@@ -28,11 +27,10 @@ QLabel* makeText(QWidget* parent, int id, Qt::Alignment align = Qt::AlignLeft) {
 
 MatchScorerListDialog::MatchScorerListDialog(Document& doc, Services& services,
                                              const PairingRef& pairing, QWidget* parent)
-    : RzkDialog(services, QStringLiteral("Torschützen eines Spieles anzeigen"), kHelpTopic, parent),
-      doc_(doc),
-      pairing_(pairing) {
+    : RzkDialog(services, QStringLiteral("Torschützen eines Spieles anzeigen"), kHelpTopic, parent) {
     const std::optional<MatchScorerList> list =
-        doc_.isOpen() ? MatchScorers(*doc_.season, pairing_) : std::nullopt;
+        doc.isOpen() ? MatchScorers(*doc.season, pairing) : std::nullopt;
+    if (list) goals_ = list->rows;
     auto* top = new QVBoxLayout(this);
 
     auto* heading = new QGridLayout;
@@ -92,11 +90,9 @@ MatchScorerListDialog::MatchScorerListDialog(Document& doc, Services& services,
 }
 
 void MatchScorerListDialog::showRows(int firstGoal) {
-    const std::optional<MatchScorerList> list =
-        doc_.isOpen() ? MatchScorers(*doc_.season, pairing_) : std::nullopt;
     for (int k = 0; k < kVisibleRows; ++k) {
         const auto slot = static_cast<std::size_t>(firstGoal + k - 1);
-        const MatchGoalRow row = list && slot < list->rows.size() ? list->rows[slot] : MatchGoalRow{};
+        const MatchGoalRow row = slot < goals_.size() ? goals_[slot] : MatchGoalRow{};
         const std::array<std::string, 5> texts{row.homeScore, row.guestScore, row.homeScorer,
                                                row.guestScorer, row.minute};
         for (std::size_t c = 0; c < texts.size(); ++c) rows_[k][c]->setText(qs(texts[c]));

@@ -5,6 +5,7 @@
 #include <QList>
 #include <array>
 
+#include "core/scorers/ScorerLists.h"
 #include "core/teams/PairingRef.h"
 #include "gui/widgets/RzkDialog.h"
 
@@ -25,8 +26,7 @@ public:
 private:
     void showRows(int firstGoal);
 
-    Document& doc_;
-    PairingRef pairing_;
+    std::array<MatchGoalRow, kMaxGoals> goals_{};
     RowScroller* scroller_ = nullptr;
     // Per screen row: home score, guest score, home scorer, guest scorer, minute.
     QList<std::array<QLabel*, 5>> rows_;
