@@ -35,7 +35,7 @@ Ranking SeasonRanking(const LeagueTable& table) {
     for (int t = 1; t <= kMaxTeams; ++t) {
         const std::string team = TeamNameById(table.teams, t);
         for (const PlayerEntry& player : table.squad(t))
-            Insert(ranking, {player.name, player.seasonGoals, team});
+            if (player.seasonGoals >= 1) Insert(ranking, {player.name, player.seasonGoals, team});
     }
     return ranking;
 }
