@@ -77,5 +77,10 @@ View MatchDayViewOf(const LeagueTable& table, const ViewArgs& args);
 View GeneralViewOf(const LeagueTable& table, const ViewArgs& args);
 View RemainingViewOf(const LeagueTable& table, const ViewArgs& args);
 View QualificationViewOf(const LeagueTable& table, const ViewArgs& args);
+View ScorersSeasonViewOf(const LeagueTable& table, const ViewArgs& args);
+View ScorersDayViewOf(const LeagueTable& table, const ViewArgs& args);
+View ScorersMatchViewOf(const LeagueTable& table, const ViewArgs& args);
+View GoalChartViewOf(const LeagueTable& table, const ViewArgs& args);
+View SpectatorChartViewOf(const LeagueTable& table, const ViewArgs& args);
 
 }  // namespace rzk::cli

@@ -9,6 +9,14 @@ const std::map<std::string, ViewSpec>& Views() {
         {"remaining",
          {"MANNSCHAFT_A MANNSCHAFT_B", "restliche Begegnungen zweier Mannschaften", 2, 2, {}, RemainingViewOf}},
         {"qualification", {"", "Qualifikationen und Absteiger", 0, 0, {}, QualificationViewOf}},
+        {"scorers-season", {"", "die Torschützenliste der Saison", 0, 0, {}, ScorersSeasonViewOf}},
+        {"scorers-day", {"TAG", "die Torschützenliste eines Spieltages", 1, 1, {}, ScorersDayViewOf}},
+        {"scorers-match",
+         {"TAG HEIM GAST [--pairing N]", "die Torschützen eines Spieles", 3, 3, {"--pairing"},
+          ScorersMatchViewOf}},
+        {"goal-chart", {"", "die Torverteilung über 90 Minuten", 0, 0, {}, GoalChartViewOf}},
+        {"spectator-chart",
+         {"", "die Zuschauerverteilung über die Saison", 0, 0, {}, SpectatorChartViewOf}},
     };
     return views;
 }

@@ -2,6 +2,9 @@
 
 #include <QDialog>
 
+#include "gui/scorers/GoalChartDialog.h"
+#include "gui/scorers/ScorerListDialog.h"
+#include "gui/scorers/SpectatorChartDialog.h"
 #include "gui/season/MatchDayPlanDialog.h"
 #include "gui/season/MatchDayViewDialog.h"
 #include "gui/season/ResultEntryDialog.h"
@@ -24,11 +27,19 @@ bool Run(Document& doc, Services& services, QWidget* parent) {
     return dialog.exec() == QDialog::Accepted;
 }
 
+// Runs a read-only dialog; nothing to confirm.
+template <class D>
+bool Show(Document& doc, Services& services, QWidget* parent) {
+    D dialog(doc, services, parent);
+    dialog.exec();
+    return false;
+}
+
 }  // namespace
 
 const std::map<int, DialogCommand>& DialogCommands() {
     // Commands not listed here do nothing yet: 141/142/151/161/1623 (pairing
-    // selection first), 143 squads, 1621/1622 scorer lists, 163/165 charts.
+    // selection first), 143 squads.
     static const std::map<int, DialogCommand> commands{
         {cmd::Settings, Run<SettingsDialog>},
         {cmd::PlanDay, Run<MatchDayPlanDialog>},
@@ -40,6 +51,10 @@ const std::map<int, DialogCommand>& DialogCommands() {
         {cmd::RemainingFixtures, Run<RemainingFixturesDialog>},
         {cmd::GeneralStats, Run<GeneralStatisticsDialog>},
         {cmd::Qualification, Run<QualificationDialog>},
+        {cmd::ScorersSeason, Show<SeasonScorerListDialog>},
+        {cmd::ScorersDay, Show<DayScorerListDialog>},
+        {cmd::GoalChart, Show<GoalChartDialog>},
+        {cmd::SpectatorChart, Show<SpectatorChartDialog>},
     };
     return commands;
 }

@@ -73,6 +73,10 @@ TEST_F(SeasonCommandsTest, EveryCommandOpensItsDialog) {
         {cmd::RemainingFixtures, "Restliche Begegnungen zweier Mannschaften"},
         {cmd::GeneralStats, "Allgemeine Statistik und Informationen zur Liga"},
         {cmd::Qualification, "Qualifikationen und Absteiger"},
+        {cmd::ScorersSeason, "Torschuetzenliste der Saison"},
+        {cmd::ScorersDay, "Torschuetzenliste eines Spieltages"},
+        {cmd::GoalChart, "Torverteilung über 90 Minuten"},
+        {cmd::SpectatorChart, "Zuschauerverteilung über die Saison"},
     };
     for (const auto& [command, caption] : commands) {
         EXPECT_EQ(RunModal([&] { window->runCommand(command); }), QString::fromUtf8(caption)) << command;

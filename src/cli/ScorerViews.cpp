@@ -1,0 +1,111 @@
+// The views of the scorer lists and of the goal and spectator charts.
+
+#include <charconv>
+
+#include "cli/View.h"
+#include "core/scorers/Charts.h"
+#include "core/scorers/ScorerLists.h"
+#include "core/season/MatchDayView.h"
+#include "core/teams/PairingRef.h"
+
+namespace rzk::cli {
+
+namespace {
+
+void AddRanking(View& view, const Ranking& ranking) {
+    view.hasRows = true;
+    view.rowControls = {"51", "11", "12", "13"};
+    view.rowHeadings = {"", "Tore", "Spieler", "Verein"};
+    int rank = 0;
+    for (const ScorerListEntry& e : ranking)
+        view.rows.push_back({std::to_string(++rank) + ".", std::to_string(e.goals), e.player, e.team});
+}
+
+void AddChart(View& view, const ChartFigure& figure, const char* unit) {
+    view.add("11", "Tabelle", figure.tableName);
+    view.add("12", "Spieltag", figure.currentDay);
+    for (int k = 0; k < kScaleMarks; ++k)
+        view.add(std::to_string(13 + k), std::string(unit) + " an Marke " + std::to_string(k + 1),
+                 figure.scaleLabels[static_cast<std::size_t>(k)]);
+}
+
+void AddCurve(View& view, const ChartFigure& figure) {
+    view.hasPoints = true;
+    for (const ChartPoint& p : figure.curve) view.points.emplace_back(p.x, p.y);
+}
+
+std::optional<int> PlaceOption(const ViewArgs& args) {
+    const auto it = args.options.find("--pairing");
+    if (it == args.options.end()) return std::nullopt;
+    const std::string& text = it->second;
+    int place = 0;
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, place);
+    if (ec != std::errc() || ptr != end)
+        throw ViewRefused("„" + text + "“ ist keine Nummer einer Spielpaarung.");
+    return place;
+}
+
+}  // namespace
+
+View ScorersSeasonViewOf(const LeagueTable& table, const ViewArgs&) {
+    View view;
+    view.add("9", "Tabelle", table.header.tableName);
+    AddRanking(view, SeasonRanking(table));
+    return view;
+}
+
+View ScorersDayViewOf(const LeagueTable& table, const ViewArgs& args) {
+    const int day = PlannedDayArg(table, args.args.at(0));
+    View view;
+    view.add("9", "Tabelle", table.header.tableName);
+    std::vector<std::string> days;
+    for (int d : PlannedDays(table)) days.push_back(std::to_string(d));
+    view.add("10", "Spieltag", days);
+    AddRanking(view, MatchDayRanking(table, day));
+    return view;
+}
+
+View ScorersMatchViewOf(const LeagueTable& table, const ViewArgs& args) {
+    const int day = PlannedDayArg(table, args.args.at(0));
+    std::string problem;
+    const std::optional<PairingRef> ref =
+        FindPairing(table, day, args.args.at(1), args.args.at(2), PlaceOption(args), &problem);
+    if (!ref) throw ViewRefused(problem);
+    const std::optional<MatchScorerList> list = MatchScorers(table, *ref);
+    View view;
+    view.add("36", "Spieltag", list->day);
+    view.add("37", "Heimmannschaft", list->home);
+    view.add("38", "Gastmannschaft", list->guest);
+    view.add("39", "Tore Heim", list->homeGoals);
+    view.add("40", "Tore Gast", list->guestGoals);
+    view.hasRows = true;
+    view.rowControls = {"51", "11", "12", "13", "14", "15"};
+    view.rowHeadings = {"", "Tor", "zum", "Spieler des Heimteams", "Spieler des Gastteams", "Min."};
+    int number = 0;
+    for (const MatchGoalRow& r : list->rows)
+        view.rows.push_back({std::to_string(++number) + ".", r.homeScore, r.guestScore, r.homeScorer,
+                             r.guestScorer, r.minute});
+    return view;
+}
+
+View GoalChartViewOf(const LeagueTable& table, const ViewArgs&) {
+    const GoalChart chart = MakeGoalChart(table);
+    View view;
+    AddChart(view, chart.figure, "Tore");
+    AddCurve(view, chart.figure);
+    return view;
+}
+
+View SpectatorChartViewOf(const LeagueTable& table, const ViewArgs&) {
+    const SpectatorChart chart = MakeSpectatorChart(table);
+    View view;
+    AddChart(view, chart.figure, "Zuschauer");
+    for (int k = 0; k < kDayLabels; ++k)
+        view.add(std::to_string(18 + k), "Spieltag an Marke " + std::to_string(k + 1),
+                 chart.dayLabels[static_cast<std::size_t>(k)]);
+    AddCurve(view, chart.figure);
+    return view;
+}
+
+}  // namespace rzk::cli

@@ -1,0 +1,102 @@
+#include "core/scorers/Charts.h"
+
+#include <algorithm>
+
+#include "core/data/Lookups.h"
+
+namespace rzk {
+
+namespace {
+
+constexpr int kMarkStep = kChartHeight / kScaleMarks;  // 40 pixels
+
+// Both axes, the scale marks left of the vertical one, and the marks under
+// the horizontal one every `step` pixels.
+std::vector<ChartLine> Axes(int step) {
+    std::vector<ChartLine> lines{{0, 0, 0, -kChartHeight}};
+    for (int y = -kMarkStep; y >= -kChartHeight; y -= kMarkStep) lines.push_back({0, y, -3, y});
+    lines.push_back({0, 0, kChartWidth, 0});
+    for (int x = step; x <= kChartWidth; x += step) lines.push_back({x, 0, x, 3});
+    return lines;
+}
+
+ChartFigure Heading(const LeagueTable& table) {
+    ChartFigure figure;
+    figure.tableName = table.header.tableName;
+    figure.currentDay = std::to_string(table.header.currentDay);
+    return figure;
+}
+
+}  // namespace
+
+GoalChart MakeGoalChart(const LeagueTable& table) {
+    GoalChart chart;
+    for (const MatchDayList& day : table.days)
+        for (const MatchEntry& entry : day)
+            for (std::int16_t minute : entry.minute)
+                if (minute >= 1 && minute <= kChartMinutes)
+                    ++chart.counts[static_cast<std::size_t>(minute - 1)];
+    chart.maximum = *std::max_element(chart.counts.begin(), chart.counts.end());
+
+    const int m = chart.maximum;
+    chart.pixelsPerGoal = m <= 10 ? 20 : m <= 50 ? 4 : m <= 100 ? 2 : m <= 200 ? 1 : 0;
+
+    ChartFigure& figure = chart.figure = Heading(table);
+    figure.originX = 0;
+    figure.originY = 199;
+    figure.axes = Axes(kChartWidth / 18);  // a mark every five minutes
+    if (chart.pixelsPerGoal == 0) return chart;
+    for (int k = 1; k <= kScaleMarks; ++k)
+        figure.scaleLabels[static_cast<std::size_t>(k - 1)] =
+            std::to_string(kMarkStep * k / chart.pixelsPerGoal);
+    figure.curve.push_back({0, 0});
+    const int step = kChartWidth / kChartMinutes;
+    for (int minute = 1; minute <= kChartMinutes; ++minute)
+        figure.curve.push_back(
+            {step * minute, -chart.counts[static_cast<std::size_t>(minute - 1)] * chart.pixelsPerGoal});
+    return chart;
+}
+
+SpectatorChart MakeSpectatorChart(const LeagueTable& table) {
+    SpectatorChart chart;
+    for (std::size_t d = 0; d < table.days.size(); ++d)
+        for (const MatchEntry& entry : table.days[d])
+            if (entry.spectators != -1) chart.sums[d] += entry.spectators;
+    chart.maximum = std::max<std::int64_t>(0, *std::max_element(chart.sums.begin(), chart.sums.end()));
+
+    const std::int64_t m = chart.maximum;
+    chart.spectatorsPerPixel =
+        m <= 100000 ? 500 : m <= 200000 ? 1000 : m <= 300000 ? 1500 : m <= 400000 ? 2000 : 0;
+    const int teams = static_cast<int>(table.teams.size());
+    chart.days = MatchDayCount(teams);
+
+    ChartFigure& figure = chart.figure = Heading(table);
+    figure.originX = 1;
+    figure.originY = 200;
+    chart.dayLabels[0] = "0.";
+    if (teams > 2) {
+        figure.axes = Axes(kChartWidth / 12);
+        const int r = (chart.days + 3) / 6;  // the whole number nearest to days / 6
+        for (int k = 1; k < kDayLabels; ++k)
+            chart.dayLabels[static_cast<std::size_t>(k)] = std::to_string(k * r) + ".";
+    } else {
+        // Two match days at most: a mark every half day, labels at 0, 1 and 2.
+        figure.axes = Axes(kChartWidth / 6);
+        chart.dayLabels[3] = "1.";
+        chart.dayLabels[6] = "2.";
+    }
+    if (chart.spectatorsPerPixel == 0) return chart;
+    for (int k = 1; k <= kScaleMarks; ++k)
+        figure.scaleLabels[static_cast<std::size_t>(k - 1)] =
+            std::to_string(kMarkStep * k * chart.spectatorsPerPixel);
+    if (chart.days < 1) return chart;
+    figure.curve.push_back({0, 0});
+    for (int g = 1; g <= chart.days; ++g) {
+        const std::int64_t sum = g <= kMaxDays ? chart.sums[static_cast<std::size_t>(g - 1)] : 0;
+        figure.curve.push_back({kChartWidth * g / chart.days,
+                                static_cast<int>(-(sum / chart.spectatorsPerPixel))});
+    }
+    return chart;
+}
+
+}  // namespace rzk

@@ -1,0 +1,100 @@
+#include "core/scorers/ScorerLists.h"
+
+#include <algorithm>
+#include <map>
+#include <utility>
+
+#include "core/data/Lookups.h"
+#include "core/scorers/ScoringSide.h"
+
+namespace rzk {
+
+namespace {
+
+void Insert(Ranking& ranking, ScorerListEntry entry) {
+    if (entry.goals < 1) return;
+    const auto before = std::find_if(ranking.begin(), ranking.end(), [&](const ScorerListEntry& e) {
+        return e.goals <= entry.goals;
+    });
+    ranking.insert(before, std::move(entry));
+    if (ranking.size() > static_cast<std::size_t>(kRankingRows)) ranking.pop_back();
+}
+
+// A team id from a record may be anything a file held.
+const SquadList* SquadOf(const LeagueTable& table, int teamId) {
+    if (teamId < 1 || teamId > kMaxTeams) return nullptr;
+    return &table.squad(teamId);
+}
+
+std::string NumberOrEmpty(int value) { return value == -1 ? std::string() : std::to_string(value); }
+
+}  // namespace
+
+Ranking SeasonRanking(const LeagueTable& table) {
+    Ranking ranking;
+    for (int t = 1; t <= kMaxTeams; ++t) {
+        const std::string team = TeamNameById(table.teams, t);
+        for (const PlayerEntry& player : table.squad(t))
+            if (player.seasonGoals >= 1) Insert(ranking, {player.name, player.seasonGoals, team});
+    }
+    return ranking;
+}
+
+Ranking MatchDayRanking(const LeagueTable& table, int day) {
+    Ranking ranking;
+    if (day < 1 || day > kMaxDays) return ranking;
+    // Goals per player of a team, in the order the players are first met; a
+    // goal counts for the player of the team that scored it, not for a name.
+    struct Tally {
+        int team;
+        int player;
+        int goals;
+    };
+    std::vector<Tally> tallies;
+    std::map<std::pair<int, int>, std::size_t> tallyOf;
+    for (const MatchEntry& entry : table.day(day)) {
+        for (int k = 1; k <= kMaxGoals; ++k) {
+            const auto i = static_cast<std::size_t>(k - 1);
+            if (!HoldsGoal(entry, k) || entry.scorer[i] == 0 || entry.ownGoal[i] != 0) continue;
+            const int team = ScorerTeam(entry, k);
+            const auto [at, fresh] = tallyOf.try_emplace({team, entry.scorer[i]}, tallies.size());
+            if (fresh) tallies.push_back({team, entry.scorer[i], 0});
+            ++tallies[at->second].goals;
+        }
+    }
+    for (const Tally& t : tallies) {
+        const SquadList* squad = SquadOf(table, t.team);
+        const std::string name = squad ? PlayerNameById(*squad, t.player) : std::string();
+        if (name.empty()) continue;  // no longer in the squad: nobody to name
+        Insert(ranking, {name, t.goals, TeamNameById(table.teams, t.team)});
+    }
+    return ranking;
+}
+
+std::optional<MatchScorerList> MatchScorers(const LeagueTable& table, const PairingRef& pairing) {
+    const MatchEntry* entry = PairingOf(table, pairing);
+    if (!entry) return std::nullopt;
+    MatchScorerList list;
+    list.day = std::to_string(pairing.day);
+    list.home = TeamNameById(table.teams, entry->homeTeam);
+    list.guest = TeamNameById(table.teams, entry->guestTeam);
+    // As the pairing selection hands the result over: a missing value reads 0.
+    list.homeGoals = std::to_string(std::max<int>(0, entry->homeGoals));
+    list.guestGoals = std::to_string(std::max<int>(0, entry->guestGoals));
+    for (int k = 1; k <= kMaxGoals; ++k) {
+        if (!HoldsGoal(*entry, k)) continue;
+        const auto i = static_cast<std::size_t>(k - 1);
+        MatchGoalRow& row = list.rows[i];
+        row.homeScore = std::to_string(entry->runningHome[i]);
+        row.guestScore = std::to_string(entry->runningGuest[i]);
+        row.minute = NumberOrEmpty(entry->minute[i]);
+        if (entry->scorer[i] == 0) continue;
+        const int team = ScorerTeam(*entry, k);
+        const SquadList* squad = SquadOf(table, team);
+        const std::string name = squad ? PlayerNameById(*squad, entry->scorer[i]) : std::string();
+        (ScorerIsHome(*entry, k) ? row.homeScorer : row.guestScorer) = name;
+    }
+    return list;
+}
+
+}  // namespace rzk

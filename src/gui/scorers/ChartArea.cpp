@@ -1,0 +1,104 @@
+#include "gui/scorers/ChartArea.h"
+
+#include <QBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPen>
+#include <QLine>
+#include <QList>
+
+#include "gui/widgets/QtText.h"
+#include "gui/widgets/RzkDialog.h"
+
+namespace rzk {
+
+namespace {
+constexpr int kAxisPenWidth = 3;
+constexpr int kCurvePenWidth = 1;
+constexpr int kLabelsWidth = 70;  // left of the chart, for the scale labels
+constexpr int kTop = 24;          // above the chart, for the heading
+constexpr int kLabelHeight = 18;
+constexpr int kAxisLabelStep = kChartWidth / 6;
+
+QLabel* makeText(QWidget* parent, const QString& text, Qt::Alignment align) {
+    auto* label = new QLabel(text, parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(align | Qt::AlignVCenter);
+    return label;
+}
+}  // namespace
+
+ChartArea::ChartArea(ChartFigure figure, QWidget* parent) : QWidget(parent), figure_(std::move(figure)) {
+    // Room for the axes, the marks under the horizontal one and the thick pen.
+    const QPoint corner = toWidget(kChartWidth, 3);
+    setFixedSize(corner.x() + kAxisPenWidth, corner.y() + kAxisPenWidth);
+}
+
+void ChartArea::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    // Whole coordinates at pixel centres, so every point of the chart is its pixel.
+    painter.translate(QPointF(toWidget(0, 0)) + QPointF(0.5, 0.5));
+    painter.setPen(QPen(QColor(0, 0, 0), kAxisPenWidth, Qt::SolidLine, Qt::RoundCap));
+    for (const ChartLine& line : figure_.axes) painter.drawLine(line.x1, line.y1, line.x2, line.y2);
+    if (figure_.curve.empty()) return;
+    QPen curvePen(QColor(255, 0, 0), kCurvePenWidth);
+    curvePen.setCosmetic(true);
+    painter.setPen(curvePen);
+    // Segment by segment: each one ends on its point, which a polyline's joins
+    // may leave a pixel short of.
+    QList<QLine> segments;
+    for (std::size_t i = 1; i < figure_.curve.size(); ++i)
+        segments.append(QLine(figure_.curve[i - 1].x, figure_.curve[i - 1].y, figure_.curve[i].x,
+                              figure_.curve[i].y));
+    painter.drawLines(segments);
+}
+
+QWidget* MakeChartPanel(QWidget* dialog, ChartFigure figure, int areaId, const QString& heading,
+                        const std::vector<std::pair<int, QString>>& axisLabels, const QString& caption,
+                        int captionId) {
+    auto* panel = new QWidget(dialog);
+    auto* area = new ChartArea(std::move(figure), panel);
+    RzkDialog::setControlId(area, areaId);
+    area->move(kLabelsWidth - ChartArea::kMargin, kTop);
+    const ChartFigure& f = area->figure();
+
+    makeText(panel, heading, Qt::AlignRight)->setGeometry(0, 0, kLabelsWidth - 8, kLabelHeight);
+    for (int k = 1; k <= kScaleMarks; ++k) {
+        QLabel* label = makeText(panel, qs(f.scaleLabels[static_cast<std::size_t>(k - 1)]), Qt::AlignRight);
+        RzkDialog::setControlId(label, 12 + k);
+        const QPoint mark = area->toWidget(0, -kChartHeight / kScaleMarks * k) + area->pos();
+        label->setGeometry(0, mark.y() - kLabelHeight / 2, kLabelsWidth - 8, kLabelHeight);
+    }
+    const int below = kTop + area->height() + 2;
+    for (std::size_t i = 0; i < axisLabels.size(); ++i) {
+        QLabel* label = makeText(panel, axisLabels[i].second, Qt::AlignHCenter);
+        if (axisLabels[i].first) RzkDialog::setControlId(label, axisLabels[i].first);
+        const QPoint at = area->toWidget(kAxisLabelStep * static_cast<int>(i), 0) + area->pos();
+        label->setGeometry(at.x() - 30, below, 60, kLabelHeight);
+    }
+    QLabel* axis = makeText(panel, caption, Qt::AlignHCenter);
+    if (captionId) RzkDialog::setControlId(axis, captionId);
+    axis->setGeometry(area->x() + kChartWidth / 2 - 60, below + kLabelHeight, 120, kLabelHeight);
+    panel->setFixedSize(area->x() + area->width() + 30, below + 2 * kLabelHeight + 4);
+    return panel;
+}
+
+void AddChartHeading(QWidget* dialog, QBoxLayout* top, const ChartFigure& figure) {
+    auto* row = new QHBoxLayout;
+    auto* name = new QLabel(qs(figure.tableName), dialog);
+    name->setTextFormat(Qt::PlainText);
+    RzkDialog::setControlId(name, 11);
+    QFont bold = name->font();
+    bold.setBold(true);
+    name->setFont(bold);
+    auto* day = new QLabel(qs(figure.currentDay), dialog);
+    day->setTextFormat(Qt::PlainText);
+    RzkDialog::setControlId(day, 12);
+    row->addWidget(name);
+    row->addStretch(1);
+    row->addWidget(new QLabel(QStringLiteral("Spieltag:"), dialog));
+    row->addWidget(day);
+    top->addLayout(row);
+}
+
+}  // namespace rzk
