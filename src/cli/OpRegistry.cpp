@@ -10,6 +10,9 @@ const std::map<std::string, OpHandler>& Operations() {
         {"manipulate", ManipulateOp},
         {"settings", SettingsOp},
         {"font", FontOp},
+        {"squad", SquadOp},
+        {"lineup", LineUpOp},
+        {"substitutes", SubstitutesOp},
     };
     return ops;
 }

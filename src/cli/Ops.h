@@ -32,5 +32,8 @@ Outcome EnterResultsOp(Document& doc, const nlohmann::json& op, const Date& toda
 Outcome ManipulateOp(Document& doc, const nlohmann::json& op, const Date& today);
 Outcome SettingsOp(Document& doc, const nlohmann::json& op, const Date& today);
 Outcome FontOp(Document& doc, const nlohmann::json& op, const Date& today);
+Outcome SquadOp(Document& doc, const nlohmann::json& op, const Date& today);
+Outcome LineUpOp(Document& doc, const nlohmann::json& op, const Date& today);
+Outcome SubstitutesOp(Document& doc, const nlohmann::json& op, const Date& today);
 
 }  // namespace rzk::cli
