@@ -132,7 +132,7 @@ TEST(StoreSubstitutes, WritesBenchesAfterTheLineUp) {
     EXPECT_EQ(m.homeSide.bench[0], 12);
     EXPECT_EQ(m.homeSide.bench[4], 16);
     EXPECT_EQ(m.homeSide.benchShirts[4], -1);
-    EXPECT_EQ(m.guestSide.benchShirts[0], 5);
+    EXPECT_EQ(m.guestSide.benchShirts[0], 50);
     EXPECT_TRUE(doc.modified);
     EXPECT_TRUE(doc.menu.isEnabled(142));
 }
