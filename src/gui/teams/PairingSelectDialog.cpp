@@ -33,7 +33,6 @@ PairingSelectDialog::PairingSelectDialog(Document& doc, Services& services, Pair
     auto* top = new QVBoxLayout(this);
     days_ = addComboRow(top, QStringLiteral("Spieltag: "), kDayListId);
 
-    scroller_ = new RowScroller(this, kVisibleRows, kMaxPairings, nullptr, [this](int f) { showRows(f); });
 
     auto* grid = new QGridLayout;
     grid->addWidget(new QLabel(QStringLiteral("Heimmannschaft"), this), 0, 1);
@@ -67,6 +66,8 @@ PairingSelectDialog::PairingSelectDialog(Document& doc, Services& services, Pair
         texts_.append(texts);
         boxes_.append(box);
     }
+    // Made after the rows, so Tab reaches it after them.
+    scroller_ = new RowScroller(this, kVisibleRows, kMaxPairings, nullptr, [this](int f) { showRows(f); });
     grid->addWidget(scroller_->bar(), 1, 7, kVisibleRows, 1);
     grid->setColumnMinimumWidth(1, 180);
     grid->setColumnMinimumWidth(2, 180);

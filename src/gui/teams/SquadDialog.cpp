@@ -30,8 +30,6 @@ SquadDialog::SquadDialog(Document& doc, Services& services, QWidget* parent)
     teams_ = addComboRow(top, QStringLiteral("Mannschaft"), kTeamListId);
     teams_->setMinimumContentsLength(kNameChars / 2);
 
-    scroller_ = new RowScroller(
-        this, kVisibleRows, kMaxPlayers, [this](int f) { saveRows(f); }, [this](int f) { showRows(f); });
 
     auto* grid = new QGridLayout;
     grid->addWidget(new QLabel(QStringLiteral("Name"), this), 0, 1);
@@ -68,6 +66,9 @@ SquadDialog::SquadDialog(Document& doc, Services& services, QWidget* parent)
         grid->addWidget(row.shirt, k, 3);
         rows_.append(row);
     }
+    // Made after the rows, so Tab reaches it after them.
+    scroller_ = new RowScroller(
+        this, kVisibleRows, kMaxPlayers, [this](int f) { saveRows(f); }, [this](int f) { showRows(f); });
     grid->addWidget(scroller_->bar(), 1, 4, kVisibleRows, 1);
     grid->setColumnMinimumWidth(1, 200);
     top->addLayout(grid);

@@ -38,12 +38,12 @@ inline Document TeamsSeason() {
 // Slots named prefix+first .. with numbers as in the squad.
 template <std::size_t N>
 std::array<PlayerSlot, N> Slots(const std::string& prefix, int first) {
-    std::array<PlayerSlot, N> slots;
+    std::array<PlayerSlot, N> made;
     for (std::size_t i = 0; i < N; ++i) {
         const int n = first + static_cast<int>(i);
-        slots[i] = {prefix + std::to_string(n), std::to_string(n)};
+        made[i] = {prefix + std::to_string(n), std::to_string(n)};
     }
-    return slots;
+    return made;
 }
 
 inline LineUpInput Elevens(const PairingRef& ref = {1, 0}) {
