@@ -55,7 +55,8 @@ LineUpDialog::LineUpDialog(Document& doc, Services& services, const PairingRef& 
             return [this, home](int slot) {
                 const MatchEntry* now = PairingOf(*doc_.season, pairing_);
                 if (!now) return -1;
-                return static_cast<int>((home ? now->homeSide : now->guestSide).shirts[static_cast<std::size_t>(slot)]);
+                const MatchSide& side = home ? now->homeSide : now->guestSide;
+                return static_cast<int>(side.shirts[static_cast<std::size_t>(slot)]);
             };
         };
         home_->show(StoredSlots(SquadOfTeam(table, teams.home), m->homeSide.lineup, m->homeSide.shirts),

@@ -20,7 +20,9 @@ QLabel* Static(QWidget* dialog, int id, const QString& text) {
 void AddPairingHeader(QWidget* dialog, QBoxLayout* into, const Document& doc, const PairingRef& ref,
                       int dayId, int homeId, int guestId) {
     const PairingTeams teams = TeamsOf(doc, ref);
-    const auto name = [&](int id) { return doc.isOpen() ? qs(TeamNameById(doc.season->teams, id)) : QString(); };
+    const auto name = [&](int id) {
+        return doc.isOpen() ? qs(TeamNameById(doc.season->teams, id)) : QString();
+    };
 
     auto* day = new QHBoxLayout;
     day->addStretch(1);

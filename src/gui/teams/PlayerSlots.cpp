@@ -39,6 +39,11 @@ PlayerSlots::PlayerSlots(QWidget* dialog, QGridLayout* grid, int column, int fir
     }
 }
 
+PlayerSlots::~PlayerSlots() {
+    // The lists outlive this object by a moment while the dialog goes.
+    for (const auto& pick : picks_) QObject::disconnect(pick);
+}
+
 void PlayerSlots::show(const std::vector<PlayerSlot>& entries, StoredShirt storedShirt) {
     for (std::size_t i = 0; i < lists_.size() && i < entries.size(); ++i) {
         lists_[i]->setCurrentIndex(
@@ -48,8 +53,8 @@ void PlayerSlots::show(const std::vector<PlayerSlot>& entries, StoredShirt store
     }
     storedShirt_ = std::move(storedShirt);
     for (std::size_t i = 0; i < lists_.size(); ++i)
-        QObject::connect(lists_[i], &QComboBox::currentIndexChanged, edits_[i],
-                         [this, i] { picked(static_cast<int>(i)); });
+        picks_.push_back(QObject::connect(lists_[i], &QComboBox::currentIndexChanged, edits_[i],
+                                          [this, i] { picked(static_cast<int>(i)); }));
 }
 
 std::vector<PlayerSlot> PlayerSlots::read() const {

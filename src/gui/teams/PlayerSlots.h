@@ -2,6 +2,7 @@
 // The player entries of the line-up and substitutes dialogs: per slot a
 // drop-down list of the team's squad, sorted by name, and a number field.
 
+#include <QMetaObject>
 #include <QString>
 #include <functional>
 #include <vector>
@@ -26,6 +27,9 @@ public:
     // its field firstEditId + i (i = 0..count-1).
     PlayerSlots(QWidget* dialog, QGridLayout* grid, int column, int firstRow, int count,
                 int firstListId, int firstEditId, const SquadList& squad);
+    ~PlayerSlots();
+    PlayerSlots(const PlayerSlots&) = delete;
+    PlayerSlots& operator=(const PlayerSlots&) = delete;
 
     // Shows stored entries (no selection for a player not in the squad), then
     // starts following picks.
@@ -42,6 +46,7 @@ private:
     std::vector<QComboBox*> lists_;
     std::vector<QLineEdit*> edits_;
     StoredShirt storedShirt_;
+    std::vector<QMetaObject::Connection> picks_;
 };
 
 // The stored entries of one team of a pairing: line-up or bench.

@@ -117,7 +117,8 @@ void SquadDialog::showRows(int firstRow) {
         const RowWidgets& widgets = rows_[k];
         const SquadRow& row = work_[static_cast<std::size_t>(firstRow + k - 1)];
         widgets.name->setText(qs(row.name));
-        widgets.position->setCurrentIndex(row.position >= 0 && row.position < kNoPosition ? row.position : -1);
+        const bool placed = row.position >= 0 && row.position < kNoPosition;
+        widgets.position->setCurrentIndex(placed ? row.position : -1);
         // A number shown from the file may be longer than two typed characters.
         const QString shirt = row.shirt == kNoShirt ? QString() : qs(row.shirt);
         widgets.shirt->setMaxLength(std::max(kShirtChars, static_cast<int>(shirt.size())));

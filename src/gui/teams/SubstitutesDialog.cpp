@@ -41,12 +41,13 @@ SubstitutesDialog::SubstitutesDialog(Document& doc, Services& services, const Pa
 
     if (const MatchEntry* m = doc_.isOpen() ? PairingOf(*doc_.season, pairing_) : nullptr) {
         // Nothing here is written before "&Ok", so the numbers read at set-up stay valid.
-        const auto homeShirts = m->homeSide.benchShirts;
-        const auto guestShirts = m->guestSide.benchShirts;
-        home_->show(StoredSlots(SquadOfTeam(table, teams.home), m->homeSide.bench, homeShirts),
-                    [homeShirts](int slot) { return static_cast<int>(homeShirts[static_cast<std::size_t>(slot)]); });
-        guest_->show(StoredSlots(SquadOfTeam(table, teams.guest), m->guestSide.bench, guestShirts),
-                     [guestShirts](int slot) { return static_cast<int>(guestShirts[static_cast<std::size_t>(slot)]); });
+        const auto shirtOf = [](const std::array<std::int16_t, kBenchSlots>& shirts) {
+            return [shirts](int slot) { return static_cast<int>(shirts[static_cast<std::size_t>(slot)]); };
+        };
+        home_->show(StoredSlots(SquadOfTeam(table, teams.home), m->homeSide.bench, m->homeSide.benchShirts),
+                    shirtOf(m->homeSide.benchShirts));
+        guest_->show(StoredSlots(SquadOfTeam(table, teams.guest), m->guestSide.bench, m->guestSide.benchShirts),
+                     shirtOf(m->guestSide.benchShirts));
     }
     home_->list(0)->setFocus();
 }
