@@ -14,6 +14,9 @@ const std::map<std::string, OpHandler>& Operations() {
         {"cautions", CautionsOp},
         {"goals", GoalsOp},
         {"spectators", SpectatorsOp},
+        {"squad", SquadOp},
+        {"lineup", LineUpOp},
+        {"substitutes", SubstitutesOp},
     };
     return ops;
 }

@@ -36,5 +36,8 @@ Outcome SubstitutionsOp(Document& doc, const nlohmann::json& op, const Date& tod
 Outcome CautionsOp(Document& doc, const nlohmann::json& op, const Date& today);
 Outcome GoalsOp(Document& doc, const nlohmann::json& op, const Date& today);
 Outcome SpectatorsOp(Document& doc, const nlohmann::json& op, const Date& today);
+Outcome SquadOp(Document& doc, const nlohmann::json& op, const Date& today);
+Outcome LineUpOp(Document& doc, const nlohmann::json& op, const Date& today);
+Outcome SubstitutesOp(Document& doc, const nlohmann::json& op, const Date& today);
 
 }  // namespace rzk::cli

@@ -67,6 +67,20 @@ const SquadList& SquadOfTeamName(const TeamList& teams, std::string_view name,
     return squads[static_cast<std::size_t>(id - 1)];
 }
 
+const SquadList& SquadOfTeam(const LeagueTable& table, int teamId) {
+    static const SquadList kNoSquad;
+    const SquadList* squad = SquadById(table, teamId);
+    return squad ? *squad : kNoSquad;
+}
+
+const SquadList* SquadById(const LeagueTable& table, int teamId) {
+    return teamId >= 1 && teamId <= kMaxTeams ? &table.squad(teamId) : nullptr;
+}
+
+SquadList* SquadById(LeagueTable& table, int teamId) {
+    return teamId >= 1 && teamId <= kMaxTeams ? &table.squad(teamId) : nullptr;
+}
+
 std::string_view PositionName(int code) {
     if (code < 0 || code >= static_cast<int>(std::size(kPositions))) return {};
     return kPositions[code];

@@ -22,6 +22,11 @@ PlayerEntry* PlayerByName(SquadList& squad, std::string_view name);
 // The squad of the last team with that name; an empty squad if no team has it.
 const SquadList& SquadOfTeamName(const TeamList& teams, std::string_view name,
                                  const std::array<SquadList, kMaxTeams>& squads);
+// The squad of a team id, taken safely from whatever a record holds: an
+// empty squad (or nullptr) for an id outside 1..40.
+const SquadList& SquadOfTeam(const LeagueTable& table, int teamId);
+const SquadList* SquadById(const LeagueTable& table, int teamId);
+SquadList* SquadById(LeagueTable& table, int teamId);
 std::string_view PositionName(int code);     // "" outside 0..17
 int PositionCode(std::string_view name);     // -1 for a name that is no position
 

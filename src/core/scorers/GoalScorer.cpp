@@ -5,7 +5,9 @@
 #include <optional>
 #include <string_view>
 
+#include "core/data/Lookups.h"
 #include "core/data/MenuState.h"
+#include "core/scorers/ScoringSide.h"
 #include "core/season/NumberText.h"
 
 namespace rzk {
@@ -22,12 +24,6 @@ Side Other(Side side) { return side == Side::Home ? Side::Guest : Side::Home; }
 
 int TeamOf(const MatchEntry& match, Side side) {
     return side == Side::Home ? match.homeTeam : match.guestTeam;
-}
-
-// The squad of a team id, or nullptr for an id no squad belongs to.
-template <class Table>
-auto* SquadOf(Table& table, int teamId) {
-    return teamId >= 1 && teamId <= kMaxTeams ? &table.squad(teamId) : nullptr;
 }
 
 // The player with this id; several records of one id: the last, as the lookups do.
@@ -85,9 +81,7 @@ Side StoredScorerColumn(const MatchEntry& match, int k) {
 }  // namespace
 
 Side ScoringSide(const std::array<std::int16_t, kMaxGoals>& runningHome, int k) {
-    const auto at = [&](int i) { return runningHome[static_cast<std::size_t>(i)]; };
-    if (k == 0) return at(0) == 1 ? Side::Home : Side::Guest;
-    return at(k) == at(k - 1) + 1 ? Side::Home : Side::Guest;
+    return HomeScored(runningHome, k + 1) ? Side::Home : Side::Guest;
 }
 
 ScorerSource StoredScorerSource(const TableHeader& header) {
@@ -106,7 +100,7 @@ GoalRows GoalRowsOf(const LeagueTable& table, const MatchEntry& match) {
         const std::int16_t id = match.scorer[i];
         if (id == 0) continue;
         const Side column = StoredScorerColumn(match, k);
-        if (!PlayerById(SquadOf(table, TeamOf(match, column)), id)) continue;
+        if (!PlayerById(SquadById(table, TeamOf(match, column)), id)) continue;
         (column == Side::Home ? row.homeScorer : row.guestScorer) = id;
     }
     return rows;
@@ -114,7 +108,7 @@ GoalRows GoalRowsOf(const LeagueTable& table, const MatchEntry& match) {
 
 std::vector<std::int16_t> ScorerChoices(const LeagueTable& table, const MatchEntry& match,
                                         ScorerSource source, Side side) {
-    const SquadList* squad = SquadOf(table, TeamOf(match, side));
+    const SquadList* squad = SquadById(table, TeamOf(match, side));
     std::vector<std::int16_t> ids;
     if (!squad) return ids;
     if (source == ScorerSource::Squad) {
@@ -133,7 +127,7 @@ std::vector<std::int16_t> RowScorerChoices(const LeagueTable& table, const Match
     if (k < 0 || k >= kMaxGoals) return ids;
     const std::int16_t stored = match.scorer[static_cast<std::size_t>(k)];
     if (stored != 0 && StoredScorerColumn(match, k) == side)
-        Append(ids, SquadOf(table, TeamOf(match, side)), stored);
+        Append(ids, SquadById(table, TeamOf(match, side)), stored);
     return ids;
 }
 
@@ -215,7 +209,7 @@ Outcome EnterGoals(Document& doc, const EnterGoalsInput& input, const Date& toda
         const auto i = static_cast<std::size_t>(k);
         if (match.scorer[i] == 0 || match.ownGoal[i] != 0) continue;
         const Side scored = ScoringSide(match.runningHome, k);
-        PlayerEntry* player = PlayerById(SquadOf(table, TeamOf(match, scored)), match.scorer[i]);
+        PlayerEntry* player = PlayerById(SquadById(table, TeamOf(match, scored)), match.scorer[i]);
         if (player && player->seasonGoals > 0) --player->seasonGoals;
     }
     const auto stored = [](const std::optional<long>& value) {
@@ -235,7 +229,7 @@ Outcome EnterGoals(Document& doc, const EnterGoalsInput& input, const Date& toda
         match.scorer[i] = id;
         match.ownGoal[i] = id != 0 && column != scored ? 1 : 0;
         if (id == 0 || match.ownGoal[i] != 0) continue;
-        PlayerEntry* player = PlayerById(SquadOf(table, TeamOf(match, scored)), id);
+        PlayerEntry* player = PlayerById(SquadById(table, TeamOf(match, scored)), id);
         if (player && player->seasonGoals < std::numeric_limits<std::int16_t>::max())
             ++player->seasonGoals;
     }

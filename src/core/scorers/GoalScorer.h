@@ -20,7 +20,6 @@ inline constexpr const char* kCheckGoalEntriesText = "Bitte überprüfen Sie die
 inline constexpr const char* kCheckGoalOrderText = "Bitte überprüfen Sie die Torfolge!";
 inline constexpr const char* kCheckMinutesText = "Bitte überprüfen Sie die Minutenangaben!";
 inline constexpr const char* kCheckScorersText = "Bitte überprüfen Sie die Torschützen!";
-inline constexpr const char* kNoSuchPairingText = "Diese Spielpaarung gibt es nicht!";
 
 enum class Side { Home, Guest };
 enum class ScorerSource { Lineup, Squad };  // the header stores 1 and 0

@@ -20,12 +20,6 @@ void Insert(Ranking& ranking, ScorerListEntry entry) {
     if (ranking.size() > static_cast<std::size_t>(kRankingRows)) ranking.pop_back();
 }
 
-// A team id from a record may be anything a file held.
-const SquadList* SquadOf(const LeagueTable& table, int teamId) {
-    if (teamId < 1 || teamId > kMaxTeams) return nullptr;
-    return &table.squad(teamId);
-}
-
 std::string NumberOrEmpty(int value) { return value == -1 ? std::string() : std::to_string(value); }
 
 }  // namespace
@@ -63,7 +57,7 @@ Ranking MatchDayRanking(const LeagueTable& table, int day) {
         }
     }
     for (const Tally& t : tallies) {
-        const SquadList* squad = SquadOf(table, t.team);
+        const SquadList* squad = SquadById(table, t.team);
         const std::string name = squad ? PlayerNameById(*squad, t.player) : std::string();
         if (name.empty()) continue;  // no longer in the squad: nobody to name
         Insert(ranking, {name, t.goals, TeamNameById(table.teams, t.team)});
@@ -90,7 +84,7 @@ std::optional<MatchScorerList> MatchScorers(const LeagueTable& table, const Pair
         row.minute = NumberOrEmpty(entry->minute[i]);
         if (entry->scorer[i] == 0) continue;
         const int team = ScorerTeam(*entry, k);
-        const SquadList* squad = SquadOf(table, team);
+        const SquadList* squad = SquadById(table, team);
         const std::string name = squad ? PlayerNameById(*squad, entry->scorer[i]) : std::string();
         (ScorerIsHome(*entry, k) ? row.homeScorer : row.guestScorer) = name;
     }

@@ -35,7 +35,7 @@ CautionsShown ShownCautions(const LeagueTable& table, const MatchEntry& entry, b
 Outcome EnterCautions(Document& doc, const CautionsInput& input, const Date& today) {
     if (!doc.isOpen()) return Outcome::Refused("Fehler", kNoSeasonText);
     MatchEntry* entry = PairingOf(*doc.season, input.pairing);
-    if (!entry) return Outcome::Refused("Fehler", kPairingMissingText);
+    if (!entry) return Outcome::Refused("Fehler", kNoSuchPairingText);
     if (!CautionsPossible(*entry)) return Outcome::Refused("Hinweis", kNoLineupsText);
     for (std::size_t i = 0; i < kCautionSlots; ++i) {
         entry->homeSide.cautions[i] = CodeOf(input.home[i]);

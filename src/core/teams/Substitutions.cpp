@@ -74,9 +74,7 @@ void Write(MatchSide& side, const Resolved& ids) {
 }  // namespace
 
 const SquadList& PairingSquad(const LeagueTable& table, const MatchEntry& entry, bool home) {
-    static const SquadList kNoSquad;
-    const int team = home ? entry.homeTeam : entry.guestTeam;
-    return team >= 1 && team <= kMaxTeams ? table.squad(team) : kNoSquad;
+    return SquadOfTeam(table, home ? entry.homeTeam : entry.guestTeam);
 }
 
 const OfferedPlayer* OfferedByName(const std::vector<OfferedPlayer>& offered, const std::string& name) {
@@ -108,7 +106,7 @@ SubstitutionsShown ShownSubstitutions(const LeagueTable& table, const MatchEntry
 Outcome EnterSubstitutions(Document& doc, const SubstitutionsInput& input, const Date& today) {
     if (!doc.isOpen()) return Refuse(kNoSeasonText);
     MatchEntry* entry = PairingOf(*doc.season, input.pairing);
-    if (!entry) return Refuse(kPairingMissingText);
+    if (!entry) return Refuse(kNoSuchPairingText);
 
     if (!Complete(input.home) || !Complete(input.guest)) return Refuse(kCheckSubstitutionText);
     if (Twice(input.home) || Twice(input.guest)) return Refuse(kTwiceSubstitutedText);

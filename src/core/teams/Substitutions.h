@@ -20,7 +20,6 @@ inline constexpr const char* kSubstitutionCaption = "Fehler";
 inline constexpr const char* kCheckSubstitutionText = "Bitte überprüfen Sie die Auswechslung!";
 inline constexpr const char* kTwiceSubstitutedText =
     "Sie können einen Spieler nicht zweimal aus- oder einwechseln!";
-inline constexpr const char* kPairingMissingText = "Diese Spielpaarung gibt es nicht!";
 
 // The squad of the pairing's home or guest team, taken by the team's id so
 // that two teams of equal names stay apart; empty for an id outside 1..40.

@@ -3,6 +3,8 @@
 #include <QDialog>
 
 #include "gui/scorers/GoalChartDialog.h"
+#include "gui/scorers/GoalScorerDialog.h"
+#include "gui/scorers/MatchScorerListDialog.h"
 #include "gui/scorers/ScorerListDialog.h"
 #include "gui/scorers/SpectatorChartDialog.h"
 #include "gui/season/MatchDayPlanDialog.h"
@@ -15,6 +17,11 @@
 #include "gui/stats/QualificationDialog.h"
 #include "gui/stats/RemainingFixturesDialog.h"
 #include "gui/stats/SpectatorEntryDialog.h"
+#include "gui/teams/CautionsDialog.h"
+#include "gui/teams/LineUpDialog.h"
+#include "gui/teams/PairingSelectDialog.h"
+#include "gui/teams/SquadDialog.h"
+#include "gui/teams/SubstitutionsDialog.h"
 
 namespace rzk {
 
@@ -35,11 +42,30 @@ bool Show(Document& doc, Services& services, QWidget* parent) {
     return false;
 }
 
+// Runs an event dialog over the pairing selection; true on OK.
+using OpenEvent = bool (*)(Document& doc, Services& services, const PairingRef& pairing, QWidget* parent);
+
+template <class D>
+bool RunEvent(Document& doc, Services& services, const PairingRef& pairing, QWidget* parent) {
+    D dialog(doc, services, pairing, parent);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+// The pairing selection for one purpose, opening its event dialog per click.
+template <PairingPurpose Purpose, OpenEvent Open>
+bool Select(Document& doc, Services& services, QWidget* parent) {
+    QWidget* over = parent;
+    PairingSelectDialog dialog(
+        doc, services, Purpose, [&](const PairingRef& pairing) { return Open(doc, services, pairing, over); },
+        parent);
+    over = &dialog;
+    dialog.exec();
+    return true;  // the event dialogs may have changed the season
+}
+
 }  // namespace
 
 const std::map<int, DialogCommand>& DialogCommands() {
-    // Commands not listed here do nothing yet: 141/142/151/161/1623 (pairing
-    // selection first), 143 squads.
     static const std::map<int, DialogCommand> commands{
         {cmd::Settings, Run<SettingsDialog>},
         {cmd::PlanDay, Run<MatchDayPlanDialog>},
@@ -55,6 +81,12 @@ const std::map<int, DialogCommand>& DialogCommands() {
         {cmd::ScorersDay, Show<DayScorerListDialog>},
         {cmd::GoalChart, Show<GoalChartDialog>},
         {cmd::SpectatorChart, Show<SpectatorChartDialog>},
+        {cmd::Squad, Run<SquadDialog>},
+        {cmd::Lineup, Select<PairingPurpose::LineUp, RunEvent<LineUpDialog>>},
+        {cmd::Substitution, Select<PairingPurpose::Substitutions, RunEvent<SubstitutionsDialog>>},
+        {cmd::Cautions, Select<PairingPurpose::Cautions, RunEvent<CautionsDialog>>},
+        {cmd::EnterScorers, Select<PairingPurpose::ScorerEntry, RunEvent<GoalScorerDialog>>},
+        {cmd::ScorersMatch, Select<PairingPurpose::MatchScorers, RunEvent<MatchScorerListDialog>>},
     };
     return commands;
 }

@@ -28,8 +28,9 @@ RowScroller::RowScroller(QWidget* dialog, int visible, int capacity, RowCallback
     connect(bar_, &QScrollBar::valueChanged, this, &RowScroller::moved);
 }
 
-void RowScroller::setLabels(std::vector<QLabel*> labels) {
+void RowScroller::setLabels(std::vector<QLabel*> labels, const QString& suffix) {
     labels_ = std::move(labels);
+    suffix_ = suffix;
     updateLabels();
 }
 
@@ -58,7 +59,7 @@ void RowScroller::moved(int value) {
 
 void RowScroller::updateLabels() {
     for (std::size_t k = 0; k < labels_.size(); ++k)
-        labels_[k]->setText(QStringLiteral("%1.").arg(first_ + static_cast<int>(k)));
+        labels_[k]->setText(QString::number(first_ + static_cast<int>(k)) + suffix_);
 }
 
 }  // namespace rzk

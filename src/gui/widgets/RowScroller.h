@@ -5,6 +5,7 @@
 // new rows afterwards.
 
 #include <QObject>
+#include <QString>
 #include <functional>
 #include <vector>
 
@@ -30,8 +31,9 @@ public:
     int capacity() const { return capacity_; }
     int firstRow() const { return first_; }
 
-    // Labels "f." .. "f+visible-1." kept in step with the first row.
-    void setLabels(std::vector<QLabel*> labels);
+    // Labels "f." .. "f+visible-1." (or another suffix after the number) kept
+    // in step with the first row.
+    void setLabels(std::vector<QLabel*> labels, const QString& suffix = QStringLiteral("."));
 
     // Back to the top without saving (another day was chosen); the dialog
     // fills its work list and shows the rows itself.
@@ -54,6 +56,7 @@ private:
     RowCallback save_;
     RowCallback show_;
     std::vector<QLabel*> labels_;
+    QString suffix_;
 };
 
 }  // namespace rzk

@@ -64,7 +64,7 @@ TEST(Cautions, OnlyAPairingWithBothLineUps) {
     EXPECT_FALSE(CautionsPossible(doc.season->day(1)[1]));
     EXPECT_TRUE(CautionsPossible(FirstPairing(doc)));
     input.pairing = {2, 0};
-    EXPECT_EQ(EnterCautions(doc, input, kOpsToday).refusal->text, kPairingMissingText);
+    EXPECT_EQ(EnterCautions(doc, input, kOpsToday).refusal->text, kNoSuchPairingText);
 }
 
 }  // namespace

@@ -129,7 +129,7 @@ TEST(Substitutions, APairingThatIsNotThereIsRefused) {
     Document doc = test::EventSeason();
     SubstitutionsInput input = Input({});
     input.pairing = {1, 2};
-    EXPECT_EQ(EnterSubstitutions(doc, input, kOpsToday).refusal->text, kPairingMissingText);
+    EXPECT_EQ(EnterSubstitutions(doc, input, kOpsToday).refusal->text, kNoSuchPairingText);
     Document none;
     EXPECT_FALSE(EnterSubstitutions(none, Input({}), kOpsToday).ok());
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
 #include <QPushButton>
@@ -77,12 +78,29 @@ TEST_F(SeasonCommandsTest, EveryCommandOpensItsDialog) {
         {cmd::ScorersDay, "Torschuetzenliste eines Spieltages"},
         {cmd::GoalChart, "Torverteilung über 90 Minuten"},
         {cmd::SpectatorChart, "Zuschauerverteilung über die Saison"},
+        {cmd::Squad, "Mannschaftskader eingeben"},
+        {cmd::Lineup, "Spielpaarung auswählen"},
+        {cmd::Substitution, "Spielpaarung auswählen"},
+        {cmd::Cautions, "Spielpaarung auswählen"},
+        {cmd::EnterScorers, "Spielpaarung auswählen"},
+        {cmd::ScorersMatch, "Spielpaarung auswählen"},
     };
     for (const auto& [command, caption] : commands) {
         EXPECT_EQ(RunModal([&] { window->runCommand(command); }), QString::fromUtf8(caption)) << command;
     }
     EXPECT_FALSE(window->document().modified);  // all cancelled
     EXPECT_TRUE(env.messages.shown.empty());
+}
+
+TEST_F(SeasonCommandsTest, LineUpCommandLeadsThroughThePairingSelection) {
+    QString inner;
+    RunModal([&] { window->runCommand(cmd::Lineup); }, [&](QDialog& select) {
+        auto* days = select.findChild<QComboBox*>(QStringLiteral("c10"));
+        days->setCurrentIndex(0);
+        inner = RunModal([&] { select.findChild<QCheckBox*>(QStringLiteral("c62"))->click(); });
+    });
+    EXPECT_EQ(inner, QStringLiteral("Mannschaftsaufstellung festlegen"));
+    EXPECT_FALSE(window->document().modified);
 }
 
 TEST_F(SeasonCommandsTest, ConfirmedResultsReachTheStandingsAndTheMenu) {

@@ -1,0 +1,103 @@
+// The squad and line-up operations of `apply`.
+
+#include <string>
+
+#include "cli/OpJson.h"
+#include "cli/Ops.h"
+#include "core/data/Lookups.h"
+#include "core/season/ManipulateTable.h"
+#include "core/teams/LineUp.h"
+#include "core/teams/Squad.h"
+
+namespace rzk::cli {
+
+using nlohmann::json;
+
+namespace {
+
+const json& ListOf(const json& op, const char* opName, const char* key, const char* what) {
+    const json& list = Member(op, opName, key, what);
+    if (!list.is_array())
+        throw OpUsageError(std::string(opName) + ": „" + key + "“ muss eine Liste sein.");
+    return list;
+}
+
+// A team's player slots: exactly N entries, each null (no player) or
+// {"name": ..., "shirt": ...} with the shirt optional.
+template <std::size_t N>
+std::array<PlayerSlot, N> SlotsOf(const json& op, const char* opName, const char* key) {
+    const json& list = ListOf(op, opName, key, "die Spieler");
+    const std::string where = std::string(opName) + ": „" + key + "“";
+    if (list.size() != N)
+        throw OpUsageError(where + " muss genau " + std::to_string(N) + " Einträge haben.");
+    std::array<PlayerSlot, N> slots;
+    for (std::size_t i = 0; i < N; ++i) {
+        const json& entry = list[i];
+        const std::string place = where + "[" + std::to_string(i) + "]";
+        if (entry.is_null()) continue;
+        if (!entry.is_object()) throw OpUsageError(place + " muss null oder ein Objekt sein.");
+        if (const auto name = entry.find("name"); name != entry.end() && !name->is_null())
+            slots[i].player = Text(*name, place + ".name");
+        if (const auto shirt = entry.find("shirt"); shirt != entry.end() && !shirt->is_null())
+            slots[i].shirt = Text(*shirt, place + ".shirt");
+    }
+    return slots;
+}
+
+}  // namespace
+
+// {"op": "squad", "team": "A", "rows": [{"name": "Kahn", "position": "Torwart",
+// "shirt": "1"}, null, ...]}: entry k is row k + 1; null or missing rows are empty.
+Outcome SquadOp(Document& doc, const nlohmann::json& op, const Date& today) {
+    const std::string team = Text(Member(op, "squad", "team", "die Mannschaft"), "squad: „team“");
+    const json& rows = ListOf(op, "squad", "rows", "die Zeilen des Kaders");
+    if (rows.size() > static_cast<std::size_t>(kMaxPlayers))
+        throw OpUsageError("squad: „rows“ hat mehr als 30 Zeilen.");
+    SaveSquadInput input;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const json& row = rows[i];
+        const std::string place = "squad: rows[" + std::to_string(i) + "]";
+        if (row.is_null()) continue;
+        if (!row.is_object()) throw OpUsageError(place + " muss null oder ein Objekt sein.");
+        SquadRow& into = input.rows[i];
+        into.name = Text(Member(row, place.c_str(), "name", "der Name"), place + ".name");
+        if (const auto position = row.find("position"); position != row.end() && !position->is_null()) {
+            const int code = PositionCode(Text(*position, place + ".position"));
+            if (code < 0) throw OpUsageError(place + ".position ist keine Spielposition.");
+            into.position = code;
+        }
+        if (const auto shirt = row.find("shirt"); shirt != row.end() && !shirt->is_null())
+            into.shirt = Text(*shirt, place + ".shirt");
+    }
+    if (!doc.isOpen()) return SaveSquad(doc, input, today);
+    input.teamId = TeamIdByName(doc.season->teams, team);
+    if (input.teamId == 0) return Outcome::Refused("Fehler", kUnknownTeamText);
+    return SaveSquad(doc, input, today);
+}
+
+// {"op": "lineup", "day": 3, "home": "A", "guest": "B", "home_players": [11 x
+// {"name": ..., "shirt": ...}], "guest_players": [...]}
+Outcome LineUpOp(Document& doc, const nlohmann::json& op, const Date& today) {
+    LineUpInput input;
+    input.home = SlotsOf<kLineupSlots>(op, "lineup", "home_players");
+    input.guest = SlotsOf<kLineupSlots>(op, "lineup", "guest_players");
+    Outcome refused;
+    const auto pairing = PairingArgument(doc, op, "lineup", refused);
+    if (!pairing) return refused;
+    input.pairing = *pairing;
+    return StoreLineUp(doc, input, today);
+}
+
+// {"op": "substitutes", ...}: as "lineup" with five players a team.
+Outcome SubstitutesOp(Document& doc, const nlohmann::json& op, const Date& today) {
+    SubstitutesInput input;
+    input.home = SlotsOf<kBenchSlots>(op, "substitutes", "home_players");
+    input.guest = SlotsOf<kBenchSlots>(op, "substitutes", "guest_players");
+    Outcome refused;
+    const auto pairing = PairingArgument(doc, op, "substitutes", refused);
+    if (!pairing) return refused;
+    input.pairing = *pairing;
+    return StoreSubstitutes(doc, input, today);
+}
+
+}  // namespace rzk::cli

@@ -1,0 +1,30 @@
+#include "core/teams/PairingChoice.h"
+
+#include "core/scorers/GoalScorer.h"
+#include "core/teams/Cautions.h"
+
+namespace rzk {
+
+bool PairingChoosable(PairingPurpose purpose, const MatchEntry& entry) {
+    switch (purpose) {
+    case PairingPurpose::LineUp:
+    case PairingPurpose::Substitutions: return true;
+    case PairingPurpose::Cautions: return CautionsPossible(entry);
+    // Also without a complete result while goals are stored, so they can be corrected.
+    case PairingPurpose::ScorerEntry: return ScorerEntryChoosable(entry);
+    case PairingPurpose::MatchScorers: return entry.homeGoals != -1 || entry.guestGoals != -1;
+    }
+    return false;
+}
+
+int PairingHelpTopic(PairingPurpose purpose) { return purpose == PairingPurpose::MatchScorers ? 162 : 102; }
+
+void MarkScorersEntered(Document& doc, const PairingRef& pairing) {
+    if (!doc.isOpen()) return;
+    MatchEntry* entry = PairingOf(*doc.season, pairing);
+    if (!entry || entry->scorersEntered == 1) return;
+    entry->scorersEntered = 1;
+    doc.modified = true;
+}
+
+}  // namespace rzk

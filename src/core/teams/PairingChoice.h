@@ -1,0 +1,22 @@
+#pragma once
+// Which pairings of a match day the selection offers, per purpose of the
+// event dialog it leads to.
+
+#include "core/data/Document.h"
+#include "core/teams/PairingRef.h"
+
+namespace rzk {
+
+enum class PairingPurpose { LineUp, Cautions, Substitutions, ScorerEntry, MatchScorers };
+
+// Line-up and substitutions: always. Cautions: once both line-ups are stored.
+// Scorer entry: a complete result (0:0 included). Scorers of a match: at
+// least one side of a result.
+bool PairingChoosable(PairingPurpose purpose, const MatchEntry& entry);
+
+int PairingHelpTopic(PairingPurpose purpose);  // 102, or 162 for the scorers of a match
+
+// After a confirmed goal entry the pairing counts as having its scorers.
+void MarkScorersEntered(Document& doc, const PairingRef& pairing);
+
+}  // namespace rzk

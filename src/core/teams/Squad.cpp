@@ -1,0 +1,70 @@
+#include "core/teams/Squad.h"
+
+#include <algorithm>
+
+#include "core/data/Cp1252.h"
+#include "core/data/Lookups.h"
+#include "core/data/MenuState.h"
+#include "core/season/ManipulateTable.h"
+#include "core/season/NumberText.h"
+
+namespace rzk {
+
+std::optional<int> ReadShirtNumber(std::string_view text) {
+    const auto value = ReadUnsigned(text);
+    if (!value || *value > kLargestShirt) return std::nullopt;
+    return static_cast<int>(*value);
+}
+
+Outcome SaveSquad(Document& doc, const SaveSquadInput& input, const Date& today) {
+    if (!doc.isOpen()) return Outcome::Refused("Fehler", kNoSeasonText);
+    LeagueTable& table = *doc.season;
+    if (input.teamId < 1 || input.teamId > kMaxTeams ||
+        std::none_of(table.teams.begin(), table.teams.end(),
+                     [&](const TeamEntry& t) { return t.id == input.teamId; }))
+        return Outcome::Refused("Fehler", kChooseTeamText);
+
+    for (const SquadRow& row : input.rows) {
+        if (row.name.empty()) continue;
+        if (!IsStorableText(row.name, kNameChars) || row.position < 0 || row.position > kNoPosition)
+            return Outcome::Refused(kHintCaption, kCheckNamesText);
+    }
+    for (const SquadRow& row : input.rows)
+        if (!row.name.empty() && !ReadShirtNumber(row.shirt))
+            return Outcome::Refused(kHintCaption, kCheckShirtsText);
+
+    SquadList& squad = table.squad(input.teamId);
+    SquadList saved;
+    for (int n = 1; n <= kMaxPlayers; ++n) {
+        const SquadRow& row = input.rows[static_cast<std::size_t>(n - 1)];
+        if (row.name.empty()) continue;
+        PlayerEntry player;
+        player.teamId = static_cast<std::int16_t>(input.teamId);
+        player.playerId = static_cast<std::int16_t>(n);
+        player.name = row.name;
+        player.position = static_cast<std::uint8_t>(row.position);
+        player.shirt = static_cast<std::int16_t>(*ReadShirtNumber(row.shirt));
+        // Goals stay with the player id: the scorer lists read them from here.
+        const auto old = std::find_if(squad.begin(), squad.end(),
+                                      [n](const PlayerEntry& p) { return p.playerId == n; });
+        player.seasonGoals = old == squad.end() ? std::int16_t{0} : old->seasonGoals;
+        saved.push_back(std::move(player));
+    }
+    squad = std::move(saved);
+    doc.confirmChange(today, followup::SquadSaved);
+    return Outcome::Done();
+}
+
+std::array<SquadRow, kMaxPlayers> SquadRows(const SquadList& squad) {
+    std::array<SquadRow, kMaxPlayers> rows;
+    for (const PlayerEntry& player : squad) {
+        if (player.playerId < 1 || player.playerId > kMaxPlayers) continue;
+        SquadRow& row = rows[static_cast<std::size_t>(player.playerId - 1)];
+        row.name = player.name;
+        row.position = player.position <= kNoPosition ? player.position : kNoPosition;
+        row.shirt = std::to_string(player.shirt);
+    }
+    return rows;
+}
+
+}  // namespace rzk

@@ -1,0 +1,57 @@
+#pragma once
+// A season with squads for the team operations: "Eintracht" (id 1) and
+// "Borussia" (id 2) with players "E1".."E16" and "B1".."B16" wearing 1..16,
+// and a second "Eintracht" (id 3) whose squad holds only "Fremder". Day 1:
+// Eintracht - Borussia, twice.
+
+#include <string>
+
+#include "core/season/OpsFixture.h"
+#include "core/teams/LineUp.h"
+
+namespace rzk::test {
+
+inline void PutSquad(Document& doc, int teamId, const std::string& prefix, int players) {
+    for (int n = 1; n <= players; ++n) {
+        PlayerEntry p;
+        p.teamId = static_cast<std::int16_t>(teamId);
+        p.playerId = static_cast<std::int16_t>(n);
+        p.name = prefix + std::to_string(n);
+        p.shirt = static_cast<std::int16_t>(n);
+        doc.season->squad(teamId).push_back(p);
+    }
+}
+
+inline Document TeamsSeason() {
+    Document doc = SeasonWith({"Eintracht", "Borussia", "Eintracht"});
+    PutSquad(doc, 1, "E", 16);
+    PutSquad(doc, 2, "B", 16);
+    PlayerEntry stranger;
+    stranger.teamId = 3;
+    stranger.playerId = 1;
+    stranger.name = "Fremder";
+    doc.season->squad(3).push_back(stranger);
+    PutPairings(doc, 1, {{1, 2}, {1, 2}});
+    return doc;
+}
+
+// Slots named prefix+first .. with numbers as in the squad.
+template <std::size_t N>
+std::array<PlayerSlot, N> Slots(const std::string& prefix, int first) {
+    std::array<PlayerSlot, N> made;
+    for (std::size_t i = 0; i < N; ++i) {
+        const int n = first + static_cast<int>(i);
+        made[i] = {prefix + std::to_string(n), std::to_string(n)};
+    }
+    return made;
+}
+
+inline LineUpInput Elevens(const PairingRef& ref = {1, 0}) {
+    return {ref, Slots<kLineupSlots>("E", 1), Slots<kLineupSlots>("B", 1)};
+}
+
+inline SubstitutesInput Benches(const PairingRef& ref = {1, 0}) {
+    return {ref, Slots<kBenchSlots>("E", 12), Slots<kBenchSlots>("B", 12)};
+}
+
+}  // namespace rzk::test
