@@ -85,6 +85,19 @@ TEST_F(ShowTest, TextOfASeasonWithoutTeamsIsTheFourHeaderLines) {
     EXPECT_EQ(r.out, "Leer\nErstelldatum: 1.1.2000\nLetzte Änderung: 1.1.2000\n0. Spieltag\n");
 }
 
+TEST_F(ShowTest, ControlCharactersOfACraftedFileForgeNoLine) {
+    LeagueTable t;
+    t.header.tableName = "Liga\nErstelldatum: 1.1.1900";
+    t.header.created = "1.1.\r2000";
+    t.header.changed = "1.1.2000";
+    t.teams = {MakeTeam(1, "A\x1b[2J\t\xC2\x9D")};
+    const CallResult r = Call({"show", SaveSeason(t)});
+    ASSERT_EQ(r.status, 0);
+    EXPECT_EQ(r.out.substr(0, r.out.find("\n\n")),
+              "Liga?Erstelldatum: 1.1.1900\nErstelldatum: 1.1.?2000\nLetzte Änderung: 1.1.2000\n0. Spieltag");
+    EXPECT_NE(r.out.find("1.  A?[2J??  "), std::string::npos) << r.out;
+}
+
 TEST_F(ShowTest, JsonFollowsTheSchemaWithDaysAndSquadsOnlyWhereTheyHoldSomething) {
     LeagueTable t = MakeSeason(4, 2, 2, 3, true);
     t.header.resultsFlag[4] = 1;            // day 5: results flag without pairings
