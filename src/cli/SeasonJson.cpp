@@ -415,8 +415,10 @@ std::optional<nlohmann::json> ParseJsonInput(std::string_view text, const std::s
     } catch (const nlohmann::json::parse_error& e) {
         problem = "Die Datei " + Quoted(file) + " enthält kein gültiges JSON (Fehler bei Byte " +
                   std::to_string(e.byte) + ").";
-        return std::nullopt;
+    } catch (const nlohmann::json::exception&) {  // a number like 1e999
+        problem = "Die Datei " + Quoted(file) + " enthält kein gültiges JSON (eine Zahl ist zu groß).";
     }
+    return std::nullopt;
 }
 
 std::string FormatJson(const Json& json) {
