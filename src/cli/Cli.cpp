@@ -162,8 +162,9 @@ int CannotRead(std::ostream& err, const std::string& path, int error) {
     return kExitBadFile;
 }
 
-// The whole file, but never more than `limit` + 1 bytes, so that an oversized
-// input is recognised without holding all of it. On failure `error` is set.
+// The whole file, but never much more than `limit` bytes, so that an oversized
+// input is recognised without holding all of it. On failure `error` is set
+// (EFBIG: larger than `limit`).
 std::optional<std::string> ReadWholeFile(const std::string& path, std::size_t limit, int& error) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
@@ -171,9 +172,10 @@ std::optional<std::string> ReadWholeFile(const std::string& path, std::size_t li
         return std::nullopt;
     }
     struct stat st {};
-    if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+    if (::fstat(fd, &st) == 0 && (S_ISDIR(st.st_mode) ||
+                                  (S_ISREG(st.st_mode) && static_cast<std::size_t>(st.st_size) > limit))) {
         ::close(fd);
-        error = EISDIR;
+        error = S_ISDIR(st.st_mode) ? EISDIR : EFBIG;  // a file too large is not read at all
         return std::nullopt;
     }
     std::string text;
@@ -252,9 +254,10 @@ int Import(const std::vector<std::string>& args, std::ostream& err) {
     const std::string& source = a.files[0];
     int readError = 0;
     const std::optional<std::string> text = ReadWholeFile(source, kMaxJsonBytes, readError);
-    if (!text) return CannotRead(err, source, readError);
-    std::string problem;
-    const std::optional<nlohmann::json> json = ParseJsonInput(*text, source, problem);
+    if (!text && readError != EFBIG) return CannotRead(err, source, readError);
+    std::string problem = text ? "" : JsonTooLargeText(source);
+    const std::optional<nlohmann::json> json =
+        text ? ParseJsonInput(*text, source, problem) : std::nullopt;
     if (!json) {
         err << problem << "\n";
         return kExitBadFile;
@@ -304,9 +307,10 @@ int Apply(const std::vector<std::string>& args, std::ostream& err) {
     const std::string& opsPath = a.values["--ops"];
     int readError = 0;
     const std::optional<std::string> opsText = ReadWholeFile(opsPath, kMaxJsonBytes, readError);
-    if (!opsText) return CannotRead(err, opsPath, readError);
-    std::string problem;
-    const std::optional<nlohmann::json> parsed = ParseJsonInput(*opsText, opsPath, problem);
+    if (!opsText && readError != EFBIG) return CannotRead(err, opsPath, readError);
+    std::string problem = opsText ? "" : JsonTooLargeText(opsPath);
+    const std::optional<nlohmann::json> parsed =
+        opsText ? ParseJsonInput(*opsText, opsPath, problem) : std::nullopt;
     if (!parsed) return UsageError(err, problem, syntax.usage);
     const nlohmann::json& ops = *parsed;
     if (!ops.is_array())

@@ -396,11 +396,15 @@ std::optional<std::size_t> TooDeep(std::string_view text, int limit) {
 
 }  // namespace
 
+std::string JsonTooLargeText(const std::string& file) {
+    return "Die Datei " + Quoted(file) + " ist zu groß (mehr als " +
+           std::to_string(kMaxJsonBytes / (1024 * 1024)) + " MB).";
+}
+
 std::optional<nlohmann::json> ParseJsonInput(std::string_view text, const std::string& file,
                                              std::string& problem) {
     if (text.size() > kMaxJsonBytes) {
-        problem = "Die Datei " + Quoted(file) + " ist zu groß (mehr als " +
-                  std::to_string(kMaxJsonBytes / (1024 * 1024)) + " MB).";
+        problem = JsonTooLargeText(file);
         return std::nullopt;
     }
     // The parsed value is copied and destroyed recursively: bound the depth first.

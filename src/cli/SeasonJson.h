@@ -36,6 +36,9 @@ std::string FormatJson(const Json& json);
 inline constexpr std::size_t kMaxJsonBytes = std::size_t{64} * 1024 * 1024;
 inline constexpr int kMaxJsonDepth = 64;
 
+// Why a file is refused for its size alone.
+std::string JsonTooLargeText(const std::string& file);
+
 // Parses such JSON; nullopt with a German sentence naming `file` in `problem`
 // when it is too large, too deep or not JSON.
 std::optional<nlohmann::json> ParseJsonInput(std::string_view text, const std::string& file,

@@ -51,6 +51,12 @@ TEST_F(HostileInput, DeeplyNestedJsonIsRefusedLikeOtherBadJson) {
     r = Call({"import", Path("brackets.json"), "--out", Path("out.rzk")});
     EXPECT_EQ(r.status, 1);
     EXPECT_NE(r.err.find("ergibt keine gültige Tabelle"), std::string::npos) << r.err;
+    // A number beyond what a double holds is bad JSON too, not an internal error.
+    WriteText(Path("huge.json"), "{\"current_day\": 1e999}");
+    r = Call({"import", Path("huge.json"), "--out", Path("out.rzk")});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "Die Datei „" + Path("huge.json") +
+                         "“ enthält kein gültiges JSON (eine Zahl ist zu groß).\n");
     r = Call({"apply", "--ops", Path("deep.json"), "--out", Path("out.rzk")});
     EXPECT_EQ(r.status, 2);
     EXPECT_NE(r.err.find("enthält kein gültiges JSON (mehr als 64 Ebenen"), std::string::npos) << r.err;
@@ -58,11 +64,10 @@ TEST_F(HostileInput, DeeplyNestedJsonIsRefusedLikeOtherBadJson) {
 }
 
 TEST_F(HostileInput, JsonBeyondTheSizeCapIsRefusedUnread) {
-    // Ten times the largest season's JSON; one byte more is refused.
-    std::string big = cli::SeasonToJson(MakeSeason(4, 1, 2, 3)).dump();
-    big.insert(1, "\"pad\": \"" + std::string(cli::kMaxJsonBytes - big.size() - 10, ' ') + "\", ");
-    ASSERT_EQ(big.size(), cli::kMaxJsonBytes + 1);
-    WriteText(Path("big.json"), big);
+    // Ten times the largest season's JSON; one byte more is refused. A sparse
+    // file: the size counts, not what the bytes hold.
+    SeasonJson("big.json");
+    fs::resize_file(Path("big.json"), cli::kMaxJsonBytes + 1);
     for (const std::vector<std::string>& args :
          {std::vector<std::string>{"import", Path("big.json"), "--out", Path("out.rzk")},
           std::vector<std::string>{"apply", "--ops", Path("big.json"), "--out", Path("out.rzk")}}) {
