@@ -5,10 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <filesystem>
-#include <fstream>
 #include <iostream>
-#include <iterator>
 #include <algorithm>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -150,6 +147,7 @@ std::string ReadProblem(int error) {
         case EACCES:
         case EPERM: return "Keine Berechtigung.";
         case EISDIR: return "Unter diesem Namen gibt es ein Verzeichnis.";
+        case EIO: return "Lesefehler des Datenträgers.";
         default: return "Lesefehler (errno " + std::to_string(error) + ").";
     }
 }
