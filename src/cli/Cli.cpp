@@ -1,9 +1,11 @@
 #include "cli/Cli.h"
 
-#include <filesystem>
-#include <fstream>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <iostream>
-#include <iterator>
 #include <algorithm>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -115,6 +117,7 @@ std::string Parse(const std::vector<std::string>& args, const Syntax& syntax, Ar
             } else {
                 return "Zu " + name + " fehlt der Wert.";
             }
+            if (value.empty()) return "Zu " + name + " fehlt der Wert.";
             if (!parsed.values.emplace(name, value).second)
                 return name + " ist mehrfach angegeben.";
         } else if (syntax.switches.count(name) && eq == std::string::npos) {
@@ -136,20 +139,83 @@ int UsageError(std::ostream& err, const std::string& problem, const std::string&
 
 // ---- files ----
 
-std::optional<std::string> ReadWholeFile(const std::string& path) {
-    std::error_code ec;
-    if (std::filesystem::is_directory(path, ec)) return std::nullopt;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) return std::nullopt;
-    return text;
+// Why a file cannot be read, in German.
+std::string ReadProblem(int error) {
+    switch (error) {
+        case ENOENT:
+        case ENOTDIR: return "Die Datei gibt es nicht.";
+        case EACCES:
+        case EPERM: return "Keine Berechtigung.";
+        case EISDIR: return "Unter diesem Namen gibt es ein Verzeichnis.";
+        case EIO: return "Lesefehler des Datenträgers.";
+        default: return "Lesefehler (errno " + std::to_string(error) + ").";
+    }
 }
 
 std::string Quoted(const std::string& text) { return "„" + text + "“"; }
 
-int CannotRead(std::ostream& err, const std::string& path) {
-    err << "Die Datei " << Quoted(path) << " kann nicht gelesen werden.\n";
+int CannotRead(std::ostream& err, const std::string& path, int error) {
+    err << "Die Datei " << Quoted(path) << " kann nicht gelesen werden: " << ReadProblem(error)
+        << "\n";
+    return kExitBadFile;
+}
+
+// The whole file, but never much more than `limit` bytes, so that an oversized
+// input is recognised without holding all of it. On failure `error` is set
+// (EFBIG: larger than `limit`).
+std::optional<std::string> ReadWholeFile(const std::string& path, std::size_t limit, int& error) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        error = errno;
+        return std::nullopt;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && (S_ISDIR(st.st_mode) ||
+                                  (S_ISREG(st.st_mode) && static_cast<std::size_t>(st.st_size) > limit))) {
+        ::close(fd);
+        error = S_ISDIR(st.st_mode) ? EISDIR : EFBIG;  // a file too large is not read at all
+        return std::nullopt;
+    }
+    std::string text;
+    char buffer[65536];
+    while (text.size() <= limit) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            error = errno;
+            ::close(fd);
+            return std::nullopt;
+        }
+        if (n == 0) break;
+        text.append(buffer, static_cast<std::size_t>(n));
+    }
+    ::close(fd);
+    return text;
+}
+
+// A table file for show, view and apply: one that cannot be opened is named
+// with the reason; one that opens but is no valid table file is damaged.
+std::optional<LeagueTable> LoadForCall(const std::string& path, std::ostream& err) {
+    struct stat st {};
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0 || ::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
+        const int error = fd < 0 ? errno : EISDIR;
+        if (fd >= 0) ::close(fd);
+        CannotRead(err, path, error);
+        return std::nullopt;
+    }
+    ::close(fd);
+    std::optional<LeagueTable> table = LoadTableFile(path);
+    if (!table) err << kDamagedFile << "\n";
+    return table;
+}
+
+// Standard output that cannot take the text (a full disk, a closed stream)
+// is a failure, not a silent success.
+int Written(std::ostream& out, std::ostream& err) {
+    out.flush();
+    if (out) return kExitOk;
+    err << "Die Ausgabe kann nicht geschrieben werden (Standardausgabe voll oder geschlossen).\n";
     return kExitBadFile;
 }
 
@@ -168,16 +234,13 @@ int Show(const std::vector<std::string>& args, std::ostream& out, std::ostream& 
     Arguments a;
     if (std::string problem = Parse(args, syntax, a); !problem.empty())
         return UsageError(err, problem, syntax.usage);
-    const std::optional<LeagueTable> table = LoadTableFile(a.files[0]);
-    if (!table) {
-        err << kDamagedFile << "\n";
-        return kExitBadFile;
-    }
+    const std::optional<LeagueTable> table = LoadForCall(a.files[0], err);
+    if (!table) return kExitBadFile;
     if (a.switches.count("--json"))
         out << FormatJson(SeasonToJson(*table));
     else
         out << StandingsText(*table);
-    return kExitOk;
+    return Written(out, err);
 }
 
 int Import(const std::vector<std::string>& args, std::ostream& err) {
@@ -187,15 +250,19 @@ int Import(const std::vector<std::string>& args, std::ostream& err) {
         return UsageError(err, problem, syntax.usage);
     if (!a.values.count("--out")) return UsageError(err, "Es fehlt --out DATEI.", syntax.usage);
     const std::string& source = a.files[0];
-    const std::optional<std::string> text = ReadWholeFile(source);
-    if (!text) return CannotRead(err, source);
+    int readError = 0;
+    const std::optional<std::string> text = ReadWholeFile(source, kMaxJsonBytes, readError);
+    if (!text && readError != EFBIG) return CannotRead(err, source, readError);
+    std::string problem = text ? "" : JsonTooLargeText(source);
+    const std::optional<nlohmann::json> json =
+        text ? ParseJsonInput(*text, source, problem) : std::nullopt;
+    if (!json) {
+        err << problem << "\n";
+        return kExitBadFile;
+    }
     LeagueTable table;
     try {
-        table = SeasonFromJson(Json::parse(*text));
-    } catch (const Json::parse_error& e) {
-        err << "Die Datei " << Quoted(source) << " enthält kein gültiges JSON (Fehler bei Byte "
-            << e.byte << ").\n";
-        return kExitBadFile;
+        table = SeasonFromJson(*json);
     } catch (const SeasonJsonError& e) {
         err << "Die Datei " << Quoted(source) << " ergibt keine gültige Tabelle: " << e.what()
             << "\n";
@@ -205,8 +272,8 @@ int Import(const std::vector<std::string>& args, std::ostream& err) {
 }
 
 // The open season as the load command leaves it.
-bool LoadInto(Document& doc, const std::string& path) {
-    std::optional<LeagueTable> table = LoadTableFile(path);
+bool LoadInto(Document& doc, const std::string& path, std::ostream& err) {
+    std::optional<LeagueTable> table = LoadForCall(path, err);
     if (!table) return false;
     doc.season = std::move(*table);
     doc.modified = false;
@@ -236,18 +303,14 @@ int Apply(const std::vector<std::string>& args, std::ostream& err) {
     }
 
     const std::string& opsPath = a.values["--ops"];
-    const std::optional<std::string> opsText = ReadWholeFile(opsPath);
-    if (!opsText) return CannotRead(err, opsPath);
-    nlohmann::json ops;
-    try {
-        ops = nlohmann::json::parse(*opsText);
-    } catch (const nlohmann::json::parse_error& e) {
-        return UsageError(err,
-                          "Die Datei " + Quoted(opsPath) +
-                              " enthält kein gültiges JSON (Fehler bei Byte " +
-                              std::to_string(e.byte) + ").",
-                          syntax.usage);
-    }
+    int readError = 0;
+    const std::optional<std::string> opsText = ReadWholeFile(opsPath, kMaxJsonBytes, readError);
+    if (!opsText && readError != EFBIG) return CannotRead(err, opsPath, readError);
+    std::string problem = opsText ? "" : JsonTooLargeText(opsPath);
+    const std::optional<nlohmann::json> parsed =
+        opsText ? ParseJsonInput(*opsText, opsPath, problem) : std::nullopt;
+    if (!parsed) return UsageError(err, problem, syntax.usage);
+    const nlohmann::json& ops = *parsed;
     if (!ops.is_array())
         return UsageError(err, "Die Operationen müssen eine JSON-Liste von Objekten sein.",
                           syntax.usage);
@@ -272,8 +335,7 @@ int Apply(const std::vector<std::string>& args, std::ostream& err) {
         if (names.empty() || names.front() != "new_table")
             return UsageError(err, "Ohne Tabellendatei muss die erste Operation „new_table“ sein.",
                               syntax.usage);
-    } else if (!LoadInto(doc, a.files[0])) {
-        err << kDamagedFile << "\n";
+    } else if (!LoadInto(doc, a.files[0], err)) {
         return kExitBadFile;
     }
 
@@ -330,11 +392,8 @@ int ViewCall(const std::vector<std::string>& args, std::ostream& out, std::ostre
                               usage);
         viewArgs.options[option] = value;
     }
-    const std::optional<LeagueTable> table = LoadTableFile(a.files[0]);
-    if (!table) {
-        err << kDamagedFile << "\n";
-        return kExitBadFile;
-    }
+    const std::optional<LeagueTable> table = LoadForCall(a.files[0], err);
+    if (!table) return kExitBadFile;
     View view;
     try {
         view = spec.make(*table, viewArgs);
@@ -346,10 +405,16 @@ int ViewCall(const std::vector<std::string>& args, std::ostream& out, std::ostre
         out << FormatJson(ViewToJson(view));
     else
         out << ViewToText(view);
-    return kExitOk;
+    return Written(out, err);
 }
 
 }  // namespace
+
+std::optional<std::string> WindowFile(const std::vector<std::string>& args) {
+    if (args.size() == 1 && !args[0].empty() && args[0][0] != '-') return args[0];
+    if (args.size() == 2 && args[0] == "--" && !args[1].empty()) return args[1];
+    return std::nullopt;
+}
 
 std::string UsageText() {
     return std::string("Aufruf:\n") + kUsageWindow + kUsageShow + kUsageImport + kUsageApply +
@@ -375,7 +440,7 @@ std::optional<int> Run(const std::vector<std::string>& args, std::ostream& out, 
         out << UsageText();
         return kExitOk;
     }
-    if (args.size() == 1 && !call.empty() && call[0] != '-') return std::nullopt;
+    if (WindowFile(args)) return std::nullopt;
     err << "Unbekannter Aufruf.\n\n" << UsageText();
     return kExitUsage;
 }

@@ -15,8 +15,12 @@ inline constexpr int kExitUsage = 2;    // wrong usage
 inline constexpr int kExitRefused = 3;  // an operation was refused
 
 // `args` without the program name. Returns the exit status, or nullopt when
-// the call asks for the main window (no arguments, or a single FILE).
+// the call asks for the main window (no arguments, FILE, or -- FILE).
 std::optional<int> Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
+// The file the window opens with: `FILE`, or `-- FILE` for a name that
+// begins with "-". Nullopt when there is none.
+std::optional<std::string> WindowFile(const std::vector<std::string>& args);
 
 // The usage text of every call.
 std::string UsageText();

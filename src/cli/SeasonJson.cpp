@@ -5,6 +5,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 
 #include "core/data/Cp1252.h"
 #include "core/data/TableFile.h"
@@ -93,6 +94,10 @@ Json TeamToJson(const TeamEntry& t) {
 
 // ---- JSON -> season ----
 
+// Read as a plain map per object: parsing and looking up stay linear in the
+// size of the input, whatever the number of keys.
+using In = nlohmann::json;
+
 [[noreturn]] void Fail(const std::string& text) { throw SeasonJsonError(text); }
 
 std::string Quoted(const std::string& path) { return "„" + path + "“"; }
@@ -105,20 +110,20 @@ std::string Index(const std::string& path, std::size_t i) {
     return path + "[" + std::to_string(i) + "]";
 }
 
-void ExpectObject(const Json& v, const std::string& path) {
+void ExpectObject(const In& v, const std::string& path) {
     if (!v.is_object())
         Fail(path.empty() ? std::string("Die Daten müssen ein JSON-Objekt sein.")
                           : Quoted(path) + " muss ein JSON-Objekt sein.");
 }
 
-const Json& Member(const Json& obj, const char* key, const std::string& path) {
+const In& Member(const In& obj, const char* key, const std::string& path) {
     ExpectObject(obj, path);
     auto it = obj.find(key);
     if (it == obj.end()) Fail("Der Eintrag " + Quoted(Join(path, key)) + " fehlt.");
     return *it;
 }
 
-std::int64_t WholeNumber(const Json& v, const std::string& path, std::int64_t lo, std::int64_t hi) {
+std::int64_t WholeNumber(const In& v, const std::string& path, std::int64_t lo, std::int64_t hi) {
     std::optional<std::int64_t> n;
     if (v.is_number_unsigned()) {
         const std::uint64_t u = v.get<std::uint64_t>();
@@ -134,7 +139,7 @@ std::int64_t WholeNumber(const Json& v, const std::string& path, std::int64_t lo
 
 // A number that fits the record field of type T.
 template <class T>
-T Field(const Json& obj, const char* key, const std::string& path) {
+T Field(const In& obj, const char* key, const std::string& path) {
     const std::string where = Join(path, key);
     return static_cast<T>(WholeNumber(Member(obj, key, path), where, std::numeric_limits<T>::min(),
                                       std::numeric_limits<T>::max()));
@@ -142,60 +147,62 @@ T Field(const Json& obj, const char* key, const std::string& path) {
 
 // A number in lo..hi, the values a loaded table file may hold there.
 template <class T>
-T Ranged(const Json& obj, const char* key, const std::string& path, std::int64_t lo,
+T Ranged(const In& obj, const char* key, const std::string& path, std::int64_t lo,
          std::int64_t hi) {
     return static_cast<T>(WholeNumber(Member(obj, key, path), Join(path, key), lo, hi));
 }
 
 template <class T>
-T Element(const Json& v, const std::string& path) {
+T Element(const In& v, const std::string& path) {
     return static_cast<T>(
         WholeNumber(v, path, std::numeric_limits<T>::min(), std::numeric_limits<T>::max()));
 }
 
-std::string Text(const Json& obj, const char* key, const std::string& path, int maxChars) {
+std::string Text(const In& obj, const char* key, const std::string& path, int maxChars) {
     const std::string where = Join(path, key);
-    const Json& v = Member(obj, key, path);
+    const In& v = Member(obj, key, path);
     if (!v.is_string()) Fail(Quoted(where) + " muss ein Text sein.");
     const std::string& text = v.get_ref<const std::string&>();
     const std::optional<std::string> bytes = Utf8ToCp1252(text);
     if (!bytes || bytes->find('\0') != std::string::npos)
         Fail(Quoted(where) +
              " enthält Zeichen, die in der Tabellendatei nicht gespeichert werden können.");
+    if (!IsPrintableText(text))
+        Fail(Quoted(where) + " enthält Steuerzeichen (etwa Zeilenumbruch oder Tabulator).");
     // Windows-1252 has one byte per character.
     if (bytes->size() > static_cast<std::size_t>(maxChars))
         Fail(Quoted(where) + " ist zu lang (höchstens " + std::to_string(maxChars) + " Zeichen).");
     return text;
 }
 
-const Json& List(const Json& obj, const char* key, const std::string& path) {
-    const Json& v = Member(obj, key, path);
+const In& List(const In& obj, const char* key, const std::string& path) {
+    const In& v = Member(obj, key, path);
     if (!v.is_array()) Fail(Quoted(Join(path, key)) + " muss eine Liste sein.");
     return v;
 }
 
-const Json& ExactList(const Json& obj, const char* key, const std::string& path,
+const In& ExactList(const In& obj, const char* key, const std::string& path,
                       std::size_t length) {
-    const Json& v = List(obj, key, path);
+    const In& v = List(obj, key, path);
     if (v.size() != length)
         Fail(Quoted(Join(path, key)) + " muss genau " + std::to_string(length) +
              " Einträge haben, hat aber " + std::to_string(v.size()) + ".");
     return v;
 }
 
-const Json& LimitedList(const Json& obj, const char* key, const std::string& path,
+const In& LimitedList(const In& obj, const char* key, const std::string& path,
                         std::size_t limit, const std::string& limitText) {
-    const Json& v = List(obj, key, path);
+    const In& v = List(obj, key, path);
     if (v.size() > limit)
         Fail(Quoted(Join(path, key)) + " hat " + std::to_string(v.size()) + " Einträge; " +
              limitText + ".");
     return v;
 }
 
-void ReadPlayerSlots(const Json& obj, const char* key, const std::string& path,
+void ReadPlayerSlots(const In& obj, const char* key, const std::string& path,
                      std::array<std::int16_t, kLineupSlots>& players,
                      std::array<std::int16_t, kLineupSlots>& shirts) {
-    const Json& list = ExactList(obj, key, path, players.size());
+    const In& list = ExactList(obj, key, path, players.size());
     const std::string base = Join(path, key);
     for (std::size_t i = 0; i < players.size(); ++i) {
         const std::string at = Index(base, i);
@@ -204,8 +211,8 @@ void ReadPlayerSlots(const Json& obj, const char* key, const std::string& path,
     }
 }
 
-void ReadBench(const Json& obj, const char* key, const std::string& path, MatchSide& side) {
-    const Json& list = ExactList(obj, key, path, side.bench.size());
+void ReadBench(const In& obj, const char* key, const std::string& path, MatchSide& side) {
+    const In& list = ExactList(obj, key, path, side.bench.size());
     const std::string base = Join(path, key);
     for (std::size_t s = 0; s < side.bench.size(); ++s) {
         const std::string at = Index(base, s);
@@ -214,8 +221,8 @@ void ReadBench(const Json& obj, const char* key, const std::string& path, MatchS
     }
 }
 
-void ReadSubstitutions(const Json& obj, const char* key, const std::string& path, MatchSide& side) {
-    const Json& list = ExactList(obj, key, path, side.playersOff.size());
+void ReadSubstitutions(const In& obj, const char* key, const std::string& path, MatchSide& side) {
+    const In& list = ExactList(obj, key, path, side.playersOff.size());
     const std::string base = Join(path, key);
     for (std::size_t s = 0; s < side.playersOff.size(); ++s) {
         const std::string at = Index(base, s);
@@ -224,22 +231,24 @@ void ReadSubstitutions(const Json& obj, const char* key, const std::string& path
     }
 }
 
-void ReadCautions(const Json& obj, const char* key, const std::string& path, MatchSide& side) {
-    const Json& list = ExactList(obj, key, path, side.cautions.size());
+void ReadCautions(const In& obj, const char* key, const std::string& path, MatchSide& side) {
+    const In& list = ExactList(obj, key, path, side.cautions.size());
     const std::string base = Join(path, key);
     for (std::size_t j = 0; j < side.cautions.size(); ++j)
         side.cautions[j] = static_cast<std::uint8_t>(WholeNumber(list[j], Index(base, j), 0, 3));
 }
 
-MatchEntry PairingFromJson(const Json& p, const std::string& path) {
+MatchEntry PairingFromJson(const In& p, const std::string& path) {
     MatchEntry m;
     m.homeTeam = Ranged<std::int16_t>(p, "home", path, 1, kMaxTeams);
     m.guestTeam = Ranged<std::int16_t>(p, "guest", path, 1, kMaxTeams);
+    if (m.guestTeam == m.homeTeam)
+        Fail(Quoted(Join(path, "guest")) + ": eine Mannschaft kann nicht gegen sich selbst spielen.");
     m.homeGoals = Field<std::int16_t>(p, "home_goals", path);
     m.guestGoals = Field<std::int16_t>(p, "guest_goals", path);
     m.homeTip = Field<std::int16_t>(p, "home_tip", path);
     m.guestTip = Field<std::int16_t>(p, "guest_tip", path);
-    const Json& goals = ExactList(p, "goals", path, kMaxGoals);
+    const In& goals = ExactList(p, "goals", path, kMaxGoals);
     for (std::size_t k = 0; k < static_cast<std::size_t>(kMaxGoals); ++k) {
         const std::string at = Index(Join(path, "goals"), k);
         m.runningHome[k] = Field<std::int16_t>(goals[k], "home_score", at);
@@ -265,7 +274,7 @@ MatchEntry PairingFromJson(const Json& p, const std::string& path) {
     return m;
 }
 
-TeamEntry TeamFromJson(const Json& t, const std::string& path) {
+TeamEntry TeamFromJson(const In& t, const std::string& path) {
     TeamEntry e;
     e.id = Ranged<std::int16_t>(t, "id", path, 1, kMaxTeams);
     e.name = Text(t, "name", path, kNameChars);
@@ -284,7 +293,7 @@ TeamEntry TeamFromJson(const Json& t, const std::string& path) {
     return e;
 }
 
-PlayerEntry PlayerFromJson(const Json& p, const std::string& path, int teamId) {
+PlayerEntry PlayerFromJson(const In& p, const std::string& path, int teamId) {
     PlayerEntry e;
     e.teamId = static_cast<std::int16_t>(teamId);
     e.playerId = Field<std::int16_t>(p, "id", path);
@@ -295,8 +304,8 @@ PlayerEntry PlayerFromJson(const Json& p, const std::string& path, int teamId) {
     return e;
 }
 
-void ReadHeader(const Json& json, TableHeader& h) {
-    const Json& tag = Member(json, "tag", "");
+void ReadHeader(const In& json, TableHeader& h) {
+    const In& tag = Member(json, "tag", "");
     if (!tag.is_string() || tag.get_ref<const std::string&>() != kFileTag)
         Fail(Quoted("tag") + " muss „" + std::string(kFileTag) + "“ lauten.");
     // The date fields hold 11 bytes with their terminating zero.
@@ -305,7 +314,7 @@ void ReadHeader(const Json& json, TableHeader& h) {
     h.changed = Text(json, "changed", "", 10);
     h.currentDay = Ranged<std::uint8_t>(json, "current_day", "", 0, kMaxDays);
 
-    const Json& s = Member(json, "settings", "");
+    const In& s = Member(json, "settings", "");
     ExpectObject(s, "settings");
     h.leaderTitle = Field<std::uint8_t>(s, "leader_title", "settings");
     h.uefaCount = Field<std::uint8_t>(s, "uefa_count", "settings");
@@ -318,7 +327,7 @@ void ReadHeader(const Json& json, TableHeader& h) {
     h.backgroundColour = Field<std::uint32_t>(s, "background_colour", "settings");
     h.scorerSource = Field<std::uint8_t>(s, "scorer_source", "settings");
 
-    const Json& menu = ExactList(json, "menu_state", "", kMenuStateBytes);
+    const In& menu = ExactList(json, "menu_state", "", kMenuStateBytes);
     for (std::size_t k = 0; k < static_cast<std::size_t>(kMenuStateBytes); ++k)
         h.menuState[k] = Element<std::uint8_t>(menu[k], Index("menu_state", k));
 }
@@ -358,7 +367,63 @@ void Format(const Json& j, int indent, std::string& out) {
     out += close;
 }
 
+// Where the nesting first goes deeper than `limit`, counting brackets
+// outside strings; nullopt when it never does.
+std::optional<std::size_t> TooDeep(std::string_view text, int limit) {
+    int depth = 0;
+    bool inString = false;
+    bool escaped = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (escaped) {
+                escaped = false;
+            } else if (c == '\\') {
+                escaped = true;
+            } else if (c == '"') {
+                inString = false;
+            }
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > limit) return i;
+        } else if ((c == ']' || c == '}') && depth > 0) {
+            --depth;
+        }
+    }
+    return std::nullopt;
+}
+
 }  // namespace
+
+std::string JsonTooLargeText(const std::string& file) {
+    return "Die Datei " + Quoted(file) + " ist zu groß (mehr als " +
+           std::to_string(kMaxJsonBytes / (1024 * 1024)) + " MB).";
+}
+
+std::optional<nlohmann::json> ParseJsonInput(std::string_view text, const std::string& file,
+                                             std::string& problem) {
+    if (text.size() > kMaxJsonBytes) {
+        problem = JsonTooLargeText(file);
+        return std::nullopt;
+    }
+    // The parsed value is copied and destroyed recursively: bound the depth first.
+    if (const auto at = TooDeep(text, kMaxJsonDepth)) {
+        problem = "Die Datei " + Quoted(file) + " enthält kein gültiges JSON (mehr als " +
+                  std::to_string(kMaxJsonDepth) + " Ebenen verschachtelt, bei Byte " +
+                  std::to_string(*at + 1) + ").";
+        return std::nullopt;
+    }
+    try {
+        return nlohmann::json::parse(text);
+    } catch (const nlohmann::json::parse_error& e) {
+        problem = "Die Datei " + Quoted(file) + " enthält kein gültiges JSON (Fehler bei Byte " +
+                  std::to_string(e.byte) + ").";
+    } catch (const nlohmann::json::exception&) {  // a number like 1e999
+        problem = "Die Datei " + Quoted(file) + " enthält kein gültiges JSON (eine Zahl ist zu groß).";
+    }
+    return std::nullopt;
+}
 
 std::string FormatJson(const Json& json) {
     std::string out;
@@ -426,17 +491,23 @@ Json SeasonToJson(const LeagueTable& table) {
     return j;
 }
 
-LeagueTable SeasonFromJson(const Json& json) {
+LeagueTable SeasonFromJson(const nlohmann::json& json) {
     ExpectObject(json, "");
     LeagueTable table;
     ReadHeader(json, table.header);
 
-    const Json& teams =
+    const In& teams =
         LimitedList(json, "teams", "", kMaxTeams, "eine Tabelle hat höchstens 40 Mannschaften");
-    for (std::size_t i = 0; i < teams.size(); ++i)
-        table.teams.push_back(TeamFromJson(teams[i], Index("teams", i)));
+    std::set<int> idsSeen;
+    for (std::size_t i = 0; i < teams.size(); ++i) {
+        const std::string at = Index("teams", i);
+        const TeamEntry& team = table.teams.emplace_back(TeamFromJson(teams[i], at));
+        if (!idsSeen.insert(team.id).second)
+            Fail(Quoted(Join(at, "id")) + ": die Mannschaftsnummer " + std::to_string(team.id) +
+                 " kommt mehrfach vor.");
+    }
 
-    const Json& days = List(json, "days", "");
+    const In& days = List(json, "days", "");
     std::set<int> daysSeen;
     for (std::size_t i = 0; i < days.size(); ++i) {
         const std::string at = Index("days", i);
@@ -447,14 +518,14 @@ LeagueTable SeasonFromJson(const Json& json) {
                  " kommt mehrfach vor.");
         table.header.resultsFlag[static_cast<std::size_t>(d - 1)] =
             Field<std::uint8_t>(days[i], "results_flag", at);
-        const Json& pairings = LimitedList(days[i], "pairings", at, kMaxPairings,
+        const In& pairings = LimitedList(days[i], "pairings", at, kMaxPairings,
                                            "ein Spieltag hat höchstens 20 Paarungen");
         MatchDayList& list = table.day(d);
         for (std::size_t k = 0; k < pairings.size(); ++k)
             list.push_back(PairingFromJson(pairings[k], Index(Join(at, "pairings"), k)));
     }
 
-    const Json& squads = List(json, "squads", "");
+    const In& squads = List(json, "squads", "");
     std::set<int> squadsSeen;
     for (std::size_t i = 0; i < squads.size(); ++i) {
         const std::string at = Index("squads", i);
@@ -463,7 +534,7 @@ LeagueTable SeasonFromJson(const Json& json) {
         if (!squadsSeen.insert(t).second)
             Fail(Quoted(Join(at, "team")) + ": der Kader der Mannschaft " + std::to_string(t) +
                  " kommt mehrfach vor.");
-        const Json& players = LimitedList(squads[i], "players", at, kMaxPlayers,
+        const In& players = LimitedList(squads[i], "players", at, kMaxPlayers,
                                           "ein Kader hat höchstens 30 Spieler");
         SquadList& squad = table.squad(t);
         for (std::size_t k = 0; k < players.size(); ++k)

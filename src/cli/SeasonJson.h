@@ -4,8 +4,11 @@
 // Counts are the lengths of the lists.
 
 #include <nlohmann/json.hpp>
+#include <cstddef>
+#include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "core/data/Records.h"
 
@@ -27,10 +30,25 @@ Json SeasonToJson(const LeagueTable& table);
 // object of plain values on one line. Ends with a newline.
 std::string FormatJson(const Json& json);
 
+// JSON that a user hands over (`import`, `--ops`) is at most this large (ten
+// times the largest possible season as `show --json` prints it) and nested at
+// most this deep (a season needs six levels).
+inline constexpr std::size_t kMaxJsonBytes = std::size_t{64} * 1024 * 1024;
+inline constexpr int kMaxJsonDepth = 64;
+
+// Why a file is refused for its size alone.
+std::string JsonTooLargeText(const std::string& file);
+
+// Parses such JSON; nullopt with a German sentence naming `file` in `problem`
+// when it is too large, too deep or not JSON.
+std::optional<nlohmann::json> ParseJsonInput(std::string_view text, const std::string& file,
+                                             std::string& problem);
+
 // Refuses, with SeasonJsonError, whatever the table file cannot hold:
 // a missing key, a wrong type, a number outside its field, more than 40
 // teams, 20 pairings a day or 30 players a squad, a text too long or not
 // storable in Windows-1252.
-LeagueTable SeasonFromJson(const Json& json);
+// A team id given twice or a team paired with itself is refused as well.
+LeagueTable SeasonFromJson(const nlohmann::json& json);
 
 }  // namespace rzk::cli

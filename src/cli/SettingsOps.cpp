@@ -1,15 +1,12 @@
 // The settings and font operations of `apply`.
 
-#include <fontconfig/fontconfig.h>
-
 #include <algorithm>
 #include <cstdint>
 #include <limits>
-#include <memory>
-#include <set>
 #include <string>
 #include <vector>
 
+#include "cli/FontFaces.h"
 #include "cli/Ops.h"
 #include "core/season/FontChoice.h"
 #include "core/season/Settings.h"
@@ -37,30 +34,6 @@ std::int64_t Integer(const json& op, const char* opName, const char* key, std::i
 int SmallInteger(const json& op, const char* key) {
     return static_cast<int>(Integer(op, "settings", key, std::numeric_limits<int>::min(),
                                     std::numeric_limits<int>::max()));
-}
-
-// The family names fontconfig knows, sorted as the font dialog lists them.
-std::vector<std::string> InstalledFaces() {
-    std::vector<std::string> faces;
-    FcConfig* config = FcInitLoadConfigAndFonts();
-    if (config == nullptr) return faces;
-    std::unique_ptr<FcPattern, decltype(&FcPatternDestroy)> pattern(FcPatternCreate(), FcPatternDestroy);
-    std::unique_ptr<FcObjectSet, decltype(&FcObjectSetDestroy)> objects(
-        FcObjectSetBuild(FC_FAMILY, static_cast<char*>(nullptr)), FcObjectSetDestroy);
-    std::unique_ptr<FcFontSet, decltype(&FcFontSetDestroy)> fonts(
-        FcFontList(config, pattern.get(), objects.get()), FcFontSetDestroy);
-    std::set<std::string> seen;
-    for (int i = 0; fonts && i < fonts->nfont; ++i) {
-        FcChar8* family = nullptr;
-        if (FcPatternGetString(fonts->fonts[i], FC_FAMILY, 0, &family) == FcResultMatch && family != nullptr) {
-            std::string name(reinterpret_cast<const char*>(family));
-            if (seen.insert(name).second) faces.push_back(std::move(name));
-        }
-    }
-    FcConfigDestroy(config);
-    std::sort(faces.begin(), faces.end());  // a fixed order before the case-blind stable sort
-    SortFaces(faces);
-    return faces;
 }
 
 }  // namespace
@@ -92,7 +65,7 @@ Outcome FontOp(Document& doc, const nlohmann::json& op, const Date& today) {
     if (size == op.end() || !size->is_number_integer())
         throw OpUsageError("font: „size“ muss eine ganze Zahl sein.");
     input.size = size->dump();
-    input.faces = InstalledFaces();
+    input.faces = InstalledFaces();  // listed once per run, not once per operation
     return ChangeFont(doc, input, today).outcome;
 }
 

@@ -52,6 +52,25 @@ std::vector<std::string> Ratios(const std::vector<std::pair<int, int>>& values) 
     return cells;
 }
 
+// A text from the file as one line: a control character (only a crafted file
+// holds one) would start a line of its own or move the cursor, so it shows as "?".
+std::string OneLine(const std::string& text) {
+    std::string line;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        const bool c1 = c == 0xC2 && i + 1 < text.size() &&
+                        static_cast<unsigned char>(text[i + 1]) >= 0x80 &&
+                        static_cast<unsigned char>(text[i + 1]) <= 0x9F;
+        if (c < 0x20 || c == 0x7F || c1) {
+            line += '?';
+            if (c1) ++i;
+        } else {
+            line += text[i];
+        }
+    }
+    return line;
+}
+
 std::string TrimRight(std::string line) {
     line.erase(line.find_last_not_of(' ') + 1);
     return line;
@@ -74,8 +93,8 @@ std::string TrendSymbol(int trend) {
 
 std::string StandingsText(const LeagueTable& table) {
     const TableHeader& h = table.header;
-    std::string text = h.tableName + "\n" + "Erstelldatum: " + h.created + "\n" +
-                       "Letzte Änderung: " + h.changed + "\n" + std::to_string(h.currentDay) +
+    std::string text = OneLine(h.tableName) + "\n" + "Erstelldatum: " + OneLine(h.created) + "\n" +
+                       "Letzte Änderung: " + OneLine(h.changed) + "\n" + std::to_string(h.currentDay) +
                        ". Spieltag\n";
     if (table.teams.empty()) return text;
 
@@ -95,7 +114,7 @@ std::string StandingsText(const LeagueTable& table) {
     std::vector<std::pair<int, int>> goals, points;
     for (const TeamEntry& t : table.teams) {
         columns[0].cells.push_back(std::to_string(t.place) + ".");
-        columns[1].cells.push_back(t.name);
+        columns[1].cells.push_back(OneLine(t.name));
         columns[2].cells.push_back(std::to_string(t.games));
         columns[3].cells.push_back(std::to_string(t.homeGames));
         columns[4].cells.push_back(std::to_string(t.awayGames));

@@ -259,8 +259,8 @@ TEST_F(ApplyTest, TheProgramRunsTheCallsWithoutADisplay) {
 
     out.clear();
     EXPECT_EQ(run("show '" + Path("missing.rzk") + "'", &out), 1);
-    EXPECT_EQ(ReadText(Path("stderr.txt")),
-              "Die angewählte Datei ist beschädigt oder besitzt kein korrektes Format\n");
+    EXPECT_EQ(ReadText(Path("stderr.txt")), "Die Datei „" + Path("missing.rzk") +
+                                                "“ kann nicht gelesen werden: Die Datei gibt es nicht.\n");
     EXPECT_EQ(run("apply --ops", &out), 2);
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <streambuf>
 #include <nlohmann/json.hpp>
 
 #include "cli/CliTestSupport.h"
@@ -84,6 +85,19 @@ TEST_F(ShowTest, TextOfASeasonWithoutTeamsIsTheFourHeaderLines) {
     EXPECT_EQ(r.out, "Leer\nErstelldatum: 1.1.2000\nLetzte Änderung: 1.1.2000\n0. Spieltag\n");
 }
 
+TEST_F(ShowTest, ControlCharactersOfACraftedFileForgeNoLine) {
+    LeagueTable t;
+    t.header.tableName = "Liga\nErstelldatum: 1.1.1900";
+    t.header.created = "1.1.\r2000";
+    t.header.changed = "1.1.2000";
+    t.teams = {MakeTeam(1, "A\x1b[2J\t\xC2\x9D")};
+    const CallResult r = Call({"show", SaveSeason(t)});
+    ASSERT_EQ(r.status, 0);
+    EXPECT_EQ(r.out.substr(0, r.out.find("\n\n")),
+              "Liga?Erstelldatum: 1.1.1900\nErstelldatum: 1.1.?2000\nLetzte Änderung: 1.1.2000\n0. Spieltag");
+    EXPECT_NE(r.out.find("1.  A?[2J??  "), std::string::npos) << r.out;
+}
+
 TEST_F(ShowTest, JsonFollowsTheSchemaWithDaysAndSquadsOnlyWhereTheyHoldSomething) {
     LeagueTable t = MakeSeason(4, 2, 2, 3, true);
     t.header.resultsFlag[4] = 1;            // day 5: results flag without pairings
@@ -142,13 +156,10 @@ TEST_F(ShowTest, ImportOfShownJsonGivesTheSameBytesExceptLinks) {
     limits.header.fontFace = std::string(31, 'F');
     limits.teams[0].name = std::string(30, 'x');
     limits.squad(40)[29].name = "\xC3\xA4\xE2\x82\xAC" + std::string(28, 'y');  // ä€ + 28
-    LeagueTable undefinedBytes = MakeSeason(2, 1, 1, 1);
-    undefinedBytes.teams[1].name = "\xC2\x81\xC2\x8D\xC2\x8F\xC2\x90\xC2\x9D";  // U+0081 ...
     const Case cases[] = {
         {"umlauts, 18 teams, 3 days", MakeSeason(18, 3, 9, 20, true)},
         {"every list at its limit", limits},
         {"no teams", MakeSeason(0, 0, 0, 0)},
-        {"bytes Windows-1252 leaves undefined", undefinedBytes},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -210,6 +221,20 @@ TEST_F(ShowTest, ImportRefusesJsonTheTableFileCannotHoldAndWritesNothing) {
          "gespeichert werden können."},
         {"zero character", [](Json& j) { j["table_name"] = std::string("a\0b", 3); },
          "„table_name“ enthält Zeichen"},
+        // A line feed in a name would forge a line of `show`; tabs and escapes
+        // garble it. The bytes Windows-1252 leaves undefined read as C1 controls.
+        {"line feed", [](Json& j) { j["table_name"] = "Liga\nErstelldatum: 1.1.2000"; },
+         "„table_name“ enthält Steuerzeichen"},
+        {"tab", [](Json& j) { j["teams"][2]["name"] = "A\tB"; }, "„teams[2].name“ enthält Steuerzeichen"},
+        {"escape", [](Json& j) { j["squads"][0]["players"][1]["name"] = "\x1b[31mrot"; },
+         "„squads[0].players[1].name“ enthält Steuerzeichen"},
+        {"C1 control", [](Json& j) { j["teams"][1]["name"] = "\xC2\x9D"; },
+         "„teams[1].name“ enthält Steuerzeichen"},
+        {"team against itself",
+         [](Json& j) { j["days"][0]["pairings"][1]["guest"] = j["days"][0]["pairings"][1]["home"]; },
+         "„days[0].pairings[1].guest“: eine Mannschaft kann nicht gegen sich selbst spielen."},
+        {"two teams with one id", [](Json& j) { j["teams"][3]["id"] = 2; },
+         "„teams[3].id“: die Mannschaftsnummer 2 kommt mehrfach vor."},
         {"missing key", [](Json& j) { j["teams"][2].erase("wins"); },
          "Der Eintrag „teams[2].wins“ fehlt."},
         {"missing list", [](Json& j) { j.erase("squads"); }, "Der Eintrag „squads“ fehlt."},
@@ -297,25 +322,54 @@ TEST_F(ShowTest, ImportOfAFileThatIsNoJsonOrCannotBeReadFails) {
     EXPECT_FALSE(std::filesystem::exists(Path("out.rzk")));
 }
 
-TEST_F(ShowTest, ADamagedOrMissingTableFileGivesTheDamagedFileMessage) {
+TEST_F(ShowTest, ADamagedFileIsDamagedAndAMissingOneCannotBeRead) {
     std::vector<std::uint8_t> wrongTag = EncodeTable(SmallSeason());
     wrongTag[16] = '1';  // "Rasenchronist 1.1"
     WriteBytes(Path("wrong-tag.rzk"), wrongTag);
     std::vector<std::uint8_t> cut = EncodeTable(MakeSeason(4, 1, 2, 0));
     cut.resize(cut.size() - 100);  // inside the match-day section
     WriteBytes(Path("cut.rzk"), cut);
+    const std::string damaged =
+        "Die angewählte Datei ist beschädigt oder besitzt kein korrektes Format\n";
 
-    for (const std::string& file :
-         {Path("wrong-tag.rzk"), Path("cut.rzk"), Path("missing.rzk"), Path("")}) {
+    const std::pair<std::string, std::string> cases[] = {
+        {Path("wrong-tag.rzk"), damaged},
+        {Path("cut.rzk"), damaged},
+        {Path("missing.rzk"),
+         "Die Datei „" + Path("missing.rzk") + "“ kann nicht gelesen werden: Die Datei gibt es nicht.\n"},
+        {Path(""), "Die Datei „" + Path("") +
+                       "“ kann nicht gelesen werden: Unter diesem Namen gibt es ein Verzeichnis.\n"},
+    };
+    for (const auto& [file, message] : cases) {
         for (const bool json : {false, true}) {
             std::vector<std::string> args{"show", file};
             if (json) args.push_back("--json");
             const CallResult r = Call(args);
             EXPECT_EQ(r.status, 1) << file;
             EXPECT_EQ(r.out, "");
-            EXPECT_EQ(r.err,
-                      "Die angewählte Datei ist beschädigt oder besitzt kein korrektes Format\n");
+            EXPECT_EQ(r.err, message);
         }
+    }
+}
+
+// A stream that takes nothing, as standard output on a full disk.
+class FullBuffer : public std::streambuf {
+protected:
+    int_type overflow(int_type) override { return traits_type::eof(); }
+    std::streamsize xsputn(const char*, std::streamsize) override { return 0; }
+};
+
+TEST_F(ShowTest, OutputThatCannotBeWrittenIsAFailure) {
+    const std::string file = SaveSeason(MakeSeason(4, 1, 2, 0));
+    const std::vector<std::string> calls[] = {
+        {"show", file}, {"show", file, "--json"}, {"view", file, "matchday", "1"}};
+    for (const auto& args : calls) {
+        FullBuffer full;
+        std::ostream out(&full);
+        std::ostringstream err;
+        EXPECT_EQ(cli::Run(args, out, err), 1) << args.back();
+        EXPECT_EQ(err.str(),
+                  "Die Ausgabe kann nicht geschrieben werden (Standardausgabe voll oder geschlossen).\n");
     }
 }
 

@@ -61,7 +61,8 @@ TEST_F(ViewCall, RefusalsAndUsage) {
         {{"view", file(), "matchday"}, 2, "erwartet TAG"},
         {{"view", file(), "matchday", "2", "3"}, 2, "erwartet TAG"},
         {{"view", file(), "unbekannt"}, 2, "Unbekannte Ansicht „unbekannt“."},
-        {{"view", (dir_ / "fehlt").string(), "matchday", "2"}, 1, "beschädigt"},
+        {{"view", (dir_ / "fehlt").string(), "matchday", "2"}, 1,
+         "kann nicht gelesen werden: Die Datei gibt es nicht."},
     };
     for (const Case& c : cases) {
         const CallResult r = Call(c.args);

@@ -107,7 +107,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const rzk::cli::Json json = rzk::cli::SeasonToJson(*season);
     (void)json.dump();
     try {
-        Require(rzk::EncodeTable(rzk::cli::SeasonFromJson(json)) == rzk::EncodeTable(*season));
+        const nlohmann::json read = nlohmann::json::parse(json.dump());
+        Require(rzk::EncodeTable(rzk::cli::SeasonFromJson(read)) == rzk::EncodeTable(*season));
     } catch (const rzk::cli::SeasonJsonError&) {
     }
 

@@ -1,16 +1,18 @@
-// Writes the seed corpus of the load fuzzer: a few small valid table files.
-// Usage: rzk_fuzz_corpus DIR
+// Writes the seed corpora: a few small valid table files for the load fuzzer
+// and, given JSON_DIR, their JSON for the JSON fuzzer.
+// Usage: rzk_fuzz_corpus DIR [JSON_DIR]
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 
+#include "cli/SeasonJson.h"
 #include "core/data/SeasonFixtures.h"
 #include "core/data/TableFile.h"
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s DIR\n", argv[0]);
+    if (argc != 2 && argc != 3) {
+        std::fprintf(stderr, "usage: %s DIR [JSON_DIR]\n", argv[0]);
         return 2;
     }
     const std::filesystem::path dir = argv[1];
@@ -28,5 +30,17 @@ int main(int argc, char** argv) {
                     write("played.tab", rzk::EncodeTable(MakeSeason(6, 2, 3, 0))) &&
                     write("squads.tab", rzk::EncodeTable(MakeSeason(3, 0, 0, 5, true))) &&
                     write("short_teams.tab", shortTeams);
-    return ok ? 0 : 1;
+    if (!ok || argc == 2) return ok ? 0 : 1;
+    const std::filesystem::path jsonDir = argv[2];
+    std::filesystem::create_directories(jsonDir);
+    auto writeJson = [&](const char* name, const rzk::LeagueTable& table) {
+        std::ofstream out(jsonDir / name, std::ios::binary);
+        out << rzk::cli::FormatJson(rzk::cli::SeasonToJson(table));
+        return static_cast<bool>(out);
+    };
+    return writeJson("empty.json", rzk::LeagueTable{}) &&
+                   writeJson("small.json", MakeSeason(4, 1, 2, 3, true)) &&
+                   writeJson("played.json", MakeSeason(6, 2, 3, 0))
+               ? 0
+               : 1;
 }

@@ -183,4 +183,27 @@ bool IsStorableText(std::string_view utf8, int maxChars) {
     return true;
 }
 
+bool Cp1252Printable(char32_t ch) {
+    const bool control = ch < 0x20 || ch == 0x7F || (ch >= 0x80 && ch <= 0x9F);
+    return !control && Cp1252Storable(ch);
+}
+
+bool IsPrintableText(std::string_view utf8) {
+    std::size_t pos = 0;
+    while (pos < utf8.size()) {
+        const char32_t ch = NextChar(utf8, pos);
+        if (ch == kInvalid || !Cp1252Printable(ch)) return false;
+    }
+    return true;
+}
+
+bool IsBlankText(std::string_view utf8) {
+    std::size_t pos = 0;
+    while (pos < utf8.size()) {
+        const char32_t ch = NextChar(utf8, pos);
+        if (ch != U' ' && ch != 0xA0) return false;
+    }
+    return true;
+}
+
 }  // namespace rzk

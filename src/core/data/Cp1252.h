@@ -14,5 +14,11 @@ std::optional<std::string> Utf8ToCp1252(std::string_view utf8);  // nullopt: inv
 int Utf8Length(std::string_view utf8);               // characters, not bytes
 // A name the file can store: storable characters only, at most maxChars of them.
 bool IsStorableText(std::string_view utf8, int maxChars);
+// What a name may hold: storable characters that print, so no line feed,
+// tab, escape or other control character (C1 controls included).
+bool Cp1252Printable(char32_t ch);
+bool IsPrintableText(std::string_view utf8);
+// Empty, or nothing but blanks (space, no-break space): a name like that counts as empty.
+bool IsBlankText(std::string_view utf8);
 
 }  // namespace rzk

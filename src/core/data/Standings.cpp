@@ -31,25 +31,30 @@ void AddOutcome(TeamEntry& team, int own, int other, bool home) {
     }
 }
 
+// Takes `by` from a counter but never below zero: a pairing retracted that
+// was never applied (a damaged file, a team paired with itself) must not
+// leave negative games or points, nor wrap a byte round to 255.
+template <class T>
+void Take(T& counter, int by) {
+    const int value = counter;
+    counter = static_cast<T>(value >= by ? value - by : std::min(value, 0));
+}
+
 void TakeOutcome(TeamEntry& team, int own, int other, bool home) {
-    team.games = static_cast<std::int16_t>(team.games - 1);
-    if (home) {
-        team.homeGames = static_cast<std::int16_t>(team.homeGames - 1);
-    } else {
-        team.awayGames = static_cast<std::int16_t>(team.awayGames - 1);
-    }
-    team.goalsScored = static_cast<std::int16_t>(team.goalsScored - own);
-    team.goalsConceded = static_cast<std::int16_t>(team.goalsConceded - other);
+    Take(team.games, 1);
+    Take(home ? team.homeGames : team.awayGames, 1);
+    Take(team.goalsScored, own);
+    Take(team.goalsConceded, other);
     if (own > other) {
-        team.plusPoints = static_cast<std::uint8_t>(team.plusPoints - 2);
-        team.wins = static_cast<std::int16_t>(team.wins - 1);
+        Take(team.plusPoints, 2);
+        Take(team.wins, 1);
     } else if (own < other) {
-        team.minusPoints = static_cast<std::uint8_t>(team.minusPoints - 2);
-        team.losses = static_cast<std::int16_t>(team.losses - 1);
+        Take(team.minusPoints, 2);
+        Take(team.losses, 1);
     } else {
-        team.plusPoints = static_cast<std::uint8_t>(team.plusPoints - 1);
-        team.minusPoints = static_cast<std::uint8_t>(team.minusPoints - 1);
-        team.draws = static_cast<std::int16_t>(team.draws - 1);
+        Take(team.plusPoints, 1);
+        Take(team.minusPoints, 1);
+        Take(team.draws, 1);
     }
 }
 

@@ -16,13 +16,13 @@
 // What a successful decode guarantees, so that showing, editing and saving the
 // season never indexes out of bounds with a value taken from the file:
 // - at most 40 teams, 20 pairings a day, 30 players a squad;
-// - every team id (of teams and of both sides of a pairing) in 1..40, and
-//   every player's team id that of the squad holding him;
+// - every team id (of teams and of both sides of a pairing) in 1..40, no id
+//   carried by two teams, no team paired with itself, and every player's team
+//   id that of the squad holding him (the standings engine relies on these);
 // - current match day in 0..78, trends in 0..2, cautions in 0..3, goal
 //   minutes -1 or 1..90;
 // - every text converts back to the same bytes and fits its field.
-// Everything else is kept as read: duplicate team ids (lookups take the last),
-// player ids, positions and shirts (only ever looked up or shown), goals,
+// Everything else is kept as read: player ids, positions and shirts (only ever looked up or shown), goals,
 // settings, colours, font size (the standings window clamps it), dates.
 // Reserved bytes, link fields and bytes after a text's terminator are ignored;
 // bytes after the last counted record are ignored as well.
@@ -273,7 +273,8 @@ bool GetMatch(const std::uint8_t* r, MatchEntry& m) {
     GetSide<kGuestSide>(r, m.guestSide);
     m.spectators = static_cast<std::int32_t>(Get32(r + 363));
 
-    if (m.homeTeam < 1 || m.homeTeam > kMaxTeams || m.guestTeam < 1 || m.guestTeam > kMaxTeams) {
+    if (m.homeTeam < 1 || m.homeTeam > kMaxTeams || m.guestTeam < 1 || m.guestTeam > kMaxTeams ||
+        m.homeTeam == m.guestTeam) {
         return false;
     }
     return ValidMinutes(m.minute) && ValidSide(m.homeSide) && ValidSide(m.guestSide);
@@ -299,13 +300,6 @@ bool GetPlayer(const std::uint8_t* r, PlayerEntry& p, int squad) {
 }
 
 // ---- saving ----
-
-std::string Quoted(const std::filesystem::path& path) {
-    std::string quoted(1, '"');  // built by appending: GCC 12 -O3 misreads "x" + s
-    quoted += path.string();
-    quoted += '"';
-    return quoted;
-}
 
 std::string Reason(int err) {
     switch (err) {
@@ -341,6 +335,51 @@ bool WriteAll(int fd, const std::uint8_t* data, std::size_t size) {
         size -= static_cast<std::size_t>(n);
     }
     return true;
+}
+
+
+// What a save may replace: a regular file that may be written, or a name not
+// taken yet. A symbolic link to a regular file is written through and kept.
+// Devices, pipes, sockets and folders are never replaced by a regular file.
+std::optional<std::filesystem::path> SaveTarget(const std::filesystem::path& path,
+                                                std::string& refusal) {
+    const std::string& name = path.native();
+    struct stat st {};
+    if (!name.empty() && name.back() == '/') {
+        refusal = ::stat(name.c_str(), &st) == 0 && S_ISDIR(st.st_mode)
+                      ? "Unter diesem Namen gibt es ein Verzeichnis."
+                      : "Das Verzeichnis existiert nicht.";
+        return std::nullopt;
+    }
+    std::filesystem::path target = path;
+    if (::lstat(name.c_str(), &st) != 0) {
+        if (errno == ENOENT) return target;
+        refusal = "Die Datei konnte nicht angelegt werden." + Reason(errno);
+        return std::nullopt;
+    }
+    if (S_ISLNK(st.st_mode)) {
+        std::error_code ec;
+        target = std::filesystem::canonical(path, ec);
+        if (ec || ::stat(target.c_str(), &st) != 0) {
+            refusal = "Der Verweis zeigt auf keine vorhandene Datei.";
+            return std::nullopt;
+        }
+    }
+    if (S_ISDIR(st.st_mode)) {
+        refusal = "Unter diesem Namen gibt es ein Verzeichnis.";
+        return std::nullopt;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        refusal = "Das ist keine gewöhnliche Datei (sondern ein Gerät, eine Pipe oder ein Socket); "
+                  "sie wird nicht ersetzt.";
+        return std::nullopt;
+    }
+    // The mode bits count even for root, who could write anyway.
+    if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(target.c_str(), W_OK) != 0) {
+        refusal = "Die Datei ist schreibgeschützt.";
+        return std::nullopt;
+    }
+    return target;
 }
 
 }  // namespace
@@ -416,9 +455,14 @@ std::optional<LeagueTable> DecodeTable(std::span<const std::uint8_t> bytes) {
     // Teams: the file may end right after fewer teams than counted; the
     // season then has the teams that are there.
     t.teams.reserve(teamCount);
+    std::array<bool, kMaxTeams + 1> idTaken{};
     for (std::size_t i = 0; i < teamCount && left() > 0; ++i, pos += kTeamSize) {
         if (left() < kTeamSize) return std::nullopt;
-        if (!GetTeam(h + pos, t.teams.emplace_back())) return std::nullopt;
+        TeamEntry& team = t.teams.emplace_back();
+        if (!GetTeam(h + pos, team)) return std::nullopt;
+        bool& taken = idTaken[static_cast<std::size_t>(team.id)];
+        if (taken) return std::nullopt;
+        taken = true;
     }
     for (std::size_t d = 0; d < kMaxDays; ++d) {
         const std::size_t count = h[kHdrPairings + d];
@@ -469,39 +513,38 @@ std::optional<LeagueTable> LoadTableFile(const std::filesystem::path& path) {
 
 bool SaveTableFile(const std::filesystem::path& path, const LeagueTable& table,
                    std::string* error) {
-    const std::vector<std::uint8_t> bytes = EncodeTable(table);
-
-    // Replace what a symbolic link points to, not the link itself.
-    std::error_code ec;
-    std::filesystem::path target = path;
-    if (std::filesystem::is_symlink(path, ec)) {
-        const auto resolved = std::filesystem::weakly_canonical(path, ec);
-        if (!ec) target = resolved;
+    std::string refusal;
+    const std::optional<std::filesystem::path> target = SaveTarget(path, refusal);
+    if (!target) {
+        SetError(error, refusal);
+        return false;
     }
-    std::filesystem::path dir = target.parent_path();
+    const std::vector<std::uint8_t> bytes = EncodeTable(table);
+    std::filesystem::path dir = target->parent_path();
     if (dir.empty()) dir = ".";
 
-    // A fresh temporary name beside the target; O_EXCL never reuses a file.
+    // A short fresh name beside the target: a long target name plus a suffix
+    // could pass the file system's name limit. O_EXCL never reuses a file.
     static std::atomic<unsigned> counter{0};
     std::filesystem::path temp;
     int fd = -1;
     for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-        std::string name(1, '.');
-        name += target.filename().string();
-        name += ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
+        std::string name = ".rzk";
+        name += std::to_string(::getpid());
+        name += '-';
+        name += std::to_string(counter++);
         temp = dir / name;
         fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd < 0 && errno != EEXIST) break;
     }
     if (fd < 0) {
-        SetError(error, "Die Datei " + Quoted(path) + " konnte nicht angelegt werden." +
-                            Reason(errno));
+        SetError(error, "Die Datei konnte nicht angelegt werden." + Reason(errno));
         return false;
     }
 
     // Keep the permissions of the file being replaced.
     struct stat old {};
-    if (::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode)) {
+    if (::stat(target->c_str(), &old) == 0 && S_ISREG(old.st_mode)) {
         ::fchmod(fd, old.st_mode & 07777);
     }
 
@@ -510,15 +553,14 @@ bool SaveTableFile(const std::filesystem::path& path, const LeagueTable& table,
     const bool closed = ::close(fd) == 0;
     if (!written || !closed) {
         ::unlink(temp.c_str());
-        SetError(error, "Die Datei " + Quoted(path) + " konnte nicht vollständig geschrieben werden." +
+        SetError(error, "Die Datei konnte nicht vollständig geschrieben werden." +
                             Reason(written ? errno : writeErr));
         return false;
     }
-    if (::rename(temp.c_str(), target.c_str()) != 0) {
+    if (::rename(temp.c_str(), target->c_str()) != 0) {
         const int renameErr = errno;
         ::unlink(temp.c_str());
-        SetError(error, "Die Datei " + Quoted(path) + " konnte nicht ersetzt werden." +
-                            Reason(renameErr));
+        SetError(error, "Die Datei konnte nicht ersetzt werden." + Reason(renameErr));
         return false;
     }
     // Make the rename itself durable; a failure here no longer loses data.

@@ -12,12 +12,15 @@ constexpr const char* kError = "Fehler";
 
 // Why a name cannot be stored, or nothing when it can. Counting the
 // converted bytes counts characters, as Windows-1252 has one byte each.
-enum class NameFault { None, Empty, TooLong, NotStorable };
+// A name of blanks only counts as empty; a control character would break the
+// lines the name is shown in.
+enum class NameFault { None, Empty, TooLong, NotStorable, NotPrintable };
 
 NameFault CheckName(const std::string& name) {
-    if (name.empty()) return NameFault::Empty;
+    if (IsBlankText(name)) return NameFault::Empty;
     const std::optional<std::string> bytes = Utf8ToCp1252(name);
     if (!bytes || bytes->find('\0') != std::string::npos) return NameFault::NotStorable;
+    if (!IsPrintableText(name)) return NameFault::NotPrintable;
     if (static_cast<int>(bytes->size()) > kNameChars) return NameFault::TooLong;
     return NameFault::None;
 }
@@ -30,6 +33,8 @@ std::optional<std::string> TeamNameFault(const std::string& name, int number) {
     case NameFault::TooLong: return who + " darf höchstens 30 Zeichen lang sein!";
     case NameFault::NotStorable:
         return who + " enthält Zeichen, die in der Tabellendatei nicht gespeichert werden können!";
+    case NameFault::NotPrintable:
+        return who + " enthält Steuerzeichen (etwa Zeilenumbruch oder Tabulator)!";
     }
     return std::nullopt;
 }
@@ -46,6 +51,9 @@ Outcome CreateTable(Document& doc, const NewTableInput& input, const Date& today
         return Outcome::Refused(kError,
                                 "Der Tabellenname enthält Zeichen, die in der Tabellendatei nicht "
                                 "gespeichert werden können!");
+    case NameFault::NotPrintable:
+        return Outcome::Refused(
+            kError, "Der Tabellenname enthält Steuerzeichen (etwa Zeilenumbruch oder Tabulator)!");
     }
     const std::size_t n = input.teams.size();
     if (n % 2 != 0 || n > static_cast<std::size_t>(kMaxTeams))

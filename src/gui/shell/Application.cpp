@@ -1,6 +1,8 @@
 #include "gui/shell/Application.h"
 
 #include <QApplication>
+#include <algorithm>
+#include <string>
 
 #include "gui/shell/MainWindow.h"
 
@@ -12,6 +14,32 @@ void PrepareApplication(QApplication& app) {
     QGuiApplication::setDesktopFileName(QStringLiteral("rasenchronist"));
     QApplication::setWindowIcon(AppIcon());
     InstallGermanQtTranslation(app);
+}
+
+bool DisplayAvailable(const std::function<const char*(const char*)>& env) {
+    auto set = [&](const char* name) {
+        const char* value = env(name);
+        return value != nullptr && *value != '\0';
+    };
+    const char* platforms = env("QT_QPA_PLATFORM");
+    if (platforms == nullptr || *platforms == '\0') return set("DISPLAY") || set("WAYLAND_DISPLAY");
+    // A list like "wayland;xcb" is tried in order; one that can start is enough.
+    std::string list = platforms;
+    std::size_t start = 0;
+    while (start <= list.size()) {
+        const std::size_t end = std::min(list.find(';', start), list.size());
+        std::string name = list.substr(start, end - start);
+        name = name.substr(0, name.find(':'));  // "xcb:option=value"
+        if (name.rfind("xcb", 0) == 0) {
+            if (set("DISPLAY")) return true;
+        } else if (name.rfind("wayland", 0) == 0) {
+            if (set("WAYLAND_DISPLAY")) return true;
+        } else if (!name.empty()) {
+            return true;
+        }
+        start = end + 1;
+    }
+    return false;
 }
 
 ProgramServices::ProgramServices()

@@ -9,14 +9,20 @@ namespace rzk {
 NameValidator::NameValidator(int maxChars, QObject* parent)
     : QValidator(parent), maxChars_(maxChars) {}
 
-QValidator::State NameValidator::validate(QString& input, int&) const {
-    return isStorable(input, maxChars_) ? Acceptable : Invalid;
+QValidator::State NameValidator::validate(QString& input, int& pos) const {
+    if (!isStorable(input, maxChars_)) return Invalid;
+    // Blanks alone are no name: the field stays empty, so the empty-name check applies.
+    if (!input.isEmpty() && input.trimmed().isEmpty()) {
+        input.clear();
+        pos = 0;
+    }
+    return Acceptable;
 }
 
 bool NameValidator::isStorable(const QString& text, int maxChars) {
     int count = 0;
     for (char32_t ch : text.toUcs4()) {
-        if (!Cp1252Storable(ch) || ++count > maxChars) return false;
+        if (!Cp1252Printable(ch) || ++count > maxChars) return false;
     }
     return true;
 }

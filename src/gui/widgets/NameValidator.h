@@ -1,6 +1,8 @@
 #pragma once
-// Name fields take only what the table file can store: characters that
-// Windows-1252 holds, and at most a given number of them.
+// Name fields take only what the table file can store and a line can show:
+// printable characters that Windows-1252 holds (no line feed, tab or other
+// control character), at most a given number of them. Blanks alone are
+// cleared, so such a name counts as empty.
 
 #include <QValidator>
 

@@ -117,6 +117,26 @@ TEST(StandingsApply, DuplicateIds) {
     EXPECT_EQ(teams[2].losses, 0);
 }
 
+TEST(StandingsApply, RetractingNeverTakesACounterBelowZero) {
+    // A team paired with itself is taken back twice (as home and as guest)
+    // after being added once; a result never applied is taken back from zero.
+    struct Case {
+        const char* what;
+        MatchDayList applied, retracted;
+    } cases[] = {
+        {"team against itself, draw", {MakePairing(1, 1, 2, 2)}, {MakePairing(1, 1, 2, 2)}},
+        {"team against itself, win", {MakePairing(1, 1, 3, 1)}, {MakePairing(1, 1, 3, 1)}},
+        {"never applied", {}, {MakePairing(1, 2, 4, 1), MakePairing(2, 1, 0, 0)}},
+    };
+    for (const Case& c : cases) {
+        TeamList teams{MakeTeam(1, "A"), MakeTeam(2, "B")};
+        ApplyResults(teams, c.applied);
+        RetractResults(teams, c.retracted);
+        for (const TeamEntry& t : teams)
+            EXPECT_EQ(Counters(t), std::vector<int>(10, 0)) << c.what << ", team " << t.id;
+    }
+}
+
 TEST(StandingsSort, RankingKeys) {
     struct Case {
         const char* what;

@@ -26,6 +26,7 @@ void Put16(Bytes& b, std::size_t at, int v) {
     b[at] = static_cast<std::uint8_t>(v & 0xFF);
     b[at + 1] = static_cast<std::uint8_t>((v >> 8) & 0xFF);
 }
+int Get16(const Bytes& b, std::size_t at) { return static_cast<std::int16_t>(b[at] | (b[at + 1] << 8)); }
 
 Bytes ReadFile(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -377,6 +378,9 @@ TEST(TableFileLoad, LimitsAndIdsBeyondTheFormatAreDamaged) {
         {"player's team 0", &played, [&](Bytes& b) { Put16(b, player1, 0); }},
         {"player in another team's squad", &played, [&](Bytes& b) { Put16(b, player1, 2); }},
         {"current day 79", &played, [](Bytes& b) { b[71] = 79; }},
+        // The standings engine counts on unique ids and two different teams.
+        {"two teams with id 1", &played, [&](Bytes& b) { Put16(b, team1 + 57, 1); }},
+        {"team paired with itself", &played, [&](Bytes& b) { Put16(b, pairing1 + 2, Get16(b, pairing1)); }},
     };
     for (const Case& c : cases) {
         Bytes b = EncodeTable(*c.season);
@@ -408,7 +412,6 @@ TEST(TableFileLoad, EveryGoalMinuteValue) {
 
 TEST(TableFileLoad, OddValuesTheProgramCanShowAreKept) {
     LeagueTable t = MakeSeason(3, 1, 1, 2);
-    t.teams[2].id = 2;                       // duplicate ids: lookups take the last
     t.squad(1)[0].position = 200;            // looked up, shown as no position
     t.squad(1)[1].playerId = 99;
     t.day(1)[0].scorer[0] = 77;
@@ -581,14 +584,56 @@ TEST(TableFileFiles, SaveThatCannotCreateOrReplace) {
     EXPECT_THAT(error, ::testing::HasSubstr("konnte nicht angelegt werden"));
     EXPECT_THAT(error, ::testing::HasSubstr("Das Verzeichnis existiert nicht."));
     EXPECT_FALSE(fs::exists(dir.path() / "fehlt"));
+}
 
-    // A directory of that name is not replaced.
-    fs::create_directory(dir.path() / "ordner");
-    error.clear();
-    EXPECT_FALSE(SaveTableFile(dir.path() / "ordner", LeagueTable{}, &error));
-    EXPECT_THAT(error, ::testing::HasSubstr("konnte nicht ersetzt werden"));
-    EXPECT_TRUE(fs::is_directory(dir.path() / "ordner"));
-    EXPECT_THAT(dir.names(), ::testing::ElementsAre("ordner"));
+// Only a regular file that may be written (or one a link points to) is
+// replaced, and a name not taken yet is created; nothing else is touched.
+TEST(TableFileFiles, SaveReplacesNothingButAWritableRegularFile) {
+    TempDir dir;
+    const fs::path d = dir.path();
+    fs::create_directory(d / "ordner");
+    ASSERT_EQ(::mkfifo((d / "pipe").c_str(), 0600), 0);
+    fs::create_symlink(d / "pipe", d / "zur-pipe");
+    fs::create_symlink(d / "nichts", d / "ins-leere");
+    ASSERT_TRUE(SaveTableFile(d / "nurlesen.tab", LeagueTable{}));
+    fs::permissions(d / "nurlesen.tab", fs::perms::owner_read | fs::perms::group_read);
+
+    struct Case {
+        std::string name, reason;
+    } cases[] = {
+        {"ordner", "Unter diesem Namen gibt es ein Verzeichnis."},
+        {"ordner/", "Unter diesem Namen gibt es ein Verzeichnis."},
+        {"gibtsnicht/", "Das Verzeichnis existiert nicht."},
+        {"pipe", "keine gewöhnliche Datei"},
+        {"zur-pipe", "keine gewöhnliche Datei"},
+        {"ins-leere", "Der Verweis zeigt auf keine vorhandene Datei."},
+        {"nurlesen.tab", "Die Datei ist schreibgeschützt."},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        EXPECT_FALSE(SaveTableFile(d.string() + "/" + c.name, MakeSeason(2, 0, 0, 0), &error))
+            << c.name;
+        EXPECT_THAT(error, ::testing::HasSubstr(c.reason)) << c.name;
+        EXPECT_THAT(error, ::testing::Not(::testing::HasSubstr(c.name))) << "the caller names the file";
+    }
+    EXPECT_TRUE(fs::is_directory(d / "ordner"));
+    EXPECT_TRUE(fs::is_fifo(d / "pipe"));
+    EXPECT_TRUE(fs::is_symlink(d / "zur-pipe"));
+    EXPECT_FALSE(fs::exists(d / "nichts"));
+    EXPECT_EQ(ReadFile(d / "nurlesen.tab").size(), 370u);
+    EXPECT_THAT(dir.names(), ::testing::UnorderedElementsAre("ordner", "pipe", "zur-pipe",
+                                                             "ins-leere", "nurlesen.tab"));
+}
+
+TEST(TableFileFiles, SaveUnderTheLongestNameTheFileSystemTakes) {
+    TempDir dir;
+    const long limit = ::pathconf(dir.path().c_str(), _PC_NAME_MAX);
+    ASSERT_GT(limit, 0);
+    const fs::path file = dir.path() / std::string(static_cast<std::size_t>(limit), 'x');
+    std::string error;
+    ASSERT_TRUE(SaveTableFile(file, MakeSeason(2, 0, 0, 0), &error)) << error;
+    ASSERT_TRUE(SaveTableFile(file, MakeSeason(4, 0, 0, 0), &error)) << error;  // and replaced
+    EXPECT_EQ(ReadFile(file).size(), 370u + 4 * 57);
 }
 
 TEST(TableFileFiles, SaveKeepsPermissionsAndFollowsLinks) {

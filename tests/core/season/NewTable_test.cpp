@@ -99,6 +99,14 @@ TEST(CreateTable, RefusesBadInputAndLeavesTheDocumentAlone) {
         {"team not storable", {"Liga", {"A", "B", "C", "\xF0\x9F\x98\x80"}},
          "Der Name der 4. Mannschaft enthält Zeichen, die in der Tabellendatei nicht gespeichert "
          "werden können!"},
+        {"blanks only", {"  \u00A0 ", Teams(4)}, "Es muß zumindest der Tabellenname angegeben werden!"},
+        {"line feed", {"Liga\nErstelldatum: 1.1.2000", Teams(4)},
+         "Der Tabellenname enthält Steuerzeichen (etwa Zeilenumbruch oder Tabulator)!"},
+        {"blank team", {"Liga", {"A", "   "}}, "Der Name der 2. Mannschaft fehlt!"},
+        {"team with tab", {"Liga", {"A\tB", "C"}},
+         "Der Name der 1. Mannschaft enthält Steuerzeichen (etwa Zeilenumbruch oder Tabulator)!"},
+        {"team with escape", {"Liga", {"A", "\x1b[2J"}},
+         "Der Name der 2. Mannschaft enthält Steuerzeichen (etwa Zeilenumbruch oder Tabulator)!"},
         {"invalid UTF-8", {"Liga", {"A", "\xC3"}},
          "Der Name der 2. Mannschaft enthält Zeichen, die in der Tabellendatei nicht gespeichert "
          "werden können!"},

@@ -1,0 +1,65 @@
+// `import` of the largest possible season's JSON (40 teams, 78 days of 20
+// pairings, 40 squads of 30 players) beside `show --json` of it, and import
+// of one object with ever more keys, which must grow linearly.
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "cli/SeasonJson.h"
+#include "core/data/SeasonFixtures.h"
+#include "core/data/TableFile.h"
+
+namespace {
+
+const rzk::LeagueTable& Largest() {
+    static const rzk::LeagueTable season = rzk::test::MakeSeason(40, 78, 20, 30, true);
+    return season;
+}
+
+const std::string& LargestJson() {
+    static const std::string text = rzk::cli::FormatJson(rzk::cli::SeasonToJson(Largest()));
+    return text;
+}
+
+// What `import` does between reading the file and writing the table file.
+rzk::LeagueTable Import(const std::string& text) {
+    std::string problem;
+    const auto json = rzk::cli::ParseJsonInput(text, "bench.json", problem);
+    return rzk::cli::SeasonFromJson(*json);
+}
+
+void BM_ShowJson(benchmark::State& state) {
+    for (auto _ : state) {
+        std::string text = rzk::cli::FormatJson(rzk::cli::SeasonToJson(Largest()));
+        benchmark::DoNotOptimize(text);
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * LargestJson().size()));
+}
+
+void BM_ImportJson(benchmark::State& state) {
+    for (auto _ : state) {
+        rzk::LeagueTable table = Import(LargestJson());
+        benchmark::DoNotOptimize(table);
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * LargestJson().size()));
+}
+
+void BM_ImportManyKeys(benchmark::State& state) {
+    nlohmann::json season = rzk::cli::SeasonToJson(rzk::test::MakeSeason(4, 1, 2, 3));
+    for (std::int64_t k = 0; k < state.range(0); ++k) season["x" + std::to_string(k)] = k;
+    const std::string text = season.dump();
+    for (auto _ : state) {
+        rzk::LeagueTable table = Import(text);
+        benchmark::DoNotOptimize(table);
+    }
+    state.SetComplexityN(state.range(0));
+}
+
+BENCHMARK(BM_ShowJson)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ImportJson)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ImportManyKeys)->RangeMultiplier(2)->Range(25000, 200000)->Unit(benchmark::kMillisecond)->Complexity();
+
+}  // namespace
+
+BENCHMARK_MAIN();
