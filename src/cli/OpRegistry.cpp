@@ -10,6 +10,7 @@ const std::map<std::string, OpHandler>& Operations() {
         {"manipulate", ManipulateOp},
         {"settings", SettingsOp},
         {"font", FontOp},
+        {"generate_schedule", GenerateScheduleOp},
     };
     return ops;
 }

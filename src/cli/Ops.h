@@ -32,5 +32,6 @@ Outcome EnterResultsOp(Document& doc, const nlohmann::json& op, const Date& toda
 Outcome ManipulateOp(Document& doc, const nlohmann::json& op, const Date& today);
 Outcome SettingsOp(Document& doc, const nlohmann::json& op, const Date& today);
 Outcome FontOp(Document& doc, const nlohmann::json& op, const Date& today);
+Outcome GenerateScheduleOp(Document& doc, const nlohmann::json& op, const Date& today);
 
 }  // namespace rzk::cli

@@ -74,5 +74,10 @@ int TeamIdArg(const LeagueTable& table, const std::string& name);
 
 // The view functions, one per read-only dialog.
 View MatchDayViewOf(const LeagueTable& table, const ViewArgs& args);
+View StandingsAfterViewOf(const LeagueTable& table, const ViewArgs& args);
+View HomeTableViewOf(const LeagueTable& table, const ViewArgs& args);
+View AwayTableViewOf(const LeagueTable& table, const ViewArgs& args);
+View CrossTableViewOf(const LeagueTable& table, const ViewArgs& args);
+View PlaceCurveViewOf(const LeagueTable& table, const ViewArgs& args);
 
 }  // namespace rzk::cli

@@ -103,3 +103,43 @@ CrossTable MakeCrossTable(const LeagueTable& table) {
 }
 
 }  // namespace rzk
+
+namespace rzk {
+
+namespace {
+
+std::string TrendText(int trend) {
+    switch (trend) {
+        case 0:
+            return "↑";
+        case 2:
+            return "↓";
+        default:
+            return "•";
+    }
+}
+
+}  // namespace
+
+std::vector<std::vector<std::string>> StandingsRows(const TeamList& teams) {
+    std::vector<std::vector<std::string>> rows;
+    for (const TeamEntry& t : teams)
+        rows.push_back({std::to_string(t.place) + ".", t.name, std::to_string(t.games),
+                        std::to_string(t.homeGames), std::to_string(t.awayGames), std::to_string(t.wins),
+                        std::to_string(t.draws), std::to_string(t.losses),
+                        std::to_string(t.goalsScored) + ":" + std::to_string(t.goalsConceded),
+                        std::to_string(t.plusPoints) + ":" + std::to_string(t.minusPoints),
+                        TrendText(t.trend)});
+    return rows;
+}
+
+PlaceZones ZonesOf(const LeagueTable& table) {
+    const int teams = static_cast<int>(table.teams.size());
+    const TableHeader& h = table.header;
+    PlaceZones zones;
+    zones.leaderLast = h.leaderTitle == 1 ? std::clamp(static_cast<int>(h.promoted), 1, std::max(teams, 1)) : 1;
+    zones.relegationFirst = teams - std::min(static_cast<int>(h.relegated), teams) + 1;
+    return zones;
+}
+
+}  // namespace rzk

@@ -37,3 +37,22 @@ struct CrossTable {
 CrossTable MakeCrossTable(const LeagueTable& table);
 
 }  // namespace rzk
+
+namespace rzk {
+
+// One standings row as the analysis dialogs show it: place ("3."), name,
+// games, home games, away games, wins, draws, losses, goals ("45:30"),
+// points ("40:28"), trend ("↑", "•", "↓").
+inline constexpr int kStandingsColumns = 11;
+std::vector<std::vector<std::string>> StandingsRows(const TeamList& teams);
+
+// The place curve's shaded bands after the settings: the leader's places
+// 1..leaderLast (the champion, or every promoted team) and the relegated
+// places relegationFirst..teams (none: relegationFirst > teams).
+struct PlaceZones {
+    int leaderLast = 1;
+    int relegationFirst = 1;
+};
+PlaceZones ZonesOf(const LeagueTable& table);
+
+}  // namespace rzk
