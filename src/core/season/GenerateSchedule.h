@@ -73,3 +73,10 @@ Outcome GenerateSchedule(Document& doc, const GenerateScheduleInput& input, cons
                          const Date& today);
 
 }  // namespace rzk
+
+namespace rzk {
+
+// The dialog's start value field when shuffling is chosen: an unsigned number.
+inline constexpr const char* kCheckSeedText = "Bitte geben Sie als Startwert eine ganze Zahl ab 0 ein!";
+
+}  // namespace rzk

@@ -1,10 +1,14 @@
 #include "gui/shell/DialogCommands.h"
 
 #include <QDialog>
+#include <QRandomGenerator>
 
+#include "gui/season/GenerateScheduleDialog.h"
 #include "gui/season/MatchDayPlanDialog.h"
 #include "gui/season/MatchDayViewDialog.h"
+#include "gui/season/PlaceCurveDialog.h"
 #include "gui/season/ResultEntryDialog.h"
+#include "gui/season/SeasonAnalysisDialogs.h"
 #include "gui/season/TableManipulationDialog.h"
 #include "gui/season/FontDialog.h"
 #include "gui/season/SettingsDialog.h"
@@ -17,6 +21,12 @@ namespace {
 template <class D>
 bool Run(Document& doc, Services& services, QWidget* parent) {
     D dialog(doc, services, parent);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+// A fresh start value each time, shown in the dialog so a plan can be made again.
+bool RunGenerateSchedule(Document& doc, Services& services, QWidget* parent) {
+    GenerateScheduleDialog dialog(doc, services, parent, QRandomGenerator::global()->bounded(1000000u));
     return dialog.exec() == QDialog::Accepted;
 }
 
@@ -33,6 +43,11 @@ const std::map<int, DialogCommand>& DialogCommands() {
         {cmd::EnterResults, Run<ResultEntryDialog>},
         {cmd::Manipulate, Run<TableManipulationDialog>},
         {cmd::Font, Run<FontDialog>},
+        {cmd::GenerateSchedule, RunGenerateSchedule},
+        {cmd::StandingsAfterDay, Run<StandingsAfterDayDialog>},
+        {cmd::HomeAwayTable, Run<HomeAwayTableDialog>},
+        {cmd::CrossTable, Run<CrossTableDialog>},
+        {cmd::PlaceCurve, Run<PlaceCurveDialog>},
     };
     return commands;
 }
