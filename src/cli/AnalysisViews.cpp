@@ -76,7 +76,11 @@ View PlaceCurveViewOf(const LeagueTable& table, const ViewArgs& args) {
     const auto places = PlacesByDay(table, LastPlayedDay(table));
     for (std::size_t d = 0; d < places.size(); ++d) {
         std::vector<std::string> row{std::to_string(d + 1) + "."};
-        for (int id : ids) row.push_back(std::to_string(places[d][static_cast<std::size_t>(id)]));
+        for (int id : ids) {
+            // A damaged file's team id outside 1..40 has no place to show.
+            const bool known = id >= 1 && id <= kMaxTeams;
+            row.push_back(known ? std::to_string(places[d][static_cast<std::size_t>(id)]) : "");
+        }
         view.rows.push_back(std::move(row));
     }
     return view;

@@ -108,6 +108,7 @@ PlaceCurveDialog::PlaceCurveDialog(Document& doc, Services& services, QWidget* p
     list_->setSelectionMode(QAbstractItemView::MultiSelection);  // Space adds or removes a team
     heading->setBuddy(list_);
     for (const TeamEntry& team : table.teams) {
+        if (team.id < 1 || team.id > kMaxTeams) continue;  // a damaged file's team has no curve
         auto* item = new QListWidgetItem(qs(team.name), list_);
         item->setData(Qt::UserRole, team.id);
     }
