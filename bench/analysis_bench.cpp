@@ -65,7 +65,8 @@ void BM_GenerateSchedule40(benchmark::State& state) {
 // What "Tabelle nach Spieltag" computes, for every one of the 78 days.
 void BM_StandingsAfterEveryDay(benchmark::State& state) {
     for (auto _ : state)
-        for (int day = 1; day <= rzk::kMaxDays; ++day) benchmark::DoNotOptimize(rzk::StandingsAfter(Data().season, day));
+        for (int day = 1; day <= rzk::kMaxDays; ++day)
+            benchmark::DoNotOptimize(rzk::StandingsAfter(Data().season, day));
 }
 
 // The place curve's one replay over the whole season.

@@ -16,7 +16,8 @@ using nlohmann::json;
 Outcome GenerateScheduleOp(Document& doc, const nlohmann::json& op, const Date& today) {
     GenerateScheduleInput input;
     if (const auto order = op.find("order"); order != op.end() && !order->is_null()) {
-        if (!order->is_array()) throw OpUsageError("generate_schedule: „order“ muss eine Liste oder null sein.");
+        if (!order->is_array())
+            throw OpUsageError("generate_schedule: „order“ muss eine Liste oder null sein.");
         for (std::size_t i = 0; i < order->size(); ++i)
             input.order.push_back(Text((*order)[i], "generate_schedule: order[" + std::to_string(i) + "]"));
         if (input.order.empty()) throw OpUsageError("generate_schedule: „order“ darf nicht leer sein.");
@@ -27,7 +28,8 @@ Outcome GenerateScheduleOp(Document& doc, const nlohmann::json& op, const Date& 
         input.seed = seed->get<std::uint64_t>();
     }
     if (const auto mirror = op.find("mirror"); mirror != op.end() && !mirror->is_null()) {
-        if (!mirror->is_boolean()) throw OpUsageError("generate_schedule: „mirror“ muss true oder false sein.");
+        if (!mirror->is_boolean())
+            throw OpUsageError("generate_schedule: „mirror“ muss true oder false sein.");
         input.mirror = mirror->get<bool>();
     }
     return GenerateSchedule(doc, input, [](const Notice&) { return true; }, today);

@@ -77,6 +77,7 @@ Outcome GenerateSchedule(Document& doc, const GenerateScheduleInput& input, cons
 namespace rzk {
 
 // The dialog's start value field when shuffling is chosen: an unsigned number.
-inline constexpr const char* kCheckSeedText = "Bitte geben Sie als Startwert eine ganze Zahl ab 0 ein!";
+inline constexpr const char* kCheckSeedText =
+    "Bitte geben Sie als Startwert eine ganze Zahl von 0 bis 2147483647 ein!";
 
 }  // namespace rzk

@@ -137,7 +137,9 @@ PlaceZones ZonesOf(const LeagueTable& table) {
     const int teams = static_cast<int>(table.teams.size());
     const TableHeader& h = table.header;
     PlaceZones zones;
-    zones.leaderLast = h.leaderTitle == 1 ? std::clamp(static_cast<int>(h.promoted), 1, std::max(teams, 1)) : 1;
+    // A promoted title with no promoted count still marks the leader.
+    zones.leaderLast =
+        h.leaderTitle == 1 ? std::clamp(static_cast<int>(h.promoted), 1, std::max(teams, 1)) : 1;
     zones.relegationFirst = teams - std::min(static_cast<int>(h.relegated), teams) + 1;
     return zones;
 }

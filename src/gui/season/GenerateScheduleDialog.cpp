@@ -93,7 +93,8 @@ void GenerateScheduleDialog::showOrder() {
     std::vector<std::string> shown = order_;
     if (shuffle_->isChecked()) {
         // An unreadable start value shows the order unshuffled until OK names the problem.
-        if (auto seed = ReadUnsigned(ss(seed_->text()))) shown = ShuffledOrder(shown, static_cast<std::uint64_t>(*seed));
+        if (auto seed = ReadUnsigned(ss(seed_->text())))
+            shown = ShuffledOrder(shown, static_cast<std::uint64_t>(*seed));
     }
     const int current = list_->currentRow();
     list_->clear();

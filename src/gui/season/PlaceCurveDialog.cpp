@@ -72,8 +72,8 @@ void PlaceChart::paintEvent(QPaintEvent*) {
     const int labelEvery = teamCount_ > 20 ? 5 : 1;
     for (int place = 1; place <= teamCount_; ++place)
         if (place == 1 || place % labelEvery == 0)
-            p.drawText(QRectF(0, pointOf(1, place).y() - 8, 2 * kMargin - 8, 16), Qt::AlignRight | Qt::AlignVCenter,
-                       QString::number(place));
+            p.drawText(QRectF(0, pointOf(1, place).y() - 8, 2 * kMargin - 8, 16),
+                       Qt::AlignRight | Qt::AlignVCenter, QString::number(place));
     const int dayEvery = days() > 20 ? 5 : 1;
     for (int day = 1; day <= days(); ++day)
         if (day == 1 || day % dayEvery == 0)

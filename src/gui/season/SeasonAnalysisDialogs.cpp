@@ -89,7 +89,8 @@ CrossTableDialog::CrossTableDialog(Document& doc, Services& services, QWidget* p
     // The diagonal has no meeting.
     for (int i = 0; i < grid->rowCount(); ++i) grid->item(i, i)->setBackground(palette().mid());
     grid->setMinimumSize(700, 460);
-    top->addWidget(Heading(this, QStringLiteral("Heim&mannschaft (Zeile) gegen Gastmannschaft (Spalte):"), grid));
+    top->addWidget(
+        Heading(this, QStringLiteral("Heim&mannschaft (Zeile) gegen Gastmannschaft (Spalte):"), grid));
     top->addWidget(grid);
     top->addLayout(makeButtonRow({1, 998}));
     grid->setFocus();

@@ -83,6 +83,26 @@ TEST_F(AnalysisTest, CrossTableShowsEachMeetingByHomeRowAndGuestColumn) {
     EXPECT_THAT(cross.cells[3], ElementsAre("", "1:1", "", ""));  // B-C
 }
 
+TEST(PlaceZonesTest, FollowTheSettings) {
+    struct Case {
+        int leaderTitle, promoted, relegated, leaderLast, relegationFirst;
+    };
+    const Case cases[] = {
+        {0, 3, 1, 1, 4},  // champion: the leader alone, whatever the promoted count says
+        {1, 2, 0, 2, 5},  // promoted teams; nobody relegated
+        {1, 0, 6, 1, 1},  // more relegated than teams: every place
+    };
+    for (const Case& c : cases) {
+        Document doc = test::SeasonOf(4);
+        doc.season->header.leaderTitle = static_cast<std::uint8_t>(c.leaderTitle);
+        doc.season->header.promoted = static_cast<std::uint8_t>(c.promoted);
+        doc.season->header.relegated = static_cast<std::uint8_t>(c.relegated);
+        const PlaceZones zones = ZonesOf(*doc.season);
+        EXPECT_EQ(zones.leaderLast, c.leaderLast) << c.leaderTitle << c.promoted << c.relegated;
+        EXPECT_EQ(zones.relegationFirst, c.relegationFirst) << c.leaderTitle << c.promoted << c.relegated;
+    }
+}
+
 // The replay must give exactly what entering the results step by step gave,
 // however the results were entered, changed and removed along the way.
 TEST(StandingsReplayTest, ReplayToLastPlayedDayEqualsTheLiveStandings) {
