@@ -17,6 +17,7 @@ const std::map<std::string, OpHandler>& Operations() {
         {"squad", SquadOp},
         {"lineup", LineUpOp},
         {"substitutes", SubstitutesOp},
+        {"generate_schedule", GenerateScheduleOp},
     };
     return ops;
 }

@@ -82,5 +82,10 @@ View ScorersDayViewOf(const LeagueTable& table, const ViewArgs& args);
 View ScorersMatchViewOf(const LeagueTable& table, const ViewArgs& args);
 View GoalChartViewOf(const LeagueTable& table, const ViewArgs& args);
 View SpectatorChartViewOf(const LeagueTable& table, const ViewArgs& args);
+View StandingsAfterViewOf(const LeagueTable& table, const ViewArgs& args);
+View HomeTableViewOf(const LeagueTable& table, const ViewArgs& args);
+View AwayTableViewOf(const LeagueTable& table, const ViewArgs& args);
+View CrossTableViewOf(const LeagueTable& table, const ViewArgs& args);
+View PlaceCurveViewOf(const LeagueTable& table, const ViewArgs& args);
 
 }  // namespace rzk::cli

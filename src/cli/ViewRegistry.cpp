@@ -17,6 +17,11 @@ const std::map<std::string, ViewSpec>& Views() {
         {"goal-chart", {"", "die Torverteilung über 90 Minuten", 0, 0, {}, GoalChartViewOf}},
         {"spectator-chart",
          {"", "die Zuschauerverteilung über die Saison", 0, 0, {}, SpectatorChartViewOf}},
+        {"standings-after", {"TAG", "die Tabelle nach einem Spieltag", 1, 1, {}, StandingsAfterViewOf}},
+        {"home-table", {"", "die Tabelle nur aus Heimspielen", 0, 0, {}, HomeTableViewOf}},
+        {"away-table", {"", "die Tabelle nur aus Auswärtsspielen", 0, 0, {}, AwayTableViewOf}},
+        {"cross-table", {"", "jede Mannschaft gegen jede: die Ergebnisse", 0, 0, {}, CrossTableViewOf}},
+        {"place-curve", {"MANNSCHAFT...", "der Tabellenplatz nach jedem Spieltag", 1, kMaxTeams, {}, PlaceCurveViewOf}},
     };
     return views;
 }

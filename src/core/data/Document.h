@@ -24,6 +24,12 @@ struct Document {
 
     bool isOpen() const { return season.has_value(); }
 
+    // Whether a menu command is available now: the stored menu state decides,
+    // except for the commands that only need an open season.
+    bool commandEnabled(int command) const {
+        return IsSeasonOpenCommand(command) ? isOpen() : menu.isEnabled(command);
+    }
+
     // Every confirmed change ends here: last-change date, modified flag and
     // the follow-up commands of the confirming dialog.
     void confirmChange(const Date& today, std::span<const int> followUps);

@@ -24,8 +24,13 @@ constexpr MenuItem kMenu[] = {
     {121, "&Planen...", "&Planen...", false},
     {122, "&Anzeigen...", "&Anzeigen...", false},
     {123, "Ergebnisse &eintragen...", "Ergebnisse &eintragen...", false},
+    {124, "Spielplan erstellen...", "Spielplan erstellen...", false},
     {131, "&Manipulation...", "&Manipulation...", false},
     {132, "&Schriftart...", "&Schriftart...", false},
+    {133, "Tabelle nach Spieltag...", "Tabelle nach Spieltag...", false},
+    {134, "Heim- und Auswärtstabelle...", "Heim- und Auswärtstabelle...", false},
+    {135, "Kreuztabelle...", "Kreuztabelle...", false},
+    {136, "Tabellenverlauf...", "Tabellenverlauf...", false},
     {141, "&Aufstellung festlegen...", "&Aufstellung festlegen...", false},
     {142, "Auswechslung &eingeben...", "Auswechslung &eingeben...", false},
     {143, "&Kader festlegen...", "&Kader festlegen...", false},
@@ -89,6 +94,11 @@ std::string MenuState::text(int command) const {
 }
 
 std::span<const int> MenuState::menuCommands() { return kCommandOrder; }
+
+bool IsSeasonOpenCommand(int command) {
+    return std::find(kSeasonOpenCommands.begin(), kSeasonOpenCommands.end(), command) !=
+           kSeasonOpenCommands.end();
+}
 
 void StoreMenuState(const MenuState& menu, TableHeader& header) {
     header.menuState.fill(0);

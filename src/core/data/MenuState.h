@@ -25,7 +25,14 @@ inline constexpr int EnterScorers = 161, ScorersSeason = 1621, ScorersDay = 1622
                      SpectatorChart = 165, RemainingFixtures = 166, GeneralStats = 167,
                      Qualification = 168;
 inline constexpr int About = 171, HelpIndex = 181, HelpOnHelp = 182, HelpInfo = 183;
+inline constexpr int GenerateSchedule = 124, StandingsAfterDay = 133, HomeAwayTable = 134,
+                     CrossTable = 135, PlaceCurve = 136;
 }  // namespace cmd
+
+// Commands that are not part of the stored menu state (the table file's menu
+// bytes keep their meaning): available exactly while a season is open.
+inline constexpr std::array<int, 5> kSeasonOpenCommands{124, 133, 134, 135, 136};
+bool IsSeasonOpenCommand(int command);
 
 // Commands whose state is stored in header bytes 320 + k, k = index here.
 // 1151..1154 have no menu item; their bytes are always 1.

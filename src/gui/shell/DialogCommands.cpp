@@ -1,15 +1,19 @@
 #include "gui/shell/DialogCommands.h"
 
 #include <QDialog>
+#include <QRandomGenerator>
 
 #include "gui/scorers/GoalChartDialog.h"
 #include "gui/scorers/GoalScorerDialog.h"
 #include "gui/scorers/MatchScorerListDialog.h"
 #include "gui/scorers/ScorerListDialog.h"
 #include "gui/scorers/SpectatorChartDialog.h"
+#include "gui/season/GenerateScheduleDialog.h"
 #include "gui/season/MatchDayPlanDialog.h"
 #include "gui/season/MatchDayViewDialog.h"
+#include "gui/season/PlaceCurveDialog.h"
 #include "gui/season/ResultEntryDialog.h"
+#include "gui/season/SeasonAnalysisDialogs.h"
 #include "gui/season/TableManipulationDialog.h"
 #include "gui/season/FontDialog.h"
 #include "gui/season/SettingsDialog.h"
@@ -63,6 +67,12 @@ bool Select(Document& doc, Services& services, QWidget* parent) {
     return true;  // the event dialogs may have changed the season
 }
 
+// A fresh start value each time, shown in the dialog so a plan can be made again.
+bool RunGenerateSchedule(Document& doc, Services& services, QWidget* parent) {
+    GenerateScheduleDialog dialog(doc, services, parent, QRandomGenerator::global()->bounded(1000000u));
+    return dialog.exec() == QDialog::Accepted;
+}
+
 }  // namespace
 
 const std::map<int, DialogCommand>& DialogCommands() {
@@ -87,6 +97,11 @@ const std::map<int, DialogCommand>& DialogCommands() {
         {cmd::Cautions, Select<PairingPurpose::Cautions, RunEvent<CautionsDialog>>},
         {cmd::EnterScorers, Select<PairingPurpose::ScorerEntry, RunEvent<GoalScorerDialog>>},
         {cmd::ScorersMatch, Select<PairingPurpose::MatchScorers, RunEvent<MatchScorerListDialog>>},
+        {cmd::GenerateSchedule, RunGenerateSchedule},
+        {cmd::StandingsAfterDay, Run<StandingsAfterDayDialog>},
+        {cmd::HomeAwayTable, Run<HomeAwayTableDialog>},
+        {cmd::CrossTable, Run<CrossTableDialog>},
+        {cmd::PlaceCurve, Run<PlaceCurveDialog>},
     };
     return commands;
 }

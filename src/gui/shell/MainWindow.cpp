@@ -27,8 +27,8 @@ struct Popup {
 
 const Popup kPopups[] = {
     {"&Datei", {111, kSeparator, 112, 113, 114, kSeparator, 115, kSeparator, 116, kSeparator, 117}},
-    {"&Spieltag", {121, 122, kSeparator, 123}},
-    {"&Tabelle", {131, kSeparator, 132}},
+    {"&Spieltag", {121, 122, kSeparator, 123, kSeparator, 124}},
+    {"&Tabelle", {131, kSeparator, 132, kSeparator, 133, 134, 135, 136}},
     {"&Mannschaft", {141, kSeparator, 142, kSeparator, 143}},
     {"&Verwarnungen", {151}},
     {"St&atistik",
@@ -107,7 +107,7 @@ QAction* MainWindow::action(int command) const {
 
 void MainWindow::syncMenu() {
     for (auto [command, action] : actions_) {
-        action->setEnabled(doc_.menu.isEnabled(command));
+        action->setEnabled(doc_.commandEnabled(command));
         const std::string text = doc_.menu.text(command);
         if (!text.empty()) action->setText(qs(text));
     }

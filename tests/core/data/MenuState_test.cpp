@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "core/data/Document.h"
 #include "core/data/MenuState.h"
 
 namespace rzk {
@@ -69,6 +72,26 @@ TEST(MenuState, ResetGraysEverySeasonCommand) {
     EXPECT_EQ(m.text(115), "&Druckausgabe...");
     EXPECT_EQ(m.text(113), "Tabelle &speichern...");
     EXPECT_EQ(m.text(117), "&Beenden...");
+}
+
+}  // namespace
+}  // namespace rzk
+
+namespace rzk {
+namespace {
+
+// The schedule and analysis commands stay out of the stored bytes and follow
+// the open season alone.
+TEST(MenuState, SeasonOpenCommandsAreNotRecorded) {
+    Document doc;
+    for (int c : kSeasonOpenCommands) {
+        EXPECT_EQ(std::count(kRecordedCommands.begin(), kRecordedCommands.end(), c), 0) << c;
+        EXPECT_FALSE(doc.commandEnabled(c)) << c;
+    }
+    doc.season.emplace();
+    ResetMenu(doc.menu);
+    for (int c : kSeasonOpenCommands) EXPECT_TRUE(doc.commandEnabled(c)) << c;
+    EXPECT_FALSE(doc.commandEnabled(cmd::PlanDay));  // the others still go by the stored state
 }
 
 }  // namespace

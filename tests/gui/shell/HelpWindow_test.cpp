@@ -36,7 +36,8 @@ TEST(HelpFileTest, ShippedFileHasEveryTopic) {
     const HelpTopics topics = ParseHelpFile(QString::fromUtf8(file.readAll()));
     for (const char* key : {"index", "hilfe", "101", "102", "111", "112", "113", "116", "121", "122",
                             "123", "131", "132", "141", "142", "143", "144", "151", "161", "162",
-                            "163", "164", "165", "166", "167", "168", "171"}) {
+                            "163", "164", "165", "166", "167", "168", "171", "124", "133", "134",
+                            "135", "136"}) {
         ASSERT_TRUE(topics.contains(key)) << key;
         EXPECT_GT(topics.value(key).html.trimmed().size(), 40) << key;
         EXPECT_FALSE(topics.value(key).title.isEmpty()) << key;

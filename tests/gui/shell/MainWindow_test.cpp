@@ -176,8 +176,8 @@ TEST_F(MainWindowTest, MenuHasEveryPopupInOrder) {
     EXPECT_EQ(popups,
               (QStringList{
                   "&Datei: cmd111 - cmd112 cmd113 cmd114 - cmd115 - cmd116 - cmd117",
-                  "&Spieltag: cmd121 cmd122 - cmd123",
-                  "&Tabelle: cmd131 - cmd132",
+                  "&Spieltag: cmd121 cmd122 - cmd123 - cmd124",
+                  "&Tabelle: cmd131 - cmd132 - cmd133 cmd134 cmd135 cmd136",
                   "&Mannschaft: cmd141 - cmd142 - cmd143",
                   "&Verwarnungen: cmd151",
                   QString::fromUtf8("St&atistik: cmd161 Torschützen &anzeigen{cmd1621,cmd1622,cmd1623} "
@@ -315,6 +315,29 @@ TEST_F(MainWindowTest, MenuStateSurvivesSaveAndLoad) {
     EXPECT_EQ(stored[4], 1);  // the bytes of 1151..1154
     EXPECT_EQ(stored[7], 1);
     EXPECT_EQ(stored[29], 0);
+}
+
+// The schedule and analysis commands follow the open season alone and never
+// reach the stored menu bytes.
+TEST_F(MainWindowTest, SeasonOpenCommandsNeedOnlyAnOpenSeason) {
+    const std::pair<int, const char*> texts[] = {
+        {124, "Spielplan erstellen..."}, {133, "Tabelle nach Spieltag..."},
+        {134, "Heim- und Auswärtstabelle..."}, {135, "Kreuztabelle..."}, {136, "Tabellenverlauf..."}};
+    for (auto [c, text] : texts) {
+        EXPECT_EQ(action(c)->text(), QString::fromUtf8(text)) << c;
+        EXPECT_FALSE(action(c)->isEnabled()) << c;
+    }
+    // A loaded file whose menu bytes enable nothing at all.
+    const std::string file = tableFile("leer.tab", [](Document& d) { ResetMenu(d.menu); });
+    ASSERT_TRUE(window->loadFile(qs(file)));
+    for (auto [c, text] : texts) EXPECT_TRUE(action(c)->isEnabled()) << c;
+    TableHeader stored;
+    StoreMenuState(doc().menu, stored);
+    EXPECT_EQ(stored.menuState, doc().season->header.menuState);
+
+    env.messages.answers = {Answer::No};
+    EXPECT_TRUE(window->standingsWindow()->close());
+    for (auto [c, text] : texts) EXPECT_FALSE(action(c)->isEnabled()) << c;
 }
 
 TEST_F(MainWindowTest, LoadOfDamagedFileLeavesNoSeason) {

@@ -1,0 +1,147 @@
+#include "core/season/SeasonAnalysis.h"
+
+#include <algorithm>
+
+#include "core/data/Standings.h"
+
+namespace rzk {
+
+namespace {
+
+// The teams as a new table has them: entry order, nothing counted.
+TeamList FreshTeams(const TeamList& teams) {
+    TeamList fresh;
+    for (const TeamEntry& team : teams) {
+        TeamEntry clean;
+        clean.id = team.id;
+        clean.name = team.name;
+        fresh.push_back(clean);
+    }
+    std::stable_sort(fresh.begin(), fresh.end(),
+                     [](const TeamEntry& a, const TeamEntry& b) { return a.id < b.id; });
+    return fresh;
+}
+
+int ClampDay(int day) { return std::clamp(day, 0, kMaxDays); }
+
+}  // namespace
+
+int LastPlayedDay(const LeagueTable& table) {
+    for (int d = kMaxDays; d >= 1; --d)
+        for (const MatchEntry& entry : table.day(d))
+            if (entry.hasResult()) return d;
+    return 0;
+}
+
+TeamList StandingsAfter(const LeagueTable& table, int day) {
+    TeamList teams = FreshTeams(table.teams);
+    for (int d = 1; d <= ClampDay(day); ++d) {
+        const PlaceMemo before = NotePlaces(teams);
+        ApplyResults(teams, table.day(d));
+        SortStandings(teams);
+        NumberPlaces(teams);
+        SetTrends(teams, before);
+    }
+    return teams;
+}
+
+std::vector<std::vector<int>> PlacesByDay(const LeagueTable& table, int day) {
+    std::vector<std::vector<int>> places;
+    TeamList teams = FreshTeams(table.teams);
+    for (int d = 1; d <= ClampDay(day); ++d) {
+        ApplyResults(teams, table.day(d));
+        SortStandings(teams);
+        NumberPlaces(teams);
+        std::vector<int> row(kMaxTeams + 1, 0);
+        for (const TeamEntry& team : teams)
+            if (team.id >= 1 && team.id <= kMaxTeams) row[static_cast<std::size_t>(team.id)] = team.place;
+        places.push_back(std::move(row));
+    }
+    return places;
+}
+
+TeamList VenueTable(const LeagueTable& table, Venue venue) {
+    TeamList teams = FreshTeams(table.teams);
+    for (int d = 1; d <= kMaxDays; ++d) {
+        // The other side names no team, so the engine counts one side only.
+        MatchDayList oneSide = table.day(d);
+        for (MatchEntry& entry : oneSide) (venue == Venue::Home ? entry.guestTeam : entry.homeTeam) = 0;
+        ApplyResults(teams, oneSide);
+    }
+    SortStandings(teams);
+    NumberPlaces(teams);
+    return teams;
+}
+
+CrossTable MakeCrossTable(const LeagueTable& table) {
+    CrossTable cross;
+    const std::size_t n = table.teams.size();
+    cross.cells.assign(n, std::vector<std::string>(n));
+    std::vector<int> ids;
+    for (const TeamEntry& team : table.teams) {
+        cross.teams.push_back(team.name);
+        ids.push_back(team.id);
+    }
+    const auto indexOf = [&ids](int id) {
+        // The last team with the id, as the engine takes it.
+        for (std::size_t i = ids.size(); i-- > 0;)
+            if (ids[i] == id) return static_cast<std::ptrdiff_t>(i);
+        return std::ptrdiff_t{-1};
+    };
+    // Later days last: a meeting stored twice shows its latest result.
+    for (int d = 1; d <= kMaxDays; ++d) {
+        for (const MatchEntry& entry : table.day(d)) {
+            if (!entry.hasResult()) continue;
+            const auto row = indexOf(entry.homeTeam);
+            const auto column = indexOf(entry.guestTeam);
+            if (row < 0 || column < 0 || row == column) continue;
+            cross.cells[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)] =
+                std::to_string(entry.homeGoals) + ":" + std::to_string(entry.guestGoals);
+        }
+    }
+    return cross;
+}
+
+}  // namespace rzk
+
+namespace rzk {
+
+namespace {
+
+std::string TrendText(int trend) {
+    switch (trend) {
+        case 0:
+            return "↑";
+        case 2:
+            return "↓";
+        default:
+            return "•";
+    }
+}
+
+}  // namespace
+
+std::vector<std::vector<std::string>> StandingsRows(const TeamList& teams) {
+    std::vector<std::vector<std::string>> rows;
+    for (const TeamEntry& t : teams)
+        rows.push_back({std::to_string(t.place) + ".", t.name, std::to_string(t.games),
+                        std::to_string(t.homeGames), std::to_string(t.awayGames), std::to_string(t.wins),
+                        std::to_string(t.draws), std::to_string(t.losses),
+                        std::to_string(t.goalsScored) + ":" + std::to_string(t.goalsConceded),
+                        std::to_string(t.plusPoints) + ":" + std::to_string(t.minusPoints),
+                        TrendText(t.trend)});
+    return rows;
+}
+
+PlaceZones ZonesOf(const LeagueTable& table) {
+    const int teams = static_cast<int>(table.teams.size());
+    const TableHeader& h = table.header;
+    PlaceZones zones;
+    // A promoted title with no promoted count still marks the leader.
+    zones.leaderLast =
+        h.leaderTitle == 1 ? std::clamp(static_cast<int>(h.promoted), 1, std::max(teams, 1)) : 1;
+    zones.relegationFirst = teams - std::min(static_cast<int>(h.relegated), teams) + 1;
+    return zones;
+}
+
+}  // namespace rzk

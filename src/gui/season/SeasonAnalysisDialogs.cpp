@@ -1,0 +1,99 @@
+#include "gui/season/SeasonAnalysisDialogs.h"
+
+#include <QBoxLayout>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QTableWidget>
+
+#include "core/season/MatchDayView.h"
+#include "core/season/SeasonAnalysis.h"
+#include "gui/season/StandingsGrid.h"
+#include "gui/widgets/QtText.h"
+
+namespace rzk {
+
+namespace {
+constexpr int kDayListId = 10;
+constexpr int kGridId = 30;
+constexpr int kAwayGridId = 31;
+
+QLabel* Heading(QWidget* parent, const QString& text, QWidget* buddy) {
+    auto* label = new QLabel(text, parent);
+    label->setBuddy(buddy);
+    return label;
+}
+}  // namespace
+
+StandingsAfterDayDialog::StandingsAfterDayDialog(Document& doc, Services& services, QWidget* parent)
+    : RzkDialog(services, QStringLiteral("Tabelle nach Spieltag"), 133, parent), doc_(doc) {
+    auto* top = new QVBoxLayout(this);
+    days_ = addComboRow(top, QStringLiteral("&Spieltag: "), kDayListId);
+    grid_ = MakeStandingsGrid(this, kGridId);
+    grid_->setMinimumSize(640, 420);
+    top->addWidget(grid_);
+    top->addLayout(makeButtonRow({1, 998}));
+
+    int start = -1;
+    if (doc_.isOpen()) {
+        const int last = LastPlayedDay(*doc_.season);
+        for (int d : PlannedDays(*doc_.season)) {
+            days_->addItem(QString::number(d), d);
+            if (d <= last) start = days_->count() - 1;  // the last day played so far
+        }
+    }
+    connect(days_, &QComboBox::currentIndexChanged, this, &StandingsAfterDayDialog::dayChosen);
+    days_->setCurrentIndex(start < 0 && days_->count() > 0 ? 0 : start);
+    dayChosen(days_->currentIndex());
+    days_->setFocus();
+}
+
+void StandingsAfterDayDialog::dayChosen(int index) {
+    if (index < 0 || !doc_.isOpen()) return;
+    FillGrid(grid_, StandingsRows(StandingsAfter(*doc_.season, days_->itemData(index).toInt())));
+}
+
+HomeAwayTableDialog::HomeAwayTableDialog(Document& doc, Services& services, QWidget* parent)
+    : RzkDialog(services, QStringLiteral("Heim- und Auswärtstabelle"), 134, parent) {
+    auto* top = new QVBoxLayout(this);
+    QTableWidget* home = MakeStandingsGrid(this, kGridId);
+    QTableWidget* away = MakeStandingsGrid(this, kAwayGridId);
+    top->addWidget(Heading(this, QStringLiteral("H&eimtabelle"), home));
+    top->addWidget(home);
+    top->addWidget(Heading(this, QStringLiteral("Aus&wärtstabelle"), away));
+    top->addWidget(away);
+    top->addLayout(makeButtonRow({1, 998}));
+    for (QTableWidget* grid : {home, away}) grid->setMinimumSize(640, 240);
+    if (doc.isOpen()) {
+        FillGrid(home, StandingsRows(VenueTable(*doc.season, Venue::Home)));
+        FillGrid(away, StandingsRows(VenueTable(*doc.season, Venue::Away)));
+    }
+    home->setFocus();
+}
+
+CrossTableDialog::CrossTableDialog(Document& doc, Services& services, QWidget* parent)
+    : RzkDialog(services, QStringLiteral("Kreuztabelle"), 135, parent) {
+    auto* top = new QVBoxLayout(this);
+    const CrossTable cross = doc.isOpen() ? MakeCrossTable(*doc.season) : CrossTable{};
+    QStringList columns;
+    QStringList rows;
+    for (std::size_t i = 0; i < cross.teams.size(); ++i) {
+        columns << QString::number(i + 1);
+        rows << QStringLiteral("%1. %2").arg(i + 1).arg(qs(cross.teams[i]));
+    }
+    QTableWidget* grid = MakeGrid(this, kGridId, columns);
+    grid->setSelectionBehavior(QAbstractItemView::SelectItems);
+    FillGrid(grid, cross.cells, -1);
+    grid->verticalHeader()->setVisible(true);
+    grid->setVerticalHeaderLabels(rows);
+    // The diagonal has no meeting.
+    for (int i = 0; i < grid->rowCount(); ++i) grid->item(i, i)->setBackground(palette().mid());
+    grid->setMinimumSize(700, 460);
+    top->addWidget(
+        Heading(this, QStringLiteral("Heim&mannschaft (Zeile) gegen Gastmannschaft (Spalte):"), grid));
+    top->addWidget(grid);
+    top->addLayout(makeButtonRow({1, 998}));
+    grid->setFocus();
+}
+
+}  // namespace rzk

@@ -1,0 +1,141 @@
+// The analysis dialogs: the table after a chosen day, the home and away
+// tables, the cross table and the place curve with its shaded zones.
+#include "gui/season/SeasonAnalysisDialogs.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QImage>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+
+#include "core/season/EnterResults.h"
+#include "core/season/SeasonAnalysis.h"
+#include "gui/season/NewSeason.h"
+#include "gui/season/PlaceCurveDialog.h"
+#include "gui/widgets/ScriptedServices.h"
+
+namespace rzk {
+namespace {
+
+// Day 1 A-B 2:0, C-D 1:1; day 2 D-A 3:0, B-C 1:1; day 3 planned only.
+Document Season() {
+    Document doc = test::NewSeason({"A", "B", "C", "D"});
+    test::PutPairings(doc, 1, {{1, 2}, {3, 4}});
+    test::PutPairings(doc, 2, {{4, 1}, {2, 3}});
+    test::PutPairings(doc, 3, {{1, 3}, {2, 4}});
+    EXPECT_TRUE(EnterResults(doc, {1, {{"2", "0"}, {"1", "1"}}}, Date{2, 8, 2026}).ok());
+    EXPECT_TRUE(EnterResults(doc, {2, {{"3", "0"}, {"1", "1"}}}, Date{9, 8, 2026}).ok());
+    doc.modified = false;
+    return doc;
+}
+
+QStringList Row(QTableWidget* grid, int row) {
+    QStringList cells;
+    for (int c = 0; c < grid->columnCount(); ++c) cells << (grid->item(row, c) ? grid->item(row, c)->text() : "");
+    return cells;
+}
+
+QStringList Column(QTableWidget* grid, int column) {
+    QStringList cells;
+    for (int r = 0; r < grid->rowCount(); ++r) cells << grid->item(r, column)->text();
+    return cells;
+}
+
+TEST(StandingsAfterDayDialog, StartsAtTheLastPlayedDayAndFollowsTheChoice) {
+    Document doc = Season();
+    test::ScriptedServices scripted;
+    StandingsAfterDayDialog dialog(doc, scripted.services);
+    dialog.show();
+    dialog.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    auto* days = dialog.control<QComboBox>(10);
+    auto* grid = dialog.control<QTableWidget>(30);
+    EXPECT_EQ(dialog.windowTitle(), "Tabelle nach Spieltag");
+    ASSERT_EQ(days->count(), 3);
+    EXPECT_EQ(days->currentText(), "2");
+    EXPECT_EQ(QApplication::focusWidget(), days);
+    EXPECT_EQ(Row(grid, 0), QStringList({"1.", "D", "2", "1", "1", "1", "1", "0", "4:1", "3:1", "↑"}));
+    EXPECT_EQ(Column(grid, 1), QStringList({"D", "C", "A", "B"}));
+
+    QTest::keyClick(days, Qt::Key_Up);  // day 1: C and D share second place
+    EXPECT_EQ(Column(grid, 1), QStringList({"A", "C", "D", "B"}));
+    EXPECT_EQ(Column(grid, 0), QStringList({"1.", "2.", "2.", "4."}));
+    EXPECT_EQ(grid->editTriggers(), QAbstractItemView::NoEditTriggers);
+    EXPECT_FALSE(doc.modified);
+
+    dialog.control<QPushButton>(998)->click();
+    EXPECT_EQ(scripted.help.topics, std::vector<int>{133});
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_O, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !dialog.isVisible(); }));  // the mnemonic clicks a moment later
+}
+
+TEST(HomeAwayTableDialog, ShowsBothTablesOneAboveTheOther) {
+    Document doc = Season();
+    test::ScriptedServices scripted;
+    HomeAwayTableDialog dialog(doc, scripted.services);
+    auto* home = dialog.control<QTableWidget>(30);
+    auto* away = dialog.control<QTableWidget>(31);
+    EXPECT_EQ(Column(home, 1), QStringList({"D", "A", "B", "C"}));
+    EXPECT_EQ(Row(home, 0), QStringList({"1.", "D", "1", "1", "0", "1", "0", "0", "3:0", "2:0", "•"}));
+    EXPECT_EQ(Column(away, 1), QStringList({"C", "D", "B", "A"}));
+    EXPECT_EQ(Column(away, 0), QStringList({"1.", "1.", "3.", "4."}));
+}
+
+TEST(CrossTableDialog, HomeRowsGuestColumnsInStandingsOrder) {
+    Document doc = Season();
+    test::ScriptedServices scripted;
+    CrossTableDialog dialog(doc, scripted.services);
+    auto* grid = dialog.control<QTableWidget>(30);
+    ASSERT_EQ(grid->rowCount(), 4);
+    ASSERT_EQ(grid->columnCount(), 4);
+    EXPECT_EQ(grid->verticalHeaderItem(0)->text(), "1. D");
+    EXPECT_EQ(grid->verticalHeaderItem(2)->text(), "3. A");
+    EXPECT_EQ(Row(grid, 0), QStringList({"", "", "3:0", ""}));  // D against A; against B not yet
+    EXPECT_EQ(Row(grid, 1), QStringList({"1:1", "", "", ""}));
+    EXPECT_EQ(Row(grid, 2), QStringList({"", "", "", "2:0"}));
+}
+
+TEST(PlaceCurveDialog, TeamsChosenByKeyboardAndZonesShadedAfterTheSettings) {
+    Document doc = Season();
+    doc.season->header.relegated = 1;
+    test::ScriptedServices scripted;
+    PlaceCurveDialog dialog(doc, scripted.services);
+    dialog.show();
+    dialog.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    auto* list = dialog.control<QListWidget>(9);
+    auto* chart = dialog.findChild<PlaceChart*>("c20");
+    ASSERT_NE(chart, nullptr);
+    EXPECT_EQ(dialog.windowTitle(), "Tabellenverlauf");
+    EXPECT_EQ(QApplication::focusWidget(), list);
+    EXPECT_EQ(chart->teams(), std::vector<int>{4});  // the leader, D
+    EXPECT_EQ(chart->days(), 2);
+
+    QTest::keyClick(list, Qt::Key_Down);
+    QTest::keyClick(list, Qt::Key_Down);
+    QTest::keyClick(list, Qt::Key_Space);  // and A
+    EXPECT_EQ(chart->teams(), (std::vector<int>{4, 1}));
+    QTest::keyClick(list, Qt::Key_Up);
+    QTest::keyClick(list, Qt::Key_Up);
+    QTest::keyClick(list, Qt::Key_Space);  // without D
+    EXPECT_EQ(chart->teams(), std::vector<int>{1});
+
+    // Place 1 at the top, the last day at the right.
+    EXPECT_LT(chart->pointOf(1, 1).y(), chart->pointOf(1, 4).y());
+    EXPECT_LT(chart->pointOf(1, 1).x(), chart->pointOf(2, 1).x());
+    QImage image(chart->size(), QImage::Format_RGB32);
+    chart->render(&image);
+    const int x = static_cast<int>(chart->pointOf(2, 1).x()) + 2;  // beside the curves
+    EXPECT_EQ(image.pixelColor(x, static_cast<int>(chart->pointOf(1, 1).y())), PlaceChart::leaderZoneColour());
+    EXPECT_EQ(image.pixelColor(x, static_cast<int>(chart->pointOf(1, 4).y())), PlaceChart::relegationZoneColour());
+    EXPECT_NE(image.pixelColor(x, static_cast<int>(chart->pointOf(1, 2).y())), PlaceChart::leaderZoneColour());
+    EXPECT_NE(image.pixelColor(x, static_cast<int>(chart->pointOf(1, 3).y())), PlaceChart::relegationZoneColour());
+}
+
+}  // namespace
+}  // namespace rzk
