@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "cli/CliRun.h"
+#include "cli/Export.h"
 #include "cli/Ops.h"
 #include "cli/SeasonJson.h"
 #include "cli/StandingsText.h"
@@ -353,7 +354,7 @@ int ViewCall(const std::vector<std::string>& args, std::ostream& out, std::ostre
 
 std::string UsageText() {
     return std::string("Aufruf:\n") + kUsageWindow + kUsageShow + kUsageImport + kUsageApply +
-           ViewUsage() + "\n" + kUsageStatus;
+           ViewUsage() + ExportUsage() + "\n" + kUsageStatus;
 }
 
 std::optional<int> Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
@@ -371,6 +372,7 @@ std::optional<int> Run(const std::vector<std::string>& args, std::ostream& out, 
     if (call == "import") return Import(args, err);
     if (call == "apply") return Apply(args, err);
     if (call == "view") return ViewCall(args, out, err);
+    if (call == "export") return ExportCall(args, out, err);
     if (AsksForHelp(args)) {
         out << UsageText();
         return kExitOk;

@@ -470,6 +470,12 @@ std::optional<LeagueTable> LoadTableFile(const std::filesystem::path& path) {
 bool SaveTableFile(const std::filesystem::path& path, const LeagueTable& table,
                    std::string* error) {
     const std::vector<std::uint8_t> bytes = EncodeTable(table);
+    return SaveFileAtomically(
+        path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), error);
+}
+
+bool SaveFileAtomically(const std::filesystem::path& path, std::string_view bytes,
+                        std::string* error) {
 
     // Replace what a symbolic link points to, not the link itself.
     std::error_code ec;
@@ -505,7 +511,7 @@ bool SaveTableFile(const std::filesystem::path& path, const LeagueTable& table,
         ::fchmod(fd, old.st_mode & 07777);
     }
 
-    const bool written = WriteAll(fd, bytes.data(), bytes.size()) && ::fsync(fd) == 0;
+    const bool written = WriteAll(fd, reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()) && ::fsync(fd) == 0;
     const int writeErr = errno;
     const bool closed = ::close(fd) == 0;
     if (!written || !closed) {

@@ -4,11 +4,15 @@
 #include <QFileInfo>
 
 #include "cli/Cli.h"
+#include "cli/Export.h"
+#include "gui/print/PrintDocument.h"
 #include "gui/shell/Application.h"
 #include "gui/shell/MainWindow.h"
 #include "gui/widgets/QtText.h"
 
 int main(int argc, char** argv) {
+    // PDF export from the command line draws with the printing code.
+    rzk::cli::SetPdfWriter(rzk::RenderPdf);
     if (const auto status = rzk::cli::RunCli(argc, argv)) return *status;
 
     QApplication app(argc, argv);
