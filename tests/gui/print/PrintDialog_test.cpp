@@ -83,12 +83,14 @@ TEST(PrintDialog, KeyboardChoosesTheEntriesAndOkShowsThePreviewWithTheirPages) {
     EXPECT_TRUE(f.scripted.messages.shown.empty());
 }
 
-TEST(PrintDialog, NothingTickedSaysSoAndStaysOpen) {
+TEST(PrintDialog, NothingTickedSaysSoAndStaysOpenAndHelpHasItsTopic) {
     PrintFixture f;
     QTest::keyClick(f.box("standings"), Qt::Key_Space);
     QTest::keyClick(f.box("standings"), Qt::Key_Return);
     EXPECT_EQ(f.scripted.messages.lastText(), "Bitte wählen Sie aus, was gedruckt werden soll.");
     EXPECT_TRUE(f.dialog.isVisible());
+    QTest::keyClick(f.dialog.control<QPushButton>(998), Qt::Key_Space);
+    EXPECT_EQ(f.scripted.help.topics, std::vector<int>{cmd::Print});
 }
 
 TEST(PrintDialog, EntriesWithoutTheirViewAreDisabled) {
