@@ -139,13 +139,18 @@ int ExportCall(const std::vector<std::string>& args, std::ostream& out, std::ost
         outputs.emplace_back(target, std::move(bytes));
     }
 
+    std::vector<std::string> created;  // taken back when a later file fails
     for (const auto& [path, bytes] : outputs) {
+        std::error_code ec;
+        const bool existed = std::filesystem::exists(path, ec);
         std::string reason;
         if (!SaveFileAtomically(path, bytes, &reason)) {
+            for (const std::string& done : created) std::filesystem::remove(done, ec);
             err << "Die Ausgabe " << Quoted(path) << " kann nicht geschrieben werden"
                 << (reason.empty() ? "." : ": " + reason) << "\n";
             return kExitBadFile;
         }
+        if (!existed) created.push_back(path);
     }
     return kExitOk;
 }

@@ -216,6 +216,14 @@ TEST_F(ExportTest, AFailedWriteLeavesNoFileBehind) {
     EXPECT_EQ(damaged.status, 1);
     EXPECT_EQ(Written(), (std::vector<std::string>{"kaputt.rzk", "ordner"}));
     EXPECT_TRUE(std::filesystem::is_empty(Path("ordner")));
+
+    // Several files: when the second cannot be written, the first is taken back.
+    std::filesystem::create_directory(Path("liga-matchday-1.csv"));
+    const CallResult second = Call({"export", season, "--format", "csv", "--what", "standings,matchday:1",
+                                    "--out", Path("liga.csv")});
+    EXPECT_EQ(second.status, 1);
+    EXPECT_NE(second.err.find("liga-matchday-1.csv"), std::string::npos) << second.err;
+    EXPECT_EQ(Written(), (std::vector<std::string>{"kaputt.rzk", "liga-matchday-1.csv", "ordner"}));
 }
 
 #ifdef RZK_WINDOW_BUILD

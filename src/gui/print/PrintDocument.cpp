@@ -245,7 +245,11 @@ bool RenderPdf(const LeagueTable& season, const std::vector<cli::ExportItem>& it
     // The command line has no window: fonts and painting need an application,
     // on the offscreen platform so that no display is needed.
     std::unique_ptr<QGuiApplication> app;
+    QtMessageHandler previous = nullptr;
     if (!QCoreApplication::instance()) {
+        // Standard error carries our messages only, not Qt's notes about the
+        // missing session (XDG_RUNTIME_DIR and the like).
+        previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
         qputenv("QT_QPA_PLATFORM", "offscreen");
         static int argc = 1;
         static char name[] = "rasenchronist";
@@ -253,6 +257,10 @@ bool RenderPdf(const LeagueTable& season, const std::vector<cli::ExportItem>& it
         app = std::make_unique<QGuiApplication>(argc, argv);
     }
     const QByteArray bytes = PrintDocument(season, items, FontList()).pdf();
+    if (app) {
+        app.reset();
+        qInstallMessageHandler(previous);
+    }
     if (bytes.isEmpty()) {
         error = "Die Seiten konnten nicht gezeichnet werden.";
         return false;
