@@ -70,8 +70,11 @@ PrintDialog::PrintDialog(Document& doc, Services& services, QWidget* parent)
     auto* pdf = new QPushButton(QStringLiteral("Als &PDF speichern..."));
     pdf->setObjectName(QStringLiteral("pdf"));
     pdf->setAutoDefault(false);
-    buttons->insertWidget(1, pdf);
+    buttons->insertWidget(2, pdf);  // after the stretch and "&Ok"
     connect(pdf, &QPushButton::clicked, this, &PrintDialog::savePdf);
+    // Tab follows the row as it is seen: Ok, PDF, Abbruch, Hilfe.
+    setTabOrder(button(1), pdf);
+    setTabOrder(pdf, button(2));
     layout->addLayout(buttons);
     standings_->setFocus();
 }
