@@ -83,6 +83,29 @@ TEST(ExportEscape, TextsAreEscapedForHtmlAndQuotedForCsv) {
     }
 }
 
+// A statistics-like view without rows: one line a figure; the day list that
+// only steers the dialog stays out.
+TEST(ExportView, FiguresWithoutRowsBecomeLabelAndValueLines) {
+    cli::ExportItem item;
+    item.key = "general";
+    item.title = "Allgemeine Statistik";
+    item.hiddenControls = {"10"};
+    item.view.add("10", "Spieltag", std::vector<std::string>{"1", "2"});
+    item.view.add("20", "Tore; gesamt", std::string("  2.50"));
+    item.view.add("21", "Meister <fest>", true);
+    item.view.add("22", "Beste", std::vector<std::string>{"A & B", "C"});
+    const LeagueTable table = Season();
+    EXPECT_EQ(ParseCsv(cli::ExportCsv(table, item)),
+              (std::vector<std::vector<std::string>>{{"Angabe", "Wert"},
+                                                     {"Tore; gesamt", "  2.50"},
+                                                     {"Meister <fest>", "ja"},
+                                                     {"Beste", "A & B, C"}}));
+    const std::string html = cli::ExportHtml(table, {item});
+    EXPECT_NE(html.find("<tr><th>Meister &lt;fest&gt;</th><td>ja</td></tr>"), std::string::npos);
+    EXPECT_NE(html.find("<td>A &amp; B, C</td>"), std::string::npos);
+    EXPECT_EQ(html.find("<th>Spieltag</th>"), std::string::npos);
+}
+
 class ExportTest : public CliFiles {
 protected:
     std::string Saved(const LeagueTable& table = Season()) {
