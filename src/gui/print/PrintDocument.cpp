@@ -62,7 +62,8 @@ void PrintDocument::addStandings(QPaintDevice& device, QSize pixels, std::vector
     const int f = painter->fontSize();
     const int line = f + 2;
     const int top = std::min(0, painter->top(*layout, fm)) - f / 2;
-    const int width = painter->right(*layout, fm) + f;
+    // Narrow standings are not blown up: at least the window's coloured area.
+    const int width = std::max(painter->right(*layout, fm) + f, kBackgroundWidth);
     const double scale = double(pixels.width()) / width;
     const int height = static_cast<int>(pixels.height() / scale);  // in window units
     const QColor background = painter->background();
