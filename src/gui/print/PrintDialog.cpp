@@ -99,8 +99,13 @@ QString PrintDialog::what() const {
 }
 
 std::optional<PrintDocument> PrintDialog::document() {
+    if (!doc_.season) {
+        showNotice(Notice{"Druckausgabe", "Es ist keine Tabelle geladen, die gedruckt werden könnte.",
+                          Icon::Exclamation});
+        return std::nullopt;
+    }
     const QString entries = what();
-    if (entries.isEmpty() || !doc_.season) {
+    if (entries.isEmpty()) {
         showNotice(Notice{"Druckausgabe", "Bitte wählen Sie aus, was gedruckt werden soll.",
                           Icon::Exclamation});
         return std::nullopt;

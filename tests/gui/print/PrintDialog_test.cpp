@@ -116,6 +116,8 @@ TEST(PrintDialog, EntriesWithoutTheirViewAreDisabled) {
     test::ScriptedServices scripted;
     PrintDialog empty(none, scripted.services);
     for (QCheckBox* box : empty.findChildren<QCheckBox*>()) EXPECT_FALSE(box->isEnabled());
+    QTest::keyClick(empty.control<QPushButton>(1), Qt::Key_Space);
+    EXPECT_EQ(scripted.messages.lastText(), "Es ist keine Tabelle geladen, die gedruckt werden könnte.");
 }
 
 TEST(PrintDialog, SavesThePagesAsPdfOrNothingWhenCancelled) {
