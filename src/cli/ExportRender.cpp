@@ -59,26 +59,26 @@ std::string KindList() {
     return list;
 }
 
-ExportItem MakeItem(const LeagueTable& table, const Kind& kind, const std::string& dayText) {
+ExportItem MakeItem(const LeagueTable& table, const Kind& kind, std::string dayText) {
     ExportItem item;
-    item.key = kind.what + (kind.needsDay ? "-" + dayText : "");
-    item.title = kind.title;
-    if (const auto at = item.title.find('%'); at != std::string::npos)
-        item.title.replace(at, 1, dayText);
     item.hiddenControls = kind.hidden;
-    if (kind.view.empty()) {
-        item.standings = true;
-        return item;
-    }
     const auto found = Views().find(kind.view);
-    if (found == Views().end())
+    if (!kind.view.empty() && found == Views().end())
         throw ExportUsageError("Die Ausgabe " + Quoted(kind.what) +
                                " gibt es in dieser Version des Programms noch nicht.");
     ViewArgs args;
     if (kind.needsDay) {
-        // Checked here so that a wrong day reads as the view call's message.
-        PlannedDayArg(table, dayText);
+        // Checked here so that a wrong day reads as the view call's message;
+        // "05" and "5" name the same day and the same file.
+        dayText = std::to_string(PlannedDayArg(table, dayText));
         args.args.push_back(dayText);
+    }
+    item.key = kind.what + (kind.needsDay ? "-" + dayText : "");
+    item.title = kind.title;
+    if (const auto at = item.title.find('%'); at != std::string::npos) item.title.replace(at, 1, dayText);
+    if (kind.view.empty()) {
+        item.standings = true;
+        return item;
     }
     const ViewSpec& spec = found->second;
     if (args.args.size() < spec.minArgs || args.args.size() > spec.maxArgs)

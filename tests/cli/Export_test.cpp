@@ -170,7 +170,7 @@ TEST_F(ExportTest, CsvStandingsHaveTheColumnsOfShowAndSurviveHostileNames) {
 
 TEST_F(ExportTest, SeveralCsvFilesAreNamedAfterWhatTheyHold) {
     const std::string season = Saved();
-    ASSERT_EQ(Call({"export", season, "--format", "csv", "--what", "standings,matchday:2", "--out",
+    ASSERT_EQ(Call({"export", season, "--format", "csv", "--what", "standings, matchday:02", "--out",
                     Path("liga.csv")})
                   .status,
               0);
