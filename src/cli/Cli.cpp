@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "cli/CliRun.h"
+#include "cli/Export.h"
 #include "cli/Ops.h"
 #include "cli/SeasonJson.h"
 #include "cli/StandingsText.h"
@@ -418,7 +419,7 @@ std::optional<std::string> WindowFile(const std::vector<std::string>& args) {
 
 std::string UsageText() {
     return std::string("Aufruf:\n") + kUsageWindow + kUsageShow + kUsageImport + kUsageApply +
-           ViewUsage() + "\n" + kUsageStatus;
+           ViewUsage() + ExportUsage() + "\n" + kUsageStatus;
 }
 
 std::optional<int> Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
@@ -436,6 +437,7 @@ std::optional<int> Run(const std::vector<std::string>& args, std::ostream& out, 
     if (call == "import") return Import(args, err);
     if (call == "apply") return Apply(args, err);
     if (call == "view") return ViewCall(args, out, err);
+    if (call == "export") return ExportCall(args, out, err);
     if (AsksForHelp(args)) {
         out << UsageText();
         return kExitOk;

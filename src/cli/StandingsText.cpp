@@ -91,6 +91,20 @@ std::string TrendSymbol(int trend) {
     }
 }
 
+StandingsTable StandingsCells(const LeagueTable& table) {
+    StandingsTable out;
+    out.titles = {"Platz",         "Mannschaft",  "Absolvierte Spiele", "Heimspiele",
+                  "Auswärtsspiele", "Siege",       "Unentschieden",      "Niederlagen",
+                  "Torverhältnis", "Punktverhältnis", "Tendenz"};
+    const auto num = [](int v) { return std::to_string(v); };
+    for (const TeamEntry& t : table.teams)
+        out.rows.push_back({num(t.place) + ".", t.name, num(t.games), num(t.homeGames),
+                            num(t.awayGames), num(t.wins), num(t.draws), num(t.losses),
+                            num(t.goalsScored) + ":" + num(t.goalsConceded),
+                            num(t.plusPoints) + ":" + num(t.minusPoints), TrendSymbol(t.trend)});
+    return out;
+}
+
 std::string StandingsText(const LeagueTable& table) {
     const TableHeader& h = table.header;
     std::string text = OneLine(h.tableName) + "\n" + "Erstelldatum: " + OneLine(h.created) + "\n" +
@@ -98,32 +112,18 @@ std::string StandingsText(const LeagueTable& table) {
                        ". Spieltag\n";
     if (table.teams.empty()) return text;
 
-    std::vector<Column> columns{
-        {"", Align::Right, {}},
-        {"", Align::Left, {}},
-        {"Absolvierte Spiele", Align::Right, {}},
-        {"Heimspiele", Align::Right, {}},
-        {"Auswärtsspiele", Align::Right, {}},
-        {"Siege", Align::Right, {}},
-        {"Unentschieden", Align::Right, {}},
-        {"Niederlagen", Align::Right, {}},
-        {"Torverhältnis", Align::Right, {}},
-        {"Punktverhältnis", Align::Right, {}},
-        {"Tendenz", Align::Centre, {}},
-    };
+    const StandingsTable cells = StandingsCells(table);
+    std::vector<Column> columns;
+    for (std::size_t i = 0; i < cells.titles.size(); ++i) {
+        const Align align = i == 1 ? Align::Left : i == 10 ? Align::Centre : Align::Right;
+        // The window has no titles over place and name.
+        columns.push_back({i < 2 ? std::string() : cells.titles[i], align, {}});
+        for (const auto& row : cells.rows) columns[i].cells.push_back(i == 1 ? OneLine(row[i]) : row[i]);
+    }
     std::vector<std::pair<int, int>> goals, points;
     for (const TeamEntry& t : table.teams) {
-        columns[0].cells.push_back(std::to_string(t.place) + ".");
-        columns[1].cells.push_back(OneLine(t.name));
-        columns[2].cells.push_back(std::to_string(t.games));
-        columns[3].cells.push_back(std::to_string(t.homeGames));
-        columns[4].cells.push_back(std::to_string(t.awayGames));
-        columns[5].cells.push_back(std::to_string(t.wins));
-        columns[6].cells.push_back(std::to_string(t.draws));
-        columns[7].cells.push_back(std::to_string(t.losses));
         goals.emplace_back(t.goalsScored, t.goalsConceded);
         points.emplace_back(t.plusPoints, t.minusPoints);
-        columns[10].cells.push_back(TrendSymbol(t.trend));
     }
     columns[8].cells = Ratios(goals);
     columns[9].cells = Ratios(points);

@@ -3,6 +3,7 @@
 // team in list order under the window's column titles.
 
 #include <string>
+#include <vector>
 
 #include "core/data/Records.h"
 
@@ -10,6 +11,15 @@ namespace rzk::cli {
 
 // UTF-8, lines ending in '\n'. A season without teams gives the header lines only.
 std::string StandingsText(const LeagueTable& table);
+
+// The figures of the text above, unpadded, for the exports: titles, then one
+// row per team in list order. The place and name columns are titled here
+// ("Platz", "Mannschaft"); the ratios read "scored:conceded".
+struct StandingsTable {
+    std::vector<std::string> titles;
+    std::vector<std::vector<std::string>> rows;
+};
+StandingsTable StandingsCells(const LeagueTable& table);
 
 // The trend as a symbol: "↑" moved up, "•" unchanged, "↓" moved down.
 std::string TrendSymbol(int trend);

@@ -513,13 +513,19 @@ std::optional<LeagueTable> LoadTableFile(const std::filesystem::path& path) {
 
 bool SaveTableFile(const std::filesystem::path& path, const LeagueTable& table,
                    std::string* error) {
+    const std::vector<std::uint8_t> bytes = EncodeTable(table);
+    return SaveFileAtomically(
+        path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), error);
+}
+
+bool SaveFileAtomically(const std::filesystem::path& path, std::string_view bytes,
+                        std::string* error) {
     std::string refusal;
     const std::optional<std::filesystem::path> target = SaveTarget(path, refusal);
     if (!target) {
         SetError(error, refusal);
         return false;
     }
-    const std::vector<std::uint8_t> bytes = EncodeTable(table);
     std::filesystem::path dir = target->parent_path();
     if (dir.empty()) dir = ".";
 
@@ -548,7 +554,7 @@ bool SaveTableFile(const std::filesystem::path& path, const LeagueTable& table,
         ::fchmod(fd, old.st_mode & 07777);
     }
 
-    const bool written = WriteAll(fd, bytes.data(), bytes.size()) && ::fsync(fd) == 0;
+    const bool written = WriteAll(fd, reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()) && ::fsync(fd) == 0;
     const int writeErr = errno;
     const bool closed = ::close(fd) == 0;
     if (!written || !closed) {

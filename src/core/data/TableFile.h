@@ -8,6 +8,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/data/Records.h"
@@ -30,5 +31,8 @@ std::optional<LeagueTable> LoadTableFile(const std::filesystem::path& path);
 // gets a short German reason.
 bool SaveTableFile(const std::filesystem::path& path, const LeagueTable& table,
                    std::string* error = nullptr);
+// The same for any bytes (exports): all or nothing at `path`.
+bool SaveFileAtomically(const std::filesystem::path& path, std::string_view bytes,
+                        std::string* error = nullptr);
 
 }  // namespace rzk

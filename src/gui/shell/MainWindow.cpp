@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include "gui/print/PrintDialog.h"
 #include "gui/season/NewTableDialog.h"
 #include "gui/shell/AboutDialog.h"
 #include "gui/widgets/QtText.h"
@@ -119,9 +120,11 @@ void MainWindow::runCommand(int command) {
     case cmd::LoadTable: load(); break;
     case cmd::SaveTable: save(false); break;
     case cmd::SaveTableAs: save(true); break;
-    case cmd::Print:
-        services_.messages.inform(this, Notice{"Hinweis", kPrintText, Icon::Exclamation});
+    case cmd::Print: {
+        PrintDialog print(doc_, services_, this);
+        print.exec();
         break;
+    }
     case cmd::Exit: close(); break;
     case cmd::About: {
         AboutDialog about(this);

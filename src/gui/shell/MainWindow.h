@@ -20,10 +20,6 @@ class StandingsWindow;
 
 QIcon AppIcon();  // APPICON in the sizes we have
 
-inline constexpr const char* kPrintText =
-    "Die Druckausgabe ist in dieser Version noch nicht enthalten.Ich werde mich bemühen, sie "
-    "in der nächsten Version verfügbar zu machen.";
-
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:

@@ -34,7 +34,7 @@ TEST(HelpFileTest, ShippedFileHasEveryTopic) {
     QFile file(SourceHelpFile());
     ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
     const HelpTopics topics = ParseHelpFile(QString::fromUtf8(file.readAll()));
-    for (const char* key : {"index", "hilfe", "101", "102", "111", "112", "113", "116", "121", "122",
+    for (const char* key : {"index", "hilfe", "101", "102", "111", "112", "113", "115", "116", "121", "122",
                             "123", "131", "132", "141", "142", "143", "144", "151", "161", "162",
                             "163", "164", "165", "166", "167", "168", "171", "124", "133", "134",
                             "135", "136"}) {

@@ -1,5 +1,5 @@
 // The main window: menu at start and through a season's life, the file
-// commands with their close checks, the print message and the help commands.
+// commands with their close checks, the print dialog and the help commands.
 #include "gui/shell/MainWindow.h"
 
 #include <gtest/gtest.h>
@@ -24,6 +24,7 @@
 #include "gui/widgets/ScriptedServices.h"
 #include "core/data/TableFile.h"
 #include "core/season/NewTable.h"
+#include "gui/print/PrintDialog.h"
 #include "gui/season/NewTableDialog.h"
 #include "gui/widgets/QtText.h"
 #include "gui/shell/StandingsWindow.h"
@@ -372,17 +373,12 @@ TEST_F(MainWindowTest, LoadCancelledInTheFileDialogLeavesTheOldSeasonClosed) {
     expectNoSeasonMenu();
 }
 
-TEST_F(MainWindowTest, PrintShowsItsMessageOnly) {
+TEST_F(MainWindowTest, PrintOpensThePrintDialogAndChangesNothing) {
     newTable();
     env.messages.shown.clear();
-    window->runCommand(cmd::Print);
-    ASSERT_EQ(env.messages.shown.size(), 1u);
-    EXPECT_EQ(env.messages.shown[0].kind, test::Shown::Inform);
-    EXPECT_EQ(env.messages.shown[0].notice,
-              (Notice{"Hinweis",
-                      "Die Druckausgabe ist in dieser Version noch nicht enthalten.Ich werde mich "
-                      "bemühen, sie in der nächsten Version verfügbar zu machen.",
-                      Icon::Exclamation}));
+    EXPECT_TRUE(WithModal<PrintDialog>([&] { window->runCommand(cmd::Print); },
+                                       [](PrintDialog& d) { EXPECT_EQ(d.what(), QStringLiteral("standings")); }));
+    EXPECT_TRUE(env.messages.shown.empty());
     EXPECT_TRUE(doc().isOpen());
     EXPECT_TRUE(doc().modified);
 }

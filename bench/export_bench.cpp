@@ -1,0 +1,63 @@
+// Exporting the standings of the largest possible season to HTML and PDF,
+// beside loading that season from its file.
+
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <QGuiApplication>
+#include <filesystem>
+#include <fstream>
+
+#include "cli/Export.h"
+#include "core/data/SeasonFixtures.h"
+#include "core/data/TableFile.h"
+#include "gui/print/PrintDocument.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Fixture {
+    rzk::LeagueTable season = rzk::test::MakeSeason(40, 78, 20, 30, true);
+    std::vector<rzk::cli::ExportItem> standings = rzk::cli::ExportItems(season, "standings");
+    fs::path file = fs::temp_directory_path() / ("rzk-export-bench-" + std::to_string(::getpid()) + ".tab");
+
+    Fixture() { rzk::SaveTableFile(file, season); }
+    ~Fixture() { fs::remove(file); }
+};
+
+Fixture& Data() {
+    static Fixture fixture;
+    return fixture;
+}
+
+void BM_LoadLargestSeason(benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(rzk::LoadTableFile(Data().file));
+}
+BENCHMARK(BM_LoadLargestSeason)->Unit(benchmark::kMillisecond);
+
+void BM_StandingsToHtml(benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(rzk::cli::ExportHtml(Data().season, Data().standings));
+}
+BENCHMARK(BM_StandingsToHtml)->Unit(benchmark::kMillisecond);
+
+void BM_StandingsToPdf(benchmark::State& state) {
+    std::string pdf, error;
+    for (auto _ : state) {
+        rzk::RenderPdf(Data().season, Data().standings, pdf, error);
+        benchmark::DoNotOptimize(pdf);
+    }
+}
+BENCHMARK(BM_StandingsToPdf)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // One application for all runs, as the export call makes one for itself.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,151 @@
+#include "gui/print/PrintDialog.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPageSize>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QVBoxLayout>
+
+#include "core/data/TableFile.h"
+#include "core/season/MatchDayView.h"
+#include "gui/widgets/QtText.h"
+
+namespace rzk {
+
+namespace {
+
+QCheckBox* AddEntry(QVBoxLayout* into, const QString& text, const char* name, const char* kind) {
+    auto* box = new QCheckBox(text);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setEnabled(cli::ExportAvailable(kind));
+    into->addWidget(box);
+    return box;
+}
+
+}  // namespace
+
+PrintDialog::PrintDialog(Document& doc, Services& services, QWidget* parent)
+    : RzkDialog(services, QStringLiteral("Druckausgabe"), cmd::Print, parent), doc_(doc) {
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(new QLabel(QStringLiteral("Was soll gedruckt werden?")));
+    standings_ = AddEntry(layout, QStringLiteral("&Tabelle"), "standings", "standings");
+    matchDay_ = AddEntry(layout, QStringLiteral("&Spieltag mit Ergebnissen und Tips"), "matchday", "matchday");
+    seasonScorers_ = AddEntry(layout, QStringLiteral("Torschützen der Sa&ison"), "scorers", "scorers");
+    dayScorers_ = AddEntry(layout, QStringLiteral("Torschüt&zen des Spieltags"), "scorersDay", "scorers-day");
+    general_ = AddEntry(layout, QStringLiteral("All&gemeine Statistik"), "general", "general");
+    qualification_ = AddEntry(layout, QStringLiteral("&Qualifikation"), "qualification", "qualification");
+
+    auto* dayRow = new QHBoxLayout;
+    auto* dayLabel = new QLabel(QStringLiteral("Spieltag-&Nr.:"));
+    day_ = new QComboBox;
+    day_->setObjectName(QStringLiteral("day"));
+    dayLabel->setBuddy(day_);
+    if (doc_.season) {
+        for (int d : PlannedDays(*doc_.season)) day_->addItem(QString::number(d), d);
+        const int current = day_->findData(doc_.season->header.currentDay);
+        if (current >= 0) day_->setCurrentIndex(current);
+    }
+    dayRow->addWidget(dayLabel);
+    dayRow->addWidget(day_);
+    dayRow->addStretch();
+    layout->addLayout(dayRow);
+
+    // Without a planned day there is no match day to print.
+    if (day_->count() == 0) {
+        matchDay_->setEnabled(false);
+        dayScorers_->setEnabled(false);
+    }
+    if (!doc_.season)
+        for (QCheckBox* box : {standings_, matchDay_, seasonScorers_, dayScorers_, general_, qualification_})
+            box->setEnabled(false);
+    standings_->setChecked(standings_->isEnabled());
+    connect(matchDay_, &QCheckBox::toggled, this, &PrintDialog::syncDayEntries);
+    connect(dayScorers_, &QCheckBox::toggled, this, &PrintDialog::syncDayEntries);
+    syncDayEntries();
+
+    QBoxLayout* buttons = makeButtonRow();
+    auto* pdf = new QPushButton(QStringLiteral("Als &PDF speichern..."));
+    pdf->setObjectName(QStringLiteral("pdf"));
+    pdf->setAutoDefault(false);
+    buttons->insertWidget(2, pdf);  // after the stretch and "&Ok"
+    connect(pdf, &QPushButton::clicked, this, &PrintDialog::savePdf);
+    // Tab follows the row as it is seen: Ok, PDF, Abbruch, Hilfe.
+    setTabOrder(button(1), pdf);
+    setTabOrder(pdf, button(2));
+    layout->addLayout(buttons);
+    standings_->setFocus();
+}
+
+void PrintDialog::syncDayEntries() {
+    day_->setEnabled(matchDay_->isChecked() || dayScorers_->isChecked());
+}
+
+QString PrintDialog::what() const {
+    QStringList parts;
+    const QString day = day_->currentText();
+    const auto add = [&](QCheckBox* box, const QString& entry) {
+        if (box->isEnabled() && box->isChecked()) parts << entry;
+    };
+    add(standings_, QStringLiteral("standings"));
+    add(matchDay_, QStringLiteral("matchday:") + day);
+    add(seasonScorers_, QStringLiteral("scorers"));
+    add(dayScorers_, QStringLiteral("scorers-day:") + day);
+    add(general_, QStringLiteral("general"));
+    add(qualification_, QStringLiteral("qualification"));
+    return parts.join(QLatin1Char(','));
+}
+
+std::optional<PrintDocument> PrintDialog::document() {
+    if (!doc_.season) {
+        showNotice(Notice{"Druckausgabe", "Es ist keine Tabelle geladen, die gedruckt werden könnte.",
+                          Icon::Exclamation});
+        return std::nullopt;
+    }
+    const QString entries = what();
+    if (entries.isEmpty()) {
+        showNotice(Notice{"Druckausgabe", "Bitte wählen Sie aus, was gedruckt werden soll.",
+                          Icon::Exclamation});
+        return std::nullopt;
+    }
+    try {
+        return PrintDocument(*doc_.season, cli::ExportItems(*doc_.season, ss(entries)), FontList());
+    } catch (const std::exception& e) {  // a view refused its day: say so, print nothing
+        showNotice(Notice{"Druckausgabe", e.what(), Icon::Exclamation});
+        return std::nullopt;
+    }
+}
+
+void PrintDialog::confirm() {
+    const std::optional<PrintDocument> pages = document();
+    if (!pages) return;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setDocName(doc_.season ? qs(doc_.season->header.tableName) : QString());
+    QPrintPreviewDialog preview(&printer, this);
+    preview.setWindowTitle(QStringLiteral("Druckvorschau"));
+    connect(&preview, &QPrintPreviewDialog::paintRequested, this,
+            [&pages](QPrinter* target) { pages->print(*target); });
+    preview.exec();
+    accept();
+}
+
+void PrintDialog::savePdf() {
+    const std::optional<PrintDocument> pages = document();
+    if (!pages) return;
+    const std::optional<std::string> path =
+        services_.files.choose(this, "Als PDF speichern", FileMode::Save);
+    if (!path) return;
+    const QByteArray bytes = pages->pdf();
+    std::string reason;
+    if (!SaveFileAtomically(*path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
+                            &reason)) {
+        showNotice(Notice{"Fehler", "Die PDF-Datei kann nicht gespeichert werden. " + reason, Icon::Stop});
+        return;
+    }
+    accept();
+}
+
+}  // namespace rzk

@@ -1,0 +1,45 @@
+#pragma once
+// "Druckausgabe...": what to print, then Qt's print preview with the
+// system's printers, or straight into a PDF file. Entries whose view this
+// build does not have stay disabled.
+
+#include <QPushButton>  // RzkDialog.h needs it complete
+#include <QString>
+#include <optional>
+
+#include "gui/print/PrintDocument.h"
+#include "gui/widgets/RzkDialog.h"
+
+class QCheckBox;
+class QComboBox;
+
+namespace rzk {
+
+class PrintDialog : public RzkDialog {
+    Q_OBJECT
+public:
+    PrintDialog(Document& doc, Services& services, QWidget* parent = nullptr);
+
+    // The ticked entries in the words of `export --what` ("standings,matchday:5").
+    QString what() const;
+    // The pages of the ticked entries; nullopt (after a message) when none is ticked.
+    std::optional<PrintDocument> document();
+
+protected:
+    void confirm() override;  // opens the preview
+
+private:
+    void savePdf();
+    void syncDayEntries();
+
+    Document& doc_;
+    QCheckBox* standings_ = nullptr;
+    QCheckBox* matchDay_ = nullptr;
+    QCheckBox* seasonScorers_ = nullptr;
+    QCheckBox* dayScorers_ = nullptr;
+    QCheckBox* general_ = nullptr;
+    QCheckBox* qualification_ = nullptr;
+    QComboBox* day_ = nullptr;
+};
+
+}  // namespace rzk

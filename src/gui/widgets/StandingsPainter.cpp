@@ -1,0 +1,258 @@
+#include "gui/widgets/StandingsPainter.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPolygonF>
+#include <algorithm>
+#include <cmath>
+
+#include "gui/widgets/QtText.h"
+
+namespace rzk {
+
+namespace {
+
+constexpr int kDefaultFontSize = 15;
+constexpr int kLargestFontSize = 200;  // the font dialog offers up to 100
+
+}  // namespace
+
+QColor fromColourRef(std::uint32_t c) {
+    return QColor(static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF),
+                  static_cast<int>((c >> 16) & 0xFF));
+}
+
+TrendStyle chooseTrendStyle(const FontList& fonts) {
+    if (fonts.find(QStringLiteral("Wingdings")) >= 0) return TrendStyle::Wingdings;
+    if (fonts.find(QStringLiteral("Symbol")) >= 0) return TrendStyle::Symbol;
+    return TrendStyle::Drawn;
+}
+
+QChar trendCharacter(TrendStyle style, int trend) {
+    static constexpr char16_t wingdings[] = {233, 108, 234};
+    static constexpr char16_t symbol[] = {173, 168, 175};
+    if (trend < 0 || trend > 2) return QChar();
+    switch (style) {
+    case TrendStyle::Wingdings: return QChar(wingdings[trend]);
+    case TrendStyle::Symbol: return QChar(symbol[trend]);
+    case TrendStyle::Drawn: break;
+    }
+    return QChar();
+}
+
+int drawingFontSize(int headerSize) {
+    if (headerSize <= 0) return kDefaultFontSize;
+    return std::min(headerSize, kLargestFontSize);
+}
+
+StandingsLayout layoutStandings(const LeagueTable& season, int fontSize, const TextWidth& width) {
+    using Align = StandingsText::Align;
+    const int f = fontSize;
+    const TableHeader& h = season.header;
+    const int y0 = f + 30;
+    const int line = f + 2;
+
+    StandingsLayout out;
+    out.header = {
+        {qs(h.tableName), f, y0, Align::Left},
+        {QStringLiteral("Erstelldatum: ") + qs(h.created), f, y0 + line, Align::Left},
+        {QStringLiteral("Letzte Änderung: ") + qs(h.changed), f, y0 + 2 * line, Align::Left},
+        {QString::number(h.currentDay) + QStringLiteral(". Spieltag"), f, y0 + 3 * line, Align::Left},
+    };
+    if (season.teams.empty()) return out;
+
+    const int w3 = width(QStringLiteral("88."));
+    const int w2 = width(QStringLiteral("88"));
+    const int w3b = width(QStringLiteral("888"));
+    const int wColon = width(QStringLiteral(":"));
+    const int wBlanks = width(QStringLiteral("   "));
+    int longestName = 0;
+    for (const TeamEntry& t : season.teams) longestName = std::max(longestName, width(qs(t.name)));
+
+    int y = y0 + 5 * line;
+    for (const TeamEntry& t : season.teams) {
+        const bool first = out.rows.empty();
+        StandingsRow row;
+        row.y = y;
+        row.trend = t.trend;
+        int x = f + w3 + 20;
+        auto put = [&](const QString& text, Align align, const char* title = nullptr) {
+            row.cells.push_back({text, x, y, align});
+            if (first && title) out.titles.push_back({QString::fromUtf8(title), x, y - f / 2, Align::Left});
+        };
+        auto num = [](int v) { return QString::number(v); };
+
+        put(num(t.place) + QLatin1Char('.'), Align::Right);
+        x += w3 + 2;
+        put(qs(t.name), Align::Left);
+        x += longestName + 3 * w2;
+        put(num(t.games), Align::Right, "Absolvierte Spiele");
+        x += 2 * w2;
+        put(num(t.homeGames), Align::Right, "Heimspiele");
+        x += 2 * w2;
+        put(num(t.awayGames), Align::Right, "Auswärtsspiele");
+        x += 3 * w2;
+        put(num(t.wins), Align::Right, "Siege");
+        x += 2 * w2;
+        put(num(t.draws), Align::Right, "Unentschieden");
+        x += 2 * w2;
+        put(num(t.losses), Align::Right, "Niederlagen");
+        x += 4 * w2;
+        put(num(t.goalsScored), Align::Right);
+        x += wColon;
+        put(QStringLiteral(":"), Align::Centre, "Torverhältnis");
+        x += wColon + 2;
+        put(num(t.goalsConceded), Align::Left);
+        x += w3b + 2 * w2;
+        put(num(t.plusPoints), Align::Right);
+        x += wColon;
+        put(QStringLiteral(":"), Align::Centre, "Punktverhältnis");
+        x += wColon + 2;
+        put(num(t.minusPoints), Align::Left);
+        x += w2 + wBlanks;
+        row.trendX = x;
+        if (first) out.titles.push_back({QStringLiteral("Tendenz"), x, y - f / 2, Align::Left});
+
+        out.rows.push_back(std::move(row));
+        y += line;
+    }
+    return out;
+}
+
+StandingsPainter::StandingsPainter(const LeagueTable* season, const FontList& fonts)
+    : fontSize_(drawingFontSize(season ? season->header.fontSize : kDefaultFontSize)) {
+    const int f = fontSize_;
+    QString face = season ? qs(season->header.fontFace) : QStringLiteral("Times New Roman");
+    // The font dialog accepts the first letters of a face and stores them as
+    // typed; draw with the face they stand for, as the dialog did.
+    if (!face.isEmpty() && fonts.find(face) < 0) {
+        for (const QString& listed : fonts.faces()) {
+            if (listed.startsWith(face, Qt::CaseInsensitive)) {
+                face = listed;
+                break;
+            }
+        }
+    }
+    normalFont_ = fonts.makeFont(face, f);
+    trendStyle_ = chooseTrendStyle(fonts);
+    switch (trendStyle_) {
+    case TrendStyle::Wingdings: trendFont_ = fonts.makeFont(QStringLiteral("Wingdings"), f - 2); break;
+    case TrendStyle::Symbol: trendFont_ = fonts.makeFont(QStringLiteral("Symbol"), f - 2); break;
+    case TrendStyle::Drawn: trendFont_ = normalFont_; break;
+    }
+    background_ = fromColourRef(season ? season->header.backgroundColour : kGreen);
+    text_ = fromColourRef(season ? season->header.textColour : 0);
+}
+
+StandingsLayout StandingsPainter::layout(const LeagueTable& season, const QFontMetrics& fm) const {
+    return layoutStandings(season, fontSize_, [&fm](const QString& s) { return fm.horizontalAdvance(s); });
+}
+
+int StandingsPainter::right(const StandingsLayout& layout, const QFontMetrics& fm) const {
+    int r = 0;
+    for (const StandingsText& t : layout.header) r = std::max(r, t.x + fm.horizontalAdvance(t.text));
+    for (const StandingsText& t : layout.titles)  // turned 45 degrees: the width shrinks by 1/sqrt(2)
+        r = std::max(r, t.x + static_cast<int>(std::ceil((fm.horizontalAdvance(t.text) + fm.height()) *
+                                                         0.7072)));
+    for (const StandingsRow& row : layout.rows) {
+        for (const StandingsText& t : row.cells) {
+            const int w = fm.horizontalAdvance(t.text);
+            r = std::max(r, t.align == StandingsText::Align::Left ? t.x + w
+                            : t.align == StandingsText::Align::Centre ? t.x + w / 2
+                                                                       : t.x);
+        }
+        r = std::max(r, row.trendX + fontSize_);
+    }
+    return r;
+}
+
+int StandingsPainter::top(const StandingsLayout& layout, const QFontMetrics& fm) const {
+    int t = layout.header.empty() ? 0 : layout.header.front().y;
+    for (const StandingsText& title : layout.titles)
+        t = std::min(t, title.y - static_cast<int>(std::ceil((fm.horizontalAdvance(title.text) +
+                                                              fm.height()) * 0.7072)));
+    return t;
+}
+
+void StandingsPainter::paint(QPainter& painter, const StandingsLayout& layout, std::size_t firstRow,
+                             std::size_t endRow, bool headerLines) const {
+    painter.save();
+    painter.setFont(normalFont_);
+    painter.setPen(text_);
+    painter.setBackgroundMode(Qt::TransparentMode);
+    const QFontMetrics fm = painter.fontMetrics();
+    auto draw = [&](const StandingsText& t, int dy) {
+        const int w = fm.horizontalAdvance(t.text);
+        int x = t.x;
+        if (t.align == StandingsText::Align::Right) x -= w;
+        if (t.align == StandingsText::Align::Centre) x -= w / 2;
+        painter.drawText(QPoint(x, t.y - dy + fm.ascent()), t.text);
+    };
+    if (headerLines)
+        for (const StandingsText& t : layout.header) draw(t, 0);
+    for (const StandingsText& t : layout.titles) {
+        painter.save();
+        painter.translate(t.x, t.y);
+        painter.rotate(-45);
+        painter.drawText(QPoint(0, -fm.descent()), t.text);  // left bottom corner at the anchor
+        painter.restore();
+    }
+    endRow = std::min(endRow, layout.rows.size());
+    if (firstRow < endRow) {
+        const int dy = layout.rows[firstRow].y - layout.rows.front().y;
+        for (std::size_t i = firstRow; i < endRow; ++i) {
+            for (const StandingsText& t : layout.rows[i].cells) draw(t, dy);
+            drawTrend(painter, layout.rows[i], dy);
+        }
+    }
+    painter.restore();
+}
+
+void StandingsPainter::drawTrend(QPainter& painter, const StandingsRow& row, int dy) const {
+    const int top = row.y - dy + 1;
+    if (trendStyle_ != TrendStyle::Drawn) {
+        const QChar c = trendCharacter(trendStyle_, row.trend);
+        if (c.isNull()) return;
+        painter.save();
+        painter.setFont(trendFont_);
+        const QFontMetrics tm = painter.fontMetrics();
+        const QString s(c);
+        painter.drawText(QPoint(row.trendX - tm.horizontalAdvance(s) / 2, top + tm.ascent()), s);
+        painter.restore();
+        return;
+    }
+
+    // No symbol font here: arrows and a dot as high as the capitals of the text.
+    const QFontMetricsF fm(normalFont_, painter.device());
+    const qreal h = std::max<qreal>(fm.capHeight(), 3.0);
+    const qreal y = top + fm.ascent() - h;
+    const qreal cx = row.trendX;
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(text_);
+    const qreal headHalf = h * 0.45;
+    const qreal headHeight = h * 0.55;
+    const qreal stemHalf = std::max<qreal>(h * 0.13, 1.0);
+    if (row.trend == 0 || row.trend == 2) {
+        QPainterPath arrow;
+        arrow.setFillRule(Qt::WindingFill);
+        if (row.trend == 0) {
+            arrow.addPolygon(QPolygonF({QPointF(cx, y), QPointF(cx + headHalf, y + headHeight),
+                                        QPointF(cx - headHalf, y + headHeight)}));
+            arrow.addRect(QRectF(cx - stemHalf, y + headHeight - 0.5, 2 * stemHalf, h - headHeight + 0.5));
+        } else {
+            arrow.addPolygon(QPolygonF({QPointF(cx, y + h), QPointF(cx - headHalf, y + h - headHeight),
+                                        QPointF(cx + headHalf, y + h - headHeight)}));
+            arrow.addRect(QRectF(cx - stemHalf, y, 2 * stemHalf, h - headHeight + 0.5));
+        }
+        painter.drawPath(arrow);
+    } else if (row.trend == 1) {
+        const qreal r = h * 0.32;
+        painter.drawEllipse(QPointF(cx, y + h / 2), r, r);
+    }
+    painter.restore();
+}
+
+}  // namespace rzk

@@ -1,0 +1,286 @@
+// `export`: HTML and CSV that user texts cannot break, the standings columns,
+// the choice of what to export, all-or-nothing writing, and the PDF read back.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "cli/CliTestSupport.h"
+#include "cli/Export.h"
+#include "core/data/SeasonFixtures.h"
+#include "core/data/TableFile.h"
+
+namespace rzk::test {
+namespace {
+
+// Names a user might type, and worse: markup, quotes, separators, line breaks.
+const std::string kHostile = "<b>Rot & \"Weiß\"; 1.FC\r\n</td>'";
+
+LeagueTable Season() {
+    LeagueTable t = MakeSeason(4, 2, 2, 0);
+    t.header.tableName = "Kreisliga <A> & \"B\"";
+    t.header.currentDay = 1;
+    t.teams[0].name = kHostile;
+    t.teams[0].goalsScored = 12;
+    t.teams[0].goalsConceded = 5;
+    t.teams[0].plusPoints = 7;
+    t.teams[0].minusPoints = 1;
+    t.teams[0].trend = 0;
+    t.teams[1].name = "=HYPERLINK(\"x\")";
+    return t;
+}
+
+// Splits CSV text (';', quoted fields, CRLF) back into rows of fields.
+std::vector<std::vector<std::string>> ParseCsv(std::string text) {
+    if (text.rfind("\xEF\xBB\xBF", 0) == 0) text.erase(0, 3);
+    std::vector<std::vector<std::string>> rows(1, std::vector<std::string>(1));
+    bool quoted = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (quoted) {
+            if (c == '"' && i + 1 < text.size() && text[i + 1] == '"') {
+                rows.back().back() += '"';
+                ++i;
+            } else if (c == '"') {
+                quoted = false;
+            } else {
+                rows.back().back() += c;
+            }
+        } else if (c == '"') {
+            quoted = true;
+        } else if (c == ';') {
+            rows.back().emplace_back();
+        } else if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
+            ++i;
+            rows.emplace_back(1);
+        } else {
+            rows.back().back() += c;
+        }
+    }
+    if (rows.back().size() == 1 && rows.back()[0].empty()) rows.pop_back();
+    return rows;
+}
+
+TEST(ExportEscape, TextsAreEscapedForHtmlAndQuotedForCsv) {
+    struct Case {
+        std::string text, html, csv;
+    } cases[] = {
+        {"Ulm", "Ulm", "Ulm"},
+        {"<a href='x'>&", "&lt;a href=&#39;x&#39;&gt;&amp;", "<a href='x'>&"},
+        {"Rot;Weiß", "Rot;Weiß", "\"Rot;Weiß\""},
+        {"Der \"Club\"", "Der &quot;Club&quot;", "\"Der \"\"Club\"\"\""},
+        {"eins\nzwei", "eins\nzwei", "\"eins\nzwei\""},
+        {" vorn", " vorn", "\" vorn\""},
+        {"=1+2", "=1+2", "'=1+2"},
+        {"@SUMME(A1)", "@SUMME(A1)", "'@SUMME(A1)"},
+        {"-------", "-------", "-------"},  // "not entered" stays as shown
+        {"-3", "-3", "-3"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(cli::HtmlEscape(c.text), c.html) << c.text;
+        EXPECT_EQ(cli::CsvField(c.text), c.csv) << c.text;
+    }
+}
+
+// A statistics-like view without rows: one line a figure; the day list that
+// only steers the dialog stays out.
+TEST(ExportView, FiguresWithoutRowsBecomeLabelAndValueLines) {
+    cli::ExportItem item;
+    item.key = "general";
+    item.title = "Allgemeine Statistik";
+    item.hiddenControls = {"10"};
+    item.view.add("10", "Spieltag", std::vector<std::string>{"1", "2"});
+    item.view.add("20", "Tore; gesamt", std::string("  2.50"));
+    item.view.add("21", "Meister <fest>", true);
+    item.view.add("22", "Beste", std::vector<std::string>{"A & B", "C"});
+    const LeagueTable table = Season();
+    EXPECT_EQ(ParseCsv(cli::ExportCsv(table, item)),
+              (std::vector<std::vector<std::string>>{{"Angabe", "Wert"},
+                                                     {"Tore; gesamt", "  2.50"},
+                                                     {"Meister <fest>", "ja"},
+                                                     {"Beste", "A & B, C"}}));
+    const std::string html = cli::ExportHtml(table, {item});
+    EXPECT_NE(html.find("<tr><th>Meister &lt;fest&gt;</th><td>ja</td></tr>"), std::string::npos);
+    EXPECT_NE(html.find("<td>A &amp; B, C</td>"), std::string::npos);
+    EXPECT_EQ(html.find("<th>Spieltag</th>"), std::string::npos);
+}
+
+class ExportTest : public CliFiles {
+protected:
+    std::string Saved(const LeagueTable& table = Season()) {
+        const std::string path = Path("season.rzk");
+        EXPECT_TRUE(SaveTableFile(path, table));
+        return path;
+    }
+    // Files in the test directory other than the season.
+    std::vector<std::string> Written() const {
+        std::vector<std::string> names;
+        for (const auto& e : std::filesystem::directory_iterator(dir_))
+            if (e.path().filename() != "season.rzk") names.push_back(e.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+};
+
+TEST_F(ExportTest, HtmlIsOneSelfContainedPageThatUserTextsCannotBreak) {
+    const CallResult r = Call({"export", Saved(), "--format", "html", "--out", Path("t.html")});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::string html = ReadText(Path("t.html"));
+    EXPECT_EQ(html.rfind("<!DOCTYPE html>\n<html lang=\"de\">", 0), 0u);
+    EXPECT_NE(html.find("<meta charset=\"utf-8\">"), std::string::npos);
+    EXPECT_NE(html.find("name=\"viewport\""), std::string::npos);
+    for (const char* outside : {"<script", "src=", "href=", "<link", "url("})
+        EXPECT_EQ(html.find(outside), std::string::npos) << outside;
+    EXPECT_NE(html.find("<title>Kreisliga &lt;A&gt; &amp; &quot;B&quot;</title>"), std::string::npos);
+    EXPECT_NE(html.find("&lt;b&gt;Rot &amp; &quot;Weiß&quot;; 1.FC\r\n&lt;/td&gt;&#39;"), std::string::npos);
+    EXPECT_EQ(html.find("<b>"), std::string::npos);
+    EXPECT_EQ(html.find("</td>'"), std::string::npos);
+    // Every row of the standings is still a row: header plus four teams, and
+    // the default brings the current match day.
+    std::size_t rows = 0;
+    const std::size_t standingsEnd = html.find("</table>");
+    for (std::size_t at = 0; (at = html.find("<tr>", at)) < standingsEnd; ++at) ++rows;
+    EXPECT_EQ(rows, 5u);
+    EXPECT_NE(html.find("<span class=\"up\" title=\"verbessert\">↑</span>"), std::string::npos);
+    EXPECT_NE(html.find("<h2>1. Spieltag</h2>"), std::string::npos);
+}
+
+TEST_F(ExportTest, CsvStandingsHaveTheColumnsOfShowAndSurviveHostileNames) {
+    const CallResult r =
+        Call({"export", Saved(), "--format", "csv", "--what", "standings", "--out", Path("t.csv")});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::string csv = ReadText(Path("t.csv"));
+    EXPECT_EQ(csv.rfind("\xEF\xBB\xBFPlatz;Mannschaft;Absolvierte Spiele;Heimspiele;Auswärtsspiele;"
+                        "Siege;Unentschieden;Niederlagen;Torverhältnis;Punktverhältnis;Tendenz\r\n",
+                        0),
+              0u);
+    const auto rows = ParseCsv(csv);
+    ASSERT_EQ(rows.size(), 5u);
+    for (const auto& row : rows) EXPECT_EQ(row.size(), 11u);
+    const LeagueTable season = Season();
+    const TeamEntry& t = season.teams[0];
+    EXPECT_EQ(rows[1], (std::vector<std::string>{
+                           std::to_string(t.place) + ".", kHostile, std::to_string(t.games),
+                           std::to_string(t.homeGames), std::to_string(t.awayGames),
+                           std::to_string(t.wins), std::to_string(t.draws), std::to_string(t.losses),
+                           "12:5", "7:1", "↑"}));
+    EXPECT_EQ(rows[2][1], "'=HYPERLINK(\"x\")");  // no formula in a spreadsheet
+}
+
+TEST_F(ExportTest, SeveralCsvFilesAreNamedAfterWhatTheyHold) {
+    const std::string season = Saved();
+    ASSERT_EQ(Call({"export", season, "--format", "csv", "--what", "standings, matchday:02", "--out",
+                    Path("liga.csv")})
+                  .status,
+              0);
+    EXPECT_EQ(Written(), (std::vector<std::string>{"liga-matchday-2.csv", "liga-standings.csv"}));
+    const auto day = ParseCsv(ReadText(Path("liga-matchday-2.csv")));
+    ASSERT_EQ(day.size(), 3u);
+    EXPECT_EQ(day[0], (std::vector<std::string>{"Nr.", "Heimmannschaft", "Gastmannschaft", "Tore Heim",
+                                                "Tore Gast", "Tip Heim", "Tip Gast"}));
+
+    std::filesystem::create_directory(Path("web"));
+    ASSERT_EQ(Call({"export", season, "--format", "csv", "--what", "matchday:1,standings", "--out",
+                    Path("web")})
+                  .status,
+              0);
+    EXPECT_TRUE(std::filesystem::exists(Path("web/matchday-1.csv")));
+    EXPECT_TRUE(std::filesystem::exists(Path("web/standings.csv")));
+}
+
+TEST_F(ExportTest, WrongCallsAreRefusedAndWriteNothing) {
+    const std::string season = Saved();
+    WriteText(Path("old.html"), "alt");
+    struct Case {
+        std::vector<std::string> args;
+        int status;
+        std::string message;
+    } cases[] = {
+        {{"--format", "html", "--what", "tore"}, 2, "Unbekannte Ausgabe „tore“"},
+        {{"--format", "html", "--what", "matchday"}, 2, "Zu „matchday“ fehlt der Spieltag"},
+        {{"--format", "html", "--what", "standings:3"}, 2, "„standings“ hat keinen Spieltag."},
+        {{"--format", "html", "--what", "standings,matchday:7"}, 3, "Der 7. Spieltag ist nicht geplant."},
+        {{"--format", "html", "--what", "matchday:x"}, 3, "„x“ ist kein Spieltag"},
+        {{"--format", "doc"}, 2, "Unbekanntes Format „doc“"},
+        {{}, 2, "Es fehlt --format"},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> args{"export", season, "--out", Path("old.html")};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        const CallResult r = Call(args);
+        EXPECT_EQ(r.status, c.status) << c.message;
+        EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+        EXPECT_EQ(ReadText(Path("old.html")), "alt");
+    }
+    EXPECT_EQ(Written(), std::vector<std::string>{"old.html"});
+
+    // A view this build lacks is a usage error, not an empty page.
+    if (!cli::ExportAvailable("general")) {
+        const CallResult r = Call({"export", season, "--format", "html", "--what", "general", "--out",
+                                   Path("old.html")});
+        EXPECT_EQ(r.status, 2);
+        EXPECT_NE(r.err.find("gibt es in dieser Version"), std::string::npos) << r.err;
+    }
+}
+
+TEST_F(ExportTest, AFailedWriteLeavesNoFileBehind) {
+    const std::string season = Saved();
+    const CallResult missingDir =
+        Call({"export", season, "--format", "html", "--out", Path("fehlt/t.html")});
+    EXPECT_EQ(missingDir.status, 1);
+    EXPECT_NE(missingDir.err.find("kann nicht geschrieben werden"), std::string::npos) << missingDir.err;
+
+    std::filesystem::create_directory(Path("ordner"));
+    EXPECT_EQ(Call({"export", season, "--format", "html", "--out", Path("ordner")}).status, 1);
+
+    WriteText(Path("kaputt.rzk"), "kein Tabellenformat");
+    const CallResult damaged = Call({"export", Path("kaputt.rzk"), "--format", "csv", "--out", Path("k.csv")});
+    EXPECT_EQ(damaged.status, 1);
+    EXPECT_EQ(Written(), (std::vector<std::string>{"kaputt.rzk", "ordner"}));
+    EXPECT_TRUE(std::filesystem::is_empty(Path("ordner")));
+
+    // Several files: when the second cannot be written, the first is taken back.
+    std::filesystem::create_directory(Path("liga-matchday-1.csv"));
+    const CallResult second = Call({"export", season, "--format", "csv", "--what", "standings,matchday:1",
+                                    "--out", Path("liga.csv")});
+    EXPECT_EQ(second.status, 1);
+    EXPECT_NE(second.err.find("liga-matchday-1.csv"), std::string::npos) << second.err;
+    EXPECT_EQ(Written(), (std::vector<std::string>{"kaputt.rzk", "liga-matchday-1.csv", "ordner"}));
+}
+
+#ifdef RZK_WINDOW_BUILD
+// Runs the real program, so the PDF comes through the window build's writer.
+int Shell(const std::string& command) { return std::system(command.c_str()); }
+
+std::string Sh(const std::string& s) { return "'" + s + "'"; }
+
+TEST_F(ExportTest, PdfReadsBackWithItsPagesAndTexts) {
+    if (Shell("command -v pdftotext >/dev/null && command -v pdfinfo >/dev/null") != 0)
+        GTEST_SKIP() << "poppler-utils are not installed";
+    LeagueTable table = MakeSeason(18, 3, 9, 0);
+    table.header.tableName = "Bezirksliga Nord";
+    table.header.currentDay = 2;
+    table.teams[3].name = "Eintracht Überall";
+    const std::string season = Saved(table);
+    const std::string pdf = Path("t.pdf");
+    ASSERT_EQ(Shell("env -u DISPLAY -u WAYLAND_DISPLAY " + Sh(RZK_CLI_BINARY) + " export " + Sh(season) +
+                  " --format pdf --what standings,matchday:2 --out " + Sh(pdf)),
+              0);
+    ASSERT_EQ(Shell("pdfinfo " + Sh(pdf) + " | grep -q '^Pages: *2$'"), 0);
+    ASSERT_EQ(Shell("pdftotext " + Sh(pdf) + " " + Sh(Path("t.txt"))), 0);
+    const std::string text = ReadText(Path("t.txt"));
+    for (const char* expected : {"Bezirksliga Nord", "Eintracht Überall", "2. Spieltag", "Tore Heim"})
+        EXPECT_NE(text.find(expected), std::string::npos) << expected;
+}
+#else
+TEST_F(ExportTest, PdfNeedsTheWindowBuild) {
+    const CallResult r = Call({"export", Saved(), "--format", "pdf", "--out", Path("t.pdf")});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.err.find("nur im Programm mit Fenster"), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(Path("t.pdf")));
+}
+#endif
+
+}  // namespace
+}  // namespace rzk::test
