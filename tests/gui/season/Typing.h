@@ -3,7 +3,9 @@
 // and presses keys where the user would: at the widget that has the focus.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QSignalSpy>
 #include <QString>
 #include <QTest>
 #include <QWidget>
@@ -35,6 +37,14 @@ inline void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier,
 
 inline void Type(const QString& text) {
     if (QWidget* w = Focused()) TypeText(w, text);
+}
+
+// Alt and the underlined letter: the button clicks itself once its short press
+// animation is over, so this waits for that click (and fails without it).
+inline void PressMnemonic(QAbstractButton* button, Qt::Key letter) {
+    QSignalSpy clicked(button, &QAbstractButton::clicked);
+    Press(letter, Qt::AltModifier);
+    EXPECT_TRUE(!clicked.isEmpty() || clicked.wait()) << "Alt shortcut missed " << button->text().toStdString();
 }
 
 }  // namespace rzk::test
