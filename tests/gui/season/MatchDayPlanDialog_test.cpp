@@ -351,7 +351,7 @@ TEST(MatchDayPlanDialog, CancelOnTheSecondPageWritesNothing) {
 TEST(MatchDayPlanDialog, SecondPageSeesTheFirstPagesPairings) {
     // Names repeat, so the second page can offer a pairing the first page holds.
     std::vector<std::string> names;
-    for (int i = 1; i <= 20; ++i) names.push_back((i < 10 ? "T0" : "T") + std::to_string(i));
+    for (int i = 1; i <= 20; ++i) names.push_back(std::string(i < 10 ? "T0" : "T").append(std::to_string(i)));
     names.push_back("T01");
     names.push_back("T02");
     PlanFixture f(NewSeason(names));
