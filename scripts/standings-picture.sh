@@ -11,6 +11,10 @@ cd "$(dirname "$0")/.."
 program=$PWD/build/rasenchronist
 [ -x "$program" ] || { echo "build the program first: cmake --build build --target rasenchronist" >&2; exit 1; }
 
+for tool in xvfb-run import; do
+  command -v "$tool" >/dev/null || { echo "$tool is missing (apt-get install xvfb imagemagick)" >&2; exit 1; }
+done
+
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 teams=$(for i in $(seq 1 18); do printf '"Mannschaft %02d",' "$i"; done)
