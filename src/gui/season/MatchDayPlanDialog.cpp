@@ -72,7 +72,7 @@ MatchDayPlanDialog::MatchDayPlanDialog(Document& doc, Services& services, QWidge
             grid->addWidget(slot, r, 1 + side);
 
             auto* tip = new QLineEdit(this);
-            setControlId(tip, id + 20);
+            setControlId(tip, kFirstTipId + (id - kFirstSlotId));
             tip->setMaxLength(kTypedChars);
             tip->setFixedWidth(40);
             if (side == 0) tip->setAlignment(Qt::AlignRight);
