@@ -186,13 +186,14 @@ bool MatchDayPlanDialog::eventFilter(QObject* watched, QEvent* event) {
     const auto* key = static_cast<QKeyEvent*>(event);
     const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
     const bool space = key->key() == Qt::Key_Space;
-    if (watched == choice_ && (enter || space) && key->modifiers() == Qt::NoModifier) {
+    const bool plain = (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if (watched == choice_ && (enter || space)) {
         // Consumed even with nothing to place: Return here must never press "&Ok".
-        placeTeam(choice_->currentItem());
-        return true;
+        if (plain) placeTeam(choice_->currentItem());
+        return enter || plain;
     }
     const auto index = slots_.indexOf(qobject_cast<QPushButton*>(watched));
-    if (index >= 0 && enter && key->modifiers() == Qt::NoModifier) {
+    if (index >= 0 && enter && plain) {
         emptySlot(kFirstSlotId + static_cast<int>(index));
         return true;
     }

@@ -189,7 +189,7 @@ TEST(MatchDayPlanDialog, CursorKeysOnlyMoveSpaceAndReturnPlace) {
     Press(Qt::Key_Space);  // the last team: the cursor goes to the one before
     EXPECT_EQ(f.dialog->slotTeam(12), "Köln");
     EXPECT_EQ(f.cursor(), "Essen");
-    Press(Qt::Key_Enter);
+    Press(Qt::Key_Enter, Qt::KeypadModifier);
     EXPECT_EQ(f.dialog->slotTeam(13), "Essen");
     EXPECT_TRUE(f.dialog->isVisible());  // Return placed a team, it did not press "&Ok"
     EXPECT_TRUE(f.scripted.messages.shown.empty()) << f.scripted.messages.lastText();
