@@ -1,14 +1,25 @@
 #!/usr/bin/env bash
-# Set up, build and run every test: a normal build, then the same tests under
+# Set up, build and run every test: a Release build as users get it (tests and
+# the installed tree checked there), then the same tests in a Debug build under
 # AddressSanitizer and UndefinedBehaviorSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup-debian.sh
 export QT_QPA_PLATFORM=offscreen
 
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRZK_WERROR=ON
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DRZK_WERROR=ON
 cmake --build build
 ctest --test-dir build --output-on-failure -j2
+
+# The installed tree: program, help file, desktop entry and every icon size.
+install_dir=$(mktemp -d)
+trap 'rm -rf "$install_dir"' EXIT
+cmake --install build --prefix "$install_dir" >/dev/null
+for f in bin/rasenchronist share/rasenchronist/rzk.hlp share/applications/rasenchronist.desktop \
+         share/icons/hicolor/scalable/apps/rasenchronist.svg \
+         share/icons/hicolor/{16x16,32x32,48x48,128x128}/apps/rasenchronist.png; do
+  [ -s "$install_dir/$f" ] || { echo "not installed: $f" >&2; exit 1; }
+done
 
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DRZK_SANITIZE=ON -DRZK_BENCH=OFF -DRZK_WERROR=ON
 cmake --build build-asan

@@ -349,21 +349,36 @@ void Format(const Json& j, int indent, std::string& out) {
     const char* open = object ? "{" : "[";
     const char* close = object ? "}" : "]";
     if (j.empty()) {
-        out += std::string(open) + close;
+        out += open;
+        out += close;
         return;
     }
     const bool flat = Flat(j);
-    const std::string inner(static_cast<std::size_t>(indent + 2), ' ');
+    // Appended piece by piece: a temporary "\n" + indent string makes GCC 12
+    // at -O3 warn falsely about overlapping copies.
+    const auto newLine = [&out](int width) {
+        out += '\n';
+        out.append(static_cast<std::size_t>(width), ' ');
+    };
     out += open;
     bool first = true;
     for (auto it = j.begin(); it != j.end(); ++it) {
-        if (!first) out += ",";
+        if (!first) out += ',';
+        if (!flat)
+            newLine(indent + 2);
+        else if (object || !first)
+            out += ' ';
         first = false;
-        out += flat ? (object ? " " : (it == j.begin() ? "" : " ")) : "\n" + inner;
-        if (object) out += Scalar(Json(it.key())) + ": ";
+        if (object) {
+            out += Scalar(Json(it.key()));
+            out += ": ";
+        }
         Format(*it, indent + 2, out);
     }
-    out += flat ? (object ? " " : "") : "\n" + std::string(static_cast<std::size_t>(indent), ' ');
+    if (!flat)
+        newLine(indent);
+    else if (object)
+        out += ' ';
     out += close;
 }
 

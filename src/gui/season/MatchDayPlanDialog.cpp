@@ -2,12 +2,13 @@
 
 #include <QBoxLayout>
 #include <QComboBox>
-#include <QFocusEvent>
+#include <QKeyEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <algorithm>
 
 #include "core/data/Lookups.h"
 #include "gui/widgets/QtText.h"
@@ -65,13 +66,13 @@ MatchDayPlanDialog::MatchDayPlanDialog(Document& doc, Services& services, QWidge
             slot->setAutoDefault(false);
             slot->setMinimumWidth(180);
             slot->setStyleSheet(QStringLiteral("text-align: left; padding-left: 4px;"));
-            slot->installEventFilter(this);
+            slot->installEventFilter(this);  // Return empties it as Space and a click do
             connect(slot, &QPushButton::clicked, this, [this, id] { emptySlot(id); });
             slots_.append(slot);
             grid->addWidget(slot, r, 1 + side);
 
             auto* tip = new QLineEdit(this);
-            setControlId(tip, id + 20);
+            setControlId(tip, kFirstTipId + (id - kFirstSlotId));
             tip->setMaxLength(kTypedChars);
             tip->setFixedWidth(40);
             if (side == 0) tip->setAlignment(Qt::AlignRight);
@@ -93,11 +94,10 @@ MatchDayPlanDialog::MatchDayPlanDialog(Document& doc, Services& services, QWidge
     top->addLayout(buttons);
     next_->setEnabled(false);
 
-    // Entering a slot empties it, so the slots come last in the tab chain.
     QList<QWidget*> chain{day_, choice_};
+    for (QPushButton* slot : slots_) chain.append(slot);
     for (QLineEdit* tip : tips_) chain.append(tip);
     chain << next_ << button(1) << button(2) << button(998);
-    for (QPushButton* slot : slots_) chain.append(slot);
     for (qsizetype k = 1; k < chain.size(); ++k) setTabOrder(chain[k - 1], chain[k]);
 
     if (doc_.isOpen()) {
@@ -106,7 +106,9 @@ MatchDayPlanDialog::MatchDayPlanDialog(Document& doc, Services& services, QWidge
     }
     day_->setCurrentIndex(day_->count() > 0 ? 0 : -1);
     choice_->setCurrentRow(-1);
-    connect(choice_, &QListWidget::itemSelectionChanged, this, &MatchDayPlanDialog::teamSelected);
+    // Moving the cursor only points at a team: a click, Space or Return places it.
+    choice_->installEventFilter(this);
+    connect(choice_, &QListWidget::itemClicked, this, &MatchDayPlanDialog::placeTeam);
     day_->setFocus();
 }
 
@@ -121,13 +123,6 @@ void MatchDayPlanDialog::setSlotTeam(int id, const QString& team) {
     slot->setProperty(kTeamProperty, team);
     QString shown = team;
     slot->setText(shown.replace(QLatin1Char('&'), QStringLiteral("&&")));  // no mnemonics in names
-}
-
-void MatchDayPlanDialog::clearChoice() {
-    updating_ = true;
-    choice_->clearSelection();
-    choice_->setCurrentRow(-1);
-    updating_ = false;
 }
 
 Outcome MatchDayPlanDialog::checkPlacement(const QString& home, const QString& guest) const {
@@ -145,10 +140,8 @@ Outcome MatchDayPlanDialog::checkPlacement(const QString& home, const QString& g
     return CheckPlacement(withFirstPage, ss(home), ss(guest));
 }
 
-void MatchDayPlanDialog::teamSelected() {
-    if (updating_ || !doc_.isOpen()) return;
-    const QList<QListWidgetItem*> selected = choice_->selectedItems();
-    if (selected.isEmpty()) return;
+void MatchDayPlanDialog::placeTeam(QListWidgetItem* item) {
+    if (item == nullptr || !doc_.isOpen()) return;
     if (!secondPage_ && placed_ >= kSlots) return;
 
     int id = 0;
@@ -156,20 +149,18 @@ void MatchDayPlanDialog::teamSelected() {
         if (slotTeam(kFirstSlotId + k).isEmpty()) id = kFirstSlotId + k;
     if (id == 0) return;
 
-    QListWidgetItem* item = selected.front();
     const QString team = item->text();
     const QString home = isHomeSlot(id) ? team : slotTeam(id - 1);
     const QString guest = isHomeSlot(id) ? slotTeam(id + 1) : team;
     if (const Outcome check = checkPlacement(home, guest); !check.ok()) {
-        clearChoice();  // the team stays in the list and can be chosen again
-        showNotice(*check.refusal);
+        showNotice(*check.refusal);  // the team stays in the list and can be chosen again
         return;
     }
 
-    updating_ = true;
-    delete choice_->takeItem(choice_->row(item));
-    updating_ = false;
-    clearChoice();
+    // The cursor moves on to the team that followed, so Space can be pressed again.
+    const int row = choice_->row(item);
+    delete choice_->takeItem(row);
+    if (choice_->count() > 0) choice_->setCurrentRow(std::min(row, choice_->count() - 1));
     setSlotTeam(id, team);
     if (!secondPage_) {
         ++placed_;
@@ -182,10 +173,7 @@ void MatchDayPlanDialog::emptySlot(int id) {
     const QString team = slotTeam(id);
     if (team.isEmpty()) return;
     setSlotTeam(id, QString());
-    updating_ = true;
     choice_->addItem(team);
-    updating_ = false;
-    clearChoice();
     if (!secondPage_) {
         if (placed_ == kSlots) next_->setEnabled(false);
         if (placed_ > 0) --placed_;
@@ -194,13 +182,20 @@ void MatchDayPlanDialog::emptySlot(int id) {
 }
 
 bool MatchDayPlanDialog::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::FocusIn) {
-        // Only the user entering a slot empties it, not the window regaining focus.
-        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        const auto index = slots_.indexOf(qobject_cast<QPushButton*>(watched));
-        if (index >= 0 && (reason == Qt::MouseFocusReason || reason == Qt::TabFocusReason ||
-                           reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason))
-            emptySlot(kFirstSlotId + static_cast<int>(index));
+    if (event->type() != QEvent::KeyPress) return RzkDialog::eventFilter(watched, event);
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+    const bool space = key->key() == Qt::Key_Space;
+    const bool plain = (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if (watched == choice_ && (enter || space)) {
+        // Consumed even with nothing to place: Return here must never press "&Ok".
+        if (plain) placeTeam(choice_->currentItem());
+        return enter || plain;
+    }
+    const auto index = slots_.indexOf(qobject_cast<QPushButton*>(watched));
+    if (index >= 0 && enter && plain) {
+        emptySlot(kFirstSlotId + static_cast<int>(index));
+        return true;
     }
     return RzkDialog::eventFilter(watched, event);
 }
@@ -230,6 +225,7 @@ void MatchDayPlanDialog::nextPage() {
     secondPage_ = true;
     next_->setEnabled(false);
     day_->setEnabled(false);
+    if (choice_->currentRow() < 0 && choice_->count() > 0) choice_->setCurrentRow(0);
     choice_->setFocus();
 }
 

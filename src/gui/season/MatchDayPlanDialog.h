@@ -13,6 +13,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QListWidgetItem;
 
 namespace rzk {
 
@@ -33,11 +34,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void teamSelected();
-    void emptySlot(int id);  // a slot clicked or entered: its team goes back to the list
+    void placeTeam(QListWidgetItem* item);  // into the first free slot, home before guest
+    void emptySlot(int id);  // a slot clicked or Return on it: its team goes back to the list
     void nextPage();
     void setSlotTeam(int id, const QString& team);
-    void clearChoice();
     std::vector<PlanRow> pageRows() const;
     Outcome checkPlacement(const QString& home, const QString& guest) const;
 
@@ -51,7 +51,6 @@ private:
 
     bool secondPage_ = false;
     int placed_ = 0;  // teams placed on the first page
-    bool updating_ = false;  // list changes made here are no user selection
     std::string dayText_;    // the day as it was when the first page was checked
     std::vector<PlanRow> firstPage_;
 };

@@ -72,6 +72,9 @@ MatchDayViewDialog::MatchDayViewDialog(Document& doc, Services& services, QWidge
         for (int d : PlannedDays(*doc_.season)) days_->addItem(QString::number(d), d);
     days_->setCurrentIndex(-1);  // rows stay blank until a day is chosen
     connect(days_, &QComboBox::currentIndexChanged, this, &MatchDayViewDialog::dayChosen);
+    // The scroll bar takes the focus so rows beyond the tenth are reached by key.
+    scroller_->bar()->setFocusPolicy(Qt::StrongFocus);
+    setTabOrder(days_, scroller_->bar());
     days_->setFocus();
 }
 

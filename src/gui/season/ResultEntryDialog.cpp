@@ -94,6 +94,11 @@ ResultEntryDialog::ResultEntryDialog(Document& doc, Services& services, QWidget*
         for (int d : PlannedDays(*doc_.season)) days_->addItem(QString::number(d), d);
     days_->setCurrentIndex(-1);
     connect(days_, &QComboBox::currentIndexChanged, this, &ResultEntryDialog::dayChosen);
+    // The scroll bar takes the focus after the last result, so rows beyond the
+    // tenth are reached by key (arrows, Page Up/Down) without the mouse.
+    scroller_->bar()->setFocusPolicy(Qt::StrongFocus);
+    setTabOrder(edits_.back()[1], scroller_->bar());
+    setTabOrder(scroller_->bar(), button(1));
     days_->setFocus();
 }
 

@@ -117,6 +117,10 @@ SettingsDialog::SettingsDialog(Document& doc, Services& services, QWidget* paren
         slider->setSingleStep(1);
         slider->setPageStep(16);
         slider->setMinimumWidth(98);
+        // Colours set with the arrow keys too; a scroll bar's keys run backwards
+        // when lying down (Right would lower the value), so they are turned round.
+        slider->setFocusPolicy(Qt::StrongFocus);
+        slider->setInvertedControls(false);
         const std::uint32_t colour = startColours[k / 3];
         const std::uint32_t divisor[3] = {1, 256, 65536};
         slider->setValue(static_cast<int>(colour / divisor[k % 3] % 256));

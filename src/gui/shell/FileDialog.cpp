@@ -173,7 +173,9 @@ bool FileDialog::eventFilter(QObject* watched, QEvent* event) {
     if (watched == dirs_ && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            if (!dirs_->selectedItems().isEmpty()) enterListedDirectory(dirs_->selectedItems().first());
+            // The cursor's entry, also when the list was entered by key and
+            // nothing is selected yet.
+            if (QListWidgetItem* item = dirs_->currentItem()) enterListedDirectory(item);
             return true;
         }
     }

@@ -40,7 +40,7 @@ TEST(Cp1252, WhatCannotBeStored) {
         "Łódź",               // outside Windows-1252
         "Tor 😀",             // outside the basic plane
         "\u0080",             // C1 control without a byte of its own
-        "a\xFF" "b",          // not UTF-8
+        "a\377b",             // not UTF-8
         "\xC3",               // cut sequence
         "\xC0\xAF",           // overlong
         "\xED\xA0\x80",       // surrogate

@@ -15,7 +15,7 @@ using test::MakeTeam;
 using ::testing::ElementsAre;
 
 TeamEntry Record(int id, int plus, int minus, int scored, int conceded) {
-    TeamEntry t = MakeTeam(id, "T" + std::to_string(id));
+    TeamEntry t = MakeTeam(id, std::string("T").append(std::to_string(id)));
     t.plusPoints = static_cast<std::uint8_t>(plus);
     t.minusPoints = static_cast<std::uint8_t>(minus);
     t.goalsScored = static_cast<std::int16_t>(scored);

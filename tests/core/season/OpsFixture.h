@@ -33,7 +33,7 @@ inline Document SeasonWith(const std::vector<std::string>& names) {
 // Teams "T1".."Tn".
 inline Document SeasonOf(int teams) {
     std::vector<std::string> names;
-    for (int i = 1; i <= teams; ++i) names.push_back("T" + std::to_string(i));
+    for (int i = 1; i <= teams; ++i) names.push_back(std::string("T").append(std::to_string(i)));
     return SeasonWith(names);
 }
 

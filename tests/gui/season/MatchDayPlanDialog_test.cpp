@@ -1,13 +1,12 @@
-// Planning a match day: the day choice, placing and returning teams, the
-// existing-pairing check (also against the first page not yet stored), the
-// checks of OK and "&Weiter...", and what OK stores.
+// Planning a match day: the day choice, placing and returning teams by mouse
+// and by key, the existing-pairing check (also against the first page not yet
+// stored), the checks of OK and "&Weiter...", and what OK stores.
 #include "gui/season/MatchDayPlanDialog.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QComboBox>
-#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -20,11 +19,13 @@
 #include "core/data/Lookups.h"
 #include "core/season/NewTable.h"
 #include "gui/widgets/QtText.h"
+#include "Typing.h"
 
 namespace rzk {
 namespace {
 
 using test::NewSeason;
+using test::Press;
 using test::PutPairings;
 
 struct PlanFixture {
@@ -34,7 +35,7 @@ struct PlanFixture {
 
     explicit PlanFixture(Document d) : doc(std::move(d)) {
         dialog = std::make_unique<MatchDayPlanDialog>(doc, scripted.services, nullptr);
-        dialog->show();
+        test::ShowActive(dialog.get());
     }
     QComboBox* day() const { return dialog->control<QComboBox>(10); }
     QListWidget* choice() const { return dialog->control<QListWidget>(9); }
@@ -45,12 +46,15 @@ struct PlanFixture {
         for (int k = 0; k < choice()->count(); ++k) names << choice()->item(k)->text();
         return names;
     }
-    // Selects the first list entry with that name, as a click would.
+    // Clicks the first list entry with that name.
     void choose(const QString& name) {
         const auto items = choice()->findItems(name, Qt::MatchExactly);
         ASSERT_FALSE(items.isEmpty()) << ss(name);
-        choice()->setCurrentItem(items.front());
+        choice()->scrollToItem(items.front());
+        QTest::mouseClick(choice()->viewport(), Qt::LeftButton, {},
+                          choice()->visualItemRect(items.front()).center());
     }
+    QString cursor() const { return choice()->currentItem() ? choice()->currentItem()->text() : QString(); }
     void chooseAll(const QStringList& names) {
         for (const QString& n : names) choose(n);
     }
@@ -153,16 +157,78 @@ TEST(MatchDayPlanDialog, EmptiedSlotReturnsItsTeamAndFreesTheDayChoice) {
     EXPECT_EQ(f.choiceNames().size(), 4);
 }
 
-TEST(MatchDayPlanDialog, EnteringASlotEmptiesItButTheWindowRegainingFocusDoesNot) {
+TEST(MatchDayPlanDialog, CursorKeysOnlyMoveSpaceAndReturnPlace) {
+    PlanFixture f(NewSeason({"Aachen", "Bochum", "Bremen", "Dortmund", "Essen", "Köln"}));
+    f.choice()->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), f.choice());
+    struct Move {
+        Qt::Key key;
+        const char* typed;
+        QString cursor;
+    };
+    const Move moves[] = {
+        {Qt::Key_End, "", "Köln"},          {Qt::Key_Home, "", "Aachen"}, {Qt::Key_Down, "", "Bochum"},
+        {Qt::Key_unknown, "d", "Dortmund"}, {Qt::Key_Up, "", "Bremen"},
+    };
+    for (const Move& m : moves) {
+        if (m.key == Qt::Key_unknown)
+            test::Type(QString::fromUtf8(m.typed));
+        else
+            Press(m.key);
+        EXPECT_EQ(f.cursor(), m.cursor) << m.key << m.typed;
+        EXPECT_EQ(f.choice()->count(), 6);  // nothing placed by moving
+    }
+    EXPECT_EQ(f.dialog->slotTeam(11), "");
+    EXPECT_TRUE(f.day()->isEnabled());
+
+    Press(Qt::Key_Return);  // Bremen home, the cursor stays on the next team
+    EXPECT_EQ(f.dialog->slotTeam(11), "Bremen");
+    EXPECT_EQ(f.cursor(), "Dortmund");
+    EXPECT_FALSE(f.day()->isEnabled());
+    Press(Qt::Key_End);
+    Press(Qt::Key_Space);  // the last team: the cursor goes to the one before
+    EXPECT_EQ(f.dialog->slotTeam(12), "Köln");
+    EXPECT_EQ(f.cursor(), "Essen");
+    Press(Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(f.dialog->slotTeam(13), "Essen");
+    EXPECT_TRUE(f.dialog->isVisible());  // Return placed a team, it did not press "&Ok"
+    EXPECT_TRUE(f.scripted.messages.shown.empty()) << f.scripted.messages.lastText();
+
+    // With the list emptied, Return still does not confirm.
+    Press(Qt::Key_Return, Qt::NoModifier, 3);
+    EXPECT_TRUE(f.choiceNames().isEmpty());
+    Press(Qt::Key_Return);
+    EXPECT_TRUE(f.dialog->isVisible());
+    EXPECT_TRUE(f.scripted.messages.shown.empty()) << f.scripted.messages.lastText();
+    EXPECT_FALSE(f.doc.modified);
+}
+
+TEST(MatchDayPlanDialog, TabRunsThroughDayListSlotsTipsAndButtonsWithoutEmptyingSlots) {
     PlanFixture f(NewSeason(4));
-    f.chooseAll({"T01", "T02"});
-    QFocusEvent back(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
-    QApplication::sendEvent(f.dialog->control<QPushButton>(11), &back);
-    EXPECT_EQ(f.dialog->slotTeam(11), "T01");
-    QFocusEvent tab(QEvent::FocusIn, Qt::TabFocusReason);
-    QApplication::sendEvent(f.dialog->control<QPushButton>(12), &tab);
+    f.day()->setFocus();
+    Press(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), f.choice());
+    Press(Qt::Key_Space, Qt::NoModifier, 2);  // entering the list put the cursor on its first team
+    QList<QWidget*> expected;
+    for (int id = 11; id <= 50; ++id) expected << f.dialog->control<QWidget>(id);
+    expected << f.button(1) << f.button(2) << f.button(998);  // "&Weiter..." is disabled
+    for (QWidget* next : expected) {
+        Press(Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), next) << ss(next->objectName());
+    }
+    EXPECT_EQ(f.dialog->slotTeam(11), "T01");  // passing a slot leaves its team there
+    EXPECT_EQ(f.dialog->slotTeam(12), "T02");
+
+    // Return or Space on a filled slot sends its team back, as a click does.
+    f.button(12)->setFocus();
+    Press(Qt::Key_Return);
     EXPECT_EQ(f.dialog->slotTeam(12), "");
-    EXPECT_TRUE(f.choiceNames().contains("T02"));
+    f.button(11)->setFocus();
+    Press(Qt::Key_Space);
+    EXPECT_EQ(f.dialog->slotTeam(11), "");
+    EXPECT_EQ(f.choiceNames(), QStringList({"T01", "T02", "T03", "T04"}));
+    EXPECT_TRUE(f.dialog->isVisible());
+    EXPECT_TRUE(f.day()->isEnabled());
 }
 
 TEST(MatchDayPlanDialog, OkRefusesBadEntriesAndWritesNothing) {
@@ -285,7 +351,7 @@ TEST(MatchDayPlanDialog, CancelOnTheSecondPageWritesNothing) {
 TEST(MatchDayPlanDialog, SecondPageSeesTheFirstPagesPairings) {
     // Names repeat, so the second page can offer a pairing the first page holds.
     std::vector<std::string> names;
-    for (int i = 1; i <= 20; ++i) names.push_back((i < 10 ? "T0" : "T") + std::to_string(i));
+    for (int i = 1; i <= 20; ++i) names.push_back(std::string(i < 10 ? "T0" : "T").append(std::to_string(i)));
     names.push_back("T01");
     names.push_back("T02");
     PlanFixture f(NewSeason(names));

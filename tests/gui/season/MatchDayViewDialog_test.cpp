@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
@@ -12,6 +13,7 @@
 #include "gui/widgets/ScriptedServices.h"
 #include "gui/season/NewSeason.h"
 #include "core/season/NewTable.h"
+#include "Typing.h"
 
 namespace rzk {
 namespace {
@@ -104,6 +106,19 @@ TEST(MatchDayViewDialog, FourteenPairingsScrollAndAnotherDayStartsAtTheTop) {
     f.dialog.control<QPushButton>(1)->click();
     EXPECT_EQ(f.dialog.result(), QDialog::Accepted);
     EXPECT_FALSE(f.doc.modified);
+}
+
+TEST(MatchDayViewDialog, KeysChooseTheDayAndScrollItsRows) {
+    ViewFixture f;
+    test::ShowActive(&f.dialog);
+    ASSERT_EQ(QApplication::focusWidget(), f.days());
+    test::Press(Qt::Key_Down);  // day 4, the first planned one
+    test::Press(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), f.bar());
+    test::Press(Qt::Key_Down, Qt::NoModifier, 4);
+    EXPECT_EQ(f.row(1)[0], "5.");
+    test::Press(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), f.dialog.control<QPushButton>(1));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,9 +15,12 @@
 #include "gui/widgets/ScriptedServices.h"
 #include "gui/season/NewSeason.h"
 #include "core/season/NewTable.h"
+#include "Typing.h"
 
 namespace rzk {
 namespace {
+
+using test::Press;
 
 // 24 teams "T01".."T24". Day 1: T01-T02, T03-T04, ... (12 pairings);
 // day 2: T02-T01 only, already 3:1.
@@ -175,6 +179,27 @@ TEST(ResultEntryDialog, EmptiedFieldsRemoveTheResult) {
             EXPECT_EQ(team.plusPoints, 0) << team.name;
         }
     }
+}
+
+TEST(ResultEntryDialog, RowsBeyondTheTenthAreReachedByKey) {
+    ResultFixture f;
+    test::ShowActive(&f.dialog);
+    ASSERT_EQ(QApplication::focusWidget(), f.days());
+    Press(Qt::Key_Down);  // day 1, twelve pairings
+    Press(Qt::Key_Tab, Qt::NoModifier, 21);  // past the twenty fields to the scroll bar
+    ASSERT_EQ(QApplication::focusWidget(), f.bar());
+    Press(Qt::Key_PageDown);
+    EXPECT_EQ(f.name(11), "T21");  // rows 11 and 12 at the top
+    Press(Qt::Key_Tab, Qt::ShiftModifier);  // back over the empty rows to row 12
+    EXPECT_EQ(QApplication::focusWidget(), f.guest(2));
+    test::Type("4");
+    Press(Qt::Key_Tab, Qt::ShiftModifier);
+    test::Type("5");
+    test::PressMnemonic(f.ok(), Qt::Key_O);
+    EXPECT_TRUE(f.scripted.messages.shown.empty()) << f.scripted.messages.lastText();
+    const MatchEntry& twelfth = f.doc.season->day(1)[11];
+    EXPECT_EQ(twelfth.homeGoals, 5);
+    EXPECT_EQ(twelfth.guestGoals, 4);
 }
 
 TEST(ResultEntryDialog, CancelWritesNothing) {

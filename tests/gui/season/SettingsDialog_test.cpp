@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QImage>
 #include <QPushButton>
@@ -14,11 +15,14 @@
 #include "gui/widgets/ScriptedServices.h"
 #include "gui/season/NewSeason.h"
 #include "core/season/NewTable.h"
+#include "gui/widgets/QtText.h"
+#include "Typing.h"
 
 namespace rzk {
 namespace {
 
 using test::NewSeason;
+using test::Press;
 
 struct SettingsFixture {
     Document doc;
@@ -90,6 +94,32 @@ TEST(SettingsDialog, SlidersRecolourTheSampleAtOnceAndOkStoresTheColours) {
     EXPECT_EQ(f.doc.season->header.backgroundColour, 0x01FF00u);
     EXPECT_TRUE(f.doc.modified);
     EXPECT_EQ(f.doc.season->header.changed, "16.12.2026");
+}
+
+TEST(SettingsDialog, KeyboardReachesEveryControlAndMovesTheSliders) {
+    SettingsFixture f(NewSeason(18));
+    test::ShowActive(f.dialog.get());
+    ASSERT_EQ(QApplication::focusWidget(), f.radio(11));
+    Press(Qt::Key_Right);  // the other radio button, as a click
+    EXPECT_TRUE(f.radio(12)->isChecked());
+    EXPECT_TRUE(f.list(15)->isEnabled());
+    QList<QWidget*> chain{f.list(15), f.list(16)};  // the UEFA-cup lists are off now
+    for (int id = 17; id <= 22; ++id) chain << f.slider(id);
+    chain << f.dialog->control<QPushButton>(1);
+    for (QWidget* next : chain) {
+        Press(Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), next) << ss(next->objectName());
+    }
+    f.slider(17)->setFocus();
+    Press(Qt::Key_End);  // text red 255
+    f.slider(20)->setFocus();
+    Press(Qt::Key_Home);  // background red stays 0
+    Press(Qt::Key_Right);  // right means more, as the bar is drawn
+    test::PressMnemonic(f.dialog->control<QPushButton>(1), Qt::Key_O);
+    EXPECT_TRUE(f.scripted.messages.shown.empty()) << f.scripted.messages.lastText();
+    EXPECT_EQ(f.doc.season->header.textColour, 255u);
+    EXPECT_EQ(f.doc.season->header.backgroundColour, 0x00FF01u);
+    EXPECT_EQ(f.doc.season->header.leaderTitle, 1);
 }
 
 TEST(SettingsDialog, CancelAfterMovingSlidersKeepsTheColours) {

@@ -169,6 +169,30 @@ TEST_F(FileDialogTest, DoubleClickOnADirectoryEntersIt) {
     EXPECT_EQ(d->result(), 0);
 }
 
+TEST_F(FileDialogTest, WorksByKeyboardAlone) {
+    auto d = open();
+    QApplication::setActiveWindow(d.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(d.get()));
+    ASSERT_EQ(QApplication::focusWidget(), name(*d));
+    const auto press = [](Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+        QTest::keyClick(QApplication::focusWidget(), key, mods);
+    };
+    press(Qt::Key_D, Qt::AltModifier);
+    EXPECT_EQ(QApplication::focusWidget(), files(*d));
+    press(Qt::Key_V, Qt::AltModifier);
+    ASSERT_EQ(QApplication::focusWidget(), dirs(*d));
+    press(Qt::Key_Return);  // the cursor rests on "[..]", nothing selected yet
+    EXPECT_EQ(QDir::currentPath(), QFileInfo(root_).path());
+    EXPECT_EQ(d->result(), 0);
+
+    press(Qt::Key_N, Qt::AltModifier);
+    ASSERT_EQ(QApplication::focusWidget(), name(*d));
+    QTest::keyClicks(name(*d), root_ + "/Saison/inner.rzk");
+    press(Qt::Key_Return);
+    EXPECT_EQ(d->result(), QDialog::Accepted);
+    EXPECT_EQ(d->chosenPath(), root_ + "/Saison/inner.rzk");
+}
+
 TEST_F(FileDialogTest, RootAndHomeEntriesLeadThere) {
     auto d = open();
     doubleClick(dirs(*d), FileDialog::rootEntry());

@@ -86,7 +86,8 @@ TEST_F(SeasonCommandsTest, EveryCommandOpensItsDialog) {
         {cmd::ScorersMatch, "Spielpaarung auswählen"},
     };
     for (const auto& [command, caption] : commands) {
-        EXPECT_EQ(RunModal([&] { window->runCommand(command); }), QString::fromUtf8(caption)) << command;
+        EXPECT_EQ(RunModal([&, command = command] { window->runCommand(command); }), QString::fromUtf8(caption))
+            << command;
     }
     EXPECT_FALSE(window->document().modified);  // all cancelled
     EXPECT_TRUE(env.messages.shown.empty());

@@ -434,17 +434,5 @@ TEST_F(StandingsWindowTest, CloseAsksTheCloseCheck) {
     EXPECT_TRUE(w.isNull()) << "the window deletes itself";
 }
 
-// RZK_STANDINGS_PNG=<file> writes an 18-team season as the window shows it.
-TEST_F(StandingsWindowTest, WritesAPictureOnRequest) {
-    const QString out = qEnvironmentVariable("RZK_STANDINGS_PNG");
-    if (out.isEmpty()) GTEST_SKIP() << "RZK_STANDINGS_PNG not set";
-    doc_.season = makeSeason(18);
-    const int size = qEnvironmentVariableIntValue("RZK_STANDINGS_SIZE");
-    if (size > 0) doc_.season->header.fontSize = static_cast<std::int16_t>(size);
-    auto w = window();
-    QImage img = render(*w, {800, 480});
-    EXPECT_TRUE(img.save(out));
-}
-
 }  // namespace
 }  // namespace rzk
