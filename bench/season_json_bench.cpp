@@ -47,7 +47,7 @@ void BM_ImportJson(benchmark::State& state) {
 
 void BM_ImportManyKeys(benchmark::State& state) {
     nlohmann::json season = rzk::cli::SeasonToJson(rzk::test::MakeSeason(4, 1, 2, 3));
-    for (std::int64_t k = 0; k < state.range(0); ++k) season["x" + std::to_string(k)] = k;
+    for (std::int64_t k = 0; k < state.range(0); ++k) season[std::string("x").append(std::to_string(k))] = k;
     const std::string text = season.dump();
     for (auto _ : state) {
         rzk::LeagueTable table = Import(text);

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QScrollBar>
 
+#include "gui/widgets/EntryField.h"
 #include "gui/widgets/QtText.h"
 #include "gui/widgets/RowScroller.h"
 
@@ -15,14 +16,6 @@ constexpr int kHelpTopic = 162;
 constexpr int kDayId = 36;  // then home 37, guest 38, home goals 39, guest goals 40
 constexpr int kFirstRowId = 11;  // 11 + 5r .. 15 + 5r
 constexpr int kFirstLabelId = 51;
-
-QLabel* makeText(QWidget* parent, int id, Qt::Alignment align = Qt::AlignLeft) {
-    auto* label = new QLabel(parent);
-    label->setTextFormat(Qt::PlainText);
-    label->setAlignment(align | Qt::AlignVCenter);
-    RzkDialog::setControlId(label, id);
-    return label;
-}
 }  // namespace
 
 MatchScorerListDialog::MatchScorerListDialog(Document& doc, Services& services,
@@ -35,7 +28,7 @@ MatchScorerListDialog::MatchScorerListDialog(Document& doc, Services& services,
 
     auto* heading = new QGridLayout;
     std::array<QLabel*, 5> head{};
-    for (int i = 0; i < 5; ++i) head[static_cast<std::size_t>(i)] = makeText(this, kDayId + i);
+    for (int i = 0; i < 5; ++i) head[static_cast<std::size_t>(i)] = MakeStaticText(this, kDayId + i);
     if (list) {
         const std::array<std::string, 5> texts{list->day, list->home, list->guest, list->homeGoals,
                                                list->guestGoals};
@@ -63,12 +56,12 @@ MatchScorerListDialog::MatchScorerListDialog(Document& doc, Services& services,
     grid->addWidget(new QLabel(QStringLiteral("Min."), this), 0, 6, Qt::AlignRight);
     std::vector<QLabel*> numbers;
     for (int r = 0; r < kVisibleRows; ++r) {
-        QLabel* number = makeText(this, kFirstLabelId + r, Qt::AlignRight);
+        QLabel* number = MakeStaticText(this, kFirstLabelId + r, Qt::AlignRight);
         numbers.push_back(number);
         const int id = kFirstRowId + 5 * r;
-        std::array<QLabel*, 5> row{makeText(this, id, Qt::AlignRight), makeText(this, id + 1),
-                                   makeText(this, id + 2), makeText(this, id + 3),
-                                   makeText(this, id + 4, Qt::AlignRight)};
+        std::array<QLabel*, 5> row{MakeStaticText(this, id, Qt::AlignRight), MakeStaticText(this, id + 1),
+                                   MakeStaticText(this, id + 2), MakeStaticText(this, id + 3),
+                                   MakeStaticText(this, id + 4, Qt::AlignRight)};
         grid->addWidget(number, r + 1, 0);
         grid->addWidget(row[0], r + 1, 1);
         grid->addWidget(new QLabel(QStringLiteral(":"), this), r + 1, 2);

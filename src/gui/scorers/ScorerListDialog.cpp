@@ -7,6 +7,7 @@
 #include <QScrollBar>
 
 #include "core/season/MatchDayView.h"
+#include "gui/widgets/EntryField.h"
 #include "gui/widgets/QtText.h"
 #include "gui/widgets/RowScroller.h"
 
@@ -18,21 +19,13 @@ constexpr int kTableNameId = 9;
 constexpr int kDayListId = 10;
 constexpr int kFirstRowId = 11;  // goals 11 + 3r, player 12 + 3r, team 13 + 3r
 constexpr int kFirstLabelId = 51;
-
-QLabel* makeText(QWidget* parent, int id, Qt::Alignment align) {
-    auto* label = new QLabel(parent);
-    label->setTextFormat(Qt::PlainText);
-    label->setAlignment(align | Qt::AlignVCenter);
-    RzkDialog::setControlId(label, id);
-    return label;
-}
 }  // namespace
 
 ScorerRankingDialog::ScorerRankingDialog(Document& doc, Services& services, const QString& caption,
                                          QWidget* parent)
     : RzkDialog(services, caption, kHelpTopic, parent), doc_(doc) {
     top_ = new QVBoxLayout(this);
-    QLabel* name = makeText(this, kTableNameId, Qt::AlignHCenter);
+    QLabel* name = MakeStaticText(this, kTableNameId, Qt::AlignHCenter);
     name->setText(doc_.isOpen() ? qs(doc_.season->header.tableName) : QString());
     QFont bold = name->font();
     bold.setBold(true);
@@ -48,11 +41,11 @@ void ScorerRankingDialog::addRows() {
     grid->addWidget(new QLabel(QStringLiteral("Verein"), this), 0, 3);
     std::vector<QLabel*> ranks;
     for (int r = 0; r < kVisibleRows; ++r) {
-        QLabel* rank = makeText(this, kFirstLabelId + r, Qt::AlignRight);
+        QLabel* rank = MakeStaticText(this, kFirstLabelId + r, Qt::AlignRight);
         ranks.push_back(rank);
-        std::array<QLabel*, 3> row{makeText(this, kFirstRowId + 3 * r, Qt::AlignRight),
-                                   makeText(this, kFirstRowId + 3 * r + 1, Qt::AlignLeft),
-                                   makeText(this, kFirstRowId + 3 * r + 2, Qt::AlignLeft)};
+        std::array<QLabel*, 3> row{MakeStaticText(this, kFirstRowId + 3 * r, Qt::AlignRight),
+                                   MakeStaticText(this, kFirstRowId + 3 * r + 1, Qt::AlignLeft),
+                                   MakeStaticText(this, kFirstRowId + 3 * r + 2, Qt::AlignLeft)};
         grid->addWidget(rank, r + 1, 0);
         for (int c = 0; c < 3; ++c) grid->addWidget(row[static_cast<std::size_t>(c)], r + 1, c + 1);
         rows_.append(row);

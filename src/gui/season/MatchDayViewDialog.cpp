@@ -8,6 +8,7 @@
 #include <QScrollBar>
 
 #include "core/season/MatchDayView.h"
+#include "gui/widgets/EntryField.h"
 #include "gui/widgets/QtText.h"
 #include "gui/widgets/RowScroller.h"
 
@@ -20,14 +21,6 @@ constexpr int kFirstTipId = 31;     // home 29 + 2r, guest 30 + 2r
 constexpr int kFirstLabelId = 51;
 constexpr int kFirstResultId = 61;  // home 59 + 2r, guest 60 + 2r
 constexpr int kMaxRows = kMaxPairings;
-
-QLabel* makeText(QWidget* parent, int id, Qt::Alignment align) {
-    auto* label = new QLabel(parent);
-    label->setTextFormat(Qt::PlainText);
-    label->setAlignment(align | Qt::AlignVCenter);
-    RzkDialog::setControlId(label, id);
-    return label;
-}
 }  // namespace
 
 MatchDayViewDialog::MatchDayViewDialog(Document& doc, Services& services, QWidget* parent)
@@ -45,15 +38,15 @@ MatchDayViewDialog::MatchDayViewDialog(Document& doc, Services& services, QWidge
     grid->addWidget(new QLabel(QStringLiteral("Tip"), this), 0, 5, 1, 2, Qt::AlignCenter);
     std::vector<QLabel*> numbers;
     for (int r = 1; r <= kVisibleRows; ++r) {
-        QLabel* number = makeText(this, kFirstLabelId + r - 1, Qt::AlignRight);
+        QLabel* number = MakeStaticText(this, kFirstLabelId + r - 1, Qt::AlignRight);
         numbers.push_back(number);
         std::array<QLabel*, 6> row{
-            makeText(this, kFirstNameId + 2 * (r - 1), Qt::AlignLeft),
-            makeText(this, kFirstNameId + 2 * (r - 1) + 1, Qt::AlignLeft),
-            makeText(this, kFirstResultId + 2 * (r - 1), Qt::AlignRight),
-            makeText(this, kFirstResultId + 2 * (r - 1) + 1, Qt::AlignHCenter),
-            makeText(this, kFirstTipId + 2 * (r - 1), Qt::AlignRight),
-            makeText(this, kFirstTipId + 2 * (r - 1) + 1, Qt::AlignLeft)};
+            MakeStaticText(this, kFirstNameId + 2 * (r - 1), Qt::AlignLeft),
+            MakeStaticText(this, kFirstNameId + 2 * (r - 1) + 1, Qt::AlignLeft),
+            MakeStaticText(this, kFirstResultId + 2 * (r - 1), Qt::AlignRight),
+            MakeStaticText(this, kFirstResultId + 2 * (r - 1) + 1, Qt::AlignHCenter),
+            MakeStaticText(this, kFirstTipId + 2 * (r - 1), Qt::AlignRight),
+            MakeStaticText(this, kFirstTipId + 2 * (r - 1) + 1, Qt::AlignLeft)};
         grid->addWidget(number, r, 0);
         grid->addWidget(row[0], r, 1);
         grid->addWidget(row[1], r, 2);

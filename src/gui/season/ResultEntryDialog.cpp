@@ -11,6 +11,7 @@
 
 #include "core/data/Lookups.h"
 #include "core/season/MatchDayView.h"
+#include "gui/widgets/EntryField.h"
 #include "gui/widgets/QtText.h"
 #include "gui/widgets/RowScroller.h"
 
@@ -22,22 +23,12 @@ constexpr int kFirstNameId = 11;  // home 9 + 2r, guest 10 + 2r
 constexpr int kFirstEditId = 31;  // home 29 + 2r, guest 30 + 2r
 constexpr int kFirstLabelId = 51;
 constexpr int kTypedChars = 2;
-const char* const kEmpty = "-1";
-
-// Typing stops at two characters; a longer value that is only shown stays whole.
-void showLimited(QLineEdit* edit, const QString& text) {
-    edit->setMaxLength(std::max(kTypedChars, static_cast<int>(text.size())));
-    edit->setText(text);
-}
-
-QString shownText(const std::string& text) { return text == kEmpty ? QString() : qs(text); }
-std::string storedText(const QString& text) { return text.isEmpty() ? std::string(kEmpty) : ss(text); }
 }  // namespace
 
 ResultEntryDialog::ResultEntryDialog(Document& doc, Services& services, QWidget* parent)
     : RzkDialog(services, QStringLiteral("Ergebnisse eintragen oder ändern"), 123, parent),
       doc_(doc),
-      work_(kMaxPairings, ResultTexts{kEmpty, kEmpty}) {
+      work_(kMaxPairings, ResultTexts{kNotEnteredText, kNotEnteredText}) {
     auto* top = new QVBoxLayout(this);
 
     days_ = addComboRow(top, QStringLiteral("Spieltag:"), kDayListId);
@@ -111,7 +102,7 @@ void ResultEntryDialog::dayChosen(int index) {
     if (index < 0) return;
     day_ = days_->itemData(index).toInt();
     // What was typed for another day is dropped; the view starts at the top.
-    std::fill(work_.begin(), work_.end(), ResultTexts{kEmpty, kEmpty});
+    std::fill(work_.begin(), work_.end(), ResultTexts{kNotEnteredText, kNotEnteredText});
     const MatchDayList& pairings = doc_.season->day(day_);
     for (std::size_t k = 0; k < pairings.size() && k < work_.size(); ++k)
         work_[k] = {std::to_string(pairings[k].homeGoals), std::to_string(pairings[k].guestGoals)};
@@ -127,8 +118,8 @@ void ResultEntryDialog::saveRows(int firstRow) {
         const int row = firstRow + k;  // 1-based
         if (row > count) break;
         ResultTexts& texts = work_[static_cast<std::size_t>(row - 1)];
-        texts.home = storedText(edits_[k][0]->text());
-        texts.guest = storedText(edits_[k][1]->text());
+        texts.home = StoredEntry(edits_[k][0]->text());
+        texts.guest = StoredEntry(edits_[k][1]->text());
     }
 }
 
@@ -142,13 +133,13 @@ void ResultEntryDialog::showRows(int firstRow) {
             const ResultTexts& texts = work_[static_cast<std::size_t>(row - 1)];
             names_[k][0]->setText(qs(TeamNameById(doc_.season->teams, entry.homeTeam)));
             names_[k][1]->setText(qs(TeamNameById(doc_.season->teams, entry.guestTeam)));
-            showLimited(edits_[k][0], shownText(texts.home));
-            showLimited(edits_[k][1], shownText(texts.guest));
+            ShowLimited(edits_[k][0], ShownEntry(texts.home), kTypedChars);
+            ShowLimited(edits_[k][1], ShownEntry(texts.guest), kTypedChars);
         } else {
             names_[k][0]->clear();
             names_[k][1]->clear();
-            showLimited(edits_[k][0], QString());
-            showLimited(edits_[k][1], QString());
+            ShowLimited(edits_[k][0], QString(), kTypedChars);
+            ShowLimited(edits_[k][1], QString(), kTypedChars);
         }
         edits_[k][0]->setEnabled(shown);
         edits_[k][1]->setEnabled(shown);

@@ -10,6 +10,7 @@
 
 #include "core/data/Lookups.h"
 #include "core/season/ManipulateTable.h"
+#include "gui/widgets/EntryField.h"
 #include "gui/widgets/QtText.h"
 
 namespace rzk {
@@ -19,12 +20,6 @@ constexpr int kTeamListId = 9;
 constexpr int kChosenNameId = 10;
 constexpr int kFirstEditId = 11;
 constexpr int kTypedChars = 2;
-
-// Typing stops at two characters; a longer value that is only shown stays whole.
-void showLimited(QLineEdit* edit, const QString& text) {
-    edit->setMaxLength(std::max(kTypedChars, static_cast<int>(text.size())));
-    edit->setText(text);
-}
 }  // namespace
 
 TableManipulationDialog::TableManipulationDialog(Document& doc, Services& services, QWidget* parent)
@@ -93,7 +88,7 @@ void TableManipulationDialog::teamChosen() {
     const TeamEntry* team = TeamByName(doc_.season->teams, ss(chosen_));
     if (team == nullptr) return;
     const int values[] = {team->plusPoints, team->minusPoints, team->goalsScored, team->goalsConceded};
-    for (int k = 0; k < 4; ++k) showLimited(edits_[k], QString::number(values[k]));
+    for (int k = 0; k < 4; ++k) ShowLimited(edits_[k], QString::number(values[k]), kTypedChars);
 }
 
 void TableManipulationDialog::confirm() {

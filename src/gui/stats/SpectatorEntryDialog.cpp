@@ -12,6 +12,7 @@
 #include "core/data/Lookups.h"
 #include "core/season/MatchDayView.h"
 #include "core/stats/EnterSpectators.h"
+#include "gui/widgets/EntryField.h"
 #include "gui/widgets/QtText.h"
 #include "gui/widgets/RowScroller.h"
 
@@ -21,22 +22,12 @@ namespace {
 constexpr int kDayListId = 10;
 constexpr int kFirstNameId = 11;  // home 8 + 3r, guest 9 + 3r, spectators 10 + 3r
 constexpr int kFirstLabelId = 51;
-const char* const kEmpty = "-1";
-
-// Typing stops at six characters; a longer stored value that is only shown stays whole.
-void showLimited(QLineEdit* edit, const QString& text) {
-    edit->setMaxLength(std::max(kSpectatorChars, static_cast<int>(text.size())));
-    edit->setText(text);
-}
-
-QString shownText(const std::string& text) { return text == kEmpty ? QString() : qs(text); }
-std::string storedText(const QString& text) { return text.isEmpty() ? std::string(kEmpty) : ss(text); }
 }  // namespace
 
 SpectatorEntryDialog::SpectatorEntryDialog(Document& doc, Services& services, QWidget* parent)
     : RzkDialog(services, QStringLiteral("Zuschauerzahlen eines Spieltags eingeben"), 164, parent),
       doc_(doc),
-      work_(kMaxPairings, kEmpty) {
+      work_(kMaxPairings, kNotEnteredText) {
     auto* top = new QVBoxLayout(this);
 
     days_ = addComboRow(top, QStringLiteral("Spieltag:"), kDayListId);
@@ -101,7 +92,7 @@ void SpectatorEntryDialog::dayChosen(int index) {
     if (index < 0) return;
     day_ = days_->itemData(index).toInt();
     // What was typed for another day is dropped; the view starts at the top.
-    std::fill(work_.begin(), work_.end(), std::string(kEmpty));
+    std::fill(work_.begin(), work_.end(), std::string(kNotEnteredText));
     const MatchDayList& pairings = doc_.season->day(day_);
     for (std::size_t k = 0; k < pairings.size() && k < work_.size(); ++k)
         work_[k] = std::to_string(pairings[k].spectators);
@@ -116,7 +107,7 @@ void SpectatorEntryDialog::saveRows(int firstRow) {
     for (int k = 0; k < kVisibleRows; ++k) {
         const int row = firstRow + k;  // 1-based
         if (row > count) break;
-        work_[static_cast<std::size_t>(row - 1)] = storedText(edits_[k]->text());
+        work_[static_cast<std::size_t>(row - 1)] = StoredEntry(edits_[k]->text());
     }
 }
 
@@ -129,11 +120,11 @@ void SpectatorEntryDialog::showRows(int firstRow) {
             const MatchEntry& entry = doc_.season->day(day_)[static_cast<std::size_t>(row - 1)];
             names_[k][0]->setText(qs(TeamNameById(doc_.season->teams, entry.homeTeam)));
             names_[k][1]->setText(qs(TeamNameById(doc_.season->teams, entry.guestTeam)));
-            showLimited(edits_[k], shownText(work_[static_cast<std::size_t>(row - 1)]));
+            ShowLimited(edits_[k], ShownEntry(work_[static_cast<std::size_t>(row - 1)]), kSpectatorChars);
         } else {
             names_[k][0]->clear();
             names_[k][1]->clear();
-            showLimited(edits_[k], QString());
+            ShowLimited(edits_[k], QString(), kSpectatorChars);
         }
         edits_[k]->setEnabled(shown);
     }
