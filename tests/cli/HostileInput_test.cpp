@@ -83,7 +83,7 @@ TEST_F(HostileInput, JsonBeyondTheSizeCapIsRefusedUnread) {
 TEST_F(HostileInput, ManyKeysInOneObjectAreReadInLinearTime) {
     // 200 000 unknown keys took half a minute with a key-ordered list per object.
     nlohmann::json season = cli::SeasonToJson(MakeSeason(4, 1, 2, 3));
-    for (int k = 0; k < 200000; ++k) season["x" + std::to_string(k)] = k;
+    for (int k = 0; k < 200000; ++k) season[std::string("x").append(std::to_string(k))] = k;
     WriteText(Path("keys.json"), season.dump());
     const CallResult r = Call({"import", Path("keys.json"), "--out", Path("out.rzk")});
     EXPECT_EQ(r.status, 0) << r.err;

@@ -37,7 +37,7 @@ TEST(SeasonRanking, KeepsTwentyRows) {
     LeagueTable t = Teams(2);
     // 22 players of one goal: each newcomer goes to the top, the first two
     // met fall off the end.
-    for (int p = 1; p <= 22; ++p) AddPlayers(t, 1 + p % 2, {{"S" + std::to_string(p), 1}});
+    for (int p = 1; p <= 22; ++p) AddPlayers(t, 1 + p % 2, {{std::string("S").append(std::to_string(p)), 1}});
     Ranking r = SeasonRanking(t);
     ASSERT_EQ(r.size(), 20u);
     // Team 1 holds S2, S4, ..., S22; team 2 S1, ..., S21; team 1 is met first.
@@ -48,7 +48,7 @@ TEST(SeasonRanking, KeepsTwentyRows) {
 
     // 25 players with 1..25 goals keep the 20 with the most.
     LeagueTable u = Teams(1);
-    for (int p = 1; p <= 25; ++p) AddPlayers(u, 1, {{"P" + std::to_string(p), p}});
+    for (int p = 1; p <= 25; ++p) AddPlayers(u, 1, {{std::string("P").append(std::to_string(p)), p}});
     r = SeasonRanking(u);
     ASSERT_EQ(r.size(), 20u);
     EXPECT_EQ(r.front(), (ScorerListEntry{"P25", 25, "T1"}));
@@ -95,7 +95,7 @@ TEST_F(DayRanking, ScorerNoLongerInTheSquadIsLeftOut) {
 
 TEST(DayRankingCut, KeepsTwentyRows) {
     LeagueTable t = Teams(40);
-    for (int team = 1; team <= 40; ++team) AddPlayers(t, team, {{"N" + std::to_string(team), 0}});
+    for (int team = 1; team <= 40; ++team) AddPlayers(t, team, {{std::string("N").append(std::to_string(team)), 0}});
     // 20 pairings; the home scorer of pairing j scores j + 1 goals (at most
     // 20), the guest scorer one.
     for (int j = 0; j < 20; ++j) {

@@ -68,7 +68,7 @@ TEST(GeneralStatistics, SeasonInBetween) {
     day2[1].guestSide.cautions = {3};
 
     const GeneralStatisticsShown s = ShowGeneralStatistics(*doc.season);
-    const auto name = [&](int id) { return "T" + std::to_string(id); };
+    const auto name = [&](int id) { return std::string("T").append(std::to_string(id)); };
     ExpectFields(s, {{11, "27"}, {12, " 2.94"}, {13, " 3.00"}, {14, "80.00"},
                      {15, name(day1[0].homeTeam)}, {16, name(day1[0].guestTeam)}, {17, "2"}, {18, "1"},
                      {19, "85000"}, {20, "  28333.33"}, {21, "30000"},

@@ -18,7 +18,7 @@ namespace rzk::test {
 // Teams "T1".."Tn" with the defaults of a new table, nothing planned.
 inline Document NewTableOf(int teams) {
     std::vector<std::string> names;
-    for (int i = 1; i <= teams; ++i) names.push_back("T" + std::to_string(i));
+    for (int i = 1; i <= teams; ++i) names.push_back(std::string("T").append(std::to_string(i)));
     Document doc;
     EXPECT_TRUE(CreateTable(doc, {"Liga", names}, Date{1, 8, 2026}).ok());
     doc.modified = false;
