@@ -6,7 +6,7 @@
 
 #include "cli/OpJson.h"
 #include "cli/Ops.h"
-#include "core/stats/EnterSpectators.h"
+#include "core/stats/EnterAttendance.h"
 
 namespace rzk::cli {
 
@@ -16,7 +16,7 @@ using nlohmann::json;
 // one entry per pairing of the day in list order: a number, null (not
 // entered) or a text as typed into the field.
 Outcome SpectatorsOp(Document& doc, const nlohmann::json& op, const Date& today) {
-    EnterSpectatorsInput input;
+    EnterAttendanceInput input;
     const json& day = Member(op, "spectators", "day", "der Spieltag");
     if (!day.is_number_integer()) throw OpUsageError("spectators: „day“ muss eine ganze Zahl sein.");
     // Any day outside 1..78 is as unplanned as 0 or 79.
@@ -38,7 +38,7 @@ Outcome SpectatorsOp(Document& doc, const nlohmann::json& op, const Date& today)
         else
             throw OpUsageError(place + " muss null, eine ganze Zahl oder ein Text sein.");
     }
-    return EnterSpectators(doc, input, today);
+    return EnterAttendance(doc, input, today);
 }
 
 }  // namespace rzk::cli

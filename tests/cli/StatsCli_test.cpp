@@ -8,7 +8,7 @@
 #include "cli/CliTestSupport.h"
 #include "cli/Ops.h"
 #include "core/season/EnterResults.h"
-#include "core/stats/EnterSpectators.h"
+#include "core/stats/EnterAttendance.h"
 #include "core/stats/StatsFixture.h"
 
 namespace rzk::test {

@@ -21,7 +21,7 @@ inline constexpr int Manipulate = 131, Font = 132;
 inline constexpr int Lineup = 141, Substitution = 142, Squad = 143;
 inline constexpr int Cautions = 151;
 inline constexpr int EnterScorers = 161, ScorersSeason = 1621, ScorersDay = 1622,
-                     ScorersMatch = 1623, GoalChart = 163, EnterSpectators = 164,
+                     ScorersMatch = 1623, GoalChart = 163, EnterAttendance = 164,
                      SpectatorChart = 165, RemainingFixtures = 166, GeneralStats = 167,
                      Qualification = 168;
 inline constexpr int About = 171, HelpIndex = 181, HelpOnHelp = 182, HelpInfo = 183;

@@ -7,7 +7,7 @@
 #include "gui/scorers/GoalScorerDialog.h"
 #include "gui/scorers/MatchScorerListDialog.h"
 #include "gui/scorers/ScorerListDialog.h"
-#include "gui/scorers/SpectatorChartDialog.h"
+#include "gui/scorers/AttendanceChartDialog.h"
 #include "gui/season/GenerateScheduleDialog.h"
 #include "gui/season/MatchDayPlanDialog.h"
 #include "gui/season/MatchDayViewDialog.h"
@@ -20,7 +20,7 @@
 #include "gui/stats/GeneralStatisticsDialog.h"
 #include "gui/stats/QualificationDialog.h"
 #include "gui/stats/RemainingFixturesDialog.h"
-#include "gui/stats/SpectatorEntryDialog.h"
+#include "gui/stats/AttendanceEntryDialog.h"
 #include "gui/teams/CautionsDialog.h"
 #include "gui/teams/LineUpDialog.h"
 #include "gui/teams/PairingSelectDialog.h"
@@ -83,14 +83,14 @@ const std::map<int, DialogCommand>& DialogCommands() {
         {cmd::EnterResults, Run<ResultEntryDialog>},
         {cmd::Manipulate, Run<TableManipulationDialog>},
         {cmd::Font, Run<FontDialog>},
-        {cmd::EnterSpectators, Run<SpectatorEntryDialog>},
+        {cmd::EnterAttendance, Run<AttendanceEntryDialog>},
         {cmd::RemainingFixtures, Run<RemainingFixturesDialog>},
         {cmd::GeneralStats, Run<GeneralStatisticsDialog>},
         {cmd::Qualification, Run<QualificationDialog>},
         {cmd::ScorersSeason, Show<SeasonScorerListDialog>},
         {cmd::ScorersDay, Show<DayScorerListDialog>},
         {cmd::GoalChart, Show<GoalChartDialog>},
-        {cmd::SpectatorChart, Show<SpectatorChartDialog>},
+        {cmd::SpectatorChart, Show<AttendanceChartDialog>},
         {cmd::Squad, Run<SquadDialog>},
         {cmd::Lineup, Select<PairingPurpose::LineUp, RunEvent<LineUpDialog>>},
         {cmd::Substitution, Select<PairingPurpose::Substitutions, RunEvent<SubstitutionsDialog>>},

@@ -192,7 +192,7 @@ TEST(PlanMatchDay, StoresRowsInOrderWithEveryFieldInitialised) {
 
     EXPECT_TRUE(doc.modified);
     EXPECT_EQ(doc.season->header.changed, "16.12.2026");
-    for (int command : {cmd::ShowDay, cmd::EnterResults, cmd::Lineup, cmd::EnterSpectators})
+    for (int command : {cmd::ShowDay, cmd::EnterResults, cmd::Lineup, cmd::EnterAttendance})
         EXPECT_TRUE(doc.menu.isEnabled(command)) << command;
     EXPECT_FALSE(doc.menu.isEnabled(cmd::EnterScorers));
 

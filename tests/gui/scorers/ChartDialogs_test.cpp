@@ -11,7 +11,7 @@
 #include "core/scorers/ScorersFixture.h"
 #include "gui/scorers/ChartArea.h"
 #include "gui/scorers/GoalChartDialog.h"
-#include "gui/scorers/SpectatorChartDialog.h"
+#include "gui/scorers/AttendanceChartDialog.h"
 #include "gui/season/NewSeason.h"
 #include "gui/widgets/ScriptedServices.h"
 
@@ -107,7 +107,7 @@ TEST(GoalChartDialog, MoreThanTwoHundredGoalsInAMinuteShowTheAxesOnly) {
     EXPECT_EQ(r.at(300, 0), kBlack);
 }
 
-TEST(SpectatorChartDialog, DrawsOnePointPerMatchDayAndLabelsBothAxes) {
+TEST(AttendanceChartDialog, DrawsOnePointPerMatchDayAndLabelsBothAxes) {
     struct Case {
         int teams;
         std::vector<std::pair<int, std::int32_t>> spectators;  // day, number
@@ -134,7 +134,7 @@ TEST(SpectatorChartDialog, DrawsOnePointPerMatchDayAndLabelsBothAxes) {
         Document doc = test::NewSeason(c.teams);
         for (const auto& [day, number] : c.spectators) test::PutMatch(*doc.season, day, 1, 2, {}).spectators = number;
         test::ScriptedServices scripted;
-        SpectatorChartDialog dialog(doc, scripted.services);
+        AttendanceChartDialog dialog(doc, scripted.services);
         dialog.show();
         EXPECT_EQ(dialog.windowTitle(), "Zuschauerverteilung über die Saison");
         EXPECT_EQ(Texts(dialog, 13, 17), c.scale);
@@ -149,12 +149,12 @@ TEST(SpectatorChartDialog, DrawsOnePointPerMatchDayAndLabelsBothAxes) {
     }
 }
 
-TEST(SpectatorChartDialog, NoCurveBeyondTheLargestScaleOrWithoutMatchDays) {
+TEST(AttendanceChartDialog, NoCurveBeyondTheLargestScaleOrWithoutMatchDays) {
     for (const auto& [teams, number] : {std::pair{4, 400001}, std::pair{1, 1000}}) {
         Document doc = test::SeasonOf(teams);
         test::PutMatch(*doc.season, 1, 1, teams > 1 ? 2 : 1, {}).spectators = number;
         test::ScriptedServices scripted;
-        SpectatorChartDialog dialog(doc, scripted.services);
+        AttendanceChartDialog dialog(doc, scripted.services);
         dialog.show();
         EXPECT_EQ(Render(dialog, 98).redPixels(), 0) << teams;
     }

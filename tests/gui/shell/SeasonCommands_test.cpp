@@ -70,7 +70,7 @@ TEST_F(SeasonCommandsTest, EveryCommandOpensItsDialog) {
         {cmd::EnterResults, "Ergebnisse eintragen oder ändern"},
         {cmd::Manipulate, "Tabellenmanipulation"},
         {cmd::Font, "Schriftart ändern"},
-        {cmd::EnterSpectators, "Zuschauerzahlen eines Spieltags eingeben"},
+        {cmd::EnterAttendance, "Zuschauerzahlen eines Spieltags eingeben"},
         {cmd::RemainingFixtures, "Restliche Begegnungen zweier Mannschaften"},
         {cmd::GeneralStats, "Allgemeine Statistik und Informationen zur Liga"},
         {cmd::Qualification, "Qualifikationen und Absteiger"},
@@ -125,7 +125,7 @@ TEST_F(SeasonCommandsTest, ConfirmedResultsReachTheStandingsAndTheMenu) {
 
 TEST_F(SeasonCommandsTest, ConfirmedSpectatorsEnableTheirChart) {
     ASSERT_FALSE(window->findChild<QAction*>(QStringLiteral("cmd%1").arg(cmd::SpectatorChart))->isEnabled());
-    RunModal([&] { window->runCommand(cmd::EnterSpectators); },
+    RunModal([&] { window->runCommand(cmd::EnterAttendance); },
              [](QDialog& d) {
                  auto* day = d.findChild<QComboBox*>(QStringLiteral("c10"));
                  day->setCurrentIndex(day->findText(QStringLiteral("1")));

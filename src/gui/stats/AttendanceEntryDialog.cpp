@@ -1,4 +1,4 @@
-#include "gui/stats/SpectatorEntryDialog.h"
+#include "gui/stats/AttendanceEntryDialog.h"
 
 #include <QBoxLayout>
 #include <QComboBox>
@@ -11,7 +11,7 @@
 
 #include "core/data/Lookups.h"
 #include "core/season/MatchDayView.h"
-#include "core/stats/EnterSpectators.h"
+#include "core/stats/EnterAttendance.h"
 #include "gui/widgets/EntryField.h"
 #include "gui/widgets/QtText.h"
 #include "gui/widgets/RowScroller.h"
@@ -24,7 +24,7 @@ constexpr int kFirstNameId = 11;  // home 8 + 3r, guest 9 + 3r, spectators 10 + 
 constexpr int kFirstLabelId = 51;
 }  // namespace
 
-SpectatorEntryDialog::SpectatorEntryDialog(Document& doc, Services& services, QWidget* parent)
+AttendanceEntryDialog::AttendanceEntryDialog(Document& doc, Services& services, QWidget* parent)
     : RzkDialog(services, QStringLiteral("Zuschauerzahlen eines Spieltags eingeben"), 164, parent),
       doc_(doc),
       work_(kMaxPairings, kNotEnteredText) {
@@ -79,16 +79,16 @@ SpectatorEntryDialog::SpectatorEntryDialog(Document& doc, Services& services, QW
     if (doc_.isOpen())
         for (int d : PlannedDays(*doc_.season)) days_->addItem(QString::number(d), d);
     days_->setCurrentIndex(-1);
-    connect(days_, &QComboBox::currentIndexChanged, this, &SpectatorEntryDialog::dayChosen);
+    connect(days_, &QComboBox::currentIndexChanged, this, &AttendanceEntryDialog::dayChosen);
     days_->setFocus();
 }
 
-int SpectatorEntryDialog::pairingCount() const {
+int AttendanceEntryDialog::pairingCount() const {
     if (!doc_.isOpen() || day_ < 1 || day_ > kMaxDays) return 0;
     return std::min(static_cast<int>(doc_.season->day(day_).size()), kMaxPairings);
 }
 
-void SpectatorEntryDialog::dayChosen(int index) {
+void AttendanceEntryDialog::dayChosen(int index) {
     if (index < 0) return;
     day_ = days_->itemData(index).toInt();
     // What was typed for another day is dropped; the view starts at the top.
@@ -102,7 +102,7 @@ void SpectatorEntryDialog::dayChosen(int index) {
     scroller_->setScrollable(pairingCount() > kVisibleRows);
 }
 
-void SpectatorEntryDialog::saveRows(int firstRow) {
+void AttendanceEntryDialog::saveRows(int firstRow) {
     const int count = pairingCount();
     for (int k = 0; k < kVisibleRows; ++k) {
         const int row = firstRow + k;  // 1-based
@@ -111,7 +111,7 @@ void SpectatorEntryDialog::saveRows(int firstRow) {
     }
 }
 
-void SpectatorEntryDialog::showRows(int firstRow) {
+void AttendanceEntryDialog::showRows(int firstRow) {
     const int count = pairingCount();
     for (int k = 0; k < kVisibleRows; ++k) {
         const int row = firstRow + k;
@@ -130,13 +130,13 @@ void SpectatorEntryDialog::showRows(int firstRow) {
     }
 }
 
-void SpectatorEntryDialog::confirm() {
+void AttendanceEntryDialog::confirm() {
     if (day_ == 0) return;
     scroller_->saveShown();
-    EnterSpectatorsInput input;
+    EnterAttendanceInput input;
     input.day = day_;
     input.spectators.assign(work_.begin(), work_.begin() + pairingCount());
-    const Outcome outcome = EnterSpectators(doc_, input, services_.today());
+    const Outcome outcome = EnterAttendance(doc_, input, services_.today());
     if (!outcome.ok()) {
         showNotice(*outcome.refusal);
         return;

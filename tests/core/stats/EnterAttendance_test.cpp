@@ -1,5 +1,5 @@
 // Spectator entry: what is accepted, what is refused, and what OK writes.
-#include "core/stats/EnterSpectators.h"
+#include "core/stats/EnterAttendance.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +23,7 @@ std::vector<std::int32_t> Spectators(const Document& doc) {
     return numbers;
 }
 
-TEST(EnterSpectators, WritesNumbersAndNotEnteredAndConfirms) {
+TEST(EnterAttendance, WritesNumbersAndNotEnteredAndConfirms) {
     struct Case {
         std::vector<std::string> typed;
         std::vector<std::int32_t> stored;
@@ -35,7 +35,7 @@ TEST(EnterSpectators, WritesNumbersAndNotEnteredAndConfirms) {
     };
     for (const Case& c : cases) {
         Document doc = DayOfThree();
-        const Outcome outcome = EnterSpectators(doc, {2, c.typed}, test::kOpsToday);
+        const Outcome outcome = EnterAttendance(doc, {2, c.typed}, test::kOpsToday);
         ASSERT_TRUE(outcome.ok()) << outcome.refusal->text;
         EXPECT_EQ(Spectators(doc), c.stored);
         EXPECT_TRUE(doc.modified);
@@ -44,7 +44,7 @@ TEST(EnterSpectators, WritesNumbersAndNotEnteredAndConfirms) {
     }
 }
 
-TEST(EnterSpectators, RefusalsChangeNothing) {
+TEST(EnterAttendance, RefusalsChangeNothing) {
     struct Case {
         int day;
         std::vector<std::string> typed;
@@ -63,7 +63,7 @@ TEST(EnterSpectators, RefusalsChangeNothing) {
     };
     for (const Case& c : cases) {
         Document doc = DayOfThree();
-        const Outcome outcome = EnterSpectators(doc, {c.day, c.typed}, test::kOpsToday);
+        const Outcome outcome = EnterAttendance(doc, {c.day, c.typed}, test::kOpsToday);
         ASSERT_FALSE(outcome.ok());
         EXPECT_EQ(outcome.refusal->text, c.text);
         EXPECT_EQ(outcome.refusal->caption, "Hinweis");

@@ -1,4 +1,4 @@
-#include "gui/scorers/SpectatorChartDialog.h"
+#include "gui/scorers/AttendanceChartDialog.h"
 
 #include <QBoxLayout>
 
@@ -8,7 +8,7 @@
 
 namespace rzk {
 
-SpectatorChartDialog::SpectatorChartDialog(Document& doc, Services& services, QWidget* parent)
+AttendanceChartDialog::AttendanceChartDialog(Document& doc, Services& services, QWidget* parent)
     : RzkDialog(services, QStringLiteral("Zuschauerverteilung über die Saison"), 165, parent) {
     const SpectatorChart chart = doc.isOpen() ? MakeSpectatorChart(*doc.season) : SpectatorChart{};
     auto* top = new QVBoxLayout(this);

@@ -18,12 +18,12 @@ namespace rzk {
 
 class RowScroller;
 
-class SpectatorEntryDialog : public RzkDialog {
+class AttendanceEntryDialog : public RzkDialog {
     Q_OBJECT
 public:
     static constexpr int kVisibleRows = 10;
 
-    SpectatorEntryDialog(Document& doc, Services& services, QWidget* parent = nullptr);
+    AttendanceEntryDialog(Document& doc, Services& services, QWidget* parent = nullptr);
 
 protected:
     void confirm() override;

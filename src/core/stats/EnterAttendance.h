@@ -16,7 +16,7 @@ inline constexpr const char* kCheckSpectatorsText = "Bitte überprüfen Sie die 
 inline constexpr int kSpectatorChars = 6;         // what the edit field takes
 inline constexpr long kLargestSpectators = 999999;
 
-struct EnterSpectatorsInput {
+struct EnterAttendanceInput {
     int day = 0;                            // a planned day, 1..78
     std::vector<std::string> spectators;    // one text per pairing, in list order; "" or "-1" = not entered
 };
@@ -27,6 +27,6 @@ struct EnterSpectatorsInput {
 // nor the pairing's stored number unchanged ("Bitte überprüfen Sie die
 // Zuschauerzahlen!"). On success the numbers are written (-1 = not entered)
 // and the change is confirmed with the spectator follow-ups.
-Outcome EnterSpectators(Document& doc, const EnterSpectatorsInput& input, const Date& today);
+Outcome EnterAttendance(Document& doc, const EnterAttendanceInput& input, const Date& today);
 
 }  // namespace rzk

@@ -1,4 +1,4 @@
-#include "core/stats/EnterSpectators.h"
+#include "core/stats/EnterAttendance.h"
 
 #include <optional>
 
@@ -26,7 +26,7 @@ std::optional<std::int32_t> ReadSpectators(const std::string& text, std::int32_t
 
 }  // namespace
 
-Outcome EnterSpectators(Document& doc, const EnterSpectatorsInput& input, const Date& today) {
+Outcome EnterAttendance(Document& doc, const EnterAttendanceInput& input, const Date& today) {
     if (!doc.isOpen()) return Refuse(kNoSeasonText);
     LeagueTable& table = *doc.season;
     if (input.day < 1 || input.day > kMaxDays || table.day(input.day).empty())

@@ -6,10 +6,10 @@
 
 namespace rzk {
 
-class SpectatorChartDialog : public RzkDialog {
+class AttendanceChartDialog : public RzkDialog {
     Q_OBJECT
 public:
-    SpectatorChartDialog(Document& doc, Services& services, QWidget* parent = nullptr);
+    AttendanceChartDialog(Document& doc, Services& services, QWidget* parent = nullptr);
 };
 
 }  // namespace rzk
