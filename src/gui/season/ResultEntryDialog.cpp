@@ -54,14 +54,9 @@ ResultEntryDialog::ResultEntryDialog(Document& doc, Services& services, QWidget*
             setControlId(names[side], kFirstNameId + 2 * (r - 1) + side);
             edits[side] = new QLineEdit(this);
             setControlId(edits[side], kFirstEditId + 2 * (r - 1) + side);
-            edits[side]->setMaxLength(kTypedChars);
             edits[side]->setFixedWidth(40);
             edits[side]->setEnabled(false);
-            // Once the user edits, the field is back to the two typed characters.
-            QLineEdit* edit = edits[side];
-            connect(edit, &QLineEdit::textEdited, edit, [edit] {
-                edit->setMaxLength(std::max(kTypedChars, static_cast<int>(edit->text().size())));
-            });
+            LimitTyping(edits[side], kTypedChars);
         }
         edits[0]->setAlignment(Qt::AlignRight);
         grid->addWidget(number, r, 0);

@@ -54,12 +54,9 @@ TableManipulationDialog::TableManipulationDialog(Document& doc, Services& servic
         for (int side = 0; side < 2; ++side) {
             auto* edit = new QLineEdit(this);
             setControlId(edit, kFirstEditId + 2 * pair + side);
-            edit->setMaxLength(kTypedChars);
+            LimitTyping(edit, kTypedChars);
             edit->setFixedWidth(60);
             if (side == 0) edit->setAlignment(Qt::AlignRight);
-            connect(edit, &QLineEdit::textEdited, edit, [edit] {
-                edit->setMaxLength(std::max(kTypedChars, static_cast<int>(edit->text().size())));
-            });
             edits_.append(edit);
         }
         heading->setBuddy(edits_[2 * pair]);

@@ -53,14 +53,10 @@ AttendanceEntryDialog::AttendanceEntryDialog(Document& doc, Services& services, 
         }
         auto* edit = new QLineEdit(this);
         setControlId(edit, kFirstNameId + 3 * (r - 1) + 2);
-        edit->setMaxLength(kSpectatorChars);
+        LimitTyping(edit, kSpectatorChars);
         edit->setAlignment(Qt::AlignRight);
         edit->setFixedWidth(80);
         edit->setEnabled(false);
-        // Once the user edits, the field is back to the six typed characters.
-        connect(edit, &QLineEdit::textEdited, edit, [edit] {
-            edit->setMaxLength(std::max(kSpectatorChars, static_cast<int>(edit->text().size())));
-        });
         grid->addWidget(number, r, 0);
         grid->addWidget(names[0], r, 1);
         grid->addWidget(names[1], r, 2);

@@ -15,6 +15,13 @@ QLabel* MakeStaticText(QWidget* parent, int id, Qt::Alignment align) {
     return label;
 }
 
+void LimitTyping(QLineEdit* edit, int typedChars) {
+    edit->setMaxLength(typedChars);
+    QObject::connect(edit, &QLineEdit::textEdited, edit, [edit, typedChars] {
+        edit->setMaxLength(std::max(typedChars, static_cast<int>(edit->text().size())));
+    });
+}
+
 void ShowLimited(QLineEdit* edit, const QString& text, int typedChars) {
     edit->setMaxLength(std::max(typedChars, static_cast<int>(text.size())));
     edit->setText(text);

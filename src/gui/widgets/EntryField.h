@@ -15,6 +15,10 @@ inline constexpr const char* kNotEnteredText = "-1";
 // A plain static text with control number `id`.
 QLabel* MakeStaticText(QWidget* parent, int id, Qt::Alignment align = Qt::AlignLeft);
 
+// Typing stops at `typedChars`; once the user edits a field that showed a
+// longer stored value, it is back to that limit.
+void LimitTyping(QLineEdit* edit, int typedChars);
+
 // Typing stops at `typedChars`; a longer stored value that is only shown stays whole.
 void ShowLimited(QLineEdit* edit, const QString& text, int typedChars);
 
