@@ -1,21 +1,17 @@
 #pragma once
-// `rasenchronist export`: the standings and the read-only views as HTML, CSV
-// or PDF. The figures come from the same functions as `show` and `view`;
-// this file only chooses them and writes them out. PDF needs Qt, so the
-// window build installs its writer through SetPdfWriter.
+// What is exported or printed: the standings and the read-only views, chosen
+// by name, and the writers for HTML and CSV. The figures come from the same
+// functions as `show` and `view`; the PDF pages are drawn in src/paint.
 
-#include <functional>
-#include <optional>
-#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "cli/View.h"
+#include "core/views/View.h"
 #include "core/data/Records.h"
 
-namespace rzk::cli {
+namespace rzk {
 
 // One thing to export: the standings or a view with its figures.
 struct ExportItem {
@@ -32,8 +28,20 @@ struct ExportUsageError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-// The entries of a comma-separated --what, in the given order. Throws
-// ExportUsageError, or ViewRefused for a day that is not planned.
+// One entry to export, as plain values: its name ("standings", "matchday")
+// and its arguments (the day for "matchday").
+struct ExportRequest {
+    std::string kind;
+    std::vector<std::string> args;
+};
+
+// The items of the requests, in the given order. Throws ExportUsageError, or
+// ViewRefused for a day that is not planned.
+std::vector<ExportItem> ExportItemsOf(const LeagueTable& table, const std::vector<ExportRequest>& requests);
+// The requests of a comma-separated --what ("standings,matchday:5"). Throws
+// ExportUsageError.
+std::vector<ExportRequest> ParseExportList(const std::string& what);
+// Both of the above.
 std::vector<ExportItem> ExportItems(const LeagueTable& table, const std::string& what);
 // Without --what: the standings, the current match day when it is planned,
 // and the season's top scorers when that view exists.
@@ -41,6 +49,12 @@ std::vector<ExportItem> DefaultExportItems(const LeagueTable& table);
 // Whether an entry of --what ("scorers", "matchday") can be exported by this
 // build: its view is registered.
 bool ExportAvailable(const std::string& kind);
+
+// A field as the export writes it: a text as shown, a choice as "ja" or
+// "nein", a list's entries joined by ", ".
+std::string FieldText(const ViewValue& value);
+// Whether the export shows a field (day lists only steer the dialog).
+bool FieldShown(const ExportItem& item, const ViewField& field);
 
 // What is written: escaped for HTML text and attributes; one CSV field,
 // quoted when it holds ';', '"', a line break or leading/trailing blanks.
@@ -57,13 +71,4 @@ std::vector<std::string> ExportHeadings(const ExportItem& item);
 // "<stem>-<key><ext>" beside it.
 std::vector<std::string> CsvPaths(const std::string& out, const std::vector<ExportItem>& items);
 
-// Renders the items as PDF bytes; false with a German reason on failure.
-using PdfWriter = std::function<bool(const LeagueTable& table, const std::vector<ExportItem>& items,
-                                     std::string& pdf, std::string& error)>;
-void SetPdfWriter(PdfWriter writer);
-
-// The export call (args[0] == "export").
-int ExportCall(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
-std::string ExportUsage();
-
-}  // namespace rzk::cli
+}  // namespace rzk
