@@ -11,7 +11,7 @@
 
 #include "cli/Ops.h"
 #include "cli/SeasonJson.h"
-#include "cli/StandingsText.h"
+#include "core/views/StandingsText.h"
 #include "core/data/Document.h"
 #include "core/data/TableFile.h"
 
@@ -37,7 +37,7 @@ void Import(const nlohmann::json& json) {
     const std::optional<rzk::LeagueTable> loaded = rzk::DecodeTable(bytes);
     Require(loaded.has_value());
     Require(rzk::EncodeTable(*loaded) == bytes);
-    (void)rzk::cli::StandingsText(*loaded);
+    (void)rzk::StandingsText(*loaded);
 }
 
 // The operations as `apply` runs them without a table file.

@@ -377,7 +377,10 @@ TEST_F(MainWindowTest, PrintOpensThePrintDialogAndChangesNothing) {
     newTable();
     env.messages.shown.clear();
     EXPECT_TRUE(WithModal<PrintDialog>([&] { window->runCommand(cmd::Print); },
-                                       [](PrintDialog& d) { EXPECT_EQ(d.what(), QStringLiteral("standings")); }));
+                                       [](PrintDialog& d) {
+                                           ASSERT_EQ(d.requests().size(), 1u);
+                                           EXPECT_EQ(d.requests()[0].kind, "standings");
+                                       }));
     EXPECT_TRUE(env.messages.shown.empty());
     EXPECT_TRUE(doc().isOpen());
     EXPECT_TRUE(doc().modified);
