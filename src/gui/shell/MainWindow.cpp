@@ -29,7 +29,7 @@ struct Popup {
 const Popup kPopups[] = {
     {"&Datei", {111, kSeparator, 112, 113, 114, kSeparator, 115, kSeparator, 116, kSeparator, 117}},
     {"&Spieltag", {121, 122, kSeparator, 123, kSeparator, 124}},
-    {"&Tabelle", {131, kSeparator, 132, kSeparator, 133, 134, 135, 136}},
+    {"&Tabelle", {131, kSeparator, 132, kSeparator, 133, 134, 135, 136, kSeparator, 137}},
     {"&Mannschaft", {141, kSeparator, 142, kSeparator, 143}},
     {"&Verwarnungen", {151}},
     {"St&atistik",

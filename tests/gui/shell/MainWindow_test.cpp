@@ -178,7 +178,7 @@ TEST_F(MainWindowTest, MenuHasEveryPopupInOrder) {
               (QStringList{
                   "&Datei: cmd111 - cmd112 cmd113 cmd114 - cmd115 - cmd116 - cmd117",
                   "&Spieltag: cmd121 cmd122 - cmd123 - cmd124",
-                  "&Tabelle: cmd131 - cmd132 - cmd133 cmd134 cmd135 cmd136",
+                  "&Tabelle: cmd131 - cmd132 - cmd133 cmd134 cmd135 cmd136 - cmd137",
                   "&Mannschaft: cmd141 - cmd142 - cmd143",
                   "&Verwarnungen: cmd151",
                   QString::fromUtf8("St&atistik: cmd161 Torschützen &anzeigen{cmd1621,cmd1622,cmd1623} "
@@ -323,7 +323,8 @@ TEST_F(MainWindowTest, MenuStateSurvivesSaveAndLoad) {
 TEST_F(MainWindowTest, SeasonOpenCommandsNeedOnlyAnOpenSeason) {
     const std::pair<int, const char*> texts[] = {
         {124, "Spielplan erstellen..."}, {133, "Tabelle nach Spieltag..."},
-        {134, "Heim- und Auswärtstabelle..."}, {135, "Kreuztabelle..."}, {136, "Tabellenverlauf..."}};
+        {134, "Heim- und Auswärtstabelle..."}, {135, "Kreuztabelle..."}, {136, "Tabellenverlauf..."},
+        {137, "Saison &prüfen..."}};
     for (auto [c, text] : texts) {
         EXPECT_EQ(action(c)->text(), QString::fromUtf8(text)) << c;
         EXPECT_FALSE(action(c)->isEnabled()) << c;
