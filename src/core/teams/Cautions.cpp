@@ -1,5 +1,6 @@
 #include "core/teams/Cautions.h"
 
+#include "core/data/ChangeName.h"
 #include "core/data/Lookups.h"
 #include "core/season/NumberText.h"
 #include "core/teams/Substitutions.h"
@@ -41,7 +42,8 @@ Outcome EnterCautions(Document& doc, const CautionsInput& input, const Date& tod
         entry->homeSide.cautions[i] = CodeOf(input.home[i]);
         entry->guestSide.cautions[i] = CodeOf(input.guest[i]);
     }
-    doc.confirmChange(today, {});
+    doc.confirmChange(today, {},
+                      PairingChangeName(kCautionsChange, *doc.season, input.pairing.day, input.pairing.index));
     return Outcome::Done();
 }
 

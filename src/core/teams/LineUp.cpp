@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/data/ChangeName.h"
 #include "core/data/Lookups.h"
 #include "core/data/MenuState.h"
 #include "core/season/NumberText.h"
@@ -97,7 +98,8 @@ Outcome StoreLineUp(Document& doc, const LineUpInput& input, const Date& today) 
     };
     write(match->homeSide, *homeIds, *homeShirts);
     write(match->guestSide, *guestIds, *guestShirts);
-    doc.confirmChange(today, followup::LineupConfirmed);
+    doc.confirmChange(today, followup::LineupConfirmed,
+                      PairingChangeName(kLineUpChange, *doc.season, input.pairing.day, input.pairing.index));
     return Outcome::Done();
 }
 
@@ -163,7 +165,8 @@ Outcome StoreSubstitutes(Document& doc, const SubstitutesInput& input, const Dat
     };
     write(match->homeSide, *homeIds, *homeShirts);
     write(match->guestSide, *guestIds, *guestShirts);
-    doc.confirmChange(today, followup::SubstitutesConfirmed);
+    doc.confirmChange(today, followup::SubstitutesConfirmed,
+                      PairingChangeName(kSubstitutesChange, *doc.season, input.pairing.day, input.pairing.index));
     return Outcome::Done();
 }
 
