@@ -19,6 +19,7 @@
 #include "cli/Export.h"
 #include "cli/Ops.h"
 #include "cli/SeasonJson.h"
+#include "cli/SeasonsView.h"
 #include "core/views/StandingsText.h"
 #include "core/views/View.h"
 #include "core/data/DateStamp.h"
@@ -203,23 +204,6 @@ std::optional<std::string> ReadWholeFile(const std::string& path, std::size_t li
 }
 
 }  // namespace
-
-// A table file for show, view and apply: one that cannot be opened is named
-// with the reason; one that opens but is no valid table file is damaged.
-std::optional<LeagueTable> LoadForCall(const std::string& path, std::ostream& err) {
-    struct stat st {};
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0 || ::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
-        const int error = fd < 0 ? errno : EISDIR;
-        if (fd >= 0) ::close(fd);
-        CannotRead(err, path, error);
-        return std::nullopt;
-    }
-    ::close(fd);
-    std::optional<LeagueTable> table = LoadTableFile(path);
-    if (!table) err << kDamagedFile << "\n";
-    return table;
-}
 
 // Standard output that cannot take the text (a full disk, a closed stream)
 // is a failure, not a silent success.
@@ -424,6 +408,21 @@ int ViewCall(const std::vector<std::string>& args, std::ostream& out, std::ostre
 
 }  // namespace
 
+std::optional<LeagueTable> LoadForCall(const std::string& path, std::ostream& err) {
+    struct stat st {};
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0 || ::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
+        const int error = fd < 0 ? errno : EISDIR;
+        if (fd >= 0) ::close(fd);
+        CannotRead(err, path, error);
+        return std::nullopt;
+    }
+    ::close(fd);
+    std::optional<LeagueTable> table = LoadTableFile(path);
+    if (!table) err << kDamagedFile << "\n";
+    return table;
+}
+
 std::optional<std::string> WindowFile(const std::vector<std::string>& args) {
     if (args.size() == 1 && !args[0].empty() && args[0][0] != '-') return args[0];
     if (args.size() == 2 && args[0] == "--" && !args[1].empty()) return args[1];
@@ -432,7 +431,7 @@ std::optional<std::string> WindowFile(const std::vector<std::string>& args) {
 
 std::string UsageText() {
     return std::string("Aufruf:\n") + kUsageWindow + kUsageShow + kUsageImport + kUsageApply +
-           ViewUsage() + ExportUsage() + CheckUsage() + "\n" + kUsageStatus;
+           ViewUsage() + ExportUsage() + CheckUsage() + SeasonsViewUsage() + "\n" + kUsageStatus;
 }
 
 std::optional<int> Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
@@ -453,6 +452,7 @@ std::optional<int> Run(const std::vector<std::string>& args, std::ostream& out, 
     if (call == "view") return ViewCall(args, out, err);
     if (call == "export") return ExportCall(args, out, err);
     if (call == "check") return CheckCall(args, out, err);
+    if (call == "view-seasons") return SeasonsViewCall(args, out, err);
     if (AsksForHelp(args)) {
         out << UsageText();
         return kExitOk;

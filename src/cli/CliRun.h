@@ -25,6 +25,10 @@ std::optional<int> Run(const std::vector<std::string>& args, std::ostream& out, 
 // begins with "-". Nullopt when there is none.
 std::optional<std::string> WindowFile(const std::vector<std::string>& args);
 
+// A table file for a call: one that cannot be opened is named with the
+// reason on `err`, one that is no valid table file gives the damaged-file message.
+std::optional<LeagueTable> LoadForCall(const std::string& path, std::ostream& err);
+
 // The usage text of every call.
 std::string UsageText();
 

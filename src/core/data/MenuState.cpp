@@ -15,6 +15,7 @@ struct MenuItem {
 
 constexpr MenuItem kMenu[] = {
     {111, "Tabelle &neu...", "Tabelle &neu...", true},
+    {118, "Neue S&aison...", "Neue S&aison...", false},
     {112, "Tabelle &laden...", "Tabelle &laden...", true},
     {113, "Tabelle &speichern", "Tabelle &speichern...", false},
     {114, "Tabelle speichern &unter...", "Tabelle speichern &unter...", false},

@@ -1,5 +1,6 @@
 #include "core/teams/Cautions.h"
 
+#include "core/data/ChangeName.h"
 #include "core/data/Lookups.h"
 #include "core/season/NumberText.h"
 #include "core/teams/Substitutions.h"
@@ -51,7 +52,8 @@ Outcome EnterCautions(Document& doc, const CautionsInput& input, const Date& tod
     store(entry->guestSide, input.guest);
     Outcome done;
     if (dropped) done.notes.push_back(kCardWithoutPlayerNote);
-    doc.confirmChange(today, {});
+    doc.confirmChange(today, {},
+                      PairingChangeName(kCautionsChange, *doc.season, input.pairing.day, input.pairing.index));
     return done;
 }
 

@@ -14,6 +14,7 @@
 
 namespace rzk {
 
+inline constexpr const char* kCautionsChange = "Verwarnungen";  // the undo menu names the change
 inline constexpr const char* kNoLineupsText =
     "Für diese Spielpaarung sind noch nicht beide Aufstellungen gespeichert!";
 

@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/data/ChangeName.h"
 #include "core/data/Lookups.h"
 #include "core/data/MenuState.h"
 #include "core/season/NumberText.h"
@@ -142,7 +143,8 @@ Outcome StoreLineUp(Document& doc, const LineUpInput& input, const Date& today) 
     Outcome done;
     DropDangling(*doc.season, match->homeTeam, match->homeSide, done.notes);
     DropDangling(*doc.season, match->guestTeam, match->guestSide, done.notes);
-    doc.confirmChange(today, followup::LineupConfirmed);
+    doc.confirmChange(today, followup::LineupConfirmed,
+                      PairingChangeName(kLineUpChange, *doc.season, input.pairing.day, input.pairing.index));
     return done;
 }
 
@@ -211,7 +213,8 @@ Outcome StoreSubstitutes(Document& doc, const SubstitutesInput& input, const Dat
     Outcome done;
     DropDangling(*doc.season, match->homeTeam, match->homeSide, done.notes);
     DropDangling(*doc.season, match->guestTeam, match->guestSide, done.notes);
-    doc.confirmChange(today, followup::SubstitutesConfirmed);
+    doc.confirmChange(today, followup::SubstitutesConfirmed,
+                      PairingChangeName(kSubstitutesChange, *doc.season, input.pairing.day, input.pairing.index));
     return done;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/data/ChangeName.h"
 #include "core/data/Cp1252.h"
 #include "core/data/Lookups.h"
 #include "core/data/MenuState.h"
@@ -101,7 +102,8 @@ Outcome SaveSquad(Document& doc, const SaveSquadInput& input, const Ask& ask, co
         saved.push_back(std::move(player));
     }
     squad = std::move(saved);
-    doc.confirmChange(today, followup::SquadSaved);
+    doc.confirmChange(today, followup::SquadSaved,
+                      TeamChangeName(kSquadChange, TeamNameById(table.teams, input.teamId)));
     return Outcome::Done();
 }
 
