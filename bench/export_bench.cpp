@@ -8,10 +8,10 @@
 #include <filesystem>
 #include <fstream>
 
-#include "cli/Export.h"
+#include "core/views/Export.h"
 #include "core/data/SeasonFixtures.h"
 #include "core/data/TableFile.h"
-#include "gui/print/PrintDocument.h"
+#include "paint/PrintDocument.h"
 
 namespace {
 
@@ -19,7 +19,7 @@ namespace fs = std::filesystem;
 
 struct Fixture {
     rzk::LeagueTable season = rzk::test::MakeSeason(40, 78, 20, 30, true);
-    std::vector<rzk::cli::ExportItem> standings = rzk::cli::ExportItems(season, "standings");
+    std::vector<rzk::ExportItem> standings = rzk::ExportItems(season, "standings");
     fs::path file = fs::temp_directory_path() / ("rzk-export-bench-" + std::to_string(::getpid()) + ".tab");
 
     Fixture() { rzk::SaveTableFile(file, season); }
@@ -37,7 +37,7 @@ void BM_LoadLargestSeason(benchmark::State& state) {
 BENCHMARK(BM_LoadLargestSeason)->Unit(benchmark::kMillisecond);
 
 void BM_StandingsToHtml(benchmark::State& state) {
-    for (auto _ : state) benchmark::DoNotOptimize(rzk::cli::ExportHtml(Data().season, Data().standings));
+    for (auto _ : state) benchmark::DoNotOptimize(rzk::ExportHtml(Data().season, Data().standings));
 }
 BENCHMARK(BM_StandingsToHtml)->Unit(benchmark::kMillisecond);
 

@@ -7,7 +7,7 @@
 
 #include <filesystem>
 
-#include "cli/View.h"
+#include "core/views/View.h"
 #include "core/data/Lookups.h"
 #include "core/data/SeasonFixtures.h"
 #include "core/data/TableFile.h"
@@ -65,12 +65,12 @@ void BM_LoadLargestSeason(benchmark::State& state) {
 }
 
 // The view by name with its arguments, as the command line would call it.
-void RunView(benchmark::State& state, const std::string& name, rzk::cli::ViewArgs args) {
-    const rzk::cli::ViewSpec& spec = rzk::cli::Views().at(name);
+void RunView(benchmark::State& state, const std::string& name, rzk::ViewArgs args) {
+    const rzk::ViewSpec& spec = rzk::Views().at(name);
     for (auto _ : state) benchmark::DoNotOptimize(spec.make(Data().season, args));
 }
 
-rzk::cli::ViewArgs LastPairingOfLastDay() {
+rzk::ViewArgs LastPairingOfLastDay() {
     const rzk::MatchEntry& m = Data().season.day(rzk::kMaxDays).back();
     return {{"78", rzk::TeamNameById(Data().season.teams, m.homeTeam),
              rzk::TeamNameById(Data().season.teams, m.guestTeam)},

@@ -7,15 +7,14 @@
 
 #include "cli/CliRun.h"
 #include "core/data/TableFile.h"
+#include "core/views/Export.h"
+#ifdef RZK_PDF
+#include "paint/PrintDocument.h"
+#endif
 
 namespace rzk::cli {
 
 namespace {
-
-PdfWriter& InstalledPdfWriter() {
-    static PdfWriter writer;
-    return writer;
-}
 
 constexpr const char* kUsageExport =
     "  rasenchronist export DATEI --format pdf|html|csv [--what LISTE] --out PFAD\n"
@@ -42,8 +41,6 @@ bool IsDirectory(const std::string& path) {
 }
 
 }  // namespace
-
-void SetPdfWriter(PdfWriter writer) { InstalledPdfWriter() = std::move(writer); }
 
 std::string ExportUsage() { return kUsageExport; }
 
@@ -86,11 +83,13 @@ int ExportCall(const std::vector<std::string>& args, std::ostream& out, std::ost
         return Usage(err, "Unbekanntes Format " + Quoted(format) + " (pdf, html oder csv).");
     if (!values.count("--out") || values["--out"].empty()) return Usage(err, "Es fehlt --out PFAD.");
     const std::string target = values["--out"];
-    if (format == "pdf" && !InstalledPdfWriter()) {
+#ifndef RZK_PDF
+    if (format == "pdf") {
         err << "Die PDF-Ausgabe gibt es nur im Programm mit Fenster (gebaut mit Qt); "
                "HTML und CSV gehen auch hier.\n";
         return kExitUsage;
     }
+#endif
 
     const std::optional<LeagueTable> table = LoadTableFile(files[0]);
     if (!table) {
@@ -129,12 +128,14 @@ int ExportCall(const std::vector<std::string>& args, std::ostream& out, std::ost
         if (format == "html") {
             bytes = ExportHtml(*table, items);
         } else {
+#ifdef RZK_PDF
             std::string reason;
-            if (!InstalledPdfWriter()(*table, items, bytes, reason)) {
+            if (!RenderPdf(*table, items, bytes, reason)) {
                 err << "Die PDF-Datei kann nicht erzeugt werden"
                     << (reason.empty() ? "." : ": " + reason) << "\n";
                 return kExitBadFile;
             }
+#endif
         }
         outputs.emplace_back(target, std::move(bytes));
     }

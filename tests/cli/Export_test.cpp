@@ -1,5 +1,5 @@
-// `export`: HTML and CSV that user texts cannot break, the standings columns,
-// the choice of what to export, all-or-nothing writing, and the PDF read back.
+// `export`: the standings columns in the files, the choice of what to export,
+// all-or-nothing writing, and the PDF read back.
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,8 @@
 #include <filesystem>
 
 #include "cli/CliTestSupport.h"
-#include "cli/Export.h"
+#include "core/views/CsvReader.h"
+#include "core/views/Export.h"
 #include "core/data/SeasonFixtures.h"
 #include "core/data/TableFile.h"
 
@@ -29,81 +30,6 @@ LeagueTable Season() {
     t.teams[0].trend = 0;
     t.teams[1].name = "=HYPERLINK(\"x\")";
     return t;
-}
-
-// Splits CSV text (';', quoted fields, CRLF) back into rows of fields.
-std::vector<std::vector<std::string>> ParseCsv(std::string text) {
-    if (text.rfind("\xEF\xBB\xBF", 0) == 0) text.erase(0, 3);
-    std::vector<std::vector<std::string>> rows(1, std::vector<std::string>(1));
-    bool quoted = false;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (quoted) {
-            if (c == '"' && i + 1 < text.size() && text[i + 1] == '"') {
-                rows.back().back() += '"';
-                ++i;
-            } else if (c == '"') {
-                quoted = false;
-            } else {
-                rows.back().back() += c;
-            }
-        } else if (c == '"') {
-            quoted = true;
-        } else if (c == ';') {
-            rows.back().emplace_back();
-        } else if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
-            ++i;
-            rows.emplace_back(1);
-        } else {
-            rows.back().back() += c;
-        }
-    }
-    if (rows.back().size() == 1 && rows.back()[0].empty()) rows.pop_back();
-    return rows;
-}
-
-TEST(ExportEscape, TextsAreEscapedForHtmlAndQuotedForCsv) {
-    struct Case {
-        std::string text, html, csv;
-    } cases[] = {
-        {"Ulm", "Ulm", "Ulm"},
-        {"<a href='x'>&", "&lt;a href=&#39;x&#39;&gt;&amp;", "<a href='x'>&"},
-        {"Rot;Weiß", "Rot;Weiß", "\"Rot;Weiß\""},
-        {"Der \"Club\"", "Der &quot;Club&quot;", "\"Der \"\"Club\"\"\""},
-        {"eins\nzwei", "eins\nzwei", "\"eins\nzwei\""},
-        {" vorn", " vorn", "\" vorn\""},
-        {"=1+2", "=1+2", "'=1+2"},
-        {"@SUMME(A1)", "@SUMME(A1)", "'@SUMME(A1)"},
-        {"-------", "-------", "-------"},  // "not entered" stays as shown
-        {"-3", "-3", "-3"},
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(cli::HtmlEscape(c.text), c.html) << c.text;
-        EXPECT_EQ(cli::CsvField(c.text), c.csv) << c.text;
-    }
-}
-
-// A statistics-like view without rows: one line a figure; the day list that
-// only steers the dialog stays out.
-TEST(ExportView, FiguresWithoutRowsBecomeLabelAndValueLines) {
-    cli::ExportItem item;
-    item.key = "general";
-    item.title = "Allgemeine Statistik";
-    item.hiddenControls = {"10"};
-    item.view.add("10", "Spieltag", std::vector<std::string>{"1", "2"});
-    item.view.add("20", "Tore; gesamt", std::string("  2.50"));
-    item.view.add("21", "Meister <fest>", true);
-    item.view.add("22", "Beste", std::vector<std::string>{"A & B", "C"});
-    const LeagueTable table = Season();
-    EXPECT_EQ(ParseCsv(cli::ExportCsv(table, item)),
-              (std::vector<std::vector<std::string>>{{"Angabe", "Wert"},
-                                                     {"Tore; gesamt", "  2.50"},
-                                                     {"Meister <fest>", "ja"},
-                                                     {"Beste", "A & B, C"}}));
-    const std::string html = cli::ExportHtml(table, {item});
-    EXPECT_NE(html.find("<tr><th>Meister &lt;fest&gt;</th><td>ja</td></tr>"), std::string::npos);
-    EXPECT_NE(html.find("<td>A &amp; B, C</td>"), std::string::npos);
-    EXPECT_EQ(html.find("<th>Spieltag</th>"), std::string::npos);
 }
 
 class ExportTest : public CliFiles {
@@ -216,7 +142,7 @@ TEST_F(ExportTest, WrongCallsAreRefusedAndWriteNothing) {
     EXPECT_EQ(Written(), std::vector<std::string>{"old.html"});
 
     // A view this build lacks is a usage error, not an empty page.
-    if (!cli::ExportAvailable("general")) {
+    if (!ExportAvailable("general")) {
         const CallResult r = Call({"export", season, "--format", "html", "--what", "general", "--out",
                                    Path("old.html")});
         EXPECT_EQ(r.status, 2);

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "cli/SeasonJson.h"
-#include "cli/StandingsText.h"
+#include "core/views/StandingsText.h"
 #include "core/data/Cp1252.h"
 #include "core/data/DateStamp.h"
 #include "core/data/Lookups.h"
@@ -103,7 +103,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // The command-line "show", as text and as JSON; the JSON imports back to
     // the same file unless import refuses it.
-    (void)rzk::cli::StandingsText(*season);
+    (void)rzk::StandingsText(*season);
     const rzk::cli::Json json = rzk::cli::SeasonToJson(*season);
     (void)json.dump();
     try {

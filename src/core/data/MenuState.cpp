@@ -32,6 +32,7 @@ constexpr MenuItem kMenu[] = {
     {134, "Heim- und Auswärtstabelle...", "Heim- und Auswärtstabelle...", false},
     {135, "Kreuztabelle...", "Kreuztabelle...", false},
     {136, "Tabellenverlauf...", "Tabellenverlauf...", false},
+    {137, "Saison &prüfen...", "Saison &prüfen...", false},
     {141, "&Aufstellung festlegen...", "&Aufstellung festlegen...", false},
     {142, "Auswechslung &eingeben...", "Auswechslung &eingeben...", false},
     {143, "&Kader festlegen...", "&Kader festlegen...", false},

@@ -38,11 +38,4 @@ Notice ManipulationWarning();
 Outcome ManipulateTable(Document& doc, const ManipulateInput& input, const Ask& ask,
                         const Date& today);
 
-// The user said "Nein" to a question: not done, and nothing to show.
-// Such an Outcome is refused with an empty notice text.
-inline Outcome Declined() { return Outcome::Refused("", "", Icon::None); }
-inline bool WasDeclined(const Outcome& outcome) {
-    return !outcome.ok() && outcome.refusal->text.empty();
-}
-
 }  // namespace rzk

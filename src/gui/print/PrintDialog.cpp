@@ -20,7 +20,7 @@ namespace {
 QCheckBox* AddEntry(QVBoxLayout* into, const QString& text, const char* name, const char* kind) {
     auto* box = new QCheckBox(text);
     box->setObjectName(QString::fromLatin1(name));
-    box->setEnabled(cli::ExportAvailable(kind));
+    box->setEnabled(ExportAvailable(kind));
     into->addWidget(box);
     return box;
 }
@@ -83,19 +83,20 @@ void PrintDialog::syncDayEntries() {
     day_->setEnabled(matchDay_->isChecked() || dayScorers_->isChecked());
 }
 
-QString PrintDialog::what() const {
-    QStringList parts;
-    const QString day = day_->currentText();
-    const auto add = [&](QCheckBox* box, const QString& entry) {
-        if (box->isEnabled() && box->isChecked()) parts << entry;
+std::vector<ExportRequest> PrintDialog::requests() const {
+    std::vector<ExportRequest> out;
+    const std::string day = ss(day_->currentText());
+    const auto add = [&](QCheckBox* box, const char* kind, bool withDay) {
+        if (box->isEnabled() && box->isChecked())
+            out.push_back({kind, withDay ? std::vector<std::string>{day} : std::vector<std::string>{}});
     };
-    add(standings_, QStringLiteral("standings"));
-    add(matchDay_, QStringLiteral("matchday:") + day);
-    add(seasonScorers_, QStringLiteral("scorers"));
-    add(dayScorers_, QStringLiteral("scorers-day:") + day);
-    add(general_, QStringLiteral("general"));
-    add(qualification_, QStringLiteral("qualification"));
-    return parts.join(QLatin1Char(','));
+    add(standings_, "standings", false);
+    add(matchDay_, "matchday", true);
+    add(seasonScorers_, "scorers", false);
+    add(dayScorers_, "scorers-day", true);
+    add(general_, "general", false);
+    add(qualification_, "qualification", false);
+    return out;
 }
 
 std::optional<PrintDocument> PrintDialog::document() {
@@ -104,14 +105,14 @@ std::optional<PrintDocument> PrintDialog::document() {
                           Icon::Exclamation});
         return std::nullopt;
     }
-    const QString entries = what();
-    if (entries.isEmpty()) {
+    const std::vector<ExportRequest> entries = requests();
+    if (entries.empty()) {
         showNotice(Notice{"Druckausgabe", "Bitte wählen Sie aus, was gedruckt werden soll.",
                           Icon::Exclamation});
         return std::nullopt;
     }
     try {
-        return PrintDocument(*doc_.season, cli::ExportItems(*doc_.season, ss(entries)), FontList());
+        return PrintDocument(*doc_.season, ExportItemsOf(*doc_.season, entries), FontList());
     } catch (const std::exception& e) {  // a view refused its day: say so, print nothing
         showNotice(Notice{"Druckausgabe", e.what(), Icon::Exclamation});
         return std::nullopt;

@@ -6,8 +6,9 @@
 #include <QPushButton>  // RzkDialog.h needs it complete
 #include <QString>
 #include <optional>
+#include <vector>
 
-#include "gui/print/PrintDocument.h"
+#include "paint/PrintDocument.h"
 #include "gui/widgets/RzkDialog.h"
 
 class QCheckBox;
@@ -20,8 +21,8 @@ class PrintDialog : public RzkDialog {
 public:
     PrintDialog(Document& doc, Services& services, QWidget* parent = nullptr);
 
-    // The ticked entries in the words of `export --what` ("standings,matchday:5").
-    QString what() const;
+    // The ticked entries, the chosen day with those that need one.
+    std::vector<ExportRequest> requests() const;
     // The pages of the ticked entries; nullopt (after a message) when none is ticked.
     std::optional<PrintDocument> document();
 

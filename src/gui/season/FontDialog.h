@@ -4,7 +4,7 @@
 #include <QFont>
 #include <QWidget>
 
-#include "gui/widgets/FontList.h"
+#include "paint/FontList.h"
 #include "gui/widgets/RzkDialog.h"
 
 class QComboBox;

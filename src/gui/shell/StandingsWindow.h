@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "core/data/Document.h"
-#include "gui/widgets/FontList.h"
-#include "gui/widgets/StandingsPainter.h"
+#include "paint/FontList.h"
+#include "paint/StandingsPainter.h"
 
 namespace rzk {
 

@@ -8,15 +8,11 @@
 
 #include "cli/Cli.h"
 #include "cli/CliRun.h"
-#include "cli/Export.h"
-#include "gui/print/PrintDocument.h"
 #include "gui/shell/Application.h"
 #include "gui/shell/MainWindow.h"
 #include "gui/widgets/QtText.h"
 
 int main(int argc, char** argv) {
-    // PDF export from the command line draws with the printing code.
-    rzk::cli::SetPdfWriter(rzk::RenderPdf);
     if (const auto status = rzk::cli::RunCli(argc, argv)) return *status;
 
     // Qt aborts when it finds no display; say so and point at the calls that need none.

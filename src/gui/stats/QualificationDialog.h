@@ -6,7 +6,7 @@
 #include <QFont>
 #include <QPushButton>
 
-#include "gui/widgets/FontList.h"
+#include "paint/FontList.h"
 #include "gui/widgets/RzkDialog.h"
 
 namespace rzk {

@@ -1,10 +1,3 @@
 #pragma once
-// UTF-8 std::string (season logic) <-> QString (widgets).
-
-#include <QString>
-#include <string>
-
-namespace rzk {
-inline QString qs(const std::string& s) { return QString::fromStdString(s); }
-inline std::string ss(const QString& s) { return s.toStdString(); }
-}  // namespace rzk
+// The widgets convert texts as the painters do.
+#include "paint/QtText.h"

@@ -1,5 +1,4 @@
-// Printing: the choice in "Druckausgabe", the preview's pages, the PDF file,
-// and the standings on paper drawn as the window draws them.
+// Printing: the choice in "Druckausgabe", the preview's pages, the PDF file.
 #include "gui/print/PrintDialog.h"
 
 #include <gtest/gtest.h>
@@ -45,38 +44,28 @@ struct PrintFixture {
     QCheckBox* box(const char* name) { return dialog.findChild<QCheckBox*>(QString::fromLatin1(name)); }
 };
 
-// Pixels of the blue text on yellow, smoothed edges included.
-int BlueInk(const QImage& image, QRect area = {}) {
-    if (area.isNull()) area = image.rect();
-    int n = 0;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x) {
-            const QColor c = image.pixelColor(x, y);
-            if (c.blue() - c.red() > 100) ++n;
-        }
-    return n;
-}
-
-// How many pixels of an image have this colour.
-int Count(const QImage& image, QColor colour) {
-    int n = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (image.pixelColor(x, y) == colour) ++n;
-    return n;
+// The ticked entries as "kind:args" words, for comparing.
+std::string Ticked(const PrintDialog& dialog) {
+    std::string out;
+    for (const ExportRequest& r : dialog.requests()) {
+        if (!out.empty()) out += ',';
+        out += r.kind;
+        for (const std::string& a : r.args) out += ':' + a;
+    }
+    return out;
 }
 
 TEST(PrintDialog, KeyboardChoosesTheEntriesAndOkShowsThePreviewWithTheirPages) {
     PrintFixture f;
     EXPECT_EQ(QApplication::focusWidget(), f.box("standings"));
-    EXPECT_EQ(f.dialog.what(), QStringLiteral("standings"));  // the standings are ticked already
+    EXPECT_EQ(Ticked(f.dialog), "standings");  // the standings are ticked already
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);  // to "&Spieltag ..."
     EXPECT_EQ(QApplication::focusWidget(), f.box("matchday"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
     QTest::keyClick(&f.dialog, Qt::Key_N, Qt::AltModifier);  // "Spieltag-&Nr.:" reaches the day list
     EXPECT_EQ(QApplication::focusWidget(), f.dialog.findChild<QComboBox*>("day"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
-    EXPECT_EQ(f.dialog.what(), QStringLiteral("standings,matchday:3"));
+    EXPECT_EQ(Ticked(f.dialog), "standings,matchday:3");
 
     int pages = -1;
     QTimer catchPreview;
@@ -109,7 +98,7 @@ TEST(PrintDialog, EntriesWithoutTheirViewAreDisabled) {
     const std::pair<const char*, const char*> entries[] = {
         {"standings", "standings"}, {"matchday", "matchday"},   {"scorers", "scorers"},
         {"scorersDay", "scorers-day"}, {"general", "general"}, {"qualification", "qualification"}};
-    for (const auto& [box, kind] : entries) EXPECT_EQ(f.box(box)->isEnabled(), cli::ExportAvailable(kind)) << box;
+    for (const auto& [box, kind] : entries) EXPECT_EQ(f.box(box)->isEnabled(), ExportAvailable(kind)) << box;
 
     // Without a season there is nothing to print.
     Document none;
@@ -140,34 +129,6 @@ TEST(PrintDialog, SavesThePagesAsPdfOrNothingWhenCancelled) {
     ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
     EXPECT_TRUE(pdf.readAll().startsWith("%PDF-"));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("tabelle.pdf")});
-}
-
-TEST(PrintDocument, StandingsPageShowsTheWindowsColoursAndLongListsRepeatTheTitles) {
-    Document doc = Season();
-    doc.season->header.backgroundColour = 0x00FFFF;  // yellow
-    doc.season->header.textColour = 0xFF0000;        // blue
-    const QSize a4(794, 1123);                          // A4 at 96 dpi
-    const PrintDocument one(*doc.season, cli::ExportItems(*doc.season, "standings"), FontList());
-    QImage image(a4, QImage::Format_RGB32);
-    EXPECT_EQ(one.pageCount(image, a4), 1);
-    const QImage page = one.pageImage(0, a4);
-    EXPECT_GT(Count(page, QColor(255, 255, 0)), a4.width() * 100);  // the background across the width
-    EXPECT_GT(BlueInk(page), 500);                 // the text
-
-    // 40 teams on a short page: several pages, each with the turned titles
-    // above its rows.
-    doc.season->teams.clear();
-    for (int i = 1; i <= 40; ++i) doc.season->teams.push_back(test::MakeTeam(i, "Mannschaft " + std::to_string(i)));
-    const PrintDocument many(*doc.season, cli::ExportItems(*doc.season, "standings"), FontList());
-    const QSize shortPage(794, 350);
-    const int pages = many.pageCount(image, shortPage);
-    ASSERT_GE(pages, 3);
-    const QImage first = many.pageImage(0, shortPage);
-    const QImage last = many.pageImage(pages - 1, shortPage);
-    // The titles rise to the upper right of the rows: ink there on every page.
-    const QRect titles(shortPage.width() / 4, 0, shortPage.width() / 2, shortPage.height() * 3 / 8);
-    EXPECT_GT(BlueInk(first, titles), 200);
-    EXPECT_GT(BlueInk(last, titles), 200);
 }
 
 }  // namespace

@@ -182,7 +182,7 @@ TEST_F(MainWindowTest, MenuHasEveryPopupInOrder) {
                                     "cmd116 - cmd117"),
                   "&Bearbeiten: cmdUndo cmdRedo",
                   "&Spieltag: cmd121 cmd122 - cmd123 - cmd124",
-                  "&Tabelle: cmd131 - cmd132 - cmd133 cmd134 cmd135 cmd136",
+                  "&Tabelle: cmd131 - cmd132 - cmd133 cmd134 cmd135 cmd136 - cmd137",
                   "&Mannschaft: cmd141 - cmd142 - cmd143",
                   "&Verwarnungen: cmd151",
                   QString::fromUtf8("St&atistik: cmd161 Torschützen &anzeigen{cmd1621,cmd1622,cmd1623} "
@@ -327,7 +327,8 @@ TEST_F(MainWindowTest, MenuStateSurvivesSaveAndLoad) {
 TEST_F(MainWindowTest, SeasonOpenCommandsNeedOnlyAnOpenSeason) {
     const std::pair<int, const char*> texts[] = {
         {124, "Spielplan erstellen..."}, {133, "Tabelle nach Spieltag..."},
-        {134, "Heim- und Auswärtstabelle..."}, {135, "Kreuztabelle..."}, {136, "Tabellenverlauf..."}};
+        {134, "Heim- und Auswärtstabelle..."}, {135, "Kreuztabelle..."}, {136, "Tabellenverlauf..."},
+        {137, "Saison &prüfen..."}};
     for (auto [c, text] : texts) {
         EXPECT_EQ(action(c)->text(), QString::fromUtf8(text)) << c;
         EXPECT_FALSE(action(c)->isEnabled()) << c;
@@ -381,7 +382,10 @@ TEST_F(MainWindowTest, PrintOpensThePrintDialogAndChangesNothing) {
     newTable();
     env.messages.shown.clear();
     EXPECT_TRUE(WithModal<PrintDialog>([&] { window->runCommand(cmd::Print); },
-                                       [](PrintDialog& d) { EXPECT_EQ(d.what(), QStringLiteral("standings")); }));
+                                       [](PrintDialog& d) {
+                                           ASSERT_EQ(d.requests().size(), 1u);
+                                           EXPECT_EQ(d.requests()[0].kind, "standings");
+                                       }));
     EXPECT_TRUE(env.messages.shown.empty());
     EXPECT_TRUE(doc().isOpen());
     EXPECT_TRUE(doc().modified);

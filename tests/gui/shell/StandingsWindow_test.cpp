@@ -70,7 +70,7 @@ LeagueTable makeSeason(int teams) {
 // Every character 10 pixels wide: positions can be checked by hand.
 int tenPerChar(const QString& s) { return 10 * static_cast<int>(s.size()); }
 
-QStringList texts(const std::vector<StandingsText>& v) {
+QStringList texts(const std::vector<PlacedText>& v) {
     QStringList out;
     for (const auto& t : v) out << t.text;
     return out;
@@ -127,7 +127,7 @@ TEST(StandingsLayout, PositionsDeriveFromFontSizeAndWidths) {
     }
 
     // w("88.") = w("888") = 30, w("88") = 20, w(":") = 10, w("   ") = 30, longest name 240.
-    using A = StandingsText::Align;
+    using A = PlacedText::Align;
     const int xs[] = {65, 97, 397, 437, 477, 537, 577, 617, 697, 707, 719, 789, 799, 811};
     const A aligns[] = {A::Right, A::Left,  A::Right, A::Right,  A::Right, A::Right, A::Right,
                         A::Right, A::Right, A::Centre, A::Left, A::Right, A::Centre, A::Left};
@@ -260,7 +260,7 @@ TEST_F(StandingsWindowTest, TitlesRiseFromAboveTheFirstRow) {
     const int anchor = rowTop - 7;
     // Nothing between the titles and the first row; the titles' ink rises above their anchor.
     EXPECT_FALSE(inkBounds(img, QRect(0, anchor + 1, 784, rowTop - anchor - 1)).isValid());
-    for (const StandingsText& t : l.titles) {
+    for (const PlacedText& t : l.titles) {
         const QRect ink = inkBounds(img, QRect(t.x - 2, anchor - 40, 14, 40));
         ASSERT_TRUE(ink.isValid()) << t.text.toStdString();
         EXPECT_LE(ink.bottom(), anchor) << t.text.toStdString();
@@ -279,11 +279,11 @@ TEST_F(StandingsWindowTest, GoalsEndAtTheSameColumnWhateverTheirDigits) {
     const StandingsLayout l = layoutOf(*w);
     const QImage img = render(*w);
     auto rightEdge = [&](int row, int cell) {
-        const StandingsText& t = l.rows[row].cells[cell];
+        const PlacedText& t = l.rows[row].cells[cell];
         return inkBounds(img, QRect(t.x - 60, t.y, 62, 15)).right();
     };
     auto leftEdge = [&](int row, int cell) {
-        const StandingsText& t = l.rows[row].cells[cell];
+        const PlacedText& t = l.rows[row].cells[cell];
         return inkBounds(img, QRect(t.x - 1, t.y, 60, 15)).left();
     };
     EXPECT_NEAR(rightEdge(0, 8), rightEdge(1, 8), 1);  // 103 and 27 scored

@@ -2,13 +2,13 @@
 
 #include <charconv>
 
-#include "cli/View.h"
+#include "core/views/View.h"
 #include "core/scorers/Charts.h"
 #include "core/scorers/ScorerLists.h"
 #include "core/season/MatchDayView.h"
 #include "core/teams/PairingRef.h"
 
-namespace rzk::cli {
+namespace rzk {
 
 namespace {
 
@@ -108,4 +108,4 @@ View SpectatorChartViewOf(const LeagueTable& table, const ViewArgs&) {
     return view;
 }
 
-}  // namespace rzk::cli
+}  // namespace rzk

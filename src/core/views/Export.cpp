@@ -6,10 +6,10 @@
 #include <sstream>
 #include <variant>
 
-#include "cli/Export.h"
-#include "cli/StandingsText.h"
+#include "core/views/Export.h"
+#include "core/views/StandingsText.h"
 
-namespace rzk::cli {
+namespace rzk {
 
 namespace {
 
@@ -88,22 +88,6 @@ ExportItem MakeItem(const LeagueTable& table, const Kind& kind, std::string dayT
     return item;
 }
 
-std::string FieldText(const ViewValue& value) {
-    if (const auto* text = std::get_if<std::string>(&value)) return *text;
-    if (const auto* on = std::get_if<bool>(&value)) return *on ? "ja" : "nein";
-    std::string joined;
-    for (const std::string& entry : std::get<std::vector<std::string>>(value)) {
-        if (!joined.empty()) joined += ", ";
-        joined += entry;
-    }
-    return joined;
-}
-
-bool Hidden(const ExportItem& item, const ViewField& field) {
-    return std::find(item.hiddenControls.begin(), item.hiddenControls.end(), field.control) !=
-           item.hiddenControls.end();
-}
-
 // A cell that would start a formula in a spreadsheet gets a leading
 // apostrophe; the dashes of "not entered" and negative numbers stay.
 bool LooksLikeFormula(std::string_view text) {
@@ -169,7 +153,7 @@ void ViewHtml(const ExportItem& item, std::string& html) {
     const View& v = item.view;
     std::string fields;
     for (const ViewField& f : v.fields) {
-        if (Hidden(item, f)) continue;
+        if (!FieldShown(item, f)) continue;
         fields += "<tr><th>" + HtmlEscape(f.label.empty() ? f.control : f.label) + "</th><td>" +
                   HtmlEscape(FieldText(f.value)) + "</td></tr>\n";
     }
@@ -218,13 +202,29 @@ constexpr const char* kStyle =
 
 }  // namespace
 
+std::string FieldText(const ViewValue& value) {
+    if (const auto* text = std::get_if<std::string>(&value)) return *text;
+    if (const auto* on = std::get_if<bool>(&value)) return *on ? "ja" : "nein";
+    std::string joined;
+    for (const std::string& entry : std::get<std::vector<std::string>>(value)) {
+        if (!joined.empty()) joined += ", ";
+        joined += entry;
+    }
+    return joined;
+}
+
+bool FieldShown(const ExportItem& item, const ViewField& field) {
+    return std::find(item.hiddenControls.begin(), item.hiddenControls.end(), field.control) ==
+           item.hiddenControls.end();
+}
+
 bool ExportAvailable(const std::string& kind) {
     const Kind* k = FindKind(kind);
     return k && (k->view.empty() || Views().count(k->view) > 0);
 }
 
-std::vector<ExportItem> ExportItems(const LeagueTable& table, const std::string& what) {
-    std::vector<ExportItem> items;
+std::vector<ExportRequest> ParseExportList(const std::string& what) {
+    std::vector<ExportRequest> requests;
     std::size_t start = 0;
     while (start <= what.size()) {
         const std::size_t comma = std::min(what.find(',', start), what.size());
@@ -242,10 +242,25 @@ std::vector<ExportItem> ExportItems(const LeagueTable& table, const std::string&
             throw ExportUsageError("Zu " + Quoted(name) + " fehlt der Spieltag, z. B. " + name + ":5.");
         if (!kind->needsDay && colon != std::string::npos)
             throw ExportUsageError(Quoted(name) + " hat keinen Spieltag.");
-        items.push_back(MakeItem(table, *kind, day));
+        requests.push_back({name, kind->needsDay ? std::vector<std::string>{day} : std::vector<std::string>{}});
     }
-    if (items.empty()) throw ExportUsageError("--what nennt keine Ausgabe.");
+    if (requests.empty()) throw ExportUsageError("--what nennt keine Ausgabe.");
+    return requests;
+}
+
+std::vector<ExportItem> ExportItemsOf(const LeagueTable& table, const std::vector<ExportRequest>& requests) {
+    std::vector<ExportItem> items;
+    for (const ExportRequest& r : requests) {
+        const Kind* kind = FindKind(r.kind);
+        if (!kind || r.args.size() != (kind->needsDay ? 1u : 0u))
+            throw ExportUsageError("Unbekannte Ausgabe " + Quoted(r.kind) + " (möglich: " + KindList() + ").");
+        items.push_back(MakeItem(table, *kind, kind->needsDay ? r.args.front() : std::string()));
+    }
     return items;
+}
+
+std::vector<ExportItem> ExportItems(const LeagueTable& table, const std::string& what) {
+    return ExportItemsOf(table, ParseExportList(what));
 }
 
 std::vector<ExportItem> DefaultExportItems(const LeagueTable& table) {
@@ -346,7 +361,7 @@ std::string ExportCsv(const LeagueTable& table, const ExportItem& item) {
     } else {
         csv += CsvLine({"Angabe", "Wert"});
         for (const ViewField& f : v.fields)
-            if (!Hidden(item, f)) csv += CsvLine({f.label.empty() ? f.control : f.label, FieldText(f.value)});
+            if (FieldShown(item, f)) csv += CsvLine({f.label.empty() ? f.control : f.label, FieldText(f.value)});
     }
     return csv;
 }
@@ -364,4 +379,4 @@ std::vector<std::string> CsvPaths(const std::string& out, const std::vector<Expo
     return paths;
 }
 
-}  // namespace rzk::cli
+}  // namespace rzk

@@ -14,7 +14,7 @@
 
 #include "core/data/Records.h"
 
-namespace rzk::cli {
+namespace rzk {
 
 // A static text, a radio button or check box, or a list's entries.
 using ViewValue = std::variant<std::string, bool, std::vector<std::string>>;
@@ -88,4 +88,4 @@ View AwayTableViewOf(const LeagueTable& table, const ViewArgs& args);
 View CrossTableViewOf(const LeagueTable& table, const ViewArgs& args);
 View PlaceCurveViewOf(const LeagueTable& table, const ViewArgs& args);
 
-}  // namespace rzk::cli
+}  // namespace rzk

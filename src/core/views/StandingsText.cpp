@@ -1,10 +1,10 @@
-#include "cli/StandingsText.h"
+#include "core/views/StandingsText.h"
 
 #include <algorithm>
 #include <cstddef>
 #include <vector>
 
-namespace rzk::cli {
+namespace rzk {
 
 namespace {
 
@@ -91,11 +91,17 @@ std::string TrendSymbol(int trend) {
     }
 }
 
+const std::vector<std::string>& StandingsTitles() {
+    static const std::vector<std::string> titles{
+        "Platz",         "Mannschaft",  "Absolvierte Spiele", "Heimspiele",
+        "Auswärtsspiele", "Siege",       "Unentschieden",      "Niederlagen",
+        "Torverhältnis", "Punktverhältnis", "Tendenz"};
+    return titles;
+}
+
 StandingsTable StandingsCells(const LeagueTable& table) {
     StandingsTable out;
-    out.titles = {"Platz",         "Mannschaft",  "Absolvierte Spiele", "Heimspiele",
-                  "Auswärtsspiele", "Siege",       "Unentschieden",      "Niederlagen",
-                  "Torverhältnis", "Punktverhältnis", "Tendenz"};
+    out.titles = StandingsTitles();
     const auto num = [](int v) { return std::to_string(v); };
     for (const TeamEntry& t : table.teams)
         out.rows.push_back({num(t.place) + ".", t.name, num(t.games), num(t.homeGames),
@@ -154,4 +160,4 @@ std::string StandingsText(const LeagueTable& table) {
     return text;
 }
 
-}  // namespace rzk::cli
+}  // namespace rzk

@@ -1,6 +1,6 @@
-#include "cli/View.h"
+#include "core/views/View.h"
 
-namespace rzk::cli {
+namespace rzk {
 
 const std::map<std::string, ViewSpec>& Views() {
     static const std::map<std::string, ViewSpec> views{
@@ -26,4 +26,4 @@ const std::map<std::string, ViewSpec>& Views() {
     return views;
 }
 
-}  // namespace rzk::cli
+}  // namespace rzk

@@ -10,9 +10,9 @@
 #include <functional>
 #include <vector>
 
-#include "cli/Export.h"
+#include "core/views/Export.h"
 #include "core/data/Records.h"
-#include "gui/widgets/FontList.h"
+#include "paint/FontList.h"
 
 class QPagedPaintDevice;
 class QPaintDevice;
@@ -22,7 +22,7 @@ namespace rzk {
 
 class PrintDocument {
 public:
-    PrintDocument(const LeagueTable& season, std::vector<cli::ExportItem> items, FontList fonts);
+    PrintDocument(const LeagueTable& season, std::vector<ExportItem> items, FontList fonts);
 
     // Paints every page onto a printer or PDF writer; returns the page count.
     int print(QPagedPaintDevice& device) const;
@@ -37,17 +37,17 @@ private:
     using Page = std::function<void(QPainter&)>;
     std::vector<Page> paginate(QPaintDevice& device, QSize pixels) const;
     void addStandings(QPaintDevice& device, QSize pixels, std::vector<Page>& pages) const;
-    void addView(QPaintDevice& device, QSize pixels, const cli::ExportItem& item,
+    void addView(QPaintDevice& device, QSize pixels, const ExportItem& item,
                  std::vector<Page>& pages) const;
 
     LeagueTable season_;
-    std::vector<cli::ExportItem> items_;
+    std::vector<ExportItem> items_;
     FontList fonts_;
 };
 
 // The PDF of the items, as the preview shows them (for `export --format pdf`).
 // Creates an offscreen application when none runs yet.
-bool RenderPdf(const LeagueTable& season, const std::vector<cli::ExportItem>& items, std::string& pdf,
+bool RenderPdf(const LeagueTable& season, const std::vector<ExportItem>& items, std::string& pdf,
                std::string& error);
 
 }  // namespace rzk

@@ -1,4 +1,4 @@
-#include "gui/widgets/StandingsPainter.h"
+#include "paint/StandingsPainter.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -7,7 +7,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "gui/widgets/QtText.h"
+#include "core/views/StandingsText.h"
+#include "paint/QtText.h"
 
 namespace rzk {
 
@@ -47,7 +48,7 @@ int drawingFontSize(int headerSize) {
 }
 
 StandingsLayout layoutStandings(const LeagueTable& season, int fontSize, const TextWidth& width) {
-    using Align = StandingsText::Align;
+    using Align = PlacedText::Align;
     const int f = fontSize;
     const TableHeader& h = season.header;
     const int y0 = f + 30;
@@ -77,9 +78,11 @@ StandingsLayout layoutStandings(const LeagueTable& season, int fontSize, const T
         row.y = y;
         row.trend = t.trend;
         int x = f + w3 + 20;
-        auto put = [&](const QString& text, Align align, const char* title = nullptr) {
+        // `title`: the column's index among the standings titles, its title over this cell.
+        auto put = [&](const QString& text, Align align, int title = -1) {
             row.cells.push_back({text, x, y, align});
-            if (first && title) out.titles.push_back({QString::fromUtf8(title), x, y - f / 2, Align::Left});
+            if (first && title >= 0)
+                out.titles.push_back({qs(StandingsTitles()[static_cast<std::size_t>(title)]), x, y - f / 2, Align::Left});
         };
         auto num = [](int v) { return QString::number(v); };
 
@@ -87,32 +90,32 @@ StandingsLayout layoutStandings(const LeagueTable& season, int fontSize, const T
         x += w3 + 2;
         put(qs(t.name), Align::Left);
         x += longestName + 3 * w2;
-        put(num(t.games), Align::Right, "Absolvierte Spiele");
+        put(num(t.games), Align::Right, 2);
         x += 2 * w2;
-        put(num(t.homeGames), Align::Right, "Heimspiele");
+        put(num(t.homeGames), Align::Right, 3);
         x += 2 * w2;
-        put(num(t.awayGames), Align::Right, "Auswärtsspiele");
+        put(num(t.awayGames), Align::Right, 4);
         x += 3 * w2;
-        put(num(t.wins), Align::Right, "Siege");
+        put(num(t.wins), Align::Right, 5);
         x += 2 * w2;
-        put(num(t.draws), Align::Right, "Unentschieden");
+        put(num(t.draws), Align::Right, 6);
         x += 2 * w2;
-        put(num(t.losses), Align::Right, "Niederlagen");
+        put(num(t.losses), Align::Right, 7);
         x += 4 * w2;
         put(num(t.goalsScored), Align::Right);
         x += wColon;
-        put(QStringLiteral(":"), Align::Centre, "Torverhältnis");
+        put(QStringLiteral(":"), Align::Centre, 8);
         x += wColon + 2;
         put(num(t.goalsConceded), Align::Left);
         x += w3b + 2 * w2;
         put(num(t.plusPoints), Align::Right);
         x += wColon;
-        put(QStringLiteral(":"), Align::Centre, "Punktverhältnis");
+        put(QStringLiteral(":"), Align::Centre, 9);
         x += wColon + 2;
         put(num(t.minusPoints), Align::Left);
         x += w2 + wBlanks;
         row.trendX = x;
-        if (first) out.titles.push_back({QStringLiteral("Tendenz"), x, y - f / 2, Align::Left});
+        if (first) out.titles.push_back({qs(StandingsTitles()[10]), x, y - f / 2, Align::Left});
 
         out.rows.push_back(std::move(row));
         y += line;
@@ -151,15 +154,15 @@ StandingsLayout StandingsPainter::layout(const LeagueTable& season, const QFontM
 
 int StandingsPainter::right(const StandingsLayout& layout, const QFontMetrics& fm) const {
     int r = 0;
-    for (const StandingsText& t : layout.header) r = std::max(r, t.x + fm.horizontalAdvance(t.text));
-    for (const StandingsText& t : layout.titles)  // turned 45 degrees: the width shrinks by 1/sqrt(2)
+    for (const PlacedText& t : layout.header) r = std::max(r, t.x + fm.horizontalAdvance(t.text));
+    for (const PlacedText& t : layout.titles)  // turned 45 degrees: the width shrinks by 1/sqrt(2)
         r = std::max(r, t.x + static_cast<int>(std::ceil((fm.horizontalAdvance(t.text) + fm.height()) *
                                                          0.7072)));
     for (const StandingsRow& row : layout.rows) {
-        for (const StandingsText& t : row.cells) {
+        for (const PlacedText& t : row.cells) {
             const int w = fm.horizontalAdvance(t.text);
-            r = std::max(r, t.align == StandingsText::Align::Left ? t.x + w
-                            : t.align == StandingsText::Align::Centre ? t.x + w / 2
+            r = std::max(r, t.align == PlacedText::Align::Left ? t.x + w
+                            : t.align == PlacedText::Align::Centre ? t.x + w / 2
                                                                        : t.x);
         }
         r = std::max(r, row.trendX + fontSize_);
@@ -169,7 +172,7 @@ int StandingsPainter::right(const StandingsLayout& layout, const QFontMetrics& f
 
 int StandingsPainter::top(const StandingsLayout& layout, const QFontMetrics& fm) const {
     int t = layout.header.empty() ? 0 : layout.header.front().y;
-    for (const StandingsText& title : layout.titles)
+    for (const PlacedText& title : layout.titles)
         t = std::min(t, title.y - static_cast<int>(std::ceil((fm.horizontalAdvance(title.text) +
                                                               fm.height()) * 0.7072)));
     return t;
@@ -182,16 +185,16 @@ void StandingsPainter::paint(QPainter& painter, const StandingsLayout& layout, s
     painter.setPen(text_);
     painter.setBackgroundMode(Qt::TransparentMode);
     const QFontMetrics fm = painter.fontMetrics();
-    auto draw = [&](const StandingsText& t, int dy) {
+    auto draw = [&](const PlacedText& t, int dy) {
         const int w = fm.horizontalAdvance(t.text);
         int x = t.x;
-        if (t.align == StandingsText::Align::Right) x -= w;
-        if (t.align == StandingsText::Align::Centre) x -= w / 2;
+        if (t.align == PlacedText::Align::Right) x -= w;
+        if (t.align == PlacedText::Align::Centre) x -= w / 2;
         painter.drawText(QPoint(x, t.y - dy + fm.ascent()), t.text);
     };
     if (headerLines)
-        for (const StandingsText& t : layout.header) draw(t, 0);
-    for (const StandingsText& t : layout.titles) {
+        for (const PlacedText& t : layout.header) draw(t, 0);
+    for (const PlacedText& t : layout.titles) {
         painter.save();
         painter.translate(t.x, t.y);
         painter.rotate(-45);
@@ -202,7 +205,7 @@ void StandingsPainter::paint(QPainter& painter, const StandingsLayout& layout, s
     if (firstRow < endRow) {
         const int dy = layout.rows[firstRow].y - layout.rows.front().y;
         for (std::size_t i = firstRow; i < endRow; ++i) {
-            for (const StandingsText& t : layout.rows[i].cells) draw(t, dy);
+            for (const PlacedText& t : layout.rows[i].cells) draw(t, dy);
             drawTrend(painter, layout.rows[i], dy);
         }
     }

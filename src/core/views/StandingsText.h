@@ -7,7 +7,11 @@
 
 #include "core/data/Records.h"
 
-namespace rzk::cli {
+namespace rzk {
+
+// The standings' column titles, place and name first: the window turns those
+// from the games on above its columns; the exports head every column with them.
+const std::vector<std::string>& StandingsTitles();
 
 // UTF-8, lines ending in '\n'. A season without teams gives the header lines only.
 std::string StandingsText(const LeagueTable& table);
@@ -24,4 +28,4 @@ StandingsTable StandingsCells(const LeagueTable& table);
 // The trend as a symbol: "↑" moved up, "•" unchanged, "↓" moved down.
 std::string TrendSymbol(int trend);
 
-}  // namespace rzk::cli
+}  // namespace rzk

@@ -1,4 +1,4 @@
-#include "gui/widgets/FontList.h"
+#include "paint/FontList.h"
 
 #include <QFontDatabase>
 #include <algorithm>

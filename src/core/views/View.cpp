@@ -1,4 +1,4 @@
-#include "cli/View.h"
+#include "core/views/View.h"
 
 #include <algorithm>
 #include <charconv>
@@ -7,7 +7,7 @@
 
 #include "core/data/Lookups.h"
 
-namespace rzk::cli {
+namespace rzk {
 
 namespace {
 
@@ -114,4 +114,4 @@ int TeamIdArg(const LeagueTable& table, const std::string& name) {
     return id;
 }
 
-}  // namespace rzk::cli
+}  // namespace rzk

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "core/data/Records.h"
-#include "gui/widgets/FontList.h"
+#include "paint/FontList.h"
 
 class QFontMetrics;
 class QPainter;
@@ -32,7 +32,7 @@ int drawingFontSize(int headerSize);
 
 // Where every text of the standings goes; all positions derive from the font
 // size and the widths the normal font measures. Paint draws exactly this.
-struct StandingsText {
+struct PlacedText {
     enum class Align { Left, Right, Centre };  // x is the start, the end or the centre
     QString text;
     int x = 0;
@@ -42,14 +42,14 @@ struct StandingsText {
 
 struct StandingsRow {
     int y = 0;                         // top of the row
-    std::vector<StandingsText> cells;  // place, name, games ... minus points
+    std::vector<PlacedText> cells;  // place, name, games ... minus points
     int trendX = 0;                    // centre of the trend symbol, drawn at y + 1
     int trend = 1;
 };
 
 struct StandingsLayout {
-    std::vector<StandingsText> header;  // the four header lines
-    std::vector<StandingsText> titles;  // turned 45 degrees, rising to the upper right
+    std::vector<PlacedText> header;  // the four header lines
+    std::vector<PlacedText> titles;  // turned 45 degrees, rising to the upper right
     std::vector<StandingsRow> rows;     // team list order
 };
 

@@ -1,11 +1,11 @@
 // The views of the season analysis dialogs: the table after a day, the home
 // and away tables, the cross table and the place curve.
 
-#include "cli/View.h"
+#include "core/views/View.h"
 #include "core/season/MatchDayView.h"
 #include "core/season/SeasonAnalysis.h"
 
-namespace rzk::cli {
+namespace rzk {
 
 namespace {
 
@@ -86,4 +86,4 @@ View PlaceCurveViewOf(const LeagueTable& table, const ViewArgs& args) {
     return view;
 }
 
-}  // namespace rzk::cli
+}  // namespace rzk

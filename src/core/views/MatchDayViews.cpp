@@ -1,9 +1,9 @@
 // The views of the match-day dialogs.
 
-#include "cli/View.h"
+#include "core/views/View.h"
 #include "core/season/MatchDayView.h"
 
-namespace rzk::cli {
+namespace rzk {
 
 View MatchDayViewOf(const LeagueTable& table, const ViewArgs& args) {
     const int day = PlannedDayArg(table, args.args.at(0));
@@ -21,4 +21,4 @@ View MatchDayViewOf(const LeagueTable& table, const ViewArgs& args) {
     return view;
 }
 
-}  // namespace rzk::cli
+}  // namespace rzk

@@ -1,4 +1,4 @@
-#include "gui/print/PrintDocument.h"
+#include "paint/PrintDocument.h"
 
 #include <QBuffer>
 #include <QFontMetrics>
@@ -12,8 +12,8 @@
 #include <memory>
 #include <variant>
 
-#include "gui/widgets/QtText.h"
-#include "gui/widgets/StandingsPainter.h"
+#include "paint/QtText.h"
+#include "paint/StandingsPainter.h"
 
 namespace rzk {
 
@@ -26,27 +26,14 @@ constexpr int kViewFont = 13;
 constexpr int kTitleFont = 18;
 constexpr int kCellGap = 14;
 
-QString FieldText(const cli::ViewValue& value) {
-    if (const auto* text = std::get_if<std::string>(&value)) return qs(*text);
-    if (const auto* on = std::get_if<bool>(&value)) return *on ? QStringLiteral("ja") : QStringLiteral("nein");
-    QStringList entries;
-    for (const std::string& e : std::get<std::vector<std::string>>(value)) entries << qs(e);
-    return entries.join(QStringLiteral(", "));
-}
-
-bool Hidden(const cli::ExportItem& item, const cli::ViewField& field) {
-    return std::find(item.hiddenControls.begin(), item.hiddenControls.end(), field.control) !=
-           item.hiddenControls.end();
-}
-
 }  // namespace
 
-PrintDocument::PrintDocument(const LeagueTable& season, std::vector<cli::ExportItem> items, FontList fonts)
+PrintDocument::PrintDocument(const LeagueTable& season, std::vector<ExportItem> items, FontList fonts)
     : season_(season), items_(std::move(items)), fonts_(std::move(fonts)) {}
 
 std::vector<PrintDocument::Page> PrintDocument::paginate(QPaintDevice& device, QSize pixels) const {
     std::vector<Page> pages;
-    for (const cli::ExportItem& item : items_) {
+    for (const ExportItem& item : items_) {
         if (item.standings)
             addStandings(device, pixels, pages);
         else
@@ -94,7 +81,7 @@ void PrintDocument::addStandings(QPaintDevice& device, QSize pixels, std::vector
         pages.push_back(page(first, std::min(n, first + perPage)));
 }
 
-void PrintDocument::addView(QPaintDevice& device, QSize pixels, const cli::ExportItem& item,
+void PrintDocument::addView(QPaintDevice& device, QSize pixels, const ExportItem& item,
                             std::vector<Page>& pages) const {
     const QString face = qs(season_.header.fontFace);
     const QFont normal = fonts_.makeFont(face, kViewFont);
@@ -104,10 +91,10 @@ void PrintDocument::addView(QPaintDevice& device, QSize pixels, const cli::Expor
     title.setBold(true);
     const QFontMetrics fm(normal, &device), bm(bold, &device), tm(title, &device);
     const int line = fm.height() + 4;
-    const cli::View& view = item.view;
+    const View& view = item.view;
 
     // Column widths from the widest entry; the titles as the exports name them.
-    const std::vector<std::string> headings = view.hasRows ? cli::ExportHeadings(item) : std::vector<std::string>();
+    const std::vector<std::string> headings = view.hasRows ? ExportHeadings(item) : std::vector<std::string>();
     std::vector<int> widths(headings.size(), 0);
     for (std::size_t c = 0; c < headings.size(); ++c) widths[c] = bm.horizontalAdvance(qs(headings[c]));
     for (const auto& row : view.rows)
@@ -128,10 +115,10 @@ void PrintDocument::addView(QPaintDevice& device, QSize pixels, const cli::Expor
                          p.drawText(QRect(0, y, width, tm.height()), Qt::AlignLeft | Qt::TextSingleLine,
                                     QFontMetrics(title, p.device()).elidedText(heading, Qt::ElideRight, width));
                      }});
-    for (const cli::ViewField& field : view.fields) {
-        if (Hidden(item, field)) continue;
+    for (const ViewField& field : view.fields) {
+        if (!FieldShown(item, field)) continue;
         const QString text = qs(field.label.empty() ? field.control : field.label) + QStringLiteral(": ") +
-                             FieldText(field.value);
+                             qs(FieldText(field.value));
         lines.push_back({line, [=](QPainter& p, int y) {
                              p.setFont(normal);
                              p.drawText(QRect(0, y, width, line), Qt::AlignLeft | Qt::AlignVCenter,
@@ -241,7 +228,7 @@ QByteArray PrintDocument::pdf() const {
     return bytes;
 }
 
-bool RenderPdf(const LeagueTable& season, const std::vector<cli::ExportItem>& items, std::string& pdf,
+bool RenderPdf(const LeagueTable& season, const std::vector<ExportItem>& items, std::string& pdf,
                std::string& error) {
     // The command line has no window: fonts and painting need an application,
     // on the offscreen platform so that no display is needed.

@@ -1,11 +1,11 @@
 // The views of the statistics dialogs.
 
-#include "cli/View.h"
+#include "core/views/View.h"
 #include "core/stats/GeneralStatistics.h"
 #include "core/stats/Qualification.h"
 #include "core/stats/RemainingFixtures.h"
 
-namespace rzk::cli {
+namespace rzk {
 
 namespace {
 
@@ -89,4 +89,4 @@ View QualificationViewOf(const LeagueTable& table, const ViewArgs&) {
     return view;
 }
 
-}  // namespace rzk::cli
+}  // namespace rzk

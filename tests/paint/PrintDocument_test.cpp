@@ -1,0 +1,65 @@
+// The printed pages: the standings on paper drawn as the window draws them,
+// long lists continued under their repeated titles.
+#include "paint/PrintDocument.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+#include "core/data/SeasonFixtures.h"
+#include "gui/season/NewSeason.h"
+
+namespace rzk {
+namespace {
+
+// Pixels of the blue text on yellow, smoothed edges included.
+int BlueInk(const QImage& image, QRect area = {}) {
+    if (area.isNull()) area = image.rect();
+    int n = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (c.blue() - c.red() > 100) ++n;
+        }
+    return n;
+}
+
+// How many pixels of an image have this colour.
+int Count(const QImage& image, QColor colour) {
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixelColor(x, y) == colour) ++n;
+    return n;
+}
+
+TEST(PrintDocument, StandingsPageShowsTheWindowsColoursAndLongListsRepeatTheTitles) {
+    Document doc = test::NewSeason(18);
+    doc.season->header.backgroundColour = 0x00FFFF;  // yellow
+    doc.season->header.textColour = 0xFF0000;        // blue
+    const QSize a4(794, 1123);                          // A4 at 96 dpi
+    const PrintDocument one(*doc.season, ExportItemsOf(*doc.season, {{"standings", {}}}), FontList());
+    QImage image(a4, QImage::Format_RGB32);
+    EXPECT_EQ(one.pageCount(image, a4), 1);
+    const QImage page = one.pageImage(0, a4);
+    EXPECT_GT(Count(page, QColor(255, 255, 0)), a4.width() * 100);  // the background across the width
+    EXPECT_GT(BlueInk(page), 500);                 // the text
+
+    // 40 teams on a short page: several pages, each with the turned titles
+    // above its rows.
+    doc.season->teams.clear();
+    for (int i = 1; i <= 40; ++i) doc.season->teams.push_back(test::MakeTeam(i, "Mannschaft " + std::to_string(i)));
+    const PrintDocument many(*doc.season, ExportItemsOf(*doc.season, {{"standings", {}}}), FontList());
+    const QSize shortPage(794, 350);
+    const int pages = many.pageCount(image, shortPage);
+    ASSERT_GE(pages, 3);
+    const QImage first = many.pageImage(0, shortPage);
+    const QImage last = many.pageImage(pages - 1, shortPage);
+    // The titles rise to the upper right of the rows: ink there on every page.
+    const QRect titles(shortPage.width() / 4, 0, shortPage.width() / 2, shortPage.height() * 3 / 8);
+    EXPECT_GT(BlueInk(first, titles), 200);
+    EXPECT_GT(BlueInk(last, titles), 200);
+}
+
+}  // namespace
+}  // namespace rzk
