@@ -42,7 +42,7 @@ std::vector<std::string> Cells(const AllTimeRow& r) {
 
 std::string Text(const std::vector<AllTimeRow>& rows) {
     std::ostringstream text;
-    text << "Ewige Tabelle\n";
+    text << "Ewige Tabelle (Spielzeiten, Spiele, Siege, Unentschieden, Niederlagen, Tore, Punkte)\n";
     for (const AllTimeRow& r : rows) {
         text << std::setw(4) << (std::to_string(r.place) + ".") << " " << r.name;
         // Names are UTF-8: pad by characters, not bytes.
