@@ -76,7 +76,10 @@ nlohmann::json RowsJson(const std::vector<AllTimeRow>& rows) {
 std::string Csv(const std::vector<AllTimeRow>& rows) {
     const auto line = [](const std::vector<std::string>& cells) {
         std::string text;
-        for (std::size_t i = 0; i < cells.size(); ++i) text += (i ? ";" : "") + CsvField(cells[i]);
+        for (std::size_t i = 0; i < cells.size(); ++i) {
+            if (i) text += ';';
+            text += CsvField(cells[i]);
+        }
         return text + "\r\n";
     };
     std::string csv = "\xEF\xBB\xBF" + line({std::begin(kHeadings), std::end(kHeadings)});
