@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <cstddef>
 #include <optional>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -25,6 +26,10 @@ struct SeasonJsonError : std::runtime_error {
 
 // Days only when they hold pairings or a results flag, squads only when not empty.
 Json SeasonToJson(const LeagueTable& table);
+
+// The same season as `show --json` prints it (FormatJson's layout, the keys in
+// the documented order), written as it goes without building a tree.
+void WriteSeasonJson(const LeagueTable& table, std::ostream& out);
 
 // JSON text for people: nested lists and objects one entry a line, a list or
 // object of plain values on one line. Ends with a newline.

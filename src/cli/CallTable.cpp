@@ -1,0 +1,18 @@
+// The table of calls: one row per call, in the order of the usage text.
+
+#include "cli/Call.h"
+
+namespace rzk::cli {
+
+const std::vector<Call>& Calls() {
+    static const std::vector<Call> calls{
+        ShowCall(),
+        ImportCall(),
+        ApplyCall(),
+        ViewCall(),
+        ExportCall(),
+    };
+    return calls;
+}
+
+}  // namespace rzk::cli
