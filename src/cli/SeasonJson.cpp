@@ -4,6 +4,7 @@
 #include <limits>
 #include <optional>
 #include <set>
+#include <sstream>
 #include <string>
 #include <string_view>
 
@@ -14,84 +15,6 @@
 namespace rzk::cli {
 
 namespace {
-
-// ---- season -> JSON ----
-
-Json PlayerSlots(const std::array<std::int16_t, kLineupSlots>& players,
-                 const std::array<std::int16_t, kLineupSlots>& shirts) {
-    Json list = Json::array();
-    for (std::size_t i = 0; i < players.size(); ++i)
-        list.push_back(Json{{"player", players[i]}, {"shirt", shirts[i]}});
-    return list;
-}
-
-Json BenchSlots(const MatchSide& side) {
-    Json list = Json::array();
-    for (std::size_t s = 0; s < side.bench.size(); ++s)
-        list.push_back(Json{{"player", side.bench[s]}, {"shirt", side.benchShirts[s]}});
-    return list;
-}
-
-Json Substitutions(const MatchSide& side) {
-    Json list = Json::array();
-    for (std::size_t s = 0; s < side.playersOff.size(); ++s)
-        list.push_back(Json{{"off", side.playersOff[s]}, {"on", side.playersOn[s]}});
-    return list;
-}
-
-Json Cautions(const MatchSide& side) {
-    Json list = Json::array();
-    for (std::uint8_t c : side.cautions) list.push_back(c);
-    return list;
-}
-
-Json PairingToJson(const MatchEntry& m) {
-    Json goals = Json::array();
-    for (std::size_t k = 0; k < static_cast<std::size_t>(kMaxGoals); ++k)
-        goals.push_back(Json{{"home_score", m.runningHome[k]},
-                             {"guest_score", m.runningGuest[k]},
-                             {"scorer", m.scorer[k]},
-                             {"own_goal", m.ownGoal[k]},
-                             {"minute", m.minute[k]}});
-    Json p;
-    p["home"] = m.homeTeam;
-    p["guest"] = m.guestTeam;
-    p["home_goals"] = m.homeGoals;
-    p["guest_goals"] = m.guestGoals;
-    p["home_tip"] = m.homeTip;
-    p["guest_tip"] = m.guestTip;
-    p["goals"] = std::move(goals);
-    p["scorers_entered"] = m.scorersEntered;
-    p["home_lineup"] = PlayerSlots(m.homeSide.lineup, m.homeSide.shirts);
-    p["guest_lineup"] = PlayerSlots(m.guestSide.lineup, m.guestSide.shirts);
-    p["home_cautions"] = Cautions(m.homeSide);
-    p["guest_cautions"] = Cautions(m.guestSide);
-    p["home_substitutions"] = Substitutions(m.homeSide);
-    p["guest_substitutions"] = Substitutions(m.guestSide);
-    p["home_bench"] = BenchSlots(m.homeSide);
-    p["guest_bench"] = BenchSlots(m.guestSide);
-    p["spectators"] = m.spectators;
-    return p;
-}
-
-Json TeamToJson(const TeamEntry& t) {
-    Json j;
-    j["id"] = t.id;
-    j["name"] = t.name;
-    j["place"] = t.place;
-    j["plus_points"] = t.plusPoints;
-    j["minus_points"] = t.minusPoints;
-    j["goals_scored"] = t.goalsScored;
-    j["goals_conceded"] = t.goalsConceded;
-    j["games"] = t.games;
-    j["home_games"] = t.homeGames;
-    j["away_games"] = t.awayGames;
-    j["wins"] = t.wins;
-    j["draws"] = t.draws;
-    j["losses"] = t.losses;
-    j["trend"] = t.trend;
-    return j;
-}
 
 // ---- JSON -> season ----
 
@@ -447,66 +370,6 @@ std::string FormatJson(const Json& json) {
     return out + "\n";
 }
 
-Json SeasonToJson(const LeagueTable& table) {
-    const TableHeader& h = table.header;
-    Json j;
-    j["tag"] = kFileTag;
-    j["table_name"] = h.tableName;
-    j["created"] = h.created;
-    j["changed"] = h.changed;
-    j["current_day"] = h.currentDay;
-    Json s;
-    s["leader_title"] = h.leaderTitle;
-    s["uefa_count"] = h.uefaCount;
-    s["uefa_first_place"] = h.uefaFirstPlace;
-    s["promoted"] = h.promoted;
-    s["relegated"] = h.relegated;
-    s["font_face"] = h.fontFace;
-    s["font_size"] = h.fontSize;
-    s["text_colour"] = h.textColour;
-    s["background_colour"] = h.backgroundColour;
-    s["scorer_source"] = h.scorerSource;
-    j["settings"] = std::move(s);
-    Json menu = Json::array();
-    for (std::uint8_t b : h.menuState) menu.push_back(b);
-    j["menu_state"] = std::move(menu);
-
-    Json teams = Json::array();
-    for (const TeamEntry& t : table.teams) teams.push_back(TeamToJson(t));
-    j["teams"] = std::move(teams);
-
-    Json days = Json::array();
-    for (int d = 1; d <= kMaxDays; ++d) {
-        const MatchDayList& list = table.day(d);
-        const std::uint8_t flag = h.resultsFlag[static_cast<std::size_t>(d - 1)];
-        if (list.empty() && flag == 0) continue;
-        Json pairings = Json::array();
-        for (const MatchEntry& m : list) pairings.push_back(PairingToJson(m));
-        Json day;
-        day["day"] = d;
-        day["results_flag"] = flag;
-        day["pairings"] = std::move(pairings);
-        days.push_back(std::move(day));
-    }
-    j["days"] = std::move(days);
-
-    Json squads = Json::array();
-    for (int t = 1; t <= kMaxTeams; ++t) {
-        const SquadList& squad = table.squad(t);
-        if (squad.empty()) continue;
-        Json players = Json::array();
-        for (const PlayerEntry& p : squad)
-            players.push_back(Json{{"id", p.playerId},
-                                   {"name", p.name},
-                                   {"position", p.position},
-                                   {"shirt", p.shirt},
-                                   {"season_goals", p.seasonGoals}});
-        squads.push_back(Json{{"team", t}, {"players", std::move(players)}});
-    }
-    j["squads"] = std::move(squads);
-    return j;
-}
-
 namespace {
 
 // ---- season -> JSON text, as it goes ----
@@ -674,6 +537,12 @@ void WriteSeasonJson(const LeagueTable& table, std::ostream& out) {
     w.end();
     w.end();
     w.finish();
+}
+
+Json SeasonToJson(const LeagueTable& table) {
+    std::ostringstream text;
+    WriteSeasonJson(table, text);
+    return Json::parse(text.str());
 }
 
 LeagueTable SeasonFromJson(const nlohmann::json& json) {

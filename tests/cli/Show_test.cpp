@@ -183,6 +183,7 @@ TEST_F(ShowTest, ImportOfShownJsonGivesTheSameBytesExceptLinks) {
     }
 }
 
+// The layout is the one every JSON output of the program has.
 TEST_F(ShowTest, StreamedJsonIsByteForByteTheFormattedTree) {
     LeagueTable largest = MakeSeason(40, 78, 20, 30, true);
     largest.header.tableName = "Ä \"Liga\" \\ 1";
