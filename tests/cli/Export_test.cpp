@@ -227,7 +227,7 @@ TEST_F(ExportTest, SeveralFilesReplaceTheOldOnesOnlyWhenAllAreWritten) {
 }
 
 #ifdef RZK_WINDOW_BUILD
-// Runs the real program, so the PDF comes through the window build's writer.
+// Runs rasenchronist-cli, which hands PDF to the window program beside it.
 int Shell(const std::string& command) { return std::system(command.c_str()); }
 
 std::string Sh(const std::string& s) { return "'" + s + "'"; }
@@ -241,7 +241,7 @@ TEST_F(ExportTest, PdfReadsBackWithItsPagesAndTexts) {
     table.teams[3].name = "Eintracht Überall";
     const std::string season = Saved(table);
     const std::string pdf = Path("t.pdf");
-    ASSERT_EQ(Shell("env -u DISPLAY -u WAYLAND_DISPLAY " + Sh(RZK_CLI_BINARY) + " export " + Sh(season) +
+    ASSERT_EQ(Shell("env -u DISPLAY -u WAYLAND_DISPLAY " + Sh(RZK_FAST_CLI_BINARY) + " export " + Sh(season) +
                   " --format pdf --what standings,matchday:2 --out " + Sh(pdf)),
               0);
     ASSERT_EQ(Shell("pdfinfo " + Sh(pdf) + " | grep -q '^Pages: *2$'"), 0);
