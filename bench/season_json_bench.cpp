@@ -51,10 +51,28 @@ void BM_LoadLargest(benchmark::State& state) {
     }
 }
 
+// Standard output redirected to a file or pipe: bytes handed on, not kept.
+class CountingBuffer : public std::streambuf {
+public:
+    std::size_t bytes = 0;
+
+protected:
+    std::streamsize xsputn(const char*, std::streamsize n) override {
+        bytes += static_cast<std::size_t>(n);
+        return n;
+    }
+    int overflow(int c) override {
+        ++bytes;
+        return c;
+    }
+};
+
 void BM_ShowJson(benchmark::State& state) {
     for (auto _ : state) {
-        std::string text = ShowJson(Largest());
-        benchmark::DoNotOptimize(text);
+        CountingBuffer buffer;
+        std::ostream out(&buffer);
+        rzk::cli::WriteSeasonJson(Largest(), out);
+        benchmark::DoNotOptimize(buffer.bytes);
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * LargestJson().size()));
 }
