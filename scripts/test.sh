@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Set up, build and run every test: a Release build as users get it (tests and
-# the installed tree checked there), then the same tests in a Debug build under
+# the installed tree checked there), the build without the window that
+# rasenchronist-cli ships as, then the same tests in a Debug build under
 # AddressSanitizer and UndefinedBehaviorSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -15,11 +16,16 @@ ctest --test-dir build --output-on-failure -j2
 install_dir=$(mktemp -d)
 trap 'rm -rf "$install_dir"' EXIT
 cmake --install build --prefix "$install_dir" >/dev/null
-for f in bin/rasenchronist share/rasenchronist/rzk.hlp share/applications/rasenchronist.desktop \
+for f in bin/rasenchronist bin/rasenchronist-cli share/rasenchronist/rzk.hlp share/applications/rasenchronist.desktop \
          share/icons/hicolor/scalable/apps/rasenchronist.svg \
          share/icons/hicolor/{16x16,32x32,48x48,128x128}/apps/rasenchronist.png; do
   [ -s "$install_dir/$f" ] || { echo "not installed: $f" >&2; exit 1; }
 done
+
+# Without the window: only the core and the command line, no benchmarks.
+cmake -S . -B build-nogui -G Ninja -DCMAKE_BUILD_TYPE=Release -DRZK_GUI=OFF -DRZK_BENCH=OFF -DRZK_WERROR=ON
+cmake --build build-nogui
+ctest --test-dir build-nogui --output-on-failure -j2
 
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DRZK_SANITIZE=ON -DRZK_BENCH=OFF -DRZK_WERROR=ON
 cmake --build build-asan

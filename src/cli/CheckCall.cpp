@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "cli/CliRun.h"
+#include "cli/Call.h"
 #include "cli/SeasonJson.h"
 #include "core/teams/SeasonCheck.h"
 
@@ -67,43 +67,24 @@ Json FindingsJson(const std::vector<Finding>& findings) {
     return all;
 }
 
-}  // namespace
-
-std::string CheckUsage() { return kUsageCheck; }
-
-int CheckCall(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    std::vector<std::string> files;
-    bool json = false;
-    bool optionsEnd = false;
-    for (std::size_t i = 1; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        if (!optionsEnd && a == "--") {
-            optionsEnd = true;
-        } else if (!optionsEnd && a == "--json") {
-            json = true;
-        } else if (!optionsEnd && a.size() > 1 && a[0] == '-') {
-            return UsageError(err, "Unbekannte Option „" + a + "“ für check.", kUsageCheck);
-        } else {
-            files.push_back(a);
-        }
-    }
-    if (files.empty()) return UsageError(err, "Es fehlt die Datei.", kUsageCheck);
-    if (files.size() > 1)
-        return UsageError(err, "Zu viele Dateien angegeben: „" + files[1] + "“.", kUsageCheck);
-
-    const std::optional<LeagueTable> table = LoadForCall(files[0], err);
+int Check(const Arguments& a, const CallIo& io) {
+    const std::optional<LeagueTable> table = LoadForCall(a.files[0], io.err);
     if (!table) return kExitBadFile;
     const std::vector<Finding> findings = CheckSeason(*table);
-    if (json) {
-        out << FormatJson(FindingsJson(findings));
+    if (a.has("--json")) {
+        io.out << FormatJson(FindingsJson(findings));
     } else if (findings.empty()) {
-        out << kCheckCleanText << "\n";
+        io.out << kCheckCleanText << "\n";
     } else {
-        for (const Finding& f : findings) out << FindingText(f) << "\n";
+        for (const Finding& f : findings) io.out << FindingText(f) << "\n";
     }
-    const int written = Written(out, err);
+    const int written = Written(io.out, io.err);
     if (written != kExitOk) return written;
     return findings.empty() ? kExitOk : kExitFindings;
 }
+
+}  // namespace
+
+Call CheckCall() { return {"check", kUsageCheck, {}, {"--json"}, 1, 1, Check}; }
 
 }  // namespace rzk::cli

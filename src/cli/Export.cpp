@@ -1,110 +1,104 @@
-// The export call: load, choose, render everything, then write.
+// `export FILE --format pdf|html|csv [--what LIST] --out PATH`: load, choose,
+// render everything, write every file to a temporary name, and put them in
+// place only when all are written.
 
-#include "cli/Export.h"
+#include <sys/stat.h>
 
+#include <cctype>
 #include <filesystem>
-#include <map>
+#include <set>
 
-#include "cli/CliRun.h"
+#include "cli/Call.h"
 #include "core/data/TableFile.h"
 #include "core/views/Export.h"
-#ifdef RZK_PDF
-#include "paint/PrintDocument.h"
-#endif
 
 namespace rzk::cli {
 
 namespace {
-
-constexpr const char* kUsageExport =
-    "  rasenchronist export DATEI --format pdf|html|csv [--what LISTE] --out PFAD\n"
-    "      Gibt Tabellenstand und Anzeigen als PDF, HTML-Seite oder CSV aus.\n"
-    "      LISTE, durch Kommas getrennt: standings, matchday:TAG, scorers,\n"
-    "      scorers-day:TAG, general, qualification. Ohne --what: Tabelle, der\n"
-    "      aktuelle Spieltag und die Torschützenliste. CSV schreibt eine Datei\n"
-    "      je Ausgabe: bei mehreren PFAD ohne Endung plus -NAME.csv, oder in den\n"
-    "      Ordner PFAD als NAME.csv.\n";
-
-constexpr const char* kDamagedFile =
-    "Die angewählte Datei ist beschädigt oder besitzt kein korrektes Format";
-
-std::string Quoted(const std::string& text) { return "„" + text + "“"; }
-
-int Usage(std::ostream& err, const std::string& problem) {
-    err << problem << "\n\nAufruf:\n" << kUsageExport;
-    return kExitUsage;
-}
 
 bool IsDirectory(const std::string& path) {
     std::error_code ec;
     return std::filesystem::is_directory(path, ec);
 }
 
-}  // namespace
+// Whether `path` names the same file as `input` once links are followed.
+bool SameFile(const std::string& path, const std::string& input) {
+    std::error_code ec;
+    return std::filesystem::equivalent(path, input, ec) && !ec;
+}
 
-std::string ExportUsage() { return kUsageExport; }
+// Something other than a regular file or a folder (a device, a pipe): no
+// file names can be built from it.
+bool IsSpecial(const std::string& path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode);
+}
 
-int ExportCall(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    std::vector<std::string> files;
-    std::map<std::string, std::string> values;
-    bool optionsEnd = false;
-    for (std::size_t i = 1; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        if (a == "--help" || a == "-h") {
-            out << "Aufruf:\n" << kUsageExport;
-            return kExitOk;
-        }
-        if (optionsEnd || a.size() < 2 || a[0] != '-') {
-            files.push_back(a);
-            continue;
-        }
-        if (a == "--") {
-            optionsEnd = true;
-            continue;
-        }
-        const std::size_t eq = a.find('=');
-        const std::string name = a.substr(0, eq);
-        if (name != "--format" && name != "--what" && name != "--out")
-            return Usage(err, "Unbekannte Option " + Quoted(a) + " für export.");
-        std::string value;
-        if (eq != std::string::npos)
-            value = a.substr(eq + 1);
-        else if (i + 1 < args.size())
-            value = args[++i];
-        else
-            return Usage(err, "Zu " + name + " fehlt der Wert.");
-        if (!values.emplace(name, value).second) return Usage(err, name + " ist mehrfach angegeben.");
+// One request as a text that is equal for equal entries ("matchday:05" and
+// "matchday:5" name the same day).
+std::string RequestKey(const ExportRequest& r) {
+    std::string key = r.kind;
+    for (std::string arg : r.args) {
+        const bool digits = !arg.empty() && arg.find_first_not_of("0123456789") == std::string::npos;
+        if (digits) arg.erase(0, std::min(arg.find_first_not_of('0'), arg.size() - 1));
+        key += ":" + arg;
     }
-    if (files.empty()) return Usage(err, "Es fehlt die Datei.");
-    if (files.size() > 1) return Usage(err, "Zu viele Dateien angegeben: " + Quoted(files[1]) + ".");
-    if (!values.count("--format")) return Usage(err, "Es fehlt --format pdf|html|csv.");
-    const std::string format = values["--format"];
+    return key;
+}
+
+// The entries of --what; an entry named twice is a usage error.
+std::vector<ExportRequest> Requests(const std::string& what) {
+    std::vector<ExportRequest> requests = ParseExportList(what);
+    std::set<std::string> seen;
+    for (const ExportRequest& r : requests)
+        if (!seen.insert(RequestKey(r)).second)
+            throw ExportUsageError(Quoted(RequestKey(r)) + " ist in --what mehrfach angegeben.");
+    return requests;
+}
+
+int ExportFiles(const Arguments& a, const CallIo& io) {
+    const std::string* formatArg = a.value("--format");
+    if (!formatArg) return UsageError(io, "Es fehlt --format pdf|html|csv.");
+    const std::string& format = *formatArg;
     if (format != "pdf" && format != "html" && format != "csv")
-        return Usage(err, "Unbekanntes Format " + Quoted(format) + " (pdf, html oder csv).");
-    if (!values.count("--out") || values["--out"].empty()) return Usage(err, "Es fehlt --out PFAD.");
-    const std::string target = values["--out"];
-#ifndef RZK_PDF
-    if (format == "pdf") {
-        err << "Die PDF-Ausgabe gibt es nur im Programm mit Fenster (gebaut mit Qt); "
-               "HTML und CSV gehen auch hier.\n";
+        return UsageError(io, "Unbekanntes Format " + Quoted(format) + " (pdf, html oder csv).");
+    const std::string* targetArg = a.value("--out");
+    if (!targetArg) return UsageError(io, "Es fehlt --out PFAD.");
+    const std::string& target = *targetArg;
+    const std::string& input = a.files[0];
+
+    std::vector<ExportRequest> requests;
+    if (const std::string* what = a.value("--what")) {
+        try {
+            requests = Requests(*what);
+        } catch (const ExportUsageError& e) {
+            return UsageError(io, e.what());
+        }
+    }
+    if (format == "pdf" && !io.context.pdf) {
+        if (io.context.handOverPdf) {
+            // The window program checks and writes again, the same way.
+            std::vector<std::string> args{"export", "--format", "pdf", "--out", target};
+            if (const std::string* what = a.value("--what")) args.insert(args.end(), {"--what", *what});
+            args.insert(args.end(), {"--", input});
+            if (const std::optional<int> status = io.context.handOverPdf(args)) return *status;
+        }
+        io.err << "Die PDF-Ausgabe braucht das Programm mit Fenster (rasenchronist, gebaut mit Qt); "
+                  "HTML und CSV gehen auch hier.\n";
         return kExitUsage;
     }
-#endif
 
-    const std::optional<LeagueTable> table = LoadTableFile(files[0]);
-    if (!table) {
-        err << kDamagedFile << "\n";
-        return kExitBadFile;
-    }
+    const std::optional<LeagueTable> table = LoadForCall(input, io.err);
+    if (!table) return kExitBadFile;
 
     // Everything is rendered before the first byte is written.
     std::vector<ExportItem> items;
     try {
-        items = values.count("--what") ? ExportItems(*table, values["--what"]) : DefaultExportItems(*table);
+        items = a.value("--what") ? ExportItemsOf(*table, requests) : DefaultExportItems(*table);
     } catch (const ExportUsageError& e) {
-        return Usage(err, e.what());
+        return UsageError(io, e.what());
     } catch (const ViewRefused& e) {
-        err << e.what() << "\n";
+        io.err << e.what() << "\n";
         return kExitRefused;
     }
 
@@ -115,45 +109,86 @@ int ExportCall(const std::vector<std::string>& args, std::ostream& out, std::ost
                 outputs.emplace_back((std::filesystem::path(target) / (item.key + ".csv")).string(),
                                      ExportCsv(*table, item));
         } else {
+            if (items.size() > 1 && IsSpecial(target)) {
+                io.err << "Aus " << Quoted(target)
+                       << " lassen sich keine Dateinamen für mehrere Ausgaben bilden (keine "
+                          "gewöhnliche Datei und kein Ordner); es wird nichts geschrieben.\n";
+                return kExitBadFile;
+            }
             const std::vector<std::string> paths = CsvPaths(target, items);
             for (std::size_t i = 0; i < items.size(); ++i)
                 outputs.emplace_back(paths[i], ExportCsv(*table, items[i]));
         }
     } else {
         if (IsDirectory(target)) {
-            err << "Die Ausgabe " << Quoted(target) << " ist ein Ordner; es wird nichts geschrieben.\n";
+            io.err << "Die Ausgabe " << Quoted(target) << " ist ein Ordner; es wird nichts geschrieben.\n";
             return kExitBadFile;
         }
         std::string bytes;
         if (format == "html") {
             bytes = ExportHtml(*table, items);
         } else {
-#ifdef RZK_PDF
             std::string reason;
-            if (!RenderPdf(*table, items, bytes, reason)) {
-                err << "Die PDF-Datei kann nicht erzeugt werden"
-                    << (reason.empty() ? "." : ": " + reason) << "\n";
+            if (!io.context.pdf(*table, items, bytes, reason)) {
+                io.err << "Die PDF-Datei kann nicht erzeugt werden"
+                       << (reason.empty() ? "." : ": " + reason) << "\n";
                 return kExitBadFile;
             }
-#endif
         }
         outputs.emplace_back(target, std::move(bytes));
     }
 
-    std::vector<std::string> created;  // taken back when a later file fails
-    for (const auto& [path, bytes] : outputs) {
-        std::error_code ec;
-        const bool existed = std::filesystem::exists(path, ec);
-        std::string reason;
-        if (!SaveFileAtomically(path, bytes, &reason)) {
-            for (const std::string& done : created) std::filesystem::remove(done, ec);
-            err << "Die Ausgabe " << Quoted(path) << " kann nicht geschrieben werden"
-                << (reason.empty() ? "." : ": " + reason) << "\n";
+    // The season is never overwritten by its own export.
+    for (const auto& output : outputs) {
+        if (SameFile(output.first, input)) {
+            io.err << "Die Ausgabe " << Quoted(output.first)
+                   << " ist die Tabellendatei selbst; es wird nichts geschrieben.\n";
             return kExitBadFile;
         }
-        if (!existed) created.push_back(path);
+    }
+
+    // All files to temporary names first; the old files stay until every new
+    // one is complete.
+    std::vector<PendingFile> pending;
+    for (const auto& [path, bytes] : outputs) {
+        std::string reason;
+        std::optional<PendingFile> file = WriteTemporary(path, bytes, &reason);
+        if (!file) {
+            for (const PendingFile& done : pending) DiscardFile(done);
+            io.err << "Die Ausgabe " << Quoted(path) << " kann nicht geschrieben werden"
+                   << (reason.empty() ? "." : ": " + reason) << "\n";
+            return kExitBadFile;
+        }
+        pending.push_back(std::move(*file));
+    }
+    for (std::size_t i = 0; i < pending.size(); ++i) {
+        std::string reason;
+        if (!CommitFile(pending[i], &reason)) {
+            for (std::size_t j = i + 1; j < pending.size(); ++j) DiscardFile(pending[j]);
+            io.err << "Die Ausgabe " << Quoted(outputs[i].first) << " kann nicht geschrieben werden"
+                   << (reason.empty() ? "." : ": " + reason) << "\n";
+            return kExitBadFile;
+        }
     }
     return kExitOk;
+}
+
+}  // namespace
+
+Call ExportCall() {
+    return {"export",
+            "  rasenchronist export DATEI --format pdf|html|csv [--what LISTE] --out PFAD\n"
+            "      Gibt Tabellenstand und Anzeigen als PDF, HTML-Seite oder CSV aus.\n"
+            "      LISTE, durch Kommas getrennt: standings, matchday:TAG, scorers,\n"
+            "      scorers-day:TAG, general, qualification. Ohne --what: Tabelle, der\n"
+            "      aktuelle Spieltag und die Torschützenliste. CSV schreibt eine Datei\n"
+            "      je Ausgabe: bei mehreren PFAD ohne Endung plus -NAME.csv, oder in den\n"
+            "      Ordner PFAD als NAME.csv.\n",
+            {"--format", "--what", "--out"},
+            {},
+            1,
+            1,
+            ExportFiles};
 }
 
 }  // namespace rzk::cli

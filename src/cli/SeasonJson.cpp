@@ -4,9 +4,11 @@
 #include <limits>
 #include <optional>
 #include <set>
+#include <sstream>
 #include <string>
 #include <string_view>
 
+#include "cli/JsonWriter.h"
 #include "core/data/Cp1252.h"
 #include "core/data/TableFile.h"
 #include "core/stats/EnterAttendance.h"
@@ -14,84 +16,6 @@
 namespace rzk::cli {
 
 namespace {
-
-// ---- season -> JSON ----
-
-Json PlayerSlots(const std::array<std::int16_t, kLineupSlots>& players,
-                 const std::array<std::int16_t, kLineupSlots>& shirts) {
-    Json list = Json::array();
-    for (std::size_t i = 0; i < players.size(); ++i)
-        list.push_back(Json{{"player", players[i]}, {"shirt", shirts[i]}});
-    return list;
-}
-
-Json BenchSlots(const MatchSide& side) {
-    Json list = Json::array();
-    for (std::size_t s = 0; s < side.bench.size(); ++s)
-        list.push_back(Json{{"player", side.bench[s]}, {"shirt", side.benchShirts[s]}});
-    return list;
-}
-
-Json Substitutions(const MatchSide& side) {
-    Json list = Json::array();
-    for (std::size_t s = 0; s < side.playersOff.size(); ++s)
-        list.push_back(Json{{"off", side.playersOff[s]}, {"on", side.playersOn[s]}});
-    return list;
-}
-
-Json Cautions(const MatchSide& side) {
-    Json list = Json::array();
-    for (std::uint8_t c : side.cautions) list.push_back(c);
-    return list;
-}
-
-Json PairingToJson(const MatchEntry& m) {
-    Json goals = Json::array();
-    for (std::size_t k = 0; k < static_cast<std::size_t>(kMaxGoals); ++k)
-        goals.push_back(Json{{"home_score", m.runningHome[k]},
-                             {"guest_score", m.runningGuest[k]},
-                             {"scorer", m.scorer[k]},
-                             {"own_goal", m.ownGoal[k]},
-                             {"minute", m.minute[k]}});
-    Json p;
-    p["home"] = m.homeTeam;
-    p["guest"] = m.guestTeam;
-    p["home_goals"] = m.homeGoals;
-    p["guest_goals"] = m.guestGoals;
-    p["home_tip"] = m.homeTip;
-    p["guest_tip"] = m.guestTip;
-    p["goals"] = std::move(goals);
-    p["scorers_entered"] = m.scorersEntered;
-    p["home_lineup"] = PlayerSlots(m.homeSide.lineup, m.homeSide.shirts);
-    p["guest_lineup"] = PlayerSlots(m.guestSide.lineup, m.guestSide.shirts);
-    p["home_cautions"] = Cautions(m.homeSide);
-    p["guest_cautions"] = Cautions(m.guestSide);
-    p["home_substitutions"] = Substitutions(m.homeSide);
-    p["guest_substitutions"] = Substitutions(m.guestSide);
-    p["home_bench"] = BenchSlots(m.homeSide);
-    p["guest_bench"] = BenchSlots(m.guestSide);
-    p["spectators"] = m.spectators;
-    return p;
-}
-
-Json TeamToJson(const TeamEntry& t) {
-    Json j;
-    j["id"] = t.id;
-    j["name"] = t.name;
-    j["place"] = t.place;
-    j["plus_points"] = t.plusPoints;
-    j["minus_points"] = t.minusPoints;
-    j["goals_scored"] = t.goalsScored;
-    j["goals_conceded"] = t.goalsConceded;
-    j["games"] = t.games;
-    j["home_games"] = t.homeGames;
-    j["away_games"] = t.awayGames;
-    j["wins"] = t.wins;
-    j["draws"] = t.draws;
-    j["losses"] = t.losses;
-    j["trend"] = t.trend;
-    return j;
-}
 
 // ---- JSON -> season ----
 
@@ -462,64 +386,179 @@ std::string FormatJson(const Json& json) {
     return out + "\n";
 }
 
-Json SeasonToJson(const LeagueTable& table) {
+namespace {
+
+// ---- season -> JSON text, as it goes ----
+
+template <class Slots>
+void WriteSlots(JsonWriter& w, std::string_view key, const Slots& players, const Slots& shirts) {
+    w.key(key);
+    w.beginArray();
+    for (std::size_t i = 0; i < players.size(); ++i) {
+        w.beginObject(true);
+        w.field("player", players[i]);
+        w.field("shirt", shirts[i]);
+        w.end();
+    }
+    w.end();
+}
+
+void WriteCautions(JsonWriter& w, std::string_view key, const MatchSide& side) {
+    w.key(key);
+    w.beginArray(true);
+    for (std::uint8_t c : side.cautions) w.value(c);
+    w.end();
+}
+
+void WriteSubstitutions(JsonWriter& w, std::string_view key, const MatchSide& side) {
+    w.key(key);
+    w.beginArray();
+    for (std::size_t s = 0; s < side.playersOff.size(); ++s) {
+        w.beginObject(true);
+        w.field("off", side.playersOff[s]);
+        w.field("on", side.playersOn[s]);
+        w.end();
+    }
+    w.end();
+}
+
+void WritePairing(JsonWriter& w, const MatchEntry& m) {
+    w.beginObject();
+    w.field("home", m.homeTeam);
+    w.field("guest", m.guestTeam);
+    w.field("home_goals", m.homeGoals);
+    w.field("guest_goals", m.guestGoals);
+    w.field("home_tip", m.homeTip);
+    w.field("guest_tip", m.guestTip);
+    w.key("goals");
+    w.beginArray();
+    for (std::size_t k = 0; k < static_cast<std::size_t>(kMaxGoals); ++k) {
+        w.beginObject(true);
+        w.field("home_score", m.runningHome[k]);
+        w.field("guest_score", m.runningGuest[k]);
+        w.field("scorer", m.scorer[k]);
+        w.field("own_goal", m.ownGoal[k]);
+        w.field("minute", m.minute[k]);
+        w.end();
+    }
+    w.end();
+    w.field("scorers_entered", m.scorersEntered);
+    WriteSlots(w, "home_lineup", m.homeSide.lineup, m.homeSide.shirts);
+    WriteSlots(w, "guest_lineup", m.guestSide.lineup, m.guestSide.shirts);
+    WriteCautions(w, "home_cautions", m.homeSide);
+    WriteCautions(w, "guest_cautions", m.guestSide);
+    WriteSubstitutions(w, "home_substitutions", m.homeSide);
+    WriteSubstitutions(w, "guest_substitutions", m.guestSide);
+    WriteSlots(w, "home_bench", m.homeSide.bench, m.homeSide.benchShirts);
+    WriteSlots(w, "guest_bench", m.guestSide.bench, m.guestSide.benchShirts);
+    w.field("spectators", m.spectators);
+    w.end();
+}
+
+void WriteTeam(JsonWriter& w, const TeamEntry& t) {
+    w.beginObject(true);
+    w.field("id", t.id);
+    w.field("name", t.name);
+    w.field("place", t.place);
+    w.field("plus_points", t.plusPoints);
+    w.field("minus_points", t.minusPoints);
+    w.field("goals_scored", t.goalsScored);
+    w.field("goals_conceded", t.goalsConceded);
+    w.field("games", t.games);
+    w.field("home_games", t.homeGames);
+    w.field("away_games", t.awayGames);
+    w.field("wins", t.wins);
+    w.field("draws", t.draws);
+    w.field("losses", t.losses);
+    w.field("trend", t.trend);
+    w.end();
+}
+
+void WriteSettings(JsonWriter& w, const TableHeader& h) {
+    w.key("settings");
+    w.beginObject(true);
+    w.field("leader_title", h.leaderTitle);
+    w.field("uefa_count", h.uefaCount);
+    w.field("uefa_first_place", h.uefaFirstPlace);
+    w.field("promoted", h.promoted);
+    w.field("relegated", h.relegated);
+    w.field("font_face", h.fontFace);
+    w.field("font_size", h.fontSize);
+    w.field("text_colour", h.textColour);
+    w.field("background_colour", h.backgroundColour);
+    w.field("scorer_source", h.scorerSource);
+    w.end();
+}
+
+}  // namespace
+
+void WriteSeasonJson(const LeagueTable& table, std::ostream& out) {
     const TableHeader& h = table.header;
-    Json j;
-    j["tag"] = kFileTag;
-    j["table_name"] = h.tableName;
-    j["created"] = h.created;
-    j["changed"] = h.changed;
-    j["current_day"] = h.currentDay;
-    Json s;
-    s["leader_title"] = h.leaderTitle;
-    s["uefa_count"] = h.uefaCount;
-    s["uefa_first_place"] = h.uefaFirstPlace;
-    s["promoted"] = h.promoted;
-    s["relegated"] = h.relegated;
-    s["font_face"] = h.fontFace;
-    s["font_size"] = h.fontSize;
-    s["text_colour"] = h.textColour;
-    s["background_colour"] = h.backgroundColour;
-    s["scorer_source"] = h.scorerSource;
-    j["settings"] = std::move(s);
-    Json menu = Json::array();
-    for (std::uint8_t b : h.menuState) menu.push_back(b);
-    j["menu_state"] = std::move(menu);
+    JsonWriter w(out);
+    w.beginObject();
+    w.field("tag", kFileTag);
+    w.field("table_name", h.tableName);
+    w.field("created", h.created);
+    w.field("changed", h.changed);
+    w.field("current_day", h.currentDay);
+    WriteSettings(w, h);
+    w.key("menu_state");
+    w.beginArray(true);
+    for (std::uint8_t b : h.menuState) w.value(b);
+    w.end();
 
-    Json teams = Json::array();
-    for (const TeamEntry& t : table.teams) teams.push_back(TeamToJson(t));
-    j["teams"] = std::move(teams);
+    w.key("teams");
+    w.beginArray();
+    for (const TeamEntry& t : table.teams) WriteTeam(w, t);
+    w.end();
 
-    Json days = Json::array();
+    w.key("days");
+    w.beginArray();
     for (int d = 1; d <= kMaxDays; ++d) {
         const MatchDayList& list = table.day(d);
         const std::uint8_t flag = h.resultsFlag[static_cast<std::size_t>(d - 1)];
         if (list.empty() && flag == 0) continue;
-        Json pairings = Json::array();
-        for (const MatchEntry& m : list) pairings.push_back(PairingToJson(m));
-        Json day;
-        day["day"] = d;
-        day["results_flag"] = flag;
-        day["pairings"] = std::move(pairings);
-        days.push_back(std::move(day));
+        w.beginObject();
+        w.field("day", d);
+        w.field("results_flag", flag);
+        w.key("pairings");
+        w.beginArray();
+        for (const MatchEntry& m : list) WritePairing(w, m);
+        w.end();
+        w.end();
     }
-    j["days"] = std::move(days);
+    w.end();
 
-    Json squads = Json::array();
+    w.key("squads");
+    w.beginArray();
     for (int t = 1; t <= kMaxTeams; ++t) {
         const SquadList& squad = table.squad(t);
         if (squad.empty()) continue;
-        Json players = Json::array();
-        for (const PlayerEntry& p : squad)
-            players.push_back(Json{{"id", p.playerId},
-                                   {"name", p.name},
-                                   {"position", p.position},
-                                   {"shirt", p.shirt},
-                                   {"season_goals", p.seasonGoals}});
-        squads.push_back(Json{{"team", t}, {"players", std::move(players)}});
+        w.beginObject();
+        w.field("team", t);
+        w.key("players");
+        w.beginArray();
+        for (const PlayerEntry& p : squad) {
+            w.beginObject(true);
+            w.field("id", p.playerId);
+            w.field("name", p.name);
+            w.field("position", p.position);
+            w.field("shirt", p.shirt);
+            w.field("season_goals", p.seasonGoals);
+            w.end();
+        }
+        w.end();
+        w.end();
     }
-    j["squads"] = std::move(squads);
-    return j;
+    w.end();
+    w.end();
+    w.finish();
+}
+
+Json SeasonToJson(const LeagueTable& table) {
+    std::ostringstream text;
+    WriteSeasonJson(table, text);
+    return Json::parse(text.str());
 }
 
 LeagueTable SeasonFromJson(const nlohmann::json& json) {

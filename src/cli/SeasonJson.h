@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <cstddef>
 #include <optional>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -23,7 +24,12 @@ struct SeasonJsonError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-// Days only when they hold pairings or a results flag, squads only when not empty.
+// The season as `show --json` prints it, written as it goes without building
+// a tree, in FormatJson's layout with the keys in the documented order. Days
+// only when they hold pairings or a results flag, squads only when not empty.
+void WriteSeasonJson(const LeagueTable& table, std::ostream& out);
+
+// The same as a tree (for tests and tools that change a season's JSON).
 Json SeasonToJson(const LeagueTable& table);
 
 // JSON text for people: nested lists and objects one entry a line, a list or

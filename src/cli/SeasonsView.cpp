@@ -1,11 +1,9 @@
-#include "cli/SeasonsView.h"
-
 #include <iomanip>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <sstream>
 
-#include "cli/CliRun.h"
+#include "cli/Call.h"
 #include "core/views/Export.h"
 #include "cli/SeasonJson.h"
 #include "core/data/TableFile.h"
@@ -26,11 +24,6 @@ constexpr const char* kUsage =
 
 constexpr const char* kHeadings[] = {"Platz", "Mannschaft", "Spielzeiten", "Spiele", "Siege",
                                      "Unentschieden", "Niederlagen", "Tore", "Gegentore", "Punkte"};
-
-int Usage(std::ostream& err, const std::string& problem) {
-    err << problem << "\n\nAufruf:\n" << kUsage;
-    return kExitUsage;
-}
 
 std::vector<std::string> Cells(const AllTimeRow& r) {
     return {std::to_string(r.place) + ".",   r.name,
@@ -87,55 +80,32 @@ std::string Csv(const std::vector<AllTimeRow>& rows) {
     return csv;
 }
 
-}  // namespace
-
-std::string SeasonsViewUsage() { return kUsage; }
-
-int SeasonsViewCall(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    std::vector<std::string> words;
-    AllTimeRule rule;
-    bool json = false;
-    std::optional<std::string> csvPath;
-    for (std::size_t i = 1; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        if (a == "--help" || a == "-h") {
-            out << "Aufruf:\n" << kUsage;
-            return kExitOk;
-        }
-        if (a == "--json") {
-            json = true;
-            continue;
-        }
-        if (a == "--same" || a == "--points-per-win" || a == "--out") {
-            if (i + 1 >= args.size() || args[i + 1].empty()) return Usage(err, "Zu " + a + " fehlt der Wert.");
-            const std::string& value = args[++i];
-            if (a == "--out") {
-                csvPath = value;
-            } else if (a == "--same") {
-                const std::size_t eq = value.find('=');
-                if (eq == std::string::npos || eq == 0 || eq + 1 == value.size())
-                    return Usage(err, "--same erwartet „Alt=Neu“.");
-                rule.same[value.substr(0, eq)] = value.substr(eq + 1);
-            } else {
-                const auto points = ReadUnsigned(value);
-                if (!points || *points < 1 || *points > 9)
-                    return Usage(err, "--points-per-win erwartet eine Zahl von 1 bis 9.");
-                rule.pointsPerWin = static_cast<int>(*points);
-            }
-            continue;
-        }
-        if (a.size() > 1 && a[0] == '-') return Usage(err, "Unbekannte Option „" + a + "“ für view-seasons.");
-        words.push_back(a);
-    }
-    if (words.empty() || words.back() != "all-time")
-        return Usage(err, "Es fehlt die Ansicht all-time nach den Dateien.");
+int SeasonsView(const Arguments& a, const CallIo& io) {
+    std::vector<std::string> words = a.files;
+    if (words.back() != "all-time") return UsageError(io, "Es fehlt die Ansicht all-time nach den Dateien.");
     words.pop_back();
-    if (words.empty()) return Usage(err, "Es fehlt die Datei.");
-    if (json && csvPath) return Usage(err, "--json und --out schließen einander aus.");
+    if (words.empty()) return UsageError(io, "Es fehlt die Datei.");
+    AllTimeRule rule;
+    if (const auto it = a.lists.find("--same"); it != a.lists.end()) {
+        for (const std::string& value : it->second) {
+            const std::size_t eq = value.find('=');
+            if (eq == std::string::npos || eq == 0 || eq + 1 == value.size())
+                return UsageError(io, "--same erwartet „Alt=Neu“.");
+            rule.same[value.substr(0, eq)] = value.substr(eq + 1);
+        }
+    }
+    if (const std::string* value = a.value("--points-per-win")) {
+        const auto points = ReadUnsigned(*value);
+        if (!points || *points < 1 || *points > 9)
+            return UsageError(io, "--points-per-win erwartet eine Zahl von 1 bis 9.");
+        rule.pointsPerWin = static_cast<int>(*points);
+    }
+    const std::string* csvPath = a.value("--out");
+    if (a.has("--json") && csvPath) return UsageError(io, "--json und --out schließen einander aus.");
 
     std::vector<LeagueTable> seasons;
     for (const std::string& path : words) {
-        std::optional<LeagueTable> table = LoadForCall(path, err);
+        std::optional<LeagueTable> table = LoadForCall(path, io.err);
         if (!table) return kExitBadFile;
         seasons.push_back(std::move(*table));
     }
@@ -146,15 +116,20 @@ int SeasonsViewCall(const std::vector<std::string>& args, std::ostream& out, std
     if (csvPath) {
         std::string reason;
         if (SaveFileAtomically(*csvPath, Csv(rows), &reason)) return kExitOk;
-        err << "Die Datei „" << *csvPath << "“ kann nicht geschrieben werden"
-            << (reason.empty() ? "." : ": " + reason) << "\n";
+        io.err << "Die Datei „" << *csvPath << "“ kann nicht geschrieben werden"
+               << (reason.empty() ? "." : ": " + reason) << "\n";
         return kExitBadFile;
     }
-    out << (json ? FormatJson(RowsJson(rows)) : Text(rows));
-    out.flush();
-    if (out) return kExitOk;
-    err << "Die Ausgabe kann nicht geschrieben werden (Standardausgabe voll oder geschlossen).\n";
-    return kExitBadFile;
+    io.out << (a.has("--json") ? FormatJson(RowsJson(rows)) : Text(rows));
+    return Written(io.out, io.err);
+}
+
+}  // namespace
+
+// Files, then the view's name; --same as often as teams were renamed.
+Call SeasonsViewCall() {
+    return {"view-seasons", kUsage, {"--points-per-win", "--out"}, {"--json"}, 1,
+            static_cast<std::size_t>(-1), SeasonsView, {"--same"}};
 }
 
 }  // namespace rzk::cli

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cstdlib>
 #include <filesystem>
 
@@ -141,13 +143,6 @@ TEST_F(ExportTest, WrongCallsAreRefusedAndWriteNothing) {
     }
     EXPECT_EQ(Written(), std::vector<std::string>{"old.html"});
 
-    // A view this build lacks is a usage error, not an empty page.
-    if (!ExportAvailable("general")) {
-        const CallResult r = Call({"export", season, "--format", "html", "--what", "general", "--out",
-                                   Path("old.html")});
-        EXPECT_EQ(r.status, 2);
-        EXPECT_NE(r.err.find("gibt es in dieser Version"), std::string::npos) << r.err;
-    }
 }
 
 TEST_F(ExportTest, AFailedWriteLeavesNoFileBehind) {
@@ -175,8 +170,64 @@ TEST_F(ExportTest, AFailedWriteLeavesNoFileBehind) {
     EXPECT_EQ(Written(), (std::vector<std::string>{"kaputt.rzk", "liga-matchday-1.csv", "ordner"}));
 }
 
+TEST_F(ExportTest, ReadsItsArgumentsAndFileAsEveryCallDoes) {
+    const std::string season = Saved();
+    const CallResult missing = Call({"export", Path("fehlt.rzk"), "--format", "html", "--out", Path("t.html")});
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_NE(missing.err.find("„" + Path("fehlt.rzk") + "“ kann nicht gelesen werden: Die Datei gibt es nicht."),
+              std::string::npos)
+        << missing.err;
+
+    // After "--" every word is a file, "--help" too.
+    const CallResult help = Call({"export", season, "--format", "html", "--out", Path("t.html"), "--", "--help"});
+    EXPECT_EQ(help.status, 2);
+    EXPECT_NE(help.err.find("Zu viele Dateien angegeben: „--help“"), std::string::npos) << help.err;
+    EXPECT_EQ(help.out, "");
+
+    const CallResult twice = Call({"export", season, "--format", "csv", "--what",
+                                   "standings,matchday:1,scorers,matchday:01", "--out", Path("t.csv")});
+    EXPECT_EQ(twice.status, 2);
+    EXPECT_NE(twice.err.find("„matchday:1“ ist in --what mehrfach angegeben."), std::string::npos) << twice.err;
+    EXPECT_EQ(Written(), std::vector<std::string>{});
+}
+
+TEST_F(ExportTest, NeverOverwritesItsOwnSeason) {
+    const std::string season = Saved();
+    const std::vector<std::uint8_t> before = ReadBytes(season);
+    std::filesystem::create_symlink(season, Path("verweis.html"));
+    struct Case {
+        const char* format;
+        std::string out;
+    } cases[] = {{"html", season}, {"csv", season}, {"html", Path("verweis.html")}};
+    for (const Case& c : cases) {
+        const CallResult r = Call({"export", season, "--format", c.format, "--what", "standings", "--out", c.out});
+        EXPECT_EQ(r.status, 1) << c.out;
+        EXPECT_NE(r.err.find("ist die Tabellendatei selbst"), std::string::npos) << r.err;
+        EXPECT_EQ(ReadBytes(season), before);
+    }
+    EXPECT_EQ(Written(), std::vector<std::string>{"verweis.html"});
+}
+
+TEST_F(ExportTest, SeveralFilesReplaceTheOldOnesOnlyWhenAllAreWritten) {
+    const std::string season = Saved();
+    WriteText(Path("liga-standings.csv"), "alt");
+    std::filesystem::create_directory(Path("liga-matchday-1.csv"));  // cannot be replaced
+    const CallResult r = Call({"export", season, "--format", "csv", "--what", "standings,matchday:1", "--out",
+                               Path("liga.csv")});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(ReadText(Path("liga-standings.csv")), "alt");
+    EXPECT_EQ(Written(), (std::vector<std::string>{"liga-matchday-1.csv", "liga-standings.csv"}));
+
+    // No names are made up beside a device or a pipe.
+    ASSERT_EQ(::mkfifo(Path("rohr").c_str(), 0600), 0);
+    const CallResult pipe = Call({"export", season, "--format", "csv", "--out", Path("rohr")});
+    EXPECT_EQ(pipe.status, 1);
+    EXPECT_NE(pipe.err.find("keine Dateinamen für mehrere Ausgaben"), std::string::npos) << pipe.err;
+    EXPECT_EQ(Written(), (std::vector<std::string>{"liga-matchday-1.csv", "liga-standings.csv", "rohr"}));
+}
+
 #ifdef RZK_WINDOW_BUILD
-// Runs the real program, so the PDF comes through the window build's writer.
+// Runs rasenchronist-cli, which hands PDF to the window program beside it.
 int Shell(const std::string& command) { return std::system(command.c_str()); }
 
 std::string Sh(const std::string& s) { return "'" + s + "'"; }
@@ -190,7 +241,7 @@ TEST_F(ExportTest, PdfReadsBackWithItsPagesAndTexts) {
     table.teams[3].name = "Eintracht Überall";
     const std::string season = Saved(table);
     const std::string pdf = Path("t.pdf");
-    ASSERT_EQ(Shell("env -u DISPLAY -u WAYLAND_DISPLAY " + Sh(RZK_CLI_BINARY) + " export " + Sh(season) +
+    ASSERT_EQ(Shell("env -u DISPLAY -u WAYLAND_DISPLAY " + Sh(RZK_FAST_CLI_BINARY) + " export " + Sh(season) +
                   " --format pdf --what standings,matchday:2 --out " + Sh(pdf)),
               0);
     ASSERT_EQ(Shell("pdfinfo " + Sh(pdf) + " | grep -q '^Pages: *2$'"), 0);
@@ -199,14 +250,14 @@ TEST_F(ExportTest, PdfReadsBackWithItsPagesAndTexts) {
     for (const char* expected : {"Bezirksliga Nord", "Eintracht Überall", "2. Spieltag", "Tore Heim"})
         EXPECT_NE(text.find(expected), std::string::npos) << expected;
 }
-#else
-TEST_F(ExportTest, PdfNeedsTheWindowBuild) {
+#endif
+
+TEST_F(ExportTest, PdfWithoutAPdfWriterSaysWhereItIsAndWritesNothing) {
     const CallResult r = Call({"export", Saved(), "--format", "pdf", "--out", Path("t.pdf")});
     EXPECT_EQ(r.status, 2);
-    EXPECT_NE(r.err.find("nur im Programm mit Fenster"), std::string::npos);
+    EXPECT_NE(r.err.find("braucht das Programm mit Fenster"), std::string::npos) << r.err;
     EXPECT_FALSE(std::filesystem::exists(Path("t.pdf")));
 }
-#endif
 
 }  // namespace
 }  // namespace rzk::test

@@ -80,14 +80,16 @@ TEST_F(HostileInput, JsonBeyondTheSizeCapIsRefusedUnread) {
     EXPECT_FALSE(fs::exists(Path("out.rzk")));
 }
 
-TEST_F(HostileInput, ManyKeysInOneObjectAreReadInLinearTime) {
-    // 200 000 unknown keys took half a minute with a key-ordered list per object.
-    nlohmann::json season = cli::SeasonToJson(MakeSeason(4, 1, 2, 3));
-    for (int k = 0; k < 200000; ++k) season[std::string("x").append(std::to_string(k))] = k;
+TEST_F(HostileInput, UnknownKeysAreIgnoredHoweverMany) {
+    // How the time grows with the number of keys is measured in the season JSON benchmark.
+    const LeagueTable plain = MakeSeason(4, 1, 2, 3);
+    nlohmann::json season = cli::SeasonToJson(plain);
+    for (int k = 0; k < 50000; ++k) season[std::string("x").append(std::to_string(k))] = k;
     WriteText(Path("keys.json"), season.dump());
     const CallResult r = Call({"import", Path("keys.json"), "--out", Path("out.rzk")});
-    EXPECT_EQ(r.status, 0) << r.err;
-    EXPECT_TRUE(LoadTableFile(Path("out.rzk")));
+    ASSERT_EQ(r.status, 0) << r.err;
+    ASSERT_TRUE(SaveTableFile(Path("plain.rzk"), plain));
+    EXPECT_EQ(ReadBytes(Path("out.rzk")), ReadBytes(Path("plain.rzk")));
 }
 
 TEST_F(HostileInput, OutMustBeAWritableRegularFileOrANewName) {
@@ -168,11 +170,21 @@ TEST_F(HostileInput, TheProgramReportsWhatItCannotDo) {
 
     const std::string headless = "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM ";
     for (const std::string& args : {std::string(), file, "-- " + file}) {
-        const std::string command = headless + "'" + RZK_CLI_BINARY + "' " + args + " 2>'" +
-                                    Path("stderr.txt") + "'";
-        const int status = std::system(command.c_str());
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << args;
+        const auto run = [&](const char* program) {
+            const int status = std::system((headless + "'" + program + "' " + args + " 2>'" +
+                                            Path("stderr.txt") + "'")
+                                               .c_str());
+            return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        };
+#ifdef RZK_WINDOW_BUILD
+        EXPECT_EQ(run(RZK_CLI_BINARY), 1) << args;
         EXPECT_EQ(ReadText(Path("stderr.txt")).rfind("Es ist keine grafische Anzeige verfügbar", 0), 0u)
+            << ReadText(Path("stderr.txt"));
+#endif
+        // The program without the window points at the one with it.
+        EXPECT_EQ(run(RZK_FAST_CLI_BINARY), 2) << args;
+        EXPECT_EQ(ReadText(Path("stderr.txt")).rfind("rasenchronist-cli kennt nur die Aufrufe ohne Fenster", 0),
+                  0u)
             << ReadText(Path("stderr.txt"));
     }
 }

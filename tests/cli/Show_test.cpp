@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include <functional>
 #include <streambuf>
 #include <nlohmann/json.hpp>
@@ -178,6 +180,24 @@ TEST_F(ShowTest, ImportOfShownJsonGivesTheSameBytesExceptLinks) {
         ASSERT_EQ(copy.size(), original.size());
         EXPECT_TRUE(WithLinks(copy, 0) == WithLinks(original, 0));
         EXPECT_EQ(Call({"show", Path("copy.rzk"), "--json"}).out, shown.out);
+    }
+}
+
+// The layout is the one every JSON output of the program has.
+TEST_F(ShowTest, StreamedJsonIsByteForByteTheFormattedTree) {
+    LeagueTable largest = MakeSeason(40, 78, 20, 30, true);
+    largest.header.tableName = "Ä \"Liga\" \\ 1";
+    largest.header.resultsFlag[77] = 1;  // a day without pairings, results flag only
+    largest.day(78).clear();
+    const struct {
+        const char* what;
+        LeagueTable table;
+    } cases[] = {{"largest", largest}, {"empty", MakeSeason(0, 0, 0, 0)}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::ostringstream streamed;
+        cli::WriteSeasonJson(c.table, streamed);
+        EXPECT_TRUE(streamed.str() == cli::FormatJson(cli::SeasonToJson(c.table)));
     }
 }
 

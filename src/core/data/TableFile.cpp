@@ -520,11 +520,17 @@ bool SaveTableFile(const std::filesystem::path& path, const LeagueTable& table,
 
 bool SaveFileAtomically(const std::filesystem::path& path, std::string_view bytes,
                         std::string* error) {
+    const std::optional<PendingFile> pending = WriteTemporary(path, bytes, error);
+    return pending && CommitFile(*pending, error);
+}
+
+std::optional<PendingFile> WriteTemporary(const std::filesystem::path& path, std::string_view bytes,
+                                          std::string* error) {
     std::string refusal;
     const std::optional<std::filesystem::path> target = SaveTarget(path, refusal);
     if (!target) {
         SetError(error, refusal);
-        return false;
+        return std::nullopt;
     }
     std::filesystem::path dir = target->parent_path();
     if (dir.empty()) dir = ".";
@@ -545,7 +551,7 @@ bool SaveFileAtomically(const std::filesystem::path& path, std::string_view byte
     }
     if (fd < 0) {
         SetError(error, "Die Datei konnte nicht angelegt werden." + Reason(errno));
-        return false;
+        return std::nullopt;
     }
 
     // Keep the permissions of the file being replaced.
@@ -561,15 +567,21 @@ bool SaveFileAtomically(const std::filesystem::path& path, std::string_view byte
         ::unlink(temp.c_str());
         SetError(error, "Die Datei konnte nicht vollständig geschrieben werden." +
                             Reason(written ? errno : writeErr));
-        return false;
+        return std::nullopt;
     }
-    if (::rename(temp.c_str(), target->c_str()) != 0) {
+    return PendingFile{temp, *target};
+}
+
+bool CommitFile(const PendingFile& file, std::string* error) {
+    if (::rename(file.temporary.c_str(), file.target.c_str()) != 0) {
         const int renameErr = errno;
-        ::unlink(temp.c_str());
+        ::unlink(file.temporary.c_str());
         SetError(error, "Die Datei konnte nicht ersetzt werden." + Reason(renameErr));
         return false;
     }
     // Make the rename itself durable; a failure here no longer loses data.
+    std::filesystem::path dir = file.target.parent_path();
+    if (dir.empty()) dir = ".";
     const int dirFd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dirFd >= 0) {
         ::fsync(dirFd);
@@ -577,5 +589,7 @@ bool SaveFileAtomically(const std::filesystem::path& path, std::string_view byte
     }
     return true;
 }
+
+void DiscardFile(const PendingFile& file) { ::unlink(file.temporary.c_str()); }
 
 }  // namespace rzk

@@ -20,6 +20,11 @@ inline constexpr std::size_t kTeamSize = 57;
 inline constexpr std::size_t kMatchSize = 371;
 inline constexpr std::size_t kPlayerSize = 44;
 
+// What the load command and every command-line call say about a file that
+// opens but is no valid table file.
+inline constexpr const char* kDamagedFileText =
+    "Die angewählte Datei ist beschädigt oder besitzt kein korrektes Format";
+
 // Whole file in memory. Decoding refuses a wrong tag, a cut-off record and
 // counts or ids beyond the limits; nullopt means "damaged".
 std::vector<std::uint8_t> EncodeTable(const LeagueTable& table);
@@ -34,5 +39,17 @@ bool SaveTableFile(const std::filesystem::path& path, const LeagueTable& table,
 // The same for any bytes (exports): all or nothing at `path`.
 bool SaveFileAtomically(const std::filesystem::path& path, std::string_view bytes,
                         std::string* error = nullptr);
+
+// The two steps of that save, for several files that are put in place only
+// when all of them could be written: the bytes in a temporary file beside the
+// target, then the rename over it (or the temporary removed).
+struct PendingFile {
+    std::filesystem::path temporary;
+    std::filesystem::path target;  // links followed
+};
+std::optional<PendingFile> WriteTemporary(const std::filesystem::path& path, std::string_view bytes,
+                                          std::string* error = nullptr);
+bool CommitFile(const PendingFile& file, std::string* error = nullptr);
+void DiscardFile(const PendingFile& file);
 
 }  // namespace rzk

@@ -1,9 +1,11 @@
 #include "core/season/GenerateSchedule.h"
 
 #include <algorithm>
+#include <map>
 #include <set>
 
 #include "core/data/Lookups.h"
+#include "core/data/MenuState.h"
 #include "core/season/ManipulateTable.h"
 #include "core/season/NumberText.h"
 #include "core/season/PlanMatchDay.h"
@@ -139,32 +141,29 @@ Outcome GenerateSchedule(Document& doc, const GenerateScheduleInput& input, cons
     if (planned == static_cast<int>(plan.size())) return Refuse(kAllDaysPlannedText);
     if (planned > 0 && !ask(PlanFreeDaysQuestion())) return Declined();
 
-    // Built on a copy: a refused day must leave the season as it was.
-    Document work = doc;
-    std::set<std::pair<int, int>> existing;  // names are unique, so ids stand for them
-    for (const MatchDayList& list : work.season->days)
+    // Pairings are told apart by team id: with unique names that is what the
+    // planning dialog's check by name means, and it needs no search per row.
+    // Nothing below can be refused, so the season is changed in place.
+    std::map<std::string, int> ids;
+    for (const TeamEntry& team : table.teams) ids.emplace(team.name, team.id);
+    std::set<std::pair<int, int>> existing;
+    for (const MatchDayList& list : table.days)
         for (const MatchEntry& entry : list) existing.insert({entry.homeTeam, entry.guestTeam});
     bool any = false;
     for (std::size_t d = 0; d < plan.size(); ++d) {
-        const int day = static_cast<int>(d + 1);
-        if (!work.season->day(day).empty()) continue;
-        PlanDayInput dayInput;
-        dayInput.dayText = std::to_string(day);
+        MatchDayList& list = doc.season->day(static_cast<int>(d + 1));
+        if (!list.empty()) continue;
         for (auto [home, guest] : plan[d]) {
-            const std::string& homeName = order[static_cast<std::size_t>(home)];
-            const std::string& guestName = order[static_cast<std::size_t>(guest)];
-            const int homeId = TeamIdByName(work.season->teams, homeName);
-            const int guestId = TeamIdByName(work.season->teams, guestName);
-            if (!existing.insert({homeId, guestId}).second) continue;
-            dayInput.rows.push_back({homeName, guestName, "", ""});
+            MatchEntry entry;  // no result, no tips, no goals, no line-ups, no spectators
+            entry.homeTeam = static_cast<std::int16_t>(ids.at(order[static_cast<std::size_t>(home)]));
+            entry.guestTeam = static_cast<std::int16_t>(ids.at(order[static_cast<std::size_t>(guest)]));
+            if (existing.insert({entry.homeTeam, entry.guestTeam}).second) list.push_back(entry);
         }
-        if (dayInput.rows.empty()) continue;
-        if (Outcome outcome = PlanMatchDay(work, dayInput, today); !outcome.ok()) return outcome;
+        if (list.empty()) continue;
         any = true;
     }
     if (!any) return Refuse(kNothingLeftText);
-    doc = std::move(work);
-    // The working copy told nobody; the whole plan is one change.
+    // The whole plan is one change.
     doc.confirmChange(today, followup::DayPlanned, kScheduleChange);
     return Outcome::Done();
 }

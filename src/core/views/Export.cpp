@@ -62,10 +62,6 @@ std::string KindList() {
 ExportItem MakeItem(const LeagueTable& table, const Kind& kind, std::string dayText) {
     ExportItem item;
     item.hiddenControls = kind.hidden;
-    const auto found = Views().find(kind.view);
-    if (!kind.view.empty() && found == Views().end())
-        throw ExportUsageError("Die Ausgabe " + Quoted(kind.what) +
-                               " gibt es in dieser Version des Programms noch nicht.");
     ViewArgs args;
     if (kind.needsDay) {
         // Checked here so that a wrong day reads as the view call's message;
@@ -80,7 +76,7 @@ ExportItem MakeItem(const LeagueTable& table, const Kind& kind, std::string dayT
         item.standings = true;
         return item;
     }
-    const ViewSpec& spec = found->second;
+    const ViewSpec& spec = Views().at(kind.view);
     if (args.args.size() < spec.minArgs || args.args.size() > spec.maxArgs)
         throw ExportUsageError("Die Ausgabe " + Quoted(kind.what) + " erwartet " +
                                (spec.args.empty() ? std::string("keinen Spieltag") : spec.args) + ".");

@@ -8,13 +8,12 @@
 #include <string>
 
 #include "core/data/Document.h"
+#include "core/data/TableFile.h"
 #include "gui/widgets/Services.h"
 
 namespace rzk {
 
 inline constexpr const char* kSaveQuestion = "Tabellendaten wurden geändert. Speichern?";
-inline constexpr const char* kDamagedFileText =
-    "Die angewählte Datei ist beschädigt oder besitzt kein korrektes Format";
 inline constexpr const char* kLoadTitle = "Tabelle laden";
 inline constexpr const char* kSaveTitle = "Tabelle speichern";
 

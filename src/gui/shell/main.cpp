@@ -11,9 +11,12 @@
 #include "gui/shell/Application.h"
 #include "gui/shell/MainWindow.h"
 #include "gui/widgets/QtText.h"
+#include "paint/PrintDocument.h"
 
 int main(int argc, char** argv) {
-    if (const auto status = rzk::cli::RunCli(argc, argv)) return *status;
+    rzk::cli::CallContext calls;
+    calls.pdf = rzk::RenderPdf;
+    if (const auto status = rzk::cli::RunCli(argc, argv, calls)) return *status;
 
     // Qt aborts when it finds no display; say so and point at the calls that need none.
     if (!rzk::DisplayAvailable()) {

@@ -47,6 +47,19 @@ inline void PutPairings(Document& doc, int day, const std::vector<std::pair<int,
     }
 }
 
+// Puts a squad of players "<prefix><id>" (ids 1..players, shirts equal to
+// the id) without going through the squad operation.
+inline void PutSquad(Document& doc, int teamId, const std::string& prefix, int players) {
+    for (int n = 1; n <= players; ++n) {
+        PlayerEntry p;
+        p.teamId = static_cast<std::int16_t>(teamId);
+        p.playerId = static_cast<std::int16_t>(n);
+        p.name = prefix + std::to_string(n);
+        p.shirt = static_cast<std::int16_t>(n);
+        doc.season->squad(teamId).push_back(p);
+    }
+}
+
 inline const TeamEntry& Team(const Document& doc, const std::string& name) {
     for (const TeamEntry& team : doc.season->teams)
         if (team.name == name) return team;

@@ -12,17 +12,6 @@
 
 namespace rzk::test {
 
-inline void PutSquad(Document& doc, int team, const std::string& letter, int players) {
-    for (int id = 1; id <= players; ++id) {
-        PlayerEntry player;
-        player.teamId = static_cast<std::int16_t>(team);
-        player.playerId = static_cast<std::int16_t>(id);
-        player.name = letter + std::to_string(id);
-        player.shirt = static_cast<std::int16_t>(id);
-        doc.season->squad(team).push_back(player);
-    }
-}
-
 inline void PutLineups(MatchSide& side) {
     for (int slot = 0; slot < 5; ++slot) {
         side.lineup[slot] = static_cast<std::int16_t>(slot + 1);

@@ -11,17 +11,6 @@
 
 namespace rzk::test {
 
-inline void PutSquad(Document& doc, int teamId, const std::string& prefix, int players) {
-    for (int n = 1; n <= players; ++n) {
-        PlayerEntry p;
-        p.teamId = static_cast<std::int16_t>(teamId);
-        p.playerId = static_cast<std::int16_t>(n);
-        p.name = prefix + std::to_string(n);
-        p.shirt = static_cast<std::int16_t>(n);
-        doc.season->squad(teamId).push_back(p);
-    }
-}
-
 inline Document TeamsSeason() {
     Document doc = SeasonWith({"Eintracht", "Borussia", "Eintracht"});
     PutSquad(doc, 1, "E", 16);

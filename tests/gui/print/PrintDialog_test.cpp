@@ -93,12 +93,12 @@ TEST(PrintDialog, NothingTickedSaysSoAndStaysOpenAndHelpHasItsTopic) {
     EXPECT_EQ(f.scripted.help.topics, std::vector<int>{cmd::Print});
 }
 
-TEST(PrintDialog, EntriesWithoutTheirViewAreDisabled) {
+TEST(PrintDialog, EveryEntryIsEnabledWithASeason) {
     PrintFixture f;
     const std::pair<const char*, const char*> entries[] = {
         {"standings", "standings"}, {"matchday", "matchday"},   {"scorers", "scorers"},
         {"scorersDay", "scorers-day"}, {"general", "general"}, {"qualification", "qualification"}};
-    for (const auto& [box, kind] : entries) EXPECT_EQ(f.box(box)->isEnabled(), ExportAvailable(kind)) << box;
+    for (const auto& [box, kind] : entries) EXPECT_TRUE(f.box(box)->isEnabled()) << box << " " << kind;
 
     // Without a season there is nothing to print.
     Document none;

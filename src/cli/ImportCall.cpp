@@ -1,0 +1,50 @@
+// `import JSON_FILE --out FILE`: a table file from the season's JSON.
+
+#include <cerrno>
+
+#include "cli/Call.h"
+#include "cli/SeasonJson.h"
+
+namespace rzk::cli {
+
+namespace {
+
+int Import(const Arguments& a, const CallIo& io) {
+    const std::string* out = a.value("--out");
+    if (!out) return UsageError(io, "Es fehlt --out DATEI.");
+    const std::string& source = a.files[0];
+    int readError = 0;
+    const std::optional<std::string> text = ReadWholeFile(source, kMaxJsonBytes, readError);
+    if (!text && readError != EFBIG) return CannotRead(io.err, source, readError);
+    std::string problem = text ? "" : JsonTooLargeText(source);
+    const std::optional<nlohmann::json> json =
+        text ? ParseJsonInput(*text, source, problem) : std::nullopt;
+    if (!json) {
+        io.err << problem << "\n";
+        return kExitBadFile;
+    }
+    LeagueTable table;
+    try {
+        table = SeasonFromJson(*json);
+    } catch (const SeasonJsonError& e) {
+        io.err << "Die Datei " << Quoted(source) << " ergibt keine gültige Tabelle: " << e.what()
+               << "\n";
+        return kExitBadFile;
+    }
+    return Save(io.err, *out, table);
+}
+
+}  // namespace
+
+Call ImportCall() {
+    return {"import",
+            "  rasenchronist import JSON_DATEI --out DATEI\n"
+            "      Schreibt aus JSON (wie von show --json) eine Tabellendatei.\n",
+            {"--out"},
+            {},
+            1,
+            1,
+            Import};
+}
+
+}  // namespace rzk::cli
