@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "cli/FontFaces.h"
+#include "cli/OpJson.h"
 #include "cli/Ops.h"
 #include "core/season/FontChoice.h"
 #include "core/season/Settings.h"
@@ -39,7 +40,8 @@ int SmallInteger(const json& op, const char* key) {
 }  // namespace
 
 // {"op": "settings", "leader_title": 0, "uefa_count": 4, "uefa_first_place": 2,
-// "promoted": 0, "relegated": 3, "text_colour": 0, "background_colour": 65280}
+// "promoted": 0, "relegated": 3, "text_colour": 0, "background_colour": 65280},
+// optionally "points_per_win" and "tiebreak"; without them the season's stay.
 Outcome SettingsOp(Document& doc, const nlohmann::json& op, const Date& today) {
     SettingsInput input;
     input.leaderTitle = SmallInteger(op, "leader_title");
@@ -51,7 +53,7 @@ Outcome SettingsOp(Document& doc, const nlohmann::json& op, const Date& today) {
     constexpr std::int64_t hi = std::numeric_limits<std::int64_t>::max();
     input.textColour = Integer(op, "settings", "text_colour", lo, hi);
     input.backgroundColour = Integer(op, "settings", "background_colour", lo, hi);
-    return ApplySettings(doc, input, today);
+    return ApplySettings(doc, input, today, RulesArguments(op, "settings"));
 }
 
 // {"op": "font", "face": "Liberation Serif", "size": 20}: the face is matched

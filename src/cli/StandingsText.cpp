@@ -95,13 +95,15 @@ StandingsTable StandingsCells(const LeagueTable& table) {
     StandingsTable out;
     out.titles = {"Platz",         "Mannschaft",  "Absolvierte Spiele", "Heimspiele",
                   "Auswärtsspiele", "Siege",       "Unentschieden",      "Niederlagen",
-                  "Torverhältnis", "Punktverhältnis", "Tendenz"};
+                  "Torverhältnis", PointsColumnTitle(table.header.pointRule), "Tendenz"};
+    const bool plusOnly = table.header.pointRule == PointRule::ThreePoints;
     const auto num = [](int v) { return std::to_string(v); };
     for (const TeamEntry& t : table.teams)
         out.rows.push_back({num(t.place) + ".", t.name, num(t.games), num(t.homeGames),
                             num(t.awayGames), num(t.wins), num(t.draws), num(t.losses),
                             num(t.goalsScored) + ":" + num(t.goalsConceded),
-                            num(t.plusPoints) + ":" + num(t.minusPoints), TrendSymbol(t.trend)});
+                            num(t.plusPoints) + (plusOnly ? "" : ":" + num(t.minusPoints)),
+                            TrendSymbol(t.trend)});
     return out;
 }
 
@@ -126,7 +128,7 @@ std::string StandingsText(const LeagueTable& table) {
         points.emplace_back(t.plusPoints, t.minusPoints);
     }
     columns[8].cells = Ratios(goals);
-    columns[9].cells = Ratios(points);
+    if (table.header.pointRule == PointRule::TwoPoints) columns[9].cells = Ratios(points);
 
     std::vector<std::size_t> widths;
     for (const Column& c : columns) {

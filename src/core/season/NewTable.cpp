@@ -41,7 +41,7 @@ std::optional<std::string> TeamNameFault(const std::string& name, int number) {
 
 }  // namespace
 
-Outcome CreateTable(Document& doc, const NewTableInput& input, const Date& today) {
+Outcome CreateTable(Document& doc, const NewTableInput& input, const Date& today, const Rules& rules) {
     switch (CheckName(input.name)) {
     case NameFault::None: break;
     case NameFault::Empty: return Outcome::Refused(kError, kNoTableNameText);
@@ -70,6 +70,8 @@ Outcome CreateTable(Document& doc, const NewTableInput& input, const Date& today
     h.created = DateStamp(today);
     h.changed = h.created;
     h.currentDay = 0;
+    h.pointRule = rules.points;
+    h.tieBreak = rules.order;
     h.resultsFlag.fill(0);
     const bool bigLeague = n >= 8;
     h.leaderTitle = 0;
