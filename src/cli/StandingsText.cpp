@@ -96,14 +96,15 @@ StandingsTable StandingsCells(const LeagueTable& table) {
     out.titles = {"Platz",         "Mannschaft",  "Absolvierte Spiele", "Heimspiele",
                   "Auswärtsspiele", "Siege",       "Unentschieden",      "Niederlagen",
                   "Torverhältnis", PointsColumnTitle(table.header.pointRule), "Tendenz"};
-    const bool plusOnly = table.header.pointRule == PointRule::ThreePoints;
     const auto num = [](int v) { return std::to_string(v); };
-    for (const TeamEntry& t : table.teams)
+    for (const TeamEntry& t : table.teams) {
+        std::string points = num(t.plusPoints);
+        if (table.header.pointRule == PointRule::TwoPoints) points.append(":").append(num(t.minusPoints));
         out.rows.push_back({num(t.place) + ".", t.name, num(t.games), num(t.homeGames),
                             num(t.awayGames), num(t.wins), num(t.draws), num(t.losses),
-                            num(t.goalsScored) + ":" + num(t.goalsConceded),
-                            num(t.plusPoints) + (plusOnly ? "" : ":" + num(t.minusPoints)),
+                            num(t.goalsScored) + ":" + num(t.goalsConceded), points,
                             TrendSymbol(t.trend)});
+    }
     return out;
 }
 

@@ -124,15 +124,17 @@ std::string TrendText(int trend) {
 }  // namespace
 
 std::vector<std::vector<std::string>> StandingsRows(const TeamList& teams, PointRule rule) {
-    const bool plusOnly = rule == PointRule::ThreePoints;
     std::vector<std::vector<std::string>> rows;
-    for (const TeamEntry& t : teams)
+    for (const TeamEntry& t : teams) {
+        // Appended piece by piece: GCC 12 at -O3 warns falsely on a chain of "+".
+        std::string points = std::to_string(t.plusPoints);
+        if (rule == PointRule::TwoPoints) points.append(":").append(std::to_string(t.minusPoints));
         rows.push_back({std::to_string(t.place) + ".", t.name, std::to_string(t.games),
                         std::to_string(t.homeGames), std::to_string(t.awayGames), std::to_string(t.wins),
                         std::to_string(t.draws), std::to_string(t.losses),
-                        std::to_string(t.goalsScored) + ":" + std::to_string(t.goalsConceded),
-                        std::to_string(t.plusPoints) + (plusOnly ? "" : ":" + std::to_string(t.minusPoints)),
+                        std::to_string(t.goalsScored) + ":" + std::to_string(t.goalsConceded), points,
                         TrendText(t.trend)});
+    }
     return rows;
 }
 

@@ -106,8 +106,8 @@ StandingsLayout layoutStandings(const LeagueTable& season, int fontSize, const T
         put(num(t.goalsConceded), Align::Left);
         x += w3b + 2 * w2;
         if (h.pointRule == PointRule::ThreePoints) {
-            // The plus points alone, up to three digits; the trend keeps its place.
-            const int right = x + w3b;
+            // The plus points alone, ending where the colon would stand; the trend keeps its place.
+            const int right = x + wColon;
             row.cells.push_back({num(t.plusPoints), right, y, Align::Right});
             if (first)
                 out.titles.push_back({QString::fromUtf8(PointsColumnTitle(h.pointRule)), right - w2, y - f / 2,

@@ -160,11 +160,11 @@ TEST(StandingsLayout, PositionsDeriveFromFontSizeAndWidths) {
     s.header.pointRule = PointRule::ThreePoints;
     const StandingsLayout three = layoutStandings(s, 15, tenPerChar);
     ASSERT_EQ(three.rows[0].cells.size(), 12u);
-    EXPECT_EQ(three.rows[0].cells[11].x, 819);
+    EXPECT_EQ(three.rows[0].cells[11].x, 799);
     EXPECT_EQ(three.rows[0].cells[11].align, A::Right);
     EXPECT_EQ(three.rows[0].cells[11].text, QString::number(s.teams[0].plusPoints));
     EXPECT_EQ(three.titles[7].text, "Punkte");
-    EXPECT_EQ(three.titles[7].x, 799);
+    EXPECT_EQ(three.titles[7].x, 779);
     EXPECT_EQ(three.rows[0].trendX, 861);
     s.header.pointRule = PointRule::TwoPoints;
 
