@@ -73,6 +73,13 @@ TEST_F(RulesCli, NewTableChoosesTheRulesAndShowRanksAndPrintsByThem) {
     EXPECT_NE(table.find("2.  A "), std::string::npos) << table;
     EXPECT_NE(table.find("            1:1       3     ↓\n"), std::string::npos) << table;
 
+    ASSERT_EQ(Call({"export", Path("out.rzk"), "--format", "csv", "--what", "standings", "--out", Path("t.csv")})
+                  .status,
+              0);
+    const std::string csv = ReadText(Path("t.csv"));
+    EXPECT_NE(csv.find(";Torverhältnis;Punkte;Tendenz\r\n"), std::string::npos) << csv;
+    EXPECT_NE(csv.find("2.;A;2;1;1;1;0;1;1:1;3;↓\r\n"), std::string::npos) << csv;
+
     const CallResult view = Call({"view", Path("out.rzk"), "standings-after", "2", "--json"});
     ASSERT_EQ(view.status, 0) << view.err;
     const json rows = json::parse(view.out)["rows"];
