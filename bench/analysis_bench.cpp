@@ -1,5 +1,6 @@
-// Generating the plan of 40 teams (78 days) and the table after every day of
-// the largest season, beside loading that season from its file.
+// Generating the plan of 40 teams (78 days), the table after every day of the
+// largest season and ranking it by the direct comparison first, beside
+// loading that season from its file.
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -7,7 +8,9 @@
 #include <filesystem>
 #include <fstream>
 
+#include "core/data/Ranking.h"
 #include "core/data/SeasonFixtures.h"
+#include "core/data/Standings.h"
 #include "core/data/TableFile.h"
 #include "core/season/GenerateSchedule.h"
 #include "core/season/SeasonAnalysis.h"
@@ -16,8 +19,32 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The largest season with every team meeting every other at home and away,
+// `goals` giving each result, ranked by the direct comparison first.
+template <class Goals>
+rzk::LeagueTable PlayedRoundRobin(Goals goals) {
+    rzk::LeagueTable season = rzk::test::MakeSeason(40, 0, 0, 30, true);
+    season.header.pointRule = rzk::PointRule::ThreePoints;
+    season.header.tieBreak = rzk::TieBreak::HeadToHead;
+    for (rzk::TeamEntry& team : season.teams) team = rzk::test::MakeTeam(team.id, team.name);
+    const rzk::Fixture plan = rzk::RoundRobin(40, true);
+    for (std::size_t d = 0; d < plan.size(); ++d) {
+        for (const auto& [home, guest] : plan[d]) {
+            const auto [h, g] = goals(static_cast<int>(d), home, guest);
+            season.days[d].push_back(rzk::test::MakePairing(home, guest, h, g));
+        }
+        rzk::ApplyResults(season.teams, season.days[d], season.header.pointRule);
+    }
+    return season;
+}
+
 struct Fixture {
     rzk::LeagueTable season = rzk::test::MakeSeason(40, 78, 20, 30, true);
+    // Small scores: many teams level on points, so the comparison has work.
+    rzk::LeagueTable mixed =
+        PlayedRoundRobin([](int d, int h, int g) { return std::pair{(d + h) % 3, (h * g + d) % 3}; });
+    // Every game 1:1: all 40 level on everything; the comparison separates nobody.
+    rzk::LeagueTable draws = PlayedRoundRobin([](int, int, int) { return std::pair{1, 1}; });
     fs::path dir = fs::temp_directory_path() / ("rzk-analysis-bench-" + std::to_string(::getpid()));
     fs::path file = dir / "gross.tab";
     rzk::Document empty;
@@ -74,11 +101,24 @@ void BM_PlacesByDay(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(rzk::PlacesByDay(Data().season, rzk::kMaxDays));
 }
 
+// Sorting and numbering the 40 teams after all 78 days under the direct comparison.
+void Rank(benchmark::State& state, const rzk::LeagueTable& season) {
+    for (auto _ : state) {
+        rzk::TeamList teams = season.teams;
+        rzk::RankStandings(teams, season.header.rules(), season.days);
+        benchmark::DoNotOptimize(teams);
+    }
+}
+void BM_RankHeadToHeadMixed(benchmark::State& state) { Rank(state, Data().mixed); }
+void BM_RankHeadToHeadAllLevel(benchmark::State& state) { Rank(state, Data().draws); }
+
 BENCHMARK(BM_LoadLargestSeason)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RoundRobin40)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_GenerateSchedule40)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_StandingsAfterEveryDay)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PlacesByDay)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RankHeadToHeadMixed)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RankHeadToHeadAllLevel)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -1,3 +1,4 @@
+#include "cli/OpJson.h"
 #include "cli/Ops.h"
 #include "core/season/NewTable.h"
 
@@ -5,7 +6,8 @@ namespace rzk::cli {
 
 // {"op": "new_table", "name": "...", "teams": ["...", ...]}: the new-table
 // dialog with its team entry confirmed. An empty "teams" list is a table
-// without teams, as when team entry was never opened.
+// without teams, as when team entry was never opened. Optional
+// "points_per_win" and "tiebreak": without them two points and "spec".
 Outcome NewTableOp(Document& doc, const nlohmann::json& op, const Date& today) {
     NewTableInput input;
     const auto name = op.find("name");
@@ -19,7 +21,9 @@ Outcome NewTableOp(Document& doc, const nlohmann::json& op, const Date& today) {
         if (!team.is_string()) throw OpUsageError("Jeder Eintrag von „teams“ muss ein Text sein.");
         input.teams.push_back(team.get<std::string>());
     }
-    return CreateTable(doc, input, today);
+    const RulesInput rules = RulesArguments(op, "new_table");
+    return CreateTable(doc, input, today,
+                       {rules.pointRule.value_or(PointRule::TwoPoints), rules.tieBreak.value_or(TieBreak::Spec)});
 }
 
 }  // namespace rzk::cli

@@ -57,4 +57,20 @@ std::optional<PairingRef> PairingArgument(const Document& doc, const json& op, c
     return ref;
 }
 
+RulesInput RulesArguments(const json& op, const char* opName) {
+    RulesInput rules;
+    if (const auto it = op.find("points_per_win"); it != op.end()) {
+        if (!it->is_number_integer() || (*it != 2 && *it != 3))
+            throw OpUsageError(std::string(opName) + ": „points_per_win“ muss 2 oder 3 sein.");
+        rules.pointRule = *it == 3 ? PointRule::ThreePoints : PointRule::TwoPoints;
+    }
+    if (const auto it = op.find("tiebreak"); it != op.end()) {
+        if (it->is_string()) rules.tieBreak = TieBreakOfKey(it->get_ref<const std::string&>());
+        if (!rules.tieBreak)
+            throw OpUsageError(std::string(opName) +
+                               ": „tiebreak“ muss „spec“, „goal_difference“ oder „head_to_head“ sein.");
+    }
+    return rules;
+}
+
 }  // namespace rzk::cli

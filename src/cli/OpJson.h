@@ -7,6 +7,7 @@
 #include <string>
 
 #include "cli/Ops.h"
+#include "core/season/Settings.h"
 #include "core/teams/PairingRef.h"
 
 namespace rzk::cli {
@@ -30,5 +31,10 @@ std::string Text(const nlohmann::json& value, const std::string& place);
 // refusal (caption "Fehler"): `refused` is set and the result is empty.
 std::optional<PairingRef> PairingArgument(const Document& doc, const nlohmann::json& op,
                                           const char* opName, Outcome& refused);
+
+// The optional "points_per_win" (2 or 3) and "tiebreak" ("spec",
+// "goal_difference", "head_to_head"); an absent key stays empty, any other
+// value throws OpUsageError.
+RulesInput RulesArguments(const nlohmann::json& op, const char* opName);
 
 }  // namespace rzk::cli

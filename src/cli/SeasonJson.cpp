@@ -252,6 +252,16 @@ void ReadHeader(const In& json, TableHeader& h) {
     h.textColour = Field<std::uint32_t>(s, "text_colour", "settings");
     h.backgroundColour = Field<std::uint32_t>(s, "background_colour", "settings");
     h.scorerSource = Field<std::uint8_t>(s, "scorer_source", "settings");
+    // JSON written before the rules existed has neither: the original rules.
+    if (s.contains("points_per_win"))
+        h.pointRule = *PointRuleOfWinPoints(Ranged<int>(s, "points_per_win", "settings", 2, 3));
+    if (const auto order = s.find("tiebreak"); order != s.end()) {
+        const auto known = order->is_string() ? TieBreakOfKey(order->get_ref<const std::string&>())
+                                              : std::nullopt;
+        if (!known)
+            Fail(Quoted("settings.tiebreak") + " muss „spec“, „goal_difference“ oder „head_to_head“ sein.");
+        h.tieBreak = *known;
+    }
 
     const In& menu = ExactList(json, "menu_state", "", kMenuStateBytes);
     for (std::size_t k = 0; k < static_cast<std::size_t>(kMenuStateBytes); ++k)
@@ -487,6 +497,8 @@ void WriteSettings(JsonWriter& w, const TableHeader& h) {
     w.field("text_colour", h.textColour);
     w.field("background_colour", h.backgroundColour);
     w.field("scorer_source", h.scorerSource);
+    w.field("points_per_win", WinPoints(h.pointRule));
+    w.field("tiebreak", TieBreakKey(h.tieBreak));
     w.end();
 }
 

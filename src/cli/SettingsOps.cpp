@@ -27,7 +27,8 @@ int SmallInteger(const json& op, const char* key) {
 }  // namespace
 
 // {"op": "settings", "leader_title": 0, "uefa_count": 4, "uefa_first_place": 2,
-// "promoted": 0, "relegated": 3, "text_colour": 0, "background_colour": 65280}
+// "promoted": 0, "relegated": 3, "text_colour": 0, "background_colour": 65280},
+// optionally "points_per_win" and "tiebreak"; without them the season's stay.
 Outcome SettingsOp(Document& doc, const nlohmann::json& op, const Date& today) {
     SettingsInput input;
     input.leaderTitle = SmallInteger(op, "leader_title");
@@ -37,7 +38,7 @@ Outcome SettingsOp(Document& doc, const nlohmann::json& op, const Date& today) {
     input.relegated = SmallInteger(op, "relegated");
     input.textColour = SmallInteger(op, "text_colour");
     input.backgroundColour = SmallInteger(op, "background_colour");
-    return ApplySettings(doc, input, today);
+    return ApplySettings(doc, input, today, RulesArguments(op, "settings"));
 }
 
 // {"op": "font", "face": "Liberation Serif", "size": 20}: the face is matched

@@ -108,11 +108,21 @@ StandingsLayout layoutStandings(const LeagueTable& season, int fontSize, const T
         x += wColon + 2;
         put(num(t.goalsConceded), Align::Left);
         x += w3b + 2 * w2;
-        put(num(t.plusPoints), Align::Right);
-        x += wColon;
-        put(QStringLiteral(":"), Align::Centre, 9);
-        x += wColon + 2;
-        put(num(t.minusPoints), Align::Left);
+        if (h.pointRule == PointRule::ThreePoints) {
+            // The plus points alone, ending where the colon would stand; the trend keeps its place.
+            const int right = x + wColon;
+            row.cells.push_back({num(t.plusPoints), right, y, Align::Right});
+            if (first)
+                out.titles.push_back({QString::fromUtf8(PointsColumnTitle(h.pointRule)), right - w2, y - f / 2,
+                                      Align::Left});
+            x += 2 * wColon + 2;
+        } else {
+            put(num(t.plusPoints), Align::Right);
+            x += wColon;
+            put(QStringLiteral(":"), Align::Centre, 9);
+            x += wColon + 2;
+            put(num(t.minusPoints), Align::Left);
+        }
         x += w2 + wBlanks;
         row.trendX = x;
         if (first) out.titles.push_back({qs(StandingsTitles()[10]), x, y - f / 2, Align::Left});

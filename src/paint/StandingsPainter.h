@@ -42,7 +42,7 @@ struct PlacedText {
 
 struct StandingsRow {
     int y = 0;                         // top of the row
-    std::vector<PlacedText> cells;  // place, name, games ... minus points
+    std::vector<PlacedText> cells;  // place, name, games ... points
     int trendX = 0;                    // centre of the trend symbol, drawn at y + 1
     int trend = 1;
 };

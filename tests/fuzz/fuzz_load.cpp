@@ -14,6 +14,7 @@
 #include "core/data/DateStamp.h"
 #include "core/data/Lookups.h"
 #include "core/data/MenuState.h"
+#include "core/data/Ranking.h"
 #include "core/data/Standings.h"
 #include "core/data/TableFile.h"
 
@@ -66,12 +67,12 @@ void Standings(rzk::LeagueTable& t) {
     for (int d = 1; d <= rzk::kMaxDays; ++d) {
         rzk::MatchDayList& day = t.day(d);
         if (day.empty()) continue;
-        rzk::RetractResults(t.teams, day);
+        const rzk::PointRule rule = t.header.pointRule;
+        rzk::RetractResults(t.teams, day, rule);
         for (rzk::MatchEntry& m : day) std::swap(m.homeGoals, m.guestGoals);
         const rzk::PlaceMemo before = rzk::NotePlaces(t.teams);
-        rzk::ApplyResults(t.teams, day);
-        rzk::SortStandings(t.teams);
-        rzk::NumberPlaces(t.teams);
+        rzk::ApplyResults(t.teams, day, rule);
+        rzk::RankSeason(t);
         rzk::SetTrends(t.teams, before);
         for (const rzk::TeamEntry& team : t.teams) {
             Require(team.place >= 1 && team.place <= t.teams.size());

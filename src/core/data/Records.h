@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "core/data/Rules.h"
+
 namespace rzk {
 
 inline constexpr int kMaxTeams = 40;
@@ -34,6 +36,8 @@ struct TableHeader {
     std::string created;  // date stamp, e.g. "5.3.1996"
     std::string changed;
     std::uint8_t currentDay = 0;                       // highest day with results; only raised
+    PointRule pointRule = PointRule::TwoPoints;
+    TieBreak tieBreak = TieBreak::Spec;
     std::array<std::uint8_t, kMaxDays> resultsFlag{};  // index d - 1
     std::uint8_t leaderTitle = 0;                      // 0 champion, 1 promoted
     std::uint8_t uefaCount = 0;
@@ -46,6 +50,8 @@ struct TableHeader {
     std::uint32_t backgroundColour = kGreen;
     std::uint8_t scorerSource = 0;  // 1 line-up, 0 squad
     std::array<std::uint8_t, kMenuStateBytes> menuState{};
+
+    Rules rules() const { return {pointRule, tieBreak}; }
 };
 
 struct TeamEntry {

@@ -9,7 +9,7 @@ namespace {
 // Adds one pairing's outcome to one side; `own` and `other` are the goals of
 // that side and of its opponent. Counters wrap like the 8- and 16-bit fields
 // of the file they are stored in.
-void AddOutcome(TeamEntry& team, int own, int other, bool home) {
+void AddOutcome(TeamEntry& team, int own, int other, bool home, int win) {
     team.games = static_cast<std::int16_t>(team.games + 1);
     if (home) {
         team.homeGames = static_cast<std::int16_t>(team.homeGames + 1);
@@ -19,10 +19,10 @@ void AddOutcome(TeamEntry& team, int own, int other, bool home) {
     team.goalsScored = static_cast<std::int16_t>(team.goalsScored + own);
     team.goalsConceded = static_cast<std::int16_t>(team.goalsConceded + other);
     if (own > other) {
-        team.plusPoints = static_cast<std::uint8_t>(team.plusPoints + 2);
+        team.plusPoints = static_cast<std::uint8_t>(team.plusPoints + win);
         team.wins = static_cast<std::int16_t>(team.wins + 1);
     } else if (own < other) {
-        team.minusPoints = static_cast<std::uint8_t>(team.minusPoints + 2);
+        team.minusPoints = static_cast<std::uint8_t>(team.minusPoints + win);
         team.losses = static_cast<std::int16_t>(team.losses + 1);
     } else {
         team.plusPoints = static_cast<std::uint8_t>(team.plusPoints + 1);
@@ -40,16 +40,16 @@ void Take(T& counter, int by) {
     counter = static_cast<T>(value >= by ? value - by : std::min(value, 0));
 }
 
-void TakeOutcome(TeamEntry& team, int own, int other, bool home) {
+void TakeOutcome(TeamEntry& team, int own, int other, bool home, int win) {
     Take(team.games, 1);
     Take(home ? team.homeGames : team.awayGames, 1);
     Take(team.goalsScored, own);
     Take(team.goalsConceded, other);
     if (own > other) {
-        Take(team.plusPoints, 2);
+        Take(team.plusPoints, win);
         Take(team.wins, 1);
     } else if (own < other) {
-        Take(team.minusPoints, 2);
+        Take(team.minusPoints, win);
         Take(team.losses, 1);
     } else {
         Take(team.plusPoints, 1);
@@ -66,61 +66,32 @@ TeamEntry* LastWithId(TeamList& teams, int id) {
     return nullptr;
 }
 
-// True when `b` ranks strictly before `a`.
-bool RanksBefore(const TeamEntry& b, const TeamEntry& a) {
-    if (b.plusPoints != a.plusPoints) return b.plusPoints > a.plusPoints;
-    if (b.minusPoints != a.minusPoints) return b.minusPoints < a.minusPoints;
-    const int diffB = b.goalsScored - b.goalsConceded;
-    const int diffA = a.goalsScored - a.goalsConceded;
-    if (diffB != diffA) return diffB > diffA;
-    return b.goalsScored > a.goalsScored;
-}
-
-bool SameRecord(const TeamEntry& a, const TeamEntry& b) {
-    return a.plusPoints == b.plusPoints && a.minusPoints == b.minusPoints &&
-           a.goalsScored == b.goalsScored && a.goalsConceded == b.goalsConceded;
-}
-
 }  // namespace
 
-void ApplyResults(TeamList& teams, const MatchDayList& day) {
+void ApplyResults(TeamList& teams, const MatchDayList& day, PointRule rule) {
+    const int win = WinPoints(rule);
     // Every team with a matching id counts the pairing, duplicates included.
     for (TeamEntry& team : teams) {
         for (const MatchEntry& m : day) {
             if (!m.hasResult()) continue;
             if (team.id == m.homeTeam) {
-                AddOutcome(team, m.homeGoals, m.guestGoals, true);
+                AddOutcome(team, m.homeGoals, m.guestGoals, true, win);
             } else if (team.id == m.guestTeam) {
-                AddOutcome(team, m.guestGoals, m.homeGoals, false);
+                AddOutcome(team, m.guestGoals, m.homeGoals, false, win);
             }
         }
     }
 }
 
-void RetractResults(TeamList& teams, const MatchDayList& day) {
+void RetractResults(TeamList& teams, const MatchDayList& day, PointRule rule) {
+    const int win = WinPoints(rule);
     for (const MatchEntry& m : day) {
         if (!m.hasResult()) continue;
         TeamEntry* home = LastWithId(teams, m.homeTeam);
         TeamEntry* guest = LastWithId(teams, m.guestTeam);
         if (home == nullptr || guest == nullptr) continue;
-        TakeOutcome(*home, m.homeGoals, m.guestGoals, true);
-        TakeOutcome(*guest, m.guestGoals, m.homeGoals, false);
-    }
-}
-
-void SortStandings(TeamList& teams) {
-    // A stable sort on "ranks strictly before" leaves equal teams in their
-    // previous order, exactly as swapping neighbours only when needed does.
-    std::stable_sort(teams.begin(), teams.end(), RanksBefore);
-}
-
-void NumberPlaces(TeamList& teams) {
-    for (std::size_t i = 0; i < teams.size(); ++i) {
-        if (i > 0 && SameRecord(teams[i], teams[i - 1])) {
-            teams[i].place = teams[i - 1].place;
-        } else {
-            teams[i].place = static_cast<std::uint8_t>(i + 1);
-        }
+        TakeOutcome(*home, m.homeGoals, m.guestGoals, true, win);
+        TakeOutcome(*guest, m.guestGoals, m.homeGoals, false, win);
     }
 }
 

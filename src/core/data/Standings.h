@@ -1,6 +1,8 @@
 #pragma once
-// Running standings under the two-point rule: a match day's results are added
-// to or taken from the team counters, then the list is re-sorted and numbered.
+// Running standings: a match day's results are added to or taken from the team
+// counters under the season's point rule (a win gives the winner its points as
+// plus points and the loser as many minus points, a draw one of each), then
+// the list is ranked (Ranking.h).
 
 #include <array>
 #include <cstdint>
@@ -9,10 +11,8 @@
 
 namespace rzk {
 
-void ApplyResults(TeamList& teams, const MatchDayList& day);
-void RetractResults(TeamList& teams, const MatchDayList& day);
-void SortStandings(TeamList& teams);  // stable: equal teams keep their order
-void NumberPlaces(TeamList& teams);   // equal records share a place: 1, 1, 3
+void ApplyResults(TeamList& teams, const MatchDayList& day, PointRule rule);
+void RetractResults(TeamList& teams, const MatchDayList& day, PointRule rule);
 
 // Places by team id (index = id), noted before results are applied.
 using PlaceMemo = std::array<std::uint8_t, kMaxTeams + 1>;

@@ -24,6 +24,7 @@
 // - every text converts back to the same bytes and fits its field.
 // Everything else is kept as read: player ids, positions and shirts (only ever looked up or shown), goals,
 // settings, colours, font size (the standings window clamps it), dates.
+// The point rule and tie-break bytes read as 0 unless they hold a known value.
 // Reserved bytes, link fields and bytes after a text's terminator are ignored;
 // bytes after the last counted record are ignored as well.
 
@@ -34,7 +35,8 @@ namespace {
 // Header offsets.
 constexpr std::size_t kTagWidth = 18;
 constexpr std::size_t kHdrName = 18, kHdrCreated = 49, kHdrChanged = 60, kHdrCurrentDay = 71,
-                      kHdrTeams = 72, kHdrPairings = 74, kHdrSquads = 153, kHdrResults = 194,
+                      kHdrTeams = 72, kHdrPointRule = 73, kHdrPairings = 74, kHdrTieBreak = 152,
+                      kHdrSquads = 153, kHdrResults = 194,
                       kHdrLeader = 272, kHdrUefaCount = 273, kHdrUefaFirst = 274,
                       kHdrPromoted = 275, kHdrRelegated = 276, kHdrFontFace = 277,
                       kHdrFontSize = 309, kHdrTextColour = 311, kHdrBackground = 315,
@@ -172,6 +174,8 @@ void PutHeader(std::uint8_t* r, const LeagueTable& t, std::size_t teams,
     PutText(r + kHdrChanged, kDateWidth, h.changed);
     Put8(r + kHdrCurrentDay, h.currentDay);
     Put8(r + kHdrTeams, static_cast<std::uint8_t>(teams));
+    Put8(r + kHdrPointRule, static_cast<std::uint8_t>(h.pointRule));
+    Put8(r + kHdrTieBreak, static_cast<std::uint8_t>(h.tieBreak));
     for (std::size_t d = 0; d < kMaxDays; ++d) {
         Put8(r + kHdrPairings + d, static_cast<std::uint8_t>(pairings[d]));
     }
@@ -427,6 +431,8 @@ std::optional<LeagueTable> DecodeTable(std::span<const std::uint8_t> bytes) {
     hd.created = GetText(h + kHdrCreated, kDateWidth);
     hd.changed = GetText(h + kHdrChanged, kDateWidth);
     hd.currentDay = h[kHdrCurrentDay];
+    hd.pointRule = PointRuleOfByte(h[kHdrPointRule]);
+    hd.tieBreak = TieBreakOfByte(h[kHdrTieBreak]);
     Get8s(h + kHdrResults, hd.resultsFlag);
     hd.leaderTitle = h[kHdrLeader];
     hd.uefaCount = h[kHdrUefaCount];

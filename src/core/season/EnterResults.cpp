@@ -4,6 +4,7 @@
 
 #include "core/data/ChangeName.h"
 #include "core/data/MenuState.h"
+#include "core/data/Ranking.h"
 #include "core/data/Standings.h"
 #include "core/season/NumberText.h"
 
@@ -43,7 +44,8 @@ Outcome EnterResults(Document& doc, const EnterResultsInput& input, const Date& 
         goals.emplace_back(*home, *guest);
     }
 
-    RetractResults(table.teams, day);  // the old results leave before any goal changes
+    const PointRule rule = table.header.pointRule;
+    RetractResults(table.teams, day, rule);  // the old results leave before any goal changes
     bool anyResult = false;
     for (std::size_t k = 0; k < day.size(); ++k) {
         day[k].homeGoals = static_cast<std::int16_t>(goals[k].first);
@@ -53,9 +55,8 @@ Outcome EnterResults(Document& doc, const EnterResultsInput& input, const Date& 
     table.header.resultsFlag[static_cast<std::size_t>(input.day - 1)] = anyResult ? 1 : 0;
 
     const PlaceMemo before = NotePlaces(table.teams);
-    ApplyResults(table.teams, day);
-    SortStandings(table.teams);
-    NumberPlaces(table.teams);
+    ApplyResults(table.teams, day, rule);
+    RankSeason(table);
     SetTrends(table.teams, before);
 
     if (input.day >= table.header.currentDay) table.header.currentDay = static_cast<std::uint8_t>(input.day);

@@ -5,7 +5,7 @@
 #include "core/data/ChangeName.h"
 #include "core/data/Lookups.h"
 #include "core/data/MenuState.h"
-#include "core/data/Standings.h"
+#include "core/data/Ranking.h"
 #include "core/season/NumberText.h"
 
 namespace rzk {
@@ -47,8 +47,7 @@ Outcome ManipulateTable(Document& doc, const ManipulateInput& input, const Ask& 
     team.minusPoints = static_cast<std::uint8_t>(*minus);
     team.goalsScored = static_cast<std::int16_t>(*scored);
     team.goalsConceded = static_cast<std::int16_t>(*conceded);
-    SortStandings(table.teams);  // trends stay as the last result entry set them
-    NumberPlaces(table.teams);
+    RankSeason(table);  // trends stay as the last result entry set them
     doc.confirmChange(today, followup::Manipulated, TeamChangeName(kManipulateChange, input.team));
     return Outcome::Done();
 }

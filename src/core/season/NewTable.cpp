@@ -55,7 +55,7 @@ std::optional<std::string> TableNameFault(const std::string& name) {
     return std::nullopt;
 }
 
-Outcome CreateTable(Document& doc, const NewTableInput& input, const Date& today) {
+Outcome CreateTable(Document& doc, const NewTableInput& input, const Date& today, const Rules& rules) {
     if (auto fault = TableNameFault(input.name)) return Outcome::Refused(kError, *fault);
     const std::size_t n = input.teams.size();
     if (n % 2 != 0 || n > static_cast<std::size_t>(kMaxTeams))
@@ -68,6 +68,8 @@ Outcome CreateTable(Document& doc, const NewTableInput& input, const Date& today
     LeagueTable table;  // every day and squad list empty, results flags 0
     TableHeader& h = table.header;
     StartSeasonHeader(h, input.name, today);
+    h.pointRule = rules.points;
+    h.tieBreak = rules.order;
     const bool bigLeague = n >= 8;
     h.leaderTitle = 0;
     h.uefaCount = bigLeague ? 4 : 0;

@@ -25,8 +25,9 @@ inline constexpr const char* kNoTableNameText = "Es muß zumindest der Tabellenn
 
 // Validates the input; on success replaces whatever season doc held with the
 // new one (untitled, modified, creation and change date today) and enables
-// the follow-up commands. A refusal leaves doc untouched.
-Outcome CreateTable(Document& doc, const NewTableInput& input, const Date& today);
+// the follow-up commands. A refusal leaves doc untouched. The season is
+// ranked by `rules`; unless chosen, two points for a win and the original order.
+Outcome CreateTable(Document& doc, const NewTableInput& input, const Date& today, const Rules& rules = {});
 
 // Why a table name or the name of the n-th team cannot be stored, or nothing.
 std::optional<std::string> TableNameFault(const std::string& name);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/data/Ranking.h"
 #include "core/data/Standings.h"
 
 namespace rzk {
@@ -35,11 +36,11 @@ int LastPlayedDay(const LeagueTable& table) {
 
 TeamList StandingsAfter(const LeagueTable& table, int day) {
     TeamList teams = FreshTeams(table.teams);
+    const Rules rules = table.header.rules();
     for (int d = 1; d <= ClampDay(day); ++d) {
         const PlaceMemo before = NotePlaces(teams);
-        ApplyResults(teams, table.day(d));
-        SortStandings(teams);
-        NumberPlaces(teams);
+        ApplyResults(teams, table.day(d), rules.points);
+        RankStandings(teams, rules, ResultsUpTo(table, d));
         SetTrends(teams, before);
     }
     return teams;
@@ -48,10 +49,10 @@ TeamList StandingsAfter(const LeagueTable& table, int day) {
 std::vector<std::vector<int>> PlacesByDay(const LeagueTable& table, int day) {
     std::vector<std::vector<int>> places;
     TeamList teams = FreshTeams(table.teams);
+    const Rules rules = table.header.rules();
     for (int d = 1; d <= ClampDay(day); ++d) {
-        ApplyResults(teams, table.day(d));
-        SortStandings(teams);
-        NumberPlaces(teams);
+        ApplyResults(teams, table.day(d), rules.points);
+        RankStandings(teams, rules, ResultsUpTo(table, d));
         std::vector<int> row(kMaxTeams + 1, 0);
         for (const TeamEntry& team : teams)
             if (team.id >= 1 && team.id <= kMaxTeams) row[static_cast<std::size_t>(team.id)] = team.place;
@@ -66,10 +67,11 @@ TeamList VenueTable(const LeagueTable& table, Venue venue) {
         // The other side names no team, so the engine counts one side only.
         MatchDayList oneSide = table.day(d);
         for (MatchEntry& entry : oneSide) (venue == Venue::Home ? entry.guestTeam : entry.homeTeam) = 0;
-        ApplyResults(teams, oneSide);
+        ApplyResults(teams, oneSide, table.header.pointRule);
     }
-    SortStandings(teams);
-    NumberPlaces(teams);
+    // Points, goal difference and goals of those games only: the direct
+    // comparison would count games of the other venue.
+    RankStandings(teams, {table.header.pointRule, TieBreak::Spec}, {});
     return teams;
 }
 
@@ -121,15 +123,18 @@ std::string TrendText(int trend) {
 
 }  // namespace
 
-std::vector<std::vector<std::string>> StandingsRows(const TeamList& teams) {
+std::vector<std::vector<std::string>> StandingsRows(const TeamList& teams, PointRule rule) {
     std::vector<std::vector<std::string>> rows;
-    for (const TeamEntry& t : teams)
+    for (const TeamEntry& t : teams) {
+        // Appended piece by piece: GCC 12 at -O3 warns falsely on a chain of "+".
+        std::string points = std::to_string(t.plusPoints);
+        if (rule == PointRule::TwoPoints) points.append(":").append(std::to_string(t.minusPoints));
         rows.push_back({std::to_string(t.place) + ".", t.name, std::to_string(t.games),
                         std::to_string(t.homeGames), std::to_string(t.awayGames), std::to_string(t.wins),
                         std::to_string(t.draws), std::to_string(t.losses),
-                        std::to_string(t.goalsScored) + ":" + std::to_string(t.goalsConceded),
-                        std::to_string(t.plusPoints) + ":" + std::to_string(t.minusPoints),
+                        std::to_string(t.goalsScored) + ":" + std::to_string(t.goalsConceded), points,
                         TrendText(t.trend)});
+    }
     return rows;
 }
 

@@ -42,9 +42,9 @@ namespace rzk {
 
 // One standings row as the analysis dialogs show it: place ("3."), name,
 // games, home games, away games, wins, draws, losses, goals ("45:30"),
-// points ("40:28"), trend ("↑", "•", "↓").
+// points ("40:28", or "40" under three points for a win), trend ("↑", "•", "↓").
 inline constexpr int kStandingsColumns = 11;
-std::vector<std::vector<std::string>> StandingsRows(const TeamList& teams);
+std::vector<std::vector<std::string>> StandingsRows(const TeamList& teams, PointRule rule);
 
 // The place curve's shaded bands after the settings: the leader's places
 // 1..leaderLast (the champion, or every promoted team) and the relegated

@@ -1,5 +1,6 @@
 #include "core/season/Settings.h"
 
+#include "core/data/Ranking.h"
 #include "core/season/NumberText.h"
 
 namespace rzk {
@@ -13,9 +14,27 @@ Outcome Refuse(const char* text) { return Outcome::Refused(kSettingsCaption, tex
 bool CountOk(int count) { return count >= 0 && count <= kMaxQualifiers; }
 bool ColourOk(std::int64_t colour) { return colour >= 0 && colour <= kLargestColour; }
 
+// Each team's points under the other rule: every win and loss is worth one
+// point more (or less) on its side; draws and manual corrections stay.
+// Nothing, when a counter would leave what its byte holds.
+std::optional<TeamList> ConvertPoints(const TeamList& teams, PointRule to) {
+    const int step = to == PointRule::ThreePoints ? 1 : -1;
+    constexpr int kLargestPoints = 255;
+    TeamList converted = teams;
+    for (TeamEntry& team : converted) {
+        const int plus = team.plusPoints + step * team.wins;
+        const int minus = team.minusPoints + step * team.losses;
+        if (plus < 0 || plus > kLargestPoints || minus < 0 || minus > kLargestPoints) return std::nullopt;
+        team.plusPoints = static_cast<std::uint8_t>(plus);
+        team.minusPoints = static_cast<std::uint8_t>(minus);
+    }
+    return converted;
+}
+
 }  // namespace
 
-Outcome ApplySettings(Document& doc, const SettingsInput& input, const Date& today) {
+Outcome ApplySettings(Document& doc, const SettingsInput& input, const Date& today,
+                      const RulesInput& rules) {
     if (!doc.isOpen()) return Refuse(kNoSeasonText);
     LeagueTable& table = *doc.season;
     const int teams = static_cast<int>(table.teams.size());
@@ -36,6 +55,14 @@ Outcome ApplySettings(Document& doc, const SettingsInput& input, const Date& tod
     if (!CountOk(input.relegated)) return Refuse(kRelegatedRangeText);
     if (!ColourOk(input.textColour) || !ColourOk(input.backgroundColour)) return Refuse(kColourRangeText);
 
+    const Rules before = table.header.rules();
+    const Rules after{rules.pointRule.value_or(before.points), rules.tieBreak.value_or(before.order)};
+    std::optional<TeamList> converted;
+    if (after.points != before.points) {
+        converted = ConvertPoints(table.teams, after.points);
+        if (!converted) return Refuse(kPointRuleOverflowText);
+    }
+
     TableHeader& header = table.header;
     header.leaderTitle = champion ? 0 : 1;
     if (champion) {
@@ -48,6 +75,12 @@ Outcome ApplySettings(Document& doc, const SettingsInput& input, const Date& tod
     header.relegated = static_cast<std::uint8_t>(input.relegated);
     header.textColour = static_cast<std::uint32_t>(input.textColour);
     header.backgroundColour = static_cast<std::uint32_t>(input.backgroundColour);
+    if (after != before) {
+        if (converted) table.teams = std::move(*converted);
+        header.pointRule = after.points;
+        header.tieBreak = after.order;
+        RankSeason(table);
+    }
     doc.confirmChange(today, {}, kSettingsChange);
     return Outcome::Done();
 }

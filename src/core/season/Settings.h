@@ -1,7 +1,9 @@
 #pragma once
-// The qualification settings and the two standings colours of a season.
+// The qualification settings, the two standings colours and the rules a
+// season is ranked by.
 
 #include <cstdint>
+#include <optional>
 
 #include "core/data/DateStamp.h"
 #include "core/data/Document.h"
@@ -20,6 +22,9 @@ inline constexpr const char* kPromotedRangeText = "Die Anzahl der Aufsteiger mus
 inline constexpr const char* kRelegatedRangeText = "Die Anzahl der Absteiger muss zwischen 0 und 6 liegen!";
 inline constexpr const char* kColourRangeText =
     "Eine Farbe muss zwischen 0 und 16777215 (Rot + 256 × Grün + 65536 × Blau) liegen!";
+inline constexpr const char* kPointRuleOverflowText =
+    "Die Punkte lassen sich nicht auf die neue Punktregel umrechnen: Ein Punktestand läge "
+    "außerhalb von 0 bis 255, mehr kann die Tabellendatei nicht speichern!";
 inline constexpr int kMaxQualifiers = 6;  // largest UEFA-cup, promoted and relegated count
 
 // The dialog's values: the radio choice, the four lists (an empty list reads 0)
@@ -34,16 +39,27 @@ struct SettingsInput {
     std::int64_t backgroundColour = 0;
 };
 
+// The choices of the group "Wertung"; none keeps the season's own.
+struct RulesInput {
+    std::optional<PointRule> pointRule;
+    std::optional<TieBreak> tieBreak;
+};
+
 // Checks, all with caption "Fehler" and the exclamation icon: leader title 0
 // or 1; in champion mode UEFA-cup count 0..6, first place 1..teams (0, an
 // empty list, only with no UEFA-cup places) and
 // first place + count - 1 <= teams ("Bitte überprüfen Sie die Angaben bzgl.
 // des UEFA-Cups!"); in promoted mode promoted count 0..6 and promoted +
 // relegated <= teams ("Anzahl der Aufsteiger und Absteiger übersteigen die
-// Anzahl der vorhandenen Teams!"); relegated count 0..6; colours 0..0xFFFFFF.
+// Anzahl der vorhandenen Teams!"); relegated count 0..6; colours 0..0xFFFFFF;
+// a new point rule must leave every team's points within 0..255.
 // On success writes the header: in champion mode the promoted count becomes
-// 0, in promoted mode the stored UEFA-cup values stay; then confirms the
-// change (no follow-ups).
-Outcome ApplySettings(Document& doc, const SettingsInput& input, const Date& today);
+// 0, in promoted mode the stored UEFA-cup values stay. A new point rule
+// converts the counters (to three points: plus points rise by the wins, minus
+// points by the losses; back again they fall by as much, so earlier manual
+// corrections stay); a new rule of either kind re-ranks the standings (trends
+// stay). Then confirms the change (no follow-ups).
+Outcome ApplySettings(Document& doc, const SettingsInput& input, const Date& today,
+                      const RulesInput& rules = {});
 
 }  // namespace rzk

@@ -10,12 +10,12 @@ namespace rzk {
 namespace {
 
 // The columns of a standings grid (control 30, or 31 for the away table).
-void AddStandingsRows(View& view, const TeamList& teams) {
+void AddStandingsRows(View& view, const TeamList& teams, PointRule rule) {
     view.hasRows = true;
     view.rowControls = {"11", "12", "13", "14", "15", "16", "17", "18", "19", "20", "21"};
     view.rowHeadings = {"",      "Mannschaft", "Spiele", "Heim", "Auswärts", "S",
                         "U",     "N",          "Tore",   "Punkte", "Tendenz"};
-    view.rows = StandingsRows(teams);
+    view.rows = StandingsRows(teams, rule);
 }
 
 }  // namespace
@@ -26,19 +26,19 @@ View StandingsAfterViewOf(const LeagueTable& table, const ViewArgs& args) {
     std::vector<std::string> days;
     for (int d : PlannedDays(table)) days.push_back(std::to_string(d));
     view.add("10", "Spieltag", days);
-    AddStandingsRows(view, StandingsAfter(table, day));
+    AddStandingsRows(view, StandingsAfter(table, day), table.header.pointRule);
     return view;
 }
 
 View HomeTableViewOf(const LeagueTable& table, const ViewArgs&) {
     View view;
-    AddStandingsRows(view, VenueTable(table, Venue::Home));
+    AddStandingsRows(view, VenueTable(table, Venue::Home), table.header.pointRule);
     return view;
 }
 
 View AwayTableViewOf(const LeagueTable& table, const ViewArgs&) {
     View view;
-    AddStandingsRows(view, VenueTable(table, Venue::Away));
+    AddStandingsRows(view, VenueTable(table, Venue::Away), table.header.pointRule);
     return view;
 }
 

@@ -102,12 +102,16 @@ const std::vector<std::string>& StandingsTitles() {
 StandingsTable StandingsCells(const LeagueTable& table) {
     StandingsTable out;
     out.titles = StandingsTitles();
+    out.titles[9] = PointsColumnTitle(table.header.pointRule);
     const auto num = [](int v) { return std::to_string(v); };
-    for (const TeamEntry& t : table.teams)
+    for (const TeamEntry& t : table.teams) {
+        std::string points = num(t.plusPoints);
+        if (table.header.pointRule == PointRule::TwoPoints) points.append(":").append(num(t.minusPoints));
         out.rows.push_back({num(t.place) + ".", t.name, num(t.games), num(t.homeGames),
                             num(t.awayGames), num(t.wins), num(t.draws), num(t.losses),
-                            num(t.goalsScored) + ":" + num(t.goalsConceded),
-                            num(t.plusPoints) + ":" + num(t.minusPoints), TrendSymbol(t.trend)});
+                            num(t.goalsScored) + ":" + num(t.goalsConceded), points,
+                            TrendSymbol(t.trend)});
+    }
     return out;
 }
 
@@ -132,7 +136,7 @@ std::string StandingsText(const LeagueTable& table) {
         points.emplace_back(t.plusPoints, t.minusPoints);
     }
     columns[8].cells = Ratios(goals);
-    columns[9].cells = Ratios(points);
+    if (table.header.pointRule == PointRule::TwoPoints) columns[9].cells = Ratios(points);
 
     std::vector<std::size_t> widths;
     for (const Column& c : columns) {

@@ -18,7 +18,8 @@ std::string StandingsText(const LeagueTable& table);
 
 // The figures of the text above, unpadded, for the exports: titles, then one
 // row per team in list order. The place and name columns are titled here
-// ("Platz", "Mannschaft"); the ratios read "scored:conceded".
+// ("Platz", "Mannschaft"); the ratios read "scored:conceded", the points
+// "plus:minus", or the plus points alone under three points for a win.
 struct StandingsTable {
     std::vector<std::string> titles;
     std::vector<std::vector<std::string>> rows;

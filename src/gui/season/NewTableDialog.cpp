@@ -32,6 +32,9 @@ NewTableDialog::NewTableDialog(Document& doc, Services& services, QWidget* paren
     nameRow->addWidget(name_, 1);
     top->addLayout(nameRow);
 
+    // Seen before the first team is entered; the original rules unless changed.
+    rules_ = AddRulesChoice(this, top, Rules{});
+
     teamsButton_ = new QPushButton(QStringLiteral("&Mannschaften eintragen..."), this);
     setControlId(teamsButton_, kTeamsId);
     teamsButton_->setAutoDefault(false);
@@ -73,7 +76,7 @@ void NewTableDialog::confirm() {
                     "keine Mannschaften eintragen!",
                     Icon::Exclamation});
     }
-    const Outcome outcome = CreateTable(doc_, {ss(name_->text()), teams_}, services_.today());
+    const Outcome outcome = CreateTable(doc_, {ss(name_->text()), teams_}, services_.today(), rules_.rules());
     if (!outcome.ok()) {
         showNotice(*outcome.refusal);
         return;

@@ -1,11 +1,13 @@
 #pragma once
-// Starts a new season: the table name, and from there the team entry.
+// Starts a new season: the table name, how it is ranked, and from there the
+// team entry.
 // OK creates the season; Cancel leaves no season at all.
 
 #include <QPushButton>
 #include <string>
 #include <vector>
 
+#include "gui/season/RulesChoice.h"
 #include "gui/widgets/RzkDialog.h"
 
 class QLineEdit;
@@ -29,6 +31,7 @@ private:
     Document& doc_;
     QLineEdit* name_ = nullptr;
     QPushButton* teamsButton_ = nullptr;
+    RulesChoice rules_;
     bool teamEntryRun_ = false;
     std::vector<std::string> teams_;  // confirmed names; none after a cancelled team entry
 };

@@ -50,7 +50,8 @@ StandingsAfterDayDialog::StandingsAfterDayDialog(Document& doc, Services& servic
 
 void StandingsAfterDayDialog::dayChosen(int index) {
     if (index < 0 || !doc_.isOpen()) return;
-    FillGrid(grid_, StandingsRows(StandingsAfter(*doc_.season, days_->itemData(index).toInt())));
+    FillGrid(grid_, StandingsRows(StandingsAfter(*doc_.season, days_->itemData(index).toInt()),
+                                  doc_.season->header.pointRule));
 }
 
 HomeAwayTableDialog::HomeAwayTableDialog(Document& doc, Services& services, QWidget* parent)
@@ -65,8 +66,9 @@ HomeAwayTableDialog::HomeAwayTableDialog(Document& doc, Services& services, QWid
     top->addLayout(makeButtonRow({1, 998}));
     for (QTableWidget* grid : {home, away}) grid->setMinimumSize(640, 240);
     if (doc.isOpen()) {
-        FillGrid(home, StandingsRows(VenueTable(*doc.season, Venue::Home)));
-        FillGrid(away, StandingsRows(VenueTable(*doc.season, Venue::Away)));
+        const PointRule rule = doc.season->header.pointRule;
+        FillGrid(home, StandingsRows(VenueTable(*doc.season, Venue::Home), rule));
+        FillGrid(away, StandingsRows(VenueTable(*doc.season, Venue::Away), rule));
     }
     home->setFocus();
 }

@@ -91,6 +91,7 @@ SettingsDialog::SettingsDialog(Document& doc, Services& services, QWidget* paren
     }
     lists->setColumnStretch(0, 1);
     top->addLayout(lists);
+    rules_ = AddRulesChoice(this, top, header.rules());
 
     auto* colours = new QGroupBox(this);
     auto* colourGrid = new QGridLayout(colours);
@@ -196,7 +197,8 @@ void SettingsDialog::confirm() {
     input.relegated = readNumber(relegatedCount_);
     input.textColour = textColour_;
     input.backgroundColour = backgroundColour_;
-    const Outcome outcome = ApplySettings(doc_, input, services_.today());
+    const Rules rules = rules_.rules();
+    const Outcome outcome = ApplySettings(doc_, input, services_.today(), {rules.points, rules.order});
     if (!outcome.ok()) {
         showNotice(*outcome.refusal);
         return;

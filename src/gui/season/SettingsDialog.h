@@ -1,10 +1,12 @@
 #pragma once
-// The qualification settings and the two standings colours of the season.
+// The qualification settings, the rules the standings are ranked by and the
+// two standings colours of the season.
 
 #include <QColor>
 #include <QWidget>
 #include <cstdint>
 
+#include "gui/season/RulesChoice.h"
 #include "gui/widgets/RzkDialog.h"
 
 class QComboBox;
@@ -53,6 +55,7 @@ private:
     QComboBox* uefaFirstPlace_ = nullptr;
     QComboBox* promotedCount_ = nullptr;
     QComboBox* relegatedCount_ = nullptr;
+    RulesChoice rules_;
     QScrollBar* sliders_[6] = {};  // text red, green, blue; background red, green, blue
     ColourSample* textSample_ = nullptr;
     ColourSample* backgroundSample_ = nullptr;

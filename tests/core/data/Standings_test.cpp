@@ -5,6 +5,7 @@
 
 #include <random>
 
+#include "core/data/Ranking.h"
 #include "core/data/SeasonFixtures.h"
 
 namespace rzk {
@@ -41,25 +42,31 @@ std::vector<int> Counters(const TeamEntry& t) {
             t.homeGames,  t.awayGames,   t.wins,        t.draws,         t.losses};
 }
 
-TEST(StandingsApply, TwoPointRule) {
+TEST(StandingsApply, PointRules) {
+    // A win is worth its points to the winner and as many minus points to the
+    // loser; a draw one of each under either rule.
     struct Case {
+        PointRule rule;
         int homeGoals, guestGoals;
         std::vector<int> home, guest;
     } cases[] = {
-        {3, 3, {1, 1, 3, 3, 1, 1, 0, 0, 1, 0}, {1, 1, 3, 3, 1, 0, 1, 0, 1, 0}},
-        {2, 1, {2, 0, 2, 1, 1, 1, 0, 1, 0, 0}, {0, 2, 1, 2, 1, 0, 1, 0, 0, 1}},
-        {0, 4, {0, 2, 0, 4, 1, 1, 0, 0, 0, 1}, {2, 0, 4, 0, 1, 0, 1, 1, 0, 0}},
-        {0, 0, {1, 1, 0, 0, 1, 1, 0, 0, 1, 0}, {1, 1, 0, 0, 1, 0, 1, 0, 1, 0}},
+        {PointRule::TwoPoints, 3, 3, {1, 1, 3, 3, 1, 1, 0, 0, 1, 0}, {1, 1, 3, 3, 1, 0, 1, 0, 1, 0}},
+        {PointRule::TwoPoints, 2, 1, {2, 0, 2, 1, 1, 1, 0, 1, 0, 0}, {0, 2, 1, 2, 1, 0, 1, 0, 0, 1}},
+        {PointRule::TwoPoints, 0, 4, {0, 2, 0, 4, 1, 1, 0, 0, 0, 1}, {2, 0, 4, 0, 1, 0, 1, 1, 0, 0}},
+        {PointRule::TwoPoints, 0, 0, {1, 1, 0, 0, 1, 1, 0, 0, 1, 0}, {1, 1, 0, 0, 1, 0, 1, 0, 1, 0}},
+        {PointRule::ThreePoints, 2, 1, {3, 0, 2, 1, 1, 1, 0, 1, 0, 0}, {0, 3, 1, 2, 1, 0, 1, 0, 0, 1}},
+        {PointRule::ThreePoints, 0, 4, {0, 3, 0, 4, 1, 1, 0, 0, 0, 1}, {3, 0, 4, 0, 1, 0, 1, 1, 0, 0}},
+        {PointRule::ThreePoints, 2, 2, {1, 1, 2, 2, 1, 1, 0, 0, 1, 0}, {1, 1, 2, 2, 1, 0, 1, 0, 1, 0}},
     };
     for (const Case& c : cases) {
         TeamList teams{MakeTeam(1, "Heim"), MakeTeam(2, "Gast"), MakeTeam(3, "frei")};
-        ApplyResults(teams, {MakePairing(1, 2, c.homeGoals, c.guestGoals)});
+        ApplyResults(teams, {MakePairing(1, 2, c.homeGoals, c.guestGoals)}, c.rule);
         EXPECT_EQ(Counters(teams[0]), c.home) << c.homeGoals << ":" << c.guestGoals;
         EXPECT_EQ(Counters(teams[1]), c.guest) << c.homeGoals << ":" << c.guestGoals;
         EXPECT_EQ(Counters(teams[2]), std::vector<int>(10, 0));
 
         // Taking the same day back leaves nothing behind.
-        RetractResults(teams, {MakePairing(1, 2, c.homeGoals, c.guestGoals)});
+        RetractResults(teams, {MakePairing(1, 2, c.homeGoals, c.guestGoals)}, c.rule);
         EXPECT_EQ(Counters(teams[0]), std::vector<int>(10, 0));
         EXPECT_EQ(Counters(teams[1]), std::vector<int>(10, 0));
     }
@@ -67,8 +74,8 @@ TEST(StandingsApply, TwoPointRule) {
 
 TEST(StandingsApply, OnlyPairingsWithBothGoalsCount) {
     TeamList teams{MakeTeam(1, "A"), MakeTeam(2, "B")};
-    ApplyResults(teams, {MakePairing(1, 2), MakePairing(1, 2, 2, -1), MakePairing(1, 2, -1, 0)});
-    RetractResults(teams, {MakePairing(1, 2, -1, 3)});
+    ApplyResults(teams, {MakePairing(1, 2), MakePairing(1, 2, 2, -1), MakePairing(1, 2, -1, 0)}, PointRule::TwoPoints);
+    RetractResults(teams, {MakePairing(1, 2, -1, 3)}, PointRule::TwoPoints);
     EXPECT_EQ(Counters(teams[0]), std::vector<int>(10, 0));
     EXPECT_EQ(Counters(teams[1]), std::vector<int>(10, 0));
 }
@@ -76,19 +83,19 @@ TEST(StandingsApply, OnlyPairingsWithBothGoalsCount) {
 TEST(StandingsApply, ChangingAndClearingAResult) {
     TeamList teams{MakeTeam(1, "A"), MakeTeam(2, "B")};
     MatchDayList day{MakePairing(1, 2, 2, 1)};
-    ApplyResults(teams, day);
+    ApplyResults(teams, day, PointRule::TwoPoints);
 
     // 2:1 becomes 1:1: the old result leaves before the new one enters.
-    RetractResults(teams, day);
+    RetractResults(teams, day, PointRule::TwoPoints);
     day[0].homeGoals = 1;
-    ApplyResults(teams, day);
+    ApplyResults(teams, day, PointRule::TwoPoints);
     EXPECT_EQ(Counters(teams[0]), (std::vector<int>{1, 1, 1, 1, 1, 1, 0, 0, 1, 0}));
     EXPECT_EQ(Counters(teams[1]), (std::vector<int>{1, 1, 1, 1, 1, 0, 1, 0, 1, 0}));
 
     // Cleared: points, goals and games are gone.
-    RetractResults(teams, day);
+    RetractResults(teams, day, PointRule::TwoPoints);
     day[0].homeGoals = day[0].guestGoals = -1;
-    ApplyResults(teams, day);
+    ApplyResults(teams, day, PointRule::TwoPoints);
     EXPECT_EQ(Counters(teams[0]), std::vector<int>(10, 0));
     EXPECT_EQ(Counters(teams[1]), std::vector<int>(10, 0));
 }
@@ -97,8 +104,8 @@ TEST(StandingsApply, TeamsMissingFromTheList) {
     // A pairing naming a team that is not in the list is skipped when taken
     // back; the other pairings are retracted as usual.
     TeamList teams{MakeTeam(1, "A"), MakeTeam(2, "B"), MakeTeam(3, "C")};
-    ApplyResults(teams, {MakePairing(1, 2, 3, 0)});
-    RetractResults(teams, {MakePairing(3, 9, 2, 0), MakePairing(1, 2, 3, 0), MakePairing(9, 3, 0, 0)});
+    ApplyResults(teams, {MakePairing(1, 2, 3, 0)}, PointRule::TwoPoints);
+    RetractResults(teams, {MakePairing(3, 9, 2, 0), MakePairing(1, 2, 3, 0), MakePairing(9, 3, 0, 0)}, PointRule::TwoPoints);
     for (const TeamEntry& t : teams) EXPECT_EQ(Counters(t), std::vector<int>(10, 0)) << t.id;
 }
 
@@ -107,11 +114,11 @@ TEST(StandingsApply, DuplicateIds) {
     // for the last of them.
     TeamList teams{MakeTeam(1, "erste"), MakeTeam(1, "zweite"), MakeTeam(2, "Gast")};
     const MatchDayList day{MakePairing(1, 2, 1, 0)};
-    ApplyResults(teams, day);
+    ApplyResults(teams, day, PointRule::TwoPoints);
     EXPECT_EQ(teams[0].wins, 1);
     EXPECT_EQ(teams[1].wins, 1);
     EXPECT_EQ(teams[2].losses, 1);
-    RetractResults(teams, day);
+    RetractResults(teams, day, PointRule::TwoPoints);
     EXPECT_EQ(teams[0].wins, 1);
     EXPECT_EQ(teams[1].wins, 0);
     EXPECT_EQ(teams[2].losses, 0);
@@ -130,8 +137,8 @@ TEST(StandingsApply, RetractingNeverTakesACounterBelowZero) {
     };
     for (const Case& c : cases) {
         TeamList teams{MakeTeam(1, "A"), MakeTeam(2, "B")};
-        ApplyResults(teams, c.applied);
-        RetractResults(teams, c.retracted);
+        ApplyResults(teams, c.applied, PointRule::TwoPoints);
+        RetractResults(teams, c.retracted, PointRule::TwoPoints);
         for (const TeamEntry& t : teams)
             EXPECT_EQ(Counters(t), std::vector<int>(10, 0)) << c.what << ", team " << t.id;
     }
@@ -151,9 +158,9 @@ TEST(StandingsSort, RankingKeys) {
     };
     for (const Case& c : cases) {
         TeamList teams{c.second, c.first};
-        SortStandings(teams);
+        RankStandings(teams, {}, {});
         EXPECT_THAT(Ids(teams), ElementsAre(1, 2)) << c.what;
-        SortStandings(teams);
+        RankStandings(teams, {}, {});
         EXPECT_THAT(Ids(teams), ElementsAre(1, 2)) << c.what;
     }
 }
@@ -161,19 +168,16 @@ TEST(StandingsSort, RankingKeys) {
 TEST(StandingsSort, EqualTeamsKeepTheirOrder) {
     TeamList teams{Record(4, 2, 2, 3, 3), Record(2, 6, 0, 6, 1), Record(1, 2, 2, 3, 3),
                    Record(3, 2, 2, 3, 3)};
-    SortStandings(teams);
+    RankStandings(teams, {}, {});
     EXPECT_THAT(Ids(teams), ElementsAre(2, 4, 1, 3));
-    NumberPlaces(teams);
     EXPECT_THAT(Places(teams), ElementsAre(1, 2, 2, 2));
 
     TeamList none;
-    SortStandings(none);
-    NumberPlaces(none);
+    RankStandings(none, {}, {});
     EXPECT_TRUE(none.empty());
     TeamList one{Record(7, 0, 4, 1, 9)};
     one[0].place = 5;
-    SortStandings(one);
-    NumberPlaces(one);
+    RankStandings(one, {}, {});
     EXPECT_EQ(one[0].place, 1);
 }
 
@@ -201,7 +205,7 @@ TEST(StandingsSort, SameOrderAsNeighbourSwapping) {
                 if (before(expected[i + 1], expected[i])) std::swap(expected[i], expected[i + 1]);
             }
         }
-        SortStandings(teams);
+        RankStandings(teams, {}, {});
         ASSERT_EQ(Ids(teams), Ids(expected)) << "round " << round;
     }
 }
@@ -210,14 +214,12 @@ TEST(StandingsPlaces, SharedPlaces) {
     // A, B, C on 6:2 points, D on 4:4.
     TeamList differ{Record(1, 6, 2, 9, 3), Record(2, 6, 2, 9, 3), Record(3, 6, 2, 8, 2),
                     Record(4, 4, 4, 5, 5)};
-    SortStandings(differ);
-    NumberPlaces(differ);
+    RankStandings(differ, {}, {});
     EXPECT_THAT(Places(differ), ElementsAre(1, 1, 3, 4));
 
     TeamList same{Record(1, 6, 2, 9, 3), Record(2, 6, 2, 9, 3), Record(3, 6, 2, 9, 3),
                   Record(4, 4, 4, 5, 5)};
-    SortStandings(same);
-    NumberPlaces(same);
+    RankStandings(same, {}, {});
     EXPECT_THAT(Places(same), ElementsAre(1, 1, 1, 4));
     EXPECT_THAT(Ids(same), ElementsAre(1, 2, 3, 4));
 }
@@ -242,14 +244,13 @@ TEST(StandingsTrend, ResultEntryCycle) {
     // Four new teams, all on place 1; then 2:0 and 1:1.
     TeamList teams{MakeTeam(1, "A"), MakeTeam(2, "B"), MakeTeam(3, "C"), MakeTeam(4, "D")};
     MatchDayList day{MakePairing(2, 1), MakePairing(3, 4)};
-    RetractResults(teams, day);
+    RetractResults(teams, day, PointRule::TwoPoints);
     day[0].homeGoals = 0;
     day[0].guestGoals = 2;
     day[1].homeGoals = day[1].guestGoals = 1;
     const PlaceMemo memo = NotePlaces(teams);
-    ApplyResults(teams, day);
-    SortStandings(teams);
-    NumberPlaces(teams);
+    ApplyResults(teams, day, PointRule::TwoPoints);
+    RankStandings(teams, {}, {});
     SetTrends(teams, memo);
     EXPECT_THAT(Ids(teams), ElementsAre(1, 3, 4, 2));
     EXPECT_THAT(Places(teams), ElementsAre(1, 2, 2, 4));
@@ -259,11 +260,10 @@ TEST(StandingsTrend, ResultEntryCycle) {
 
     // 1:1 becomes 3:1: C passes A on goals scored, D passes B on goals scored.
     const PlaceMemo memo2 = NotePlaces(teams);
-    RetractResults(teams, day);
+    RetractResults(teams, day, PointRule::TwoPoints);
     day[1].homeGoals = 3;
-    ApplyResults(teams, day);
-    SortStandings(teams);
-    NumberPlaces(teams);
+    ApplyResults(teams, day, PointRule::TwoPoints);
+    RankStandings(teams, {}, {});
     SetTrends(teams, memo2);
     EXPECT_THAT(Ids(teams), ElementsAre(3, 1, 4, 2));
     EXPECT_THAT(Places(teams), ElementsAre(1, 2, 3, 4));

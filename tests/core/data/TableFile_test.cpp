@@ -165,12 +165,14 @@ TEST(TableFileLayout, EveryFieldAtItsOffset) {
     hdr.text(h.created, 49, 11, "5.3.1996");
     hdr.text(h.changed, 60, 11, "6.4.1997");
     hdr.u8(h.currentDay, 71, 12);
-    std::uint8_t teams = 0, pairings = 0, squad = 0, reserved = 0, other = 0;
+    std::uint8_t teams = 0, pairings = 0, squad = 0, reserved = 0, other = 0, rule = 0;
     hdr.u8(teams, 72, 1);
-    hdr.u8(reserved, 73, 0);
+    h.pointRule = PointRule::ThreePoints;
+    hdr.u8(rule, 73, 1);
     hdr.u8(pairings, 74, 1);
     for (std::size_t d = 2; d <= 78; ++d) hdr.u8(other, 73 + d, 0);
-    hdr.u8(reserved, 152, 0);
+    h.tieBreak = TieBreak::HeadToHead;
+    hdr.u8(rule, 152, 2);
     hdr.u8(squad, 153, 1);
     for (std::size_t s = 2; s <= 40; ++s) hdr.u8(other, 152 + s, 0);
     hdr.u8(reserved, 193, 0);
@@ -421,6 +423,38 @@ TEST(TableFileLoad, OddValuesTheProgramCanShowAreKept) {
     const auto loaded = DecodeTable(b);
     ASSERT_TRUE(loaded.has_value());
     EXPECT_EQ(EncodeTable(*loaded), b);
+}
+
+TEST(TableFileLoad, RuleBytes) {
+    // Files written before the rules existed hold zeros there; a value this
+    // version does not know loses only the rule.
+    struct Case {
+        std::uint8_t pointByte, orderByte;
+        PointRule points;
+        TieBreak order;
+    } cases[] = {
+        {0, 0, PointRule::TwoPoints, TieBreak::Spec},
+        {1, 1, PointRule::ThreePoints, TieBreak::GoalDifference},
+        {0, 2, PointRule::TwoPoints, TieBreak::HeadToHead},
+        {2, 3, PointRule::TwoPoints, TieBreak::Spec},
+        {255, 255, PointRule::TwoPoints, TieBreak::Spec},
+    };
+    const Bytes plain = EncodeTable(MakeSeason(4, 2, 2, 1));
+    for (const Case& c : cases) {
+        Bytes b = plain;
+        b[73] = c.pointByte;
+        b[152] = c.orderByte;
+        const auto loaded = DecodeTable(b);
+        ASSERT_TRUE(loaded.has_value()) << int{c.pointByte};
+        EXPECT_EQ(loaded->header.pointRule, c.points) << int{c.pointByte};
+        EXPECT_EQ(loaded->header.tieBreak, c.order) << int{c.orderByte};
+        Bytes again = EncodeTable(*loaded);
+        EXPECT_EQ(again[73], static_cast<int>(c.points));
+        EXPECT_EQ(again[152], static_cast<int>(c.order));
+        again[73] = plain[73];
+        again[152] = plain[152];
+        EXPECT_EQ(again, plain) << "nothing else changes";
+    }
 }
 
 TEST(TableFileLoad, TextFields) {

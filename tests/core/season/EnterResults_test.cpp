@@ -173,5 +173,22 @@ TEST_F(EnterResultsTest, ResultsOfOtherDaysStayCounted) {
     EXPECT_EQ(Of(Team(doc, "A")), (Counters{0, 2, 0, 3, 1, 0, 1, 0, 0, 1}));
 }
 
+TEST_F(EnterResultsTest, SeasonRulesCountAndRank) {
+    doc.season->header.pointRule = PointRule::ThreePoints;
+    doc.season->header.tieBreak = TieBreak::HeadToHead;
+    test::PutPairings(doc, 2, {{2, 3}, {4, 1}});
+    ASSERT_TRUE(Enter(doc, 1, {{"1", "0"}, {"0", "0"}}).ok());
+    ASSERT_TRUE(Enter(doc, 2, {{"4", "0"}, {"1", "0"}}).ok());
+    // D 4 points; A and B 3 each, B with the better goal difference, A won their match.
+    EXPECT_THAT(Order(doc), ElementsAre("D", "A", "B", "C"));
+    EXPECT_EQ(Of(Team(doc, "A")), (Counters{3, 3, 1, 1, 2, 1, 1, 1, 0, 1}));
+
+    // 1:0 becomes 1:1: three points leave, one enters.
+    ASSERT_TRUE(Enter(doc, 1, {{"1", "1"}, {"0", "0"}}).ok());
+    EXPECT_EQ(Of(Team(doc, "A")), (Counters{1, 4, 1, 2, 2, 1, 1, 0, 1, 1}));
+    EXPECT_EQ(Of(Team(doc, "B")), (Counters{4, 1, 5, 1, 2, 1, 1, 1, 1, 0}));
+    EXPECT_THAT(Order(doc), ElementsAre("B", "D", "A", "C"));
+}
+
 }  // namespace
 }  // namespace rzk

@@ -111,6 +111,8 @@ TEST(StandingsReplayTest, ReplayToLastPlayedDayEqualsTheLiveStandings) {
         std::mt19937 random(seed);
         const int teams = 2 + static_cast<int>(random() % 17);
         Document doc = test::SeasonOf(teams);
+        doc.season->header.pointRule = seed % 2 == 0 ? PointRule::ThreePoints : PointRule::TwoPoints;
+        doc.season->header.tieBreak = static_cast<TieBreak>(seed % 3);
         ASSERT_TRUE(GenerateSchedule(doc, {{}, seed, seed % 2 == 0}, [](const Notice&) { return true; },
                                      kOpsToday)
                         .ok());
@@ -151,6 +153,25 @@ TEST(StandingsReplayTest, ReplayToLastPlayedDayEqualsTheLiveStandings) {
             for (const TeamEntry& t : live) EXPECT_EQ(places.back()[static_cast<std::size_t>(t.id)], t.place);
         }
     }
+}
+
+TEST(StandingsReplayTest, DirectComparisonCountsOnlyTheDaysReplayed) {
+    Document doc = test::SeasonWith({"A", "B", "C", "D"});
+    doc.season->header.pointRule = PointRule::ThreePoints;
+    doc.season->header.tieBreak = TieBreak::HeadToHead;
+    test::PutPairings(doc, 1, {{1, 2}, {3, 4}});
+    test::PutPairings(doc, 2, {{2, 3}, {4, 1}});
+    test::PutPairings(doc, 3, {{2, 1}, {3, 4}});
+    Enter(doc, 1, {{"1", "0"}, {"0", "0"}});
+    Enter(doc, 2, {{"4", "0"}, {"1", "0"}});
+    Enter(doc, 3, {{"5", "0"}, {"0", "0"}});
+    // After day 2 A and B have 3 points each; only the first of their two
+    // matches is played then, and A won it.
+    EXPECT_THAT(Rows(StandingsAfter(*doc.season, 2)), ElementsAre("D 1 0", "A 2 2", "B 3 0", "C 4 2"));
+    const auto places = PlacesByDay(*doc.season, 3);
+    EXPECT_EQ(places[1][1], 2);
+    EXPECT_EQ(places[1][2], 3);
+    EXPECT_EQ(places[2][2], 1);  // B 6 points after day 3
 }
 
 }  // namespace

@@ -1,8 +1,12 @@
 #include "core/season/Settings.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "core/data/MenuState.h"
+#include "core/data/Ranking.h"
+#include "core/data/TableFile.h"
+#include "core/season/EnterResults.h"
 #include "core/season/OpsFixture.h"
 
 namespace rzk {
@@ -92,6 +96,113 @@ TEST(ApplySettings, PromotedModeKeepsStoredUefaValues) {
     EXPECT_EQ(h.textColour, 0xFFFFFFu);
     EXPECT_EQ(h.backgroundColour, 0u);
     EXPECT_EQ(doc.menu, menuBefore);  // no follow-up commands
+}
+
+// A season of four teams after three played days under two points for a win,
+// with a manual deduction of 2 points for T4 on top.
+Document PlayedSeason() {
+    Document doc = test::SeasonOf(4);
+    test::PutPairings(doc, 1, {{1, 2}, {3, 4}});
+    test::PutPairings(doc, 2, {{2, 3}, {4, 1}});
+    test::PutPairings(doc, 3, {{1, 3}, {2, 4}});
+    const std::vector<std::vector<ResultTexts>> results{
+        {{"2", "0"}, {"1", "1"}}, {{"3", "1"}, {"0", "0"}}, {{"0", "2"}, {"1", "0"}}};
+    for (int d = 1; d <= 3; ++d)
+        EXPECT_TRUE(EnterResults(doc, {d, results[static_cast<std::size_t>(d - 1)]}, kOpsToday).ok());
+    for (TeamEntry& team : doc.season->teams)
+        if (team.name == "T4") team.plusPoints = static_cast<std::uint8_t>(team.plusPoints - 1);
+    return doc;
+}
+
+std::vector<int> Points(const Document& doc) {
+    std::vector<int> points;
+    for (const std::string name : {"T1", "T2", "T3", "T4"}) {
+        points.push_back(test::Team(doc, name).plusPoints);
+        points.push_back(test::Team(doc, name).minusPoints);
+    }
+    return points;
+}
+
+Outcome ChangeRules(Document& doc, std::optional<PointRule> points, std::optional<TieBreak> order = {}) {
+    const TableHeader& h = doc.season->header;
+    const SettingsInput same{h.leaderTitle, h.uefaCount, h.uefaFirstPlace, h.promoted,
+                             h.relegated,   h.textColour, h.backgroundColour};
+    return ApplySettings(doc, same, kOpsToday, {points, order});
+}
+
+TEST(ApplySettings, PointRuleConvertsTheCounters) {
+    Document doc = PlayedSeason();
+    // T1 and T3 won, drew and lost once; T2 won twice; T4 drew twice, lost
+    // once and had a point taken off.
+    EXPECT_EQ(Points(doc), (std::vector<int>{3, 3, 4, 2, 3, 3, 1, 4}));
+    doc.season->header.changed = "1.8.2026";
+    const std::vector<std::uint8_t> before = EncodeTable(*doc.season);
+
+    ASSERT_TRUE(ChangeRules(doc, PointRule::ThreePoints).ok());
+    EXPECT_EQ(doc.season->header.pointRule, PointRule::ThreePoints);
+    EXPECT_EQ(Points(doc), (std::vector<int>{4, 4, 6, 3, 4, 4, 1, 5}));
+    EXPECT_THAT(test::Order(doc), ::testing::ElementsAre("T2", "T3", "T1", "T4"));
+    EXPECT_TRUE(doc.modified);
+    EXPECT_EQ(doc.season->header.changed, "16.12.2026");
+
+    ASSERT_TRUE(ChangeRules(doc, PointRule::TwoPoints).ok());
+    doc.season->header.changed = "1.8.2026";
+    EXPECT_EQ(EncodeTable(*doc.season), before);
+}
+
+TEST(ApplySettings, ConversionBeyondAByteIsRefused) {
+    struct Case {
+        const char* what;
+        PointRule from, to;
+        int plus, minus, wins, losses;
+    } cases[] = {
+        {"plus points past 255", PointRule::TwoPoints, PointRule::ThreePoints, 250, 0, 6, 0},
+        {"minus points past 255", PointRule::TwoPoints, PointRule::ThreePoints, 0, 255, 0, 1},
+        {"a deduction below the wins", PointRule::ThreePoints, PointRule::TwoPoints, 2, 0, 3, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Document doc = test::SeasonOf(2);
+        doc.season->header.pointRule = c.from;
+        TeamEntry& team = doc.season->teams[1];
+        team.plusPoints = static_cast<std::uint8_t>(c.plus);
+        team.minusPoints = static_cast<std::uint8_t>(c.minus);
+        team.wins = static_cast<std::int16_t>(c.wins);
+        team.losses = static_cast<std::int16_t>(c.losses);
+        const std::vector<std::uint8_t> before = EncodeTable(*doc.season);
+        const Outcome outcome = ChangeRules(doc, c.to, TieBreak::HeadToHead);
+        ASSERT_FALSE(outcome.ok());
+        EXPECT_EQ(*outcome.refusal, (Notice{"Fehler", kPointRuleOverflowText, Icon::Exclamation}));
+        EXPECT_EQ(EncodeTable(*doc.season), before);
+        EXPECT_FALSE(doc.modified);
+    }
+    // 255 itself still fits.
+    Document doc = test::SeasonOf(2);
+    doc.season->teams[0].plusPoints = 250;
+    doc.season->teams[0].wins = 5;
+    EXPECT_TRUE(ChangeRules(doc, PointRule::ThreePoints).ok());
+    EXPECT_EQ(test::Team(doc, "T1").plusPoints, 255);
+}
+
+TEST(ApplySettings, OrderOnlyReranks) {
+    Document doc = PlayedSeason();
+    ASSERT_TRUE(ChangeRules(doc, PointRule::ThreePoints).ok());
+    // A correction puts T1 ahead of T3 on goals; their match went to T3.
+    for (TeamEntry& team : doc.season->teams)
+        if (team.name == "T1") team.goalsScored = static_cast<std::int16_t>(team.goalsScored + 5);
+    RankSeason(*doc.season);
+    ASSERT_THAT(test::Order(doc), ::testing::ElementsAre("T2", "T1", "T3", "T4"));
+    const std::vector<int> points = Points(doc);
+
+    ASSERT_TRUE(ChangeRules(doc, {}, TieBreak::HeadToHead).ok());
+    EXPECT_EQ(doc.season->header.rules(), (Rules{PointRule::ThreePoints, TieBreak::HeadToHead}));
+    EXPECT_THAT(test::Order(doc), ::testing::ElementsAre("T2", "T3", "T1", "T4"));
+    EXPECT_EQ(Points(doc), points);
+    EXPECT_EQ(test::Team(doc, "T1").goalsScored, 7);
+
+    // Without a choice both rules stay.
+    ASSERT_TRUE(ChangeRules(doc, {}, {}).ok());
+    EXPECT_EQ(doc.season->header.rules(), (Rules{PointRule::ThreePoints, TieBreak::HeadToHead}));
 }
 
 }  // namespace

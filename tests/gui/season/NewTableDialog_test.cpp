@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -109,6 +110,7 @@ TEST_F(NewTableTest, EighteenTeamsMakeTheSeason) {
     EXPECT_EQ(t.header.changed, "16.12.2026");
     EXPECT_EQ(t.header.uefaCount, 4);
     EXPECT_EQ(t.header.relegated, 3);
+    EXPECT_EQ(t.header.rules(), Rules{});  // two points, the original order
     ASSERT_EQ(t.teams.size(), 18u);
     for (int i = 0; i < 18; ++i) {
         EXPECT_EQ(t.teams[static_cast<std::size_t>(i)].id, i + 1);
@@ -117,6 +119,32 @@ TEST_F(NewTableTest, EighteenTeamsMakeTheSeason) {
     EXPECT_TRUE(doc.modified);
     EXPECT_TRUE(doc.untitled);
     EXPECT_TRUE(doc.menu.isEnabled(cmd::PlanDay));
+}
+
+TEST_F(NewTableTest, RulesAreChosenBeforeTheTeamsByKeyboard) {
+    test::ShowActive(&dialog);
+    ASSERT_EQ(QApplication::focusWidget(), name());
+    auto* points = dialog.control<QComboBox>(30);
+    auto* order = dialog.control<QComboBox>(31);
+    EXPECT_EQ(points->currentText(), "Zwei Punkte für einen Sieg");
+    EXPECT_EQ(order->currentText(), "Tordifferenz, dann Tore (ohne direkten Vergleich)");
+    test::Type("Premier League");
+    // Name, then the two choices, then team entry: the choice comes first.
+    test::Press(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), points);
+    test::Press(Qt::Key_Down);
+    test::Press(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), order);
+    test::Press(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), teamsButton());
+    test::Press(Qt::Key_R, Qt::AltModifier);
+    ASSERT_EQ(QApplication::focusWidget(), order);
+    test::Press(Qt::Key_Down);
+    test::Press(Qt::Key_P, Qt::AltModifier);
+    EXPECT_EQ(QApplication::focusWidget(), points);
+    test::PressMnemonic(dialog.control<QPushButton>(1), Qt::Key_O);
+    ASSERT_TRUE(doc.isOpen());
+    EXPECT_EQ(doc.season->header.rules(), (Rules{PointRule::ThreePoints, TieBreak::GoalDifference}));
 }
 
 TEST_F(NewTableTest, WithoutTeamEntryTheTableHasNoTeamsAfterAHint) {

@@ -14,7 +14,10 @@
 
 #include "gui/widgets/ScriptedServices.h"
 #include "gui/season/NewSeason.h"
+#include "core/data/Ranking.h"
+#include "core/data/Standings.h"
 #include "core/season/NewTable.h"
+#include "core/season/Settings.h"
 #include "gui/widgets/QtText.h"
 #include "Typing.h"
 
@@ -103,7 +106,7 @@ TEST(SettingsDialog, KeyboardReachesEveryControlAndMovesTheSliders) {
     Press(Qt::Key_Right);  // the other radio button, as a click
     EXPECT_TRUE(f.radio(12)->isChecked());
     EXPECT_TRUE(f.list(15)->isEnabled());
-    QList<QWidget*> chain{f.list(15), f.list(16)};  // the UEFA-cup lists are off now
+    QList<QWidget*> chain{f.list(15), f.list(16), f.list(30), f.list(31)};  // the UEFA-cup lists are off now
     for (int id = 17; id <= 22; ++id) chain << f.slider(id);
     chain << f.dialog->control<QPushButton>(1);
     for (QWidget* next : chain) {
@@ -120,6 +123,60 @@ TEST(SettingsDialog, KeyboardReachesEveryControlAndMovesTheSliders) {
     EXPECT_EQ(f.doc.season->header.textColour, 255u);
     EXPECT_EQ(f.doc.season->header.backgroundColour, 0x00FF01u);
     EXPECT_EQ(f.doc.season->header.leaderTitle, 1);
+}
+
+TEST(SettingsDialog, RulesChosenByKeyboardConvertAndRerank) {
+    // T2 won the only match; a correction gave T1 one point more.
+    Document doc = NewSeason(4);
+    doc.season->day(1).push_back({});
+    MatchEntry& played = doc.season->day(1).back();
+    played.homeTeam = 2;
+    played.guestTeam = 1;
+    played.homeGoals = 1;
+    played.guestGoals = 0;
+    ApplyResults(doc.season->teams, doc.season->day(1), PointRule::TwoPoints);
+    for (TeamEntry& team : doc.season->teams)
+        if (team.id == 1) team.plusPoints = 3;
+    RankSeason(*doc.season);
+    ASSERT_EQ(doc.season->teams.front().id, 1);
+
+    SettingsFixture f(std::move(doc));
+    test::ShowActive(f.dialog.get());
+    EXPECT_EQ(f.list(30)->currentText(), "Zwei Punkte für einen Sieg");
+    EXPECT_EQ(f.list(31)->currentText(), "Tordifferenz, dann Tore (ohne direkten Vergleich)");
+    Press(Qt::Key_P, Qt::AltModifier);
+    ASSERT_EQ(QApplication::focusWidget(), f.list(30));
+    Press(Qt::Key_Down);
+    Press(Qt::Key_R, Qt::AltModifier);
+    ASSERT_EQ(QApplication::focusWidget(), f.list(31));
+    Press(Qt::Key_Down, Qt::NoModifier, 2);
+    EXPECT_EQ(f.list(31)->currentText(), "Direkter Vergleich zuerst");
+    test::PressMnemonic(f.dialog->control<QPushButton>(1), Qt::Key_O);
+    EXPECT_TRUE(f.scripted.messages.shown.empty()) << f.scripted.messages.lastText();
+
+    const LeagueTable& t = *f.doc.season;
+    EXPECT_EQ(t.header.rules(), (Rules{PointRule::ThreePoints, TieBreak::HeadToHead}));
+    // 3 points each now; their match puts T2 first.
+    EXPECT_EQ(t.teams[0].id, 2);
+    EXPECT_EQ(t.teams[0].plusPoints, 3);
+    EXPECT_EQ(t.teams[1].plusPoints, 3);
+    EXPECT_EQ(t.teams[1].minusPoints, 3);
+    EXPECT_TRUE(f.doc.modified);
+}
+
+TEST(SettingsDialog, ConversionBeyondAByteIsShownAndNothingChanges) {
+    Document doc = NewSeason(4);
+    doc.season->teams[0].plusPoints = 250;
+    doc.season->teams[0].wins = 6;
+    SettingsFixture f(std::move(doc));
+    f.list(30)->setCurrentIndex(1);
+    f.ok();
+    ASSERT_EQ(f.scripted.messages.shown.size(), 1u);
+    EXPECT_EQ(f.scripted.messages.shown[0].notice, (Notice{"Fehler", kPointRuleOverflowText, Icon::Exclamation}));
+    EXPECT_TRUE(f.dialog->isVisible());
+    EXPECT_EQ(f.doc.season->header.pointRule, PointRule::TwoPoints);
+    EXPECT_EQ(f.doc.season->teams[0].plusPoints, 250);
+    EXPECT_FALSE(f.doc.modified);
 }
 
 TEST(SettingsDialog, CancelAfterMovingSlidersKeepsTheColours) {

@@ -12,7 +12,7 @@
 
 #include "gui/widgets/ScriptedServices.h"
 #include "gui/season/NewSeason.h"
-#include "core/data/Standings.h"
+#include "core/data/Ranking.h"
 #include "core/season/NewTable.h"
 
 namespace rzk {
@@ -38,8 +38,7 @@ Document Season() {
     set(1, 20, 20, 101, 40, 1);
     set(2, 29, 11, 50, 30, 2);
     set(3, 30, 10, 60, 20, 0);
-    SortStandings(doc.season->teams);
-    NumberPlaces(doc.season->teams);
+    RankSeason(*doc.season);
     doc.modified = false;
     return doc;
 }

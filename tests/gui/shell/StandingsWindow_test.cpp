@@ -156,6 +156,18 @@ TEST(StandingsLayout, PositionsDeriveFromFontSizeAndWidths) {
         EXPECT_EQ(l.titles[i].y, 123);
     }
 
+    // Three points for a win: the plus points alone under "Punkte", the trend where it was.
+    s.header.pointRule = PointRule::ThreePoints;
+    const StandingsLayout three = layoutStandings(s, 15, tenPerChar);
+    ASSERT_EQ(three.rows[0].cells.size(), 12u);
+    EXPECT_EQ(three.rows[0].cells[11].x, 799);
+    EXPECT_EQ(three.rows[0].cells[11].align, A::Right);
+    EXPECT_EQ(three.rows[0].cells[11].text, QString::number(s.teams[0].plusPoints));
+    EXPECT_EQ(three.titles[7].text, "Punkte");
+    EXPECT_EQ(three.titles[7].x, 779);
+    EXPECT_EQ(three.rows[0].trendX, 861);
+    s.header.pointRule = PointRule::TwoPoints;
+
     // Another font size moves every line.
     const StandingsLayout big = layoutStandings(s, 20, tenPerChar);
     EXPECT_EQ(big.header[3].y, 50 + 3 * 22);

@@ -1,0 +1,38 @@
+#pragma once
+// The one comparison that puts teams into standings order, under a season's
+// point rule and tie-break order. Everything that ranks a table calls it: the
+// standings after result entry and manipulation, the replayed tables, the
+// home and away tables.
+
+#include <span>
+
+#include "core/data/Records.h"
+
+namespace rzk {
+
+// The stored results the direct comparison looks at: match days 1..n, index d - 1.
+using Results = std::span<const MatchDayList>;
+
+// Sorts the teams into standings order and writes each team's place.
+// "Level on points": equal plus and minus points under two points for a win,
+// equal plus points under three. Then, by the order:
+// - Spec: goal difference, goals scored;
+// - GoalDifference: goal difference, goals scored; then among the teams still
+//   level the points of the matches between them, their away goals in those
+//   matches, their away goals in all matches;
+// - HeadToHead: among the teams level on points the points, goal difference
+//   and goals of the matches between them, applied again to the teams that
+//   stay level as long as that separates them further; then goal difference
+//   and goals scored of all matches.
+// Teams level on every criterion keep their previous relative order and share
+// a place (1, 1, 3). Matches count from `results` only: a manual correction of
+// the counters changes no match.
+void RankStandings(TeamList& teams, const Rules& rules, Results results);
+
+// The results of days 1..day (0..78) of the season.
+Results ResultsUpTo(const LeagueTable& table, int day);
+
+// The season's own teams under its own rules, counting every stored result.
+void RankSeason(LeagueTable& table);
+
+}  // namespace rzk

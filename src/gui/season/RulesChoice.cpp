@@ -1,0 +1,43 @@
+#include "gui/season/RulesChoice.h"
+
+#include <QBoxLayout>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QLabel>
+
+#include "gui/widgets/RzkDialog.h"
+
+namespace rzk {
+
+namespace {
+
+template <std::size_t N>
+QComboBox* ChoiceList(QWidget* parent, int id, const std::array<const char*, N>& names, int chosen) {
+    auto* list = new QComboBox(parent);
+    RzkDialog::setControlId(list, id);
+    for (const char* name : names) list->addItem(QString::fromUtf8(name));
+    list->setCurrentIndex(chosen);
+    return list;
+}
+
+}  // namespace
+
+Rules RulesChoice::rules() const {
+    return {points->currentIndex() == 1 ? PointRule::ThreePoints : PointRule::TwoPoints,
+            TieBreakOfByte(static_cast<std::uint8_t>(std::max(order->currentIndex(), 0)))};
+}
+
+RulesChoice AddRulesChoice(QWidget* parent, QBoxLayout* into, const Rules& start) {
+    auto* group = new QGroupBox(QStringLiteral("Wertung"), parent);
+    auto* form = new QFormLayout(group);
+    RulesChoice choice;
+    choice.points = ChoiceList(group, kPointRuleId, kPointRuleNames, static_cast<int>(start.points));
+    choice.order = ChoiceList(group, kTieBreakId, kTieBreakNames, static_cast<int>(start.order));
+    form->addRow(QStringLiteral("&Punktregel:"), choice.points);
+    form->addRow(QStringLiteral("&Reihenfolge bei Punktgleichheit:"), choice.order);
+    into->addWidget(group);
+    return choice;
+}
+
+}  // namespace rzk

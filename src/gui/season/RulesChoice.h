@@ -1,0 +1,26 @@
+#pragma once
+// The group "Wertung" of the new-table and settings dialogs: the point rule
+// (control 30) and the tie-break order (control 31), each a drop-down list
+// reached with its Alt letter.
+
+#include "core/data/Rules.h"
+
+class QBoxLayout;
+class QComboBox;
+class QWidget;
+
+namespace rzk {
+
+inline constexpr int kPointRuleId = 30;
+inline constexpr int kTieBreakId = 31;
+
+struct RulesChoice {
+    QComboBox* points = nullptr;
+    QComboBox* order = nullptr;
+
+    Rules rules() const;
+};
+
+RulesChoice AddRulesChoice(QWidget* parent, QBoxLayout* into, const Rules& start);
+
+}  // namespace rzk
