@@ -1,5 +1,6 @@
 #include "cli/SeasonJson.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -418,6 +419,61 @@ std::string JsonTooLargeText(const std::string& file) {
            std::to_string(kMaxJsonBytes / (1024 * 1024)) + " MB).";
 }
 
+namespace {
+
+// What a JSON text holds, counted in one pass without parsing it: its values
+// (numbers, texts, literals, lists, objects; a key is no value) and the bytes
+// inside its texts. Exact for valid JSON; for anything else the parse says
+// what is wrong.
+struct JsonCensus {
+    std::size_t values = 0;
+    std::size_t textBytes = 0;
+    std::size_t longestScalar = 0;  // characters of the longest number or literal
+};
+
+JsonCensus Census(std::string_view text) {
+    JsonCensus census;
+    std::size_t texts = 0;
+    std::size_t keys = 0;  // one colon follows each key
+    bool inText = false;
+    bool escaped = false;
+    std::size_t scalarRun = 0;
+    for (const char c : text) {
+        if (inText) {
+            if (escaped) {
+                escaped = false;
+            } else if (c == '\\') {
+                escaped = true;
+            } else if (c == '"') {
+                inText = false;
+                continue;
+            }
+            ++census.textBytes;
+            continue;
+        }
+        const bool scalar = (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
+                            c == '-' || c == '+' || c == '.';
+        if (scalar) {
+            if (scalarRun++ == 0) ++census.values;
+            census.longestScalar = std::max(census.longestScalar, scalarRun);
+            continue;
+        }
+        scalarRun = 0;
+        if (c == '"') {
+            inText = true;
+            ++texts;
+        } else if (c == '[' || c == '{') {
+            ++census.values;
+        } else if (c == ':') {
+            ++keys;
+        }
+    }
+    census.values += texts - std::min(texts, keys);
+    return census;
+}
+
+}  // namespace
+
 std::optional<nlohmann::json> ParseJsonInput(std::string_view text, const std::string& file,
                                              std::string& problem) {
     if (text.size() > kMaxJsonBytes) {
@@ -431,22 +487,27 @@ std::optional<nlohmann::json> ParseJsonInput(std::string_view text, const std::s
                   std::to_string(*at + 1) + ").";
         return std::nullopt;
     }
-    // Every value costs memory many times its bytes: stop at the cap, before
-    // a long list is held or converted.
-    struct TooManyValues {};
-    std::size_t values = 0;
-    const auto count = [&values](int, nlohmann::json::parse_event_t event, nlohmann::json&) {
-        using Event = nlohmann::json::parse_event_t;
-        if ((event == Event::value || event == Event::object_start || event == Event::array_start) &&
-            ++values > kMaxJsonValues)
-            throw TooManyValues{};
-        return true;
-    };
-    try {
-        return nlohmann::json::parse(text, count);
-    } catch (const TooManyValues&) {
+    // Every value costs memory many times its bytes, and texts are slow to
+    // read: count both first, in a pass that holds nothing.
+    const JsonCensus census = Census(text);
+    // A number of millions of digits is read digit by digit into memory.
+    if (census.longestScalar > kMaxJsonNumberChars) {
+        problem = "Die Datei " + Quoted(file) + " enthält kein gültiges JSON (eine Zahl ist zu lang).";
+        return std::nullopt;
+    }
+    if (census.values > kMaxJsonValues) {
         problem = "Die Datei " + Quoted(file) + " enthält zu viele Werte (mehr als " +
                   std::to_string(kMaxJsonValues) + "); so viele braucht keine Tabelle.";
+        return std::nullopt;
+    }
+    if (census.textBytes > kMaxJsonTextBytes) {
+        problem = "Die Datei " + Quoted(file) + " enthält zu viel Text (mehr als " +
+                  std::to_string(kMaxJsonTextBytes / (1024 * 1024)) +
+                  " MB in Texten); so viel braucht keine Tabelle.";
+        return std::nullopt;
+    }
+    try {
+        return nlohmann::json::parse(text);
     } catch (const nlohmann::json::parse_error& e) {
         problem = "Die Datei " + Quoted(file) + " enthält kein gültiges JSON (Fehler bei Byte " +
                   std::to_string(e.byte) + ").";

@@ -39,8 +39,9 @@ std::string RoundedRatio(std::int64_t num, std::int64_t den, int width) {
     const std::int64_t d = den < 0 ? -den : den;
     const std::int64_t hundredths = (200 * n + d) / (2 * d);
     const std::int64_t cents = hundredths % 100;
-    std::string text = (negative && hundredths != 0 ? "-" : "") + std::to_string(hundredths / 100) + "." +
-                       (cents < 10 ? "0" : "") + std::to_string(cents);
+    // Built by appending: GCC 12 at -O3 warns falsely on a chain of + here.
+    std::string text = negative && hundredths != 0 ? "-" : "";
+    text.append(std::to_string(hundredths / 100)).append(cents < 10 ? ".0" : ".").append(std::to_string(cents));
     if (static_cast<int>(text.size()) < width) text.insert(0, static_cast<std::size_t>(width) - text.size(), ' ');
     return text;
 }
