@@ -385,33 +385,6 @@ void Format(const Json& j, int indent, std::string& out) {
     out += close;
 }
 
-// Where the nesting first goes deeper than `limit`, counting brackets
-// outside strings; nullopt when it never does.
-std::optional<std::size_t> TooDeep(std::string_view text, int limit) {
-    int depth = 0;
-    bool inString = false;
-    bool escaped = false;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (inString) {
-            if (escaped) {
-                escaped = false;
-            } else if (c == '\\') {
-                escaped = true;
-            } else if (c == '"') {
-                inString = false;
-            }
-        } else if (c == '"') {
-            inString = true;
-        } else if (c == '[' || c == '{') {
-            if (++depth > limit) return i;
-        } else if ((c == ']' || c == '}') && depth > 0) {
-            --depth;
-        }
-    }
-    return std::nullopt;
-}
-
 }  // namespace
 
 std::string JsonTooLargeText(const std::string& file) {
@@ -421,11 +394,12 @@ std::string JsonTooLargeText(const std::string& file) {
 
 namespace {
 
-// What a JSON text holds, counted in one pass without parsing it: its values
-// (numbers, texts, literals, lists, objects; a key is no value) and the bytes
-// inside its texts. Exact for valid JSON; for anything else the parse says
-// what is wrong.
+// What a JSON text holds, counted in one pass without parsing it: where its
+// nesting first goes deeper than kMaxJsonDepth, its values (numbers, texts,
+// literals, lists, objects; a key is no value) and the bytes inside its
+// texts. Exact for valid JSON; for anything else the parse says what is wrong.
 struct JsonCensus {
+    std::optional<std::size_t> tooDeepAt;
     std::size_t values = 0;
     std::size_t textBytes = 0;
     std::size_t longestScalar = 0;  // characters of the longest number or literal
@@ -438,7 +412,9 @@ JsonCensus Census(std::string_view text) {
     bool inText = false;
     bool escaped = false;
     std::size_t scalarRun = 0;
-    for (const char c : text) {
+    int depth = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
         if (inText) {
             if (escaped) {
                 escaped = false;
@@ -464,6 +440,9 @@ JsonCensus Census(std::string_view text) {
             ++texts;
         } else if (c == '[' || c == '{') {
             ++census.values;
+            if (++depth > kMaxJsonDepth && !census.tooDeepAt) census.tooDeepAt = i;
+        } else if ((c == ']' || c == '}') && depth > 0) {
+            --depth;
         } else if (c == ':') {
             ++keys;
         }
@@ -480,16 +459,16 @@ std::optional<nlohmann::json> ParseJsonInput(std::string_view text, const std::s
         problem = JsonTooLargeText(file);
         return std::nullopt;
     }
-    // The parsed value is copied and destroyed recursively: bound the depth first.
-    if (const auto at = TooDeep(text, kMaxJsonDepth)) {
+    // The parsed value is copied and destroyed recursively, every value costs
+    // memory many times its bytes, and texts and numbers are read character
+    // by character: bound them all first, in a pass that holds nothing.
+    const JsonCensus census = Census(text);
+    if (census.tooDeepAt) {
         problem = "Die Datei " + Quoted(file) + " enthält kein gültiges JSON (mehr als " +
                   std::to_string(kMaxJsonDepth) + " Ebenen verschachtelt, bei Byte " +
-                  std::to_string(*at + 1) + ").";
+                  std::to_string(*census.tooDeepAt + 1) + ").";
         return std::nullopt;
     }
-    // Every value costs memory many times its bytes, and texts are slow to
-    // read: count both first, in a pass that holds nothing.
-    const JsonCensus census = Census(text);
     // A number of millions of digits is read digit by digit into memory.
     if (census.longestScalar > kMaxJsonNumberChars) {
         problem = "Die Datei " + Quoted(file) + " enthält kein gültiges JSON (eine Zahl ist zu lang).";
