@@ -39,9 +39,12 @@ std::string RoundedRatio(std::int64_t num, std::int64_t den, int width) {
     const std::int64_t d = den < 0 ? -den : den;
     const std::int64_t hundredths = (200 * n + d) / (2 * d);
     const std::int64_t cents = hundredths % 100;
-    // Built by appending: GCC 12 at -O3 warns falsely on a chain of + here.
-    std::string text = negative && hundredths != 0 ? "-" : "";
-    text.append(std::to_string(hundredths / 100)).append(cents < 10 ? ".0" : ".").append(std::to_string(cents));
+    // Appended piece by piece: GCC 12 at -O3 warns falsely on "-" + string.
+    std::string text;
+    if (negative && hundredths != 0) text += '-';
+    text += std::to_string(hundredths / 100);
+    text += cents < 10 ? ".0" : ".";
+    text += std::to_string(cents);
     if (static_cast<int>(text.size()) < width) text.insert(0, static_cast<std::size_t>(width) - text.size(), ' ');
     return text;
 }
