@@ -1,5 +1,6 @@
 #include "cli/SeasonJson.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -318,33 +319,6 @@ void Format(const Json& j, int indent, std::string& out) {
     out += close;
 }
 
-// Where the nesting first goes deeper than `limit`, counting brackets
-// outside strings; nullopt when it never does.
-std::optional<std::size_t> TooDeep(std::string_view text, int limit) {
-    int depth = 0;
-    bool inString = false;
-    bool escaped = false;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (inString) {
-            if (escaped) {
-                escaped = false;
-            } else if (c == '\\') {
-                escaped = true;
-            } else if (c == '"') {
-                inString = false;
-            }
-        } else if (c == '"') {
-            inString = true;
-        } else if (c == '[' || c == '{') {
-            if (++depth > limit) return i;
-        } else if ((c == ']' || c == '}') && depth > 0) {
-            --depth;
-        }
-    }
-    return std::nullopt;
-}
-
 }  // namespace
 
 std::string JsonTooLargeText(const std::string& file) {
@@ -352,35 +326,101 @@ std::string JsonTooLargeText(const std::string& file) {
            std::to_string(kMaxJsonBytes / (1024 * 1024)) + " MB).";
 }
 
+namespace {
+
+// What a JSON text holds, counted in one pass without parsing it: where its
+// nesting first goes deeper than kMaxJsonDepth, its values (numbers, texts,
+// literals, lists, objects; a key is no value) and the bytes inside its
+// texts. Exact for valid JSON; for anything else the parse says what is wrong.
+struct JsonCensus {
+    std::optional<std::size_t> tooDeepAt;
+    std::size_t values = 0;
+    std::size_t textBytes = 0;
+    std::size_t longestScalar = 0;  // characters of the longest number or literal
+};
+
+JsonCensus Census(std::string_view text) {
+    JsonCensus census;
+    std::size_t texts = 0;
+    std::size_t keys = 0;  // one colon follows each key
+    bool inText = false;
+    bool escaped = false;
+    std::size_t scalarRun = 0;
+    int depth = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inText) {
+            if (escaped) {
+                escaped = false;
+            } else if (c == '\\') {
+                escaped = true;
+            } else if (c == '"') {
+                inText = false;
+                continue;
+            }
+            ++census.textBytes;
+            continue;
+        }
+        const bool scalar = (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
+                            c == '-' || c == '+' || c == '.';
+        if (scalar) {
+            if (scalarRun++ == 0) ++census.values;
+            census.longestScalar = std::max(census.longestScalar, scalarRun);
+            continue;
+        }
+        scalarRun = 0;
+        if (c == '"') {
+            inText = true;
+            ++texts;
+        } else if (c == '[' || c == '{') {
+            ++census.values;
+            if (++depth > kMaxJsonDepth && !census.tooDeepAt) census.tooDeepAt = i;
+        } else if ((c == ']' || c == '}') && depth > 0) {
+            --depth;
+        } else if (c == ':') {
+            ++keys;
+        }
+    }
+    census.values += texts - std::min(texts, keys);
+    return census;
+}
+
+}  // namespace
+
 std::optional<nlohmann::json> ParseJsonInput(std::string_view text, const std::string& file,
                                              std::string& problem) {
     if (text.size() > kMaxJsonBytes) {
         problem = JsonTooLargeText(file);
         return std::nullopt;
     }
-    // The parsed value is copied and destroyed recursively: bound the depth first.
-    if (const auto at = TooDeep(text, kMaxJsonDepth)) {
+    // The parsed value is copied and destroyed recursively, every value costs
+    // memory many times its bytes, and texts and numbers are read character
+    // by character: bound them all first, in a pass that holds nothing.
+    const JsonCensus census = Census(text);
+    if (census.tooDeepAt) {
         problem = "Die Datei " + Quoted(file) + " enthält kein gültiges JSON (mehr als " +
                   std::to_string(kMaxJsonDepth) + " Ebenen verschachtelt, bei Byte " +
-                  std::to_string(*at + 1) + ").";
+                  std::to_string(*census.tooDeepAt + 1) + ").";
         return std::nullopt;
     }
-    // Every value costs memory many times its bytes: stop at the cap, before
-    // a long list is held or converted.
-    struct TooManyValues {};
-    std::size_t values = 0;
-    const auto count = [&values](int, nlohmann::json::parse_event_t event, nlohmann::json&) {
-        using Event = nlohmann::json::parse_event_t;
-        if ((event == Event::value || event == Event::object_start || event == Event::array_start) &&
-            ++values > kMaxJsonValues)
-            throw TooManyValues{};
-        return true;
-    };
-    try {
-        return nlohmann::json::parse(text, count);
-    } catch (const TooManyValues&) {
+    // A number of millions of digits is read digit by digit into memory.
+    if (census.longestScalar > kMaxJsonNumberChars) {
+        problem = "Die Datei " + Quoted(file) + " enthält kein gültiges JSON (eine Zahl ist zu lang).";
+        return std::nullopt;
+    }
+    if (census.values > kMaxJsonValues) {
         problem = "Die Datei " + Quoted(file) + " enthält zu viele Werte (mehr als " +
                   std::to_string(kMaxJsonValues) + "); so viele braucht keine Tabelle.";
+        return std::nullopt;
+    }
+    if (census.textBytes > kMaxJsonTextBytes) {
+        problem = "Die Datei " + Quoted(file) + " enthält zu viel Text (mehr als " +
+                  std::to_string(kMaxJsonTextBytes / (1024 * 1024)) +
+                  " MB in Texten); so viel braucht keine Tabelle.";
+        return std::nullopt;
+    }
+    try {
+        return nlohmann::json::parse(text);
     } catch (const nlohmann::json::parse_error& e) {
         problem = "Die Datei " + Quoted(file) + " enthält kein gültiges JSON (Fehler bei Byte " +
                   std::to_string(e.byte) + ").";

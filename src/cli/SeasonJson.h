@@ -41,15 +41,19 @@ std::string FormatJson(const Json& json);
 // most this deep (a season needs six levels).
 inline constexpr std::size_t kMaxJsonBytes = std::size_t{64} * 1024 * 1024;
 inline constexpr int kMaxJsonDepth = 64;
-// Numbers, texts, lists and objects together: four times what the largest
-// season holds, so that memory stays bounded whatever the bytes are.
+// Numbers, texts, lists and objects together, and the bytes inside texts:
+// several times what the largest season holds, so that memory and time stay
+// bounded whatever the bytes are.
 inline constexpr std::size_t kMaxJsonValues = 2'000'000;
+inline constexpr std::size_t kMaxJsonTextBytes = std::size_t{4} * 1024 * 1024;
+inline constexpr std::size_t kMaxJsonNumberChars = 100;
 
 // Why a file is refused for its size alone.
 std::string JsonTooLargeText(const std::string& file);
 
 // Parses such JSON; nullopt with a German sentence naming `file` in `problem`
-// when it is too large, too deep, holds too many values or is not JSON.
+// when it is too large, too deep, holds too many values or too much text, or
+// is not JSON.
 std::optional<nlohmann::json> ParseJsonInput(std::string_view text, const std::string& file,
                                              std::string& problem);
 

@@ -116,18 +116,31 @@ TEST(HostileEvents, ListsLongerThanAnyOperationTakesAreRefusedBeforeReading) {
     std::string problem;
     EXPECT_FALSE(cli::ParseJsonInput(many, "ops.json", problem));
     EXPECT_EQ(problem, "Die Datei „ops.json“ enthält zu viele Werte (mehr als 2000000); so viele braucht keine Tabelle.");
+    // Nor more text than a season can need: texts are read slowly.
+    const std::string name(cli::kMaxJsonTextBytes, 'x');
+    EXPECT_FALSE(cli::ParseJsonInput("[{\"op\": \"new_table\", \"name\": \"" + name + "\"}]", "ops.json", problem));
+    EXPECT_EQ(problem, "Die Datei „ops.json“ enthält zu viel Text (mehr als 4 MB in Texten); so viel braucht keine Tabelle.");
+    EXPECT_FALSE(cli::ParseJsonInput("[" + std::string(101, '1') + "]", "ops.json", problem));
+    EXPECT_EQ(problem, "Die Datei „ops.json“ enthält kein gültiges JSON (eine Zahl ist zu lang).");
+    // Keys, escapes and brackets inside texts are counted as what they are.
+    const std::optional<json> read = cli::ParseJsonInput(R"({"a": "[{\"b\": 1}]", "c": [1, -2.5e3, true, null, {}]})", "x.json", problem);
+    ASSERT_TRUE(read);
+    EXPECT_EQ((*read)["a"], "[{\"b\": 1}]");
 }
 
-// The value cap leaves room: the largest season holds well under a third of it.
+// The caps leave room: the largest season holds well under a third of each.
 TEST(HostileEvents, TheLargestSeasonIsFarBelowTheValueCap) {
     std::size_t values = 0;
+    std::size_t textBytes = 0;
     const std::function<void(const json&)> count = [&](const json& j) {
         ++values;
+        if (j.is_string()) textBytes += j.get_ref<const std::string&>().size();
         if (j.is_structured())
             for (const json& element : j) count(element);
     };
     count(cli::SeasonToJson(MakeSeason(40, 78, 20, 30, true)));
     EXPECT_LT(values, cli::kMaxJsonValues / 3);
+    EXPECT_LT(textBytes, cli::kMaxJsonTextBytes / 3);
 }
 
 class HostileImport : public CliFiles {};
