@@ -88,6 +88,7 @@ int Apply(const Arguments& a, const CallIo& io) {
             io.err << which << " abgelehnt: " << outcome.refusal->text << "\n";
             return kExitRefused;
         }
+        for (const std::string& note : outcome.notes) io.out << which << ": " << note << "\n";
     }
 
     if (!doc.isOpen()) {  // only when an operation closed the season without a new one

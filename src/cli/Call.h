@@ -65,7 +65,7 @@ Call SeasonsViewCall();
 
 inline constexpr const char* kUsageStatus =
     "Rückgabewerte: 0 Erfolg, 1 Datei nicht lesbar oder ungültig, 2 falscher Aufruf,\n"
-    "3 Operation abgelehnt. --help zeigt bei jedem Aufruf diese Hilfe.\n";
+    "3 Operation abgelehnt, 4 Prüfung fand Unstimmigkeiten. --help zeigt bei jedem Aufruf diese Hilfe.\n";
 
 std::string Quoted(const std::string& text);
 
