@@ -8,6 +8,13 @@ void Document::confirmChange(const Date& today, std::span<const int> followUps) 
     menu.enable(followUps);
 }
 
+bool Document::hasPlannedDay() const {
+    if (!season) return false;
+    for (const MatchDayList& day : season->days)
+        if (!day.empty()) return true;
+    return false;
+}
+
 void Document::DiscardSeason() { season.reset(); }
 
 }  // namespace rzk

@@ -57,13 +57,16 @@ std::optional<std::vector<int>> ShirtValues(const std::vector<std::string>& text
 // are written (number 0 stored as -1); every line-up slot keeps the card its
 // player had in the old line-up and has none otherwise. Each write is
 // confirmed (date, modified flag, cautions command), also when the
-// substitutes follow.
+// substitutes follow. A refusal points at the first field at fault.
 Outcome StoreLineUp(Document& doc, const LineUpInput& input, const Date& today);
 
 struct SubstitutesInput {
     PairingRef pairing;
     std::array<PlayerSlot, kBenchSlots> home;
     std::array<PlayerSlot, kBenchSlots> guest;
+    // The match report lets a bench hold fewer than five players; an empty
+    // slot is then stored empty, whatever its number field holds.
+    bool emptySlotsAllowed = false;
 };
 
 // Refusals, in this order, caption "Hinweis": a line-up of either team not
@@ -75,7 +78,8 @@ struct SubstitutesInput {
 // bench ("Bitte überprüfen Sie die Rückennummern der Spieler!"), else a number
 // a line-up player of the team wears ("Sie haben Rückennummern verwendet, die
 // schon Spieler in der Aufstellung tragen!"). On success both benches are
-// written and confirmed with the substitutions command.
+// written and confirmed with the substitutions command. A refusal points at
+// the first field at fault.
 Outcome StoreSubstitutes(Document& doc, const SubstitutesInput& input, const Date& today);
 
 }  // namespace rzk

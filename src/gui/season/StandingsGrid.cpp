@@ -1,6 +1,7 @@
 #include "gui/season/StandingsGrid.h"
 
 #include <QHeaderView>
+#include <QScreen>
 #include <QTableWidget>
 
 #include "gui/widgets/QtText.h"
@@ -27,6 +28,17 @@ QTableWidget* MakeStandingsGrid(QWidget* parent, int id) {
                      QStringLiteral("Heim"), QStringLiteral("Auswärts"), QStringLiteral("S"),
                      QStringLiteral("U"), QStringLiteral("N"), QStringLiteral("Tore"),
                      QStringLiteral("Punkte"), QStringLiteral("Tendenz")});
+}
+
+void AskForContentSize(QTableWidget* grid) {
+    grid->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+    grid->setMinimumSize(240, 120);
+}
+
+void FitToContent(QWidget* dialog) {
+    QSize room = dialog->sizeHint();
+    if (const QScreen* screen = dialog->screen()) room = room.boundedTo(screen->availableGeometry().size() * 9 / 10);
+    dialog->resize(room);
 }
 
 void FillGrid(QTableWidget* grid, const std::vector<std::vector<std::string>>& rows, int nameColumn) {

@@ -19,7 +19,7 @@ namespace rzk {
 namespace {
 
 constexpr int kSeparator = 0;
-constexpr int kScorerListsPopup = -1;  // "Torschützen &anzeigen" with 1621..1623
+constexpr int kScorerListsPopup = -1;  // "&Torschützen anzeigen" with 1621..1623
 
 struct Popup {
     const char* title;
@@ -30,7 +30,7 @@ const Popup kPopups[] = {
     {"&Datei", {111, kSeparator, 112, 113, 114, kSeparator, 115, kSeparator, 116, kSeparator, 117}},
     {"&Spieltag", {121, 122, kSeparator, 123, kSeparator, 124}},
     {"&Tabelle", {131, kSeparator, 132, kSeparator, 133, 134, 135, 136}},
-    {"&Mannschaft", {141, kSeparator, 142, kSeparator, 143}},
+    {"&Mannschaft", {141, kSeparator, 142, kSeparator, 143, kSeparator, 144}},
     {"&Verwarnungen", {151}},
     {"St&atistik",
      {161, kScorerListsPopup, 163, kSeparator, 164, 165, kSeparator, 166, kSeparator, 167,
@@ -75,7 +75,7 @@ void MainWindow::buildMenu() {
             if (item == kSeparator) {
                 menu->addSeparator();
             } else if (item == kScorerListsPopup) {
-                QMenu* sub = menu->addMenu(QStringLiteral("Torschützen &anzeigen"));
+                QMenu* sub = menu->addMenu(QStringLiteral("&Torschützen anzeigen"));
                 sub->setObjectName(QStringLiteral("menuScorerLists"));
                 for (int c : {1621, 1622, 1623}) addCommand(sub, c);
             } else {
