@@ -1,6 +1,7 @@
 #include "gui/season/StandingsGrid.h"
 
 #include <QHeaderView>
+#include <QLayout>
 #include <QScreen>
 #include <QTableWidget>
 
@@ -36,6 +37,10 @@ void AskForContentSize(QTableWidget* grid) {
 }
 
 void FitToContent(QWidget* dialog) {
+    // Lay the grids out now, not when first shown, so their headers and
+    // sections have the sizes the content asks for.
+    for (auto* grid : dialog->findChildren<QTableWidget*>()) grid->doItemsLayout();
+    if (dialog->layout()) dialog->layout()->activate();
     QSize room = dialog->sizeHint();
     if (const QScreen* screen = dialog->screen()) room = room.boundedTo(screen->availableGeometry().size() * 9 / 10);
     dialog->resize(room);

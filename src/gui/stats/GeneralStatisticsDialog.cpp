@@ -35,10 +35,13 @@ void addGame(QWidget* box, QGridLayout* grid, int row, const Line& line) {
     game->addWidget(new QLabel(QStringLiteral("–"), box));
     game->addWidget(makeFigure(box, line.second));
     if (line.homeFigure) {
+        auto* score = new QHBoxLayout;  // "4:3", close together
+        score->setSpacing(0);
+        score->addWidget(makeFigure(box, line.homeFigure));
+        score->addWidget(new QLabel(QStringLiteral(":"), box));
+        score->addWidget(makeFigure(box, line.guestFigure));
         game->addSpacing(12);
-        game->addWidget(makeFigure(box, line.homeFigure));
-        game->addWidget(new QLabel(QStringLiteral(":"), box));
-        game->addWidget(makeFigure(box, line.guestFigure));
+        game->addLayout(score);
     }
     game->addStretch(1);
     grid->addLayout(game, row, 0, 1, 3);

@@ -101,6 +101,15 @@ TEST(CrossTableDialog, HomeRowsGuestColumnsInStandingsOrder) {
     EXPECT_EQ(Row(grid, 2), QStringList({"", "", "", "2:0"}));
 }
 
+// The widest text of a grid column.
+int TextWidth(QTableWidget* grid, int column) {
+    int widest = 0;
+    for (int r = 0; r < grid->rowCount(); ++r)
+        if (const QTableWidgetItem* item = grid->item(r, column))
+            widest = std::max(widest, grid->fontMetrics().horizontalAdvance(item->text()));
+    return widest;
+}
+
 // Each grid asks for room for all 18 rows and every column shown; the dialog
 // takes that room as far as the screen allows and stays resizable. The venue
 // tables leave out the other venue's games and the trend.
@@ -120,10 +129,11 @@ TEST(SeasonAnalysisDialogs, SizedToTheirContentWithinTheScreen) {
         for (auto* grid : dialog->findChildren<QTableWidget*>()) {
             ASSERT_EQ(grid->rowCount(), 18);
             int rows = grid->horizontalHeader()->height();
-            for (int r = 0; r < grid->rowCount(); ++r) rows += grid->rowHeight(r);
+            rows += grid->rowCount() * grid->fontMetrics().height();
             int columns = grid->verticalHeader()->isVisible() ? grid->verticalHeader()->sizeHint().width() : 0;
             for (int c = 0; c < grid->columnCount(); ++c)
-                if (!grid->isColumnHidden(c)) columns += grid->columnWidth(c);
+                if (!grid->isColumnHidden(c))
+                    columns += std::max(TextWidth(grid, c), grid->horizontalHeader()->sectionSizeHint(c));
             EXPECT_GE(grid->sizeHint().height(), rows);
             EXPECT_GE(grid->sizeHint().width(), columns);
         }
