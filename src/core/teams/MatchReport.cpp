@@ -165,7 +165,8 @@ MatchReportOutcome EnterMatchReport(Document& doc, const MatchReportInput& input
         ran(followup::SpectatorsConfirmed);
     }
 
-    doc.season = std::move(scratch.season);
+    // Assigned in place, so references into the season stay valid.
+    *doc.season = *scratch.season;
     doc.confirmChange(today, followUps);
     return {Outcome::Done(), ReportPage::LineUp};
 }
