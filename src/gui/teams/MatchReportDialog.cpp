@@ -136,6 +136,8 @@ void MatchReportDialog::addSlots(QWidget* page, QGridLayout* grid, int column, s
                 shirt->setText(QString::number(player->chosen()->shirt));
         });
         addStop(lineUp ? 0 : 1, row.player, side, !lineUp);
+        returnAs_[row.shirt] = row.player;
+        row.shirt->installEventFilter(this);
     }
 }
 
@@ -277,6 +279,10 @@ QWidget* MatchReportDialog::buildGoalsPage(const MatchReportInput& stored) {
         line.ownGoal->installEventFilter(this);
         addStop(4, line.minute, 0, true);
         addStop(4, line.scorer, 0, false);
+        for (QLineEdit* score : {line.home, line.guest}) {
+            returnAs_[score] = line.scorer;
+            score->installEventFilter(this);
+        }
     }
     area->setWidget(rows);
     outer->addWidget(area);
@@ -317,6 +323,10 @@ bool MatchReportDialog::eventFilter(QObject* watched, QEvent* event) {
                 }
             if (stopOf_.contains(watched)) {
                 moveOn(static_cast<QWidget*>(watched));
+                return true;
+            }
+            if (QWidget* as = returnAs_.value(watched)) {
+                moveOn(as);
                 return true;
             }
         }

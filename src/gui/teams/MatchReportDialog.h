@@ -2,8 +2,9 @@
 // "Spielbericht": one pairing's whole match on six pages (line-ups, bench,
 // substitutions, cards, goals, spectators), typed rather than picked. One
 // "&Ok" checks every page as the single dialogs do and writes all at once.
-// Return moves on to the next entry and from a page's last one to the next
-// page; Return in an empty entry of a list skips the rest of that list.
+// Return moves on to the next entry (from a number field as from its row's
+// player) and from a page's last one to the next page; Return in an empty
+// entry of a list skips the rest of that list.
 
 #include <QMap>
 #include <array>
@@ -94,6 +95,7 @@ private:
     QLineEdit* spectators_ = nullptr;
     std::vector<std::vector<QWidget*>> stops_;  // per page, in Return order
     QMap<QObject*, Stop> stopOf_;
+    QMap<QObject*, QWidget*> returnAs_;  // a number field: Return goes on as from its row's player
 };
 
 }  // namespace rzk

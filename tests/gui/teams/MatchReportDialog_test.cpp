@@ -136,6 +136,12 @@ TEST(MatchReportDialog, NamesWorkLikeNumbersAndPagesAnswerCtrlTabAndAltLetters) 
     EXPECT_EQ(QApplication::focusWidget(), dialog.control<QWidget>(12));
     keys.entry(QStringLiteral("E16"));  // an exact name wins over a longer one
     EXPECT_EQ(dialog.control<QLineEdit>(12)->text(), "E16");
+    // Return in a number field goes on as from its player, never to "&Ok".
+    keys.press(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), dialog.control<QWidget>(33));
+    keys.press(Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), dialog.control<QWidget>(14));
+    EXPECT_TRUE(dialog.isVisible());
 
     keys.press(Qt::Key_Tab, Qt::ControlModifier);
     EXPECT_EQ(dialog.pages()->currentIndex(), 1);
