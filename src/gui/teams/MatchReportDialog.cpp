@@ -291,7 +291,10 @@ QWidget* MatchReportDialog::buildGoalsPage(const MatchReportInput& stored) {
 
 QWidget* MatchReportDialog::buildSpectatorsPage(const MatchReportInput& stored) {
     auto* page = new QWidget(pages_);
-    auto* row = new QHBoxLayout(page);
+    auto* column = new QVBoxLayout(page);
+    auto* row = new QHBoxLayout;
+    column->addLayout(row);
+    column->addStretch(1);
     auto* label = new QLabel(QStringLiteral("Zuschauer:"), page);
     spectators_ = NumberEdit(page, kSpectatorsField, kSpectatorChars);
     spectators_->setText(qs(stored.spectators));
