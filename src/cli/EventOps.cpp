@@ -14,25 +14,6 @@ using nlohmann::json;
 
 namespace {
 
-// Exactly two entries, each {"off": "X", "on": "Y"} or null; a name "" or a
-// missing key is the list's empty item.
-SideSubstitutions SubstitutionsArgument(const json& op, const char* key) {
-    const std::string place = std::string("substitutions: „") + key + "“";
-    const json& list = Member(op, "substitutions", key, "die Auswechslungen");
-    if (!list.is_array() || list.size() != kSubstitutions)
-        throw OpUsageError(place + " muss eine Liste von zwei Auswechslungen sein.");
-    SideSubstitutions side;
-    for (std::size_t s = 0; s < kSubstitutions; ++s) {
-        const json& entry = list[s];
-        const std::string at = place + "[" + std::to_string(s) + "]";
-        if (entry.is_null()) continue;
-        if (!entry.is_object()) throw OpUsageError(at + " muss null oder ein Objekt sein.");
-        if (const auto off = entry.find("off"); off != entry.end()) side[s].off = Text(*off, at + ".off");
-        if (const auto on = entry.find("on"); on != entry.end()) side[s].on = Text(*on, at + ".on");
-    }
-    return side;
-}
-
 // Thirteen codes 0..3, each yellow + 2 x red.
 SideCautions CautionsArgument(const json& op, const char* key) {
     const std::string place = std::string("cautions: „") + key + "“";
@@ -57,8 +38,8 @@ SideCautions CautionsArgument(const json& op, const char* key) {
 // "guest_substitutions": [...]}
 Outcome SubstitutionsOp(Document& doc, const nlohmann::json& op, const Date& today) {
     SubstitutionsInput input;
-    input.home = SubstitutionsArgument(op, "home_substitutions");
-    input.guest = SubstitutionsArgument(op, "guest_substitutions");
+    input.home = SubstitutionsOf(op, "substitutions", "home_substitutions");
+    input.guest = SubstitutionsOf(op, "substitutions", "guest_substitutions");
     Outcome refused;
     const std::optional<PairingRef> pairing = PairingArgument(doc, op, "substitutions", refused);
     if (!pairing) return refused;

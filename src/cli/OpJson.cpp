@@ -73,4 +73,47 @@ RulesInput RulesArguments(const json& op, const char* opName) {
     return rules;
 }
 
+const nlohmann::json& ListOf(const nlohmann::json& op, const char* opName, const char* key, const char* what) {
+    const nlohmann::json& list = Member(op, opName, key, what);
+    if (!list.is_array())
+        throw OpUsageError(std::string(opName) + ": „" + key + "“ muss eine Liste sein.");
+    return list;
+}
+
+SideSubstitutions SubstitutionsOf(const nlohmann::json& op, const char* opName, const char* key) {
+    const std::string place = std::string(opName) + ": „" + key + "“";
+    const nlohmann::json& list = Member(op, opName, key, "die Auswechslungen");
+    if (!list.is_array() || list.size() != kSubstitutions)
+        throw OpUsageError(place + " muss eine Liste von zwei Auswechslungen sein.");
+    SideSubstitutions side;
+    for (std::size_t s = 0; s < kSubstitutions; ++s) {
+        const nlohmann::json& entry = list[s];
+        const std::string at = place + "[" + std::to_string(s) + "]";
+        if (entry.is_null()) continue;
+        if (!entry.is_object()) throw OpUsageError(at + " muss null oder ein Objekt sein.");
+        if (const auto off = entry.find("off"); off != entry.end()) side[s].off = Text(*off, at + ".off");
+        if (const auto on = entry.find("on"); on != entry.end()) side[s].on = Text(*on, at + ".on");
+    }
+    return side;
+}
+
+std::vector<std::vector<std::string>> GoalTexts(const nlohmann::json& goals, const char* opName,
+                                                std::initializer_list<const char*> keys) {
+    const std::string where = std::string(opName) + ": „goals“";
+    if (!goals.is_array()) throw OpUsageError(where + " muss eine Liste sein.");
+    if (goals.size() > static_cast<std::size_t>(kMaxGoals)) throw OpUsageError(where + " hat höchstens 20 Einträge.");
+    std::vector<std::vector<std::string>> rows;
+    for (std::size_t i = 0; i < goals.size(); ++i) {
+        const nlohmann::json& goal = goals[i];
+        const std::string place = std::string(opName) + ": goals[" + std::to_string(i) + "]";
+        if (!goal.is_object()) throw OpUsageError(place + " muss ein Objekt sein.");
+        std::vector<std::string>& texts = rows.emplace_back();
+        for (const char* key : keys) {
+            const auto it = goal.find(key);
+            texts.push_back(it == goal.end() ? std::string() : Text(*it, place + "." + key));
+        }
+    }
+    return rows;
+}
+
 }  // namespace rzk::cli

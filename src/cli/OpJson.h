@@ -3,12 +3,16 @@
 // A missing key or a value of the wrong type throws OpUsageError.
 
 #include <nlohmann/json.hpp>
+#include <initializer_list>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "cli/Ops.h"
 #include "core/season/Settings.h"
+#include "core/teams/LineUp.h"
 #include "core/teams/PairingRef.h"
+#include "core/teams/Substitutions.h"
 
 namespace rzk::cli {
 
@@ -36,5 +40,39 @@ std::optional<PairingRef> PairingArgument(const Document& doc, const nlohmann::j
 // "goal_difference", "head_to_head"); an absent key stays empty, any other
 // value throws OpUsageError.
 RulesInput RulesArguments(const nlohmann::json& op, const char* opName);
+
+// op[key] as a list, or OpUsageError.
+const nlohmann::json& ListOf(const nlohmann::json& op, const char* opName, const char* key, const char* what);
+
+// A team's player slots: exactly N entries, each null (no player) or
+// {"name": ..., "shirt": ...} with the shirt optional.
+template <std::size_t N>
+std::array<PlayerSlot, N> SlotsOf(const nlohmann::json& op, const char* opName, const char* key) {
+    const nlohmann::json& list = ListOf(op, opName, key, "die Spieler");
+    const std::string where = std::string(opName) + ": „" + key + "“";
+    if (list.size() != N)
+        throw OpUsageError(where + " muss genau " + std::to_string(N) + " Einträge haben.");
+    std::array<PlayerSlot, N> slots;
+    for (std::size_t i = 0; i < N; ++i) {
+        const nlohmann::json& entry = list[i];
+        const std::string place = where + "[" + std::to_string(i) + "]";
+        if (entry.is_null()) continue;
+        if (!entry.is_object()) throw OpUsageError(place + " muss null oder ein Objekt sein.");
+        if (const auto name = entry.find("name"); name != entry.end() && !name->is_null())
+            slots[i].player = Text(*name, place + ".name");
+        if (const auto shirt = entry.find("shirt"); shirt != entry.end() && !shirt->is_null())
+            slots[i].shirt = Text(*shirt, place + ".shirt");
+    }
+    return slots;
+}
+
+// The goal rows of an operation: a list of at most 20 objects; per row the
+// texts of `keys` in their order, "" for a missing key.
+std::vector<std::vector<std::string>> GoalTexts(const nlohmann::json& goals, const char* opName,
+                                                std::initializer_list<const char*> keys);
+
+// Exactly two entries, each {"off": "X", "on": "Y"} or null; a name "" or a
+// missing key is the list's empty item.
+SideSubstitutions SubstitutionsOf(const nlohmann::json& op, const char* opName, const char* key);
 
 }  // namespace rzk::cli

@@ -17,6 +17,7 @@ const std::map<std::string, OpHandler>& Operations() {
         {"squad", SquadOp},
         {"lineup", LineUpOp},
         {"substitutes", SubstitutesOp},
+        {"match_report", MatchReportOp},
         {"generate_schedule", GenerateScheduleOp},
         {"new_season", NewSeasonOp},
     };

@@ -42,28 +42,20 @@ Outcome GoalsOp(Document& doc, const nlohmann::json& op, const Date& today) {
     const std::string sourceText = Text(sourceValue, "goals: „source“");
     if (sourceText != "lineup" && sourceText != "squad")
         throw OpUsageError("goals: „source“ muss „lineup“ oder „squad“ sein.");
-    const json& goals = Member(op, "goals", "goals", "die Tore");
-    if (!goals.is_array()) throw OpUsageError("goals: „goals“ muss eine Liste sein.");
-    if (goals.size() > static_cast<std::size_t>(kMaxGoals))
-        throw OpUsageError("goals: „goals“ hat höchstens 20 Einträge.");
+    const auto goals = GoalTexts(Member(op, "goals", "goals", "die Tore"), "goals",
+                                 {"home_score", "guest_score", "minute", "home_scorer", "guest_scorer"});
     // Every row is read before the pairing is looked up, so a malformed row is
     // a usage error whatever the pairing.
     EnterGoalsInput input;
     input.source = sourceText == "lineup" ? ScorerSource::Lineup : ScorerSource::Squad;
     std::array<std::pair<std::string, std::string>, kMaxGoals> scorerNames;
     for (std::size_t i = 0; i < goals.size(); ++i) {
-        const json& goal = goals[i];
-        const std::string place = "goals: goals[" + std::to_string(i) + "]";
-        if (!goal.is_object()) throw OpUsageError(place + " muss ein Objekt sein.");
-        const auto text = [&](const char* key) {
-            const auto it = goal.find(key);
-            return it == goal.end() ? std::string() : Text(*it, place + "." + key);
-        };
+        const std::vector<std::string>& texts = goals[i];
         GoalRow& row = input.rows[i];
-        row.homeScore = text("home_score");
-        row.guestScore = text("guest_score");
-        row.minute = text("minute");
-        scorerNames[i] = {text("home_scorer"), text("guest_scorer")};
+        row.homeScore = texts[0];
+        row.guestScore = texts[1];
+        row.minute = texts[2];
+        scorerNames[i] = {texts[3], texts[4]};
     }
 
     Outcome refused;

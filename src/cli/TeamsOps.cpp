@@ -14,39 +14,6 @@ namespace rzk::cli {
 
 using nlohmann::json;
 
-namespace {
-
-const json& ListOf(const json& op, const char* opName, const char* key, const char* what) {
-    const json& list = Member(op, opName, key, what);
-    if (!list.is_array())
-        throw OpUsageError(std::string(opName) + ": „" + key + "“ muss eine Liste sein.");
-    return list;
-}
-
-// A team's player slots: exactly N entries, each null (no player) or
-// {"name": ..., "shirt": ...} with the shirt optional.
-template <std::size_t N>
-std::array<PlayerSlot, N> SlotsOf(const json& op, const char* opName, const char* key) {
-    const json& list = ListOf(op, opName, key, "die Spieler");
-    const std::string where = std::string(opName) + ": „" + key + "“";
-    if (list.size() != N)
-        throw OpUsageError(where + " muss genau " + std::to_string(N) + " Einträge haben.");
-    std::array<PlayerSlot, N> slots;
-    for (std::size_t i = 0; i < N; ++i) {
-        const json& entry = list[i];
-        const std::string place = where + "[" + std::to_string(i) + "]";
-        if (entry.is_null()) continue;
-        if (!entry.is_object()) throw OpUsageError(place + " muss null oder ein Objekt sein.");
-        if (const auto name = entry.find("name"); name != entry.end() && !name->is_null())
-            slots[i].player = Text(*name, place + ".name");
-        if (const auto shirt = entry.find("shirt"); shirt != entry.end() && !shirt->is_null())
-            slots[i].shirt = Text(*shirt, place + ".shirt");
-    }
-    return slots;
-}
-
-}  // namespace
-
 // {"op": "squad", "team": "A", "rows": [{"name": "Kahn", "position": "Torwart",
 // "shirt": "1"}, null, ...]}: entry k is row k + 1; null or missing rows are
 // empty. The warning about a player with recorded events counts as "Ja".

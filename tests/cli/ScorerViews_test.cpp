@@ -60,7 +60,7 @@ TEST_F(ScorerViews, MatchByPlaceAndEveryGoalSlot) {
     EXPECT_EQ(j["40"], "1");
     ASSERT_EQ(j["rows"].size(), 20u);
     EXPECT_EQ(j["rows"][0], json::parse(R"({"51": "1.", "11": "1", "12": "0", "13": "Müller", "14": "", "15": "10"})"));
-    EXPECT_EQ(j["rows"][1], json::parse(R"({"51": "2.", "11": "1", "12": "1", "13": "Müller", "14": "", "15": "20"})"));
+    EXPECT_EQ(j["rows"][1], json::parse(R"j({"51": "2.", "11": "1", "12": "1", "13": "Müller (ET)", "14": "", "15": "20"})j"));  // an own goal
     EXPECT_EQ(j["rows"][2], json::parse(R"({"51": "3.", "11": "2", "12": "1", "13": "Jung", "14": "", "15": ""})"));
     EXPECT_EQ(j["rows"][19], json::parse(R"({"51": "20.", "11": "", "12": "", "13": "", "14": "", "15": ""})"));
 
@@ -86,8 +86,9 @@ TEST_F(ScorerViews, Charts) {
     EXPECT_EQ(people["13"], "20000");
     EXPECT_EQ(people["17"], "100000");
     EXPECT_EQ(people["18"], "0.");
-    EXPECT_EQ(people["19"], "1.");
-    EXPECT_EQ(people["24"], "6.");
+    EXPECT_EQ(people["19"], "");  // a short season names whole days only
+    EXPECT_EQ(people["21"], "2.");
+    EXPECT_EQ(people["24"], "4.");
     EXPECT_EQ(people["points"], json::parse("[[0, 0], [135, 0], [270, -160], [405, 0], [540, 0]]"));
 }
 

@@ -5,6 +5,7 @@
 #include "cli/Ops.h"
 #include "core/season/ManipulateTable.h"
 #include "core/teams/LineUp.h"
+#include "core/teams/MatchReport.h"
 #include "core/teams/Squad.h"
 #include "core/teams/TeamsFixture.h"
 
@@ -100,6 +101,46 @@ TEST(TeamsOps, RefusalsAndUsageErrors) {
         json::parse(R"({"op": "substitutes", "day": 1, "home": "Eintracht", "guest": "Borussia"})"),
     };
     for (const json& op : usage) EXPECT_THROW(Apply(doc, op), OpUsageError) << op.dump();
+}
+
+// A whole match in one operation: nothing stored while a part is refused,
+// parts left out keep what is stored.
+TEST(TeamsOps, MatchReportWritesTheWholeMatchOrNothing) {
+    Document doc = test::TeamsSeason();
+    MatchEntry& match = doc.season->day(1)[1];
+    match.homeGoals = 1;
+    match.guestGoals = 0;
+    json op = {{"op", "match_report"}, {"day", 1}, {"home", "Eintracht"}, {"guest", "Borussia"},
+               {"pairing", 2}, {"home_players", Players("E", 1, 11)}, {"guest_players", Players("B", 1, 11)},
+               {"home_bench", json::array({{{"name", "E12"}, {"shirt", "12"}}, nullptr, nullptr, nullptr, nullptr})},
+               {"home_substitutions", json::array({{{"off", "E9"}, {"on", "E12"}}, nullptr})},
+               {"guest_cards", "4gr"}, {"spectators", 23000}};
+    op["goals"] = json::array({{{"minute", "30"}, {"scorer", "Müller"}, {"team", "home"},
+                                {"home_score", "1"}, {"guest_score", "0"}}});
+    const Outcome refused = Apply(doc, op);
+    ASSERT_FALSE(refused.ok());
+    EXPECT_EQ(refused.refusal->text, kCheckScorersText);
+    EXPECT_EQ(match.homeSide.lineup[0], 0);
+    EXPECT_FALSE(doc.modified);
+
+    op["goals"][0]["scorer"] = "B3";
+    op["goals"][0]["team"] = "guest";  // into his own goal
+    ASSERT_TRUE(Apply(doc, op).ok());
+    EXPECT_EQ(match.homeSide.lineup[10], 11);
+    EXPECT_EQ(match.homeSide.bench[0], 12);
+    EXPECT_EQ(match.homeSide.playersOn[0], 12);
+    EXPECT_EQ(match.guestSide.cautions[3], 3);
+    EXPECT_EQ(match.scorer[0], 3);
+    EXPECT_EQ(match.ownGoal[0], 1);
+    EXPECT_EQ(match.spectators, 23000);
+    EXPECT_EQ(doc.season->day(1)[0].homeSide.lineup[0], 0);  // the other pairing of equal names
+
+    ASSERT_TRUE(Apply(doc, {{"op", "match_report"}, {"day", 1}, {"home", "Eintracht"}, {"guest", "Borussia"},
+                            {"pairing", 2}, {"spectators", nullptr}})
+                    .ok());
+    EXPECT_EQ(match.spectators, -1);
+    EXPECT_EQ(match.guestSide.cautions[3], 3);
+    EXPECT_EQ(match.scorer[0], 3);
 }
 
 }  // namespace

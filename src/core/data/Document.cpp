@@ -9,6 +9,13 @@ void Document::confirmChange(const Date& today, std::span<const int> followUps, 
     if (ChangeListener* l = listener.get()) l->changeConfirmed(what);
 }
 
+bool Document::hasPlannedDay() const {
+    if (!season) return false;
+    for (const MatchDayList& day : season->days)
+        if (!day.empty()) return true;
+    return false;
+}
+
 void Document::DiscardSeason() { season.reset(); }
 
 }  // namespace rzk

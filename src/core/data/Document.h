@@ -52,8 +52,17 @@ struct Document {
     // Whether a menu command is available now: the stored menu state decides,
     // except for the commands that only need an open season.
     bool commandEnabled(int command) const {
+        if (NeedsPlannedDay(command)) return hasPlannedDay();
         return IsSeasonOpenCommand(command) ? isOpen() : menu.isEnabled(command);
     }
+    bool hasPlannedDay() const;
+
+    // The pairing the last pairing selection opened, offered again by the
+    // next one while the program runs (day 0: none yet).
+    struct LastPairing {
+        int day = 0;
+        int index = 0;
+    } lastPairing;
 
     // Every confirmed change ends here, after its records are written:
     // last-change date, modified flag, the follow-up commands of the

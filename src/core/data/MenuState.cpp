@@ -19,23 +19,24 @@ constexpr MenuItem kMenu[] = {
     {112, "Tabelle &laden...", "Tabelle &laden...", true},
     {113, "Tabelle &speichern", "Tabelle &speichern...", false},
     {114, "Tabelle speichern &unter...", "Tabelle speichern &unter...", false},
-    {115, "Druckausgabe...", "&Druckausgabe...", true},
+    {115, "&Druckausgabe...", "&Druckausgabe...", true},
     {116, "&Vorgaben...", "&Vorgaben...", false},
     {117, "&Beenden", "&Beenden...", true},
     {121, "&Planen...", "&Planen...", false},
     {122, "&Anzeigen...", "&Anzeigen...", false},
     {123, "Ergebnisse &eintragen...", "Ergebnisse &eintragen...", false},
-    {124, "Spielplan erstellen...", "Spielplan erstellen...", false},
+    {124, "&Spielplan erstellen...", "&Spielplan erstellen...", false},
     {131, "&Manipulation...", "&Manipulation...", false},
     {132, "&Schriftart...", "&Schriftart...", false},
-    {133, "Tabelle nach Spieltag...", "Tabelle nach Spieltag...", false},
-    {134, "Heim- und Auswärtstabelle...", "Heim- und Auswärtstabelle...", false},
-    {135, "Kreuztabelle...", "Kreuztabelle...", false},
-    {136, "Tabellenverlauf...", "Tabellenverlauf...", false},
+    {133, "&Tabelle nach Spieltag...", "&Tabelle nach Spieltag...", false},
+    {134, "&Heim- und Auswärtstabelle...", "&Heim- und Auswärtstabelle...", false},
+    {135, "&Kreuztabelle...", "&Kreuztabelle...", false},
+    {136, "Tabellen&verlauf...", "Tabellen&verlauf...", false},
     {137, "Saison &prüfen...", "Saison &prüfen...", false},
     {141, "&Aufstellung festlegen...", "&Aufstellung festlegen...", false},
     {142, "Auswechslung &eingeben...", "Auswechslung &eingeben...", false},
     {143, "&Kader festlegen...", "&Kader festlegen...", false},
+    {144, "&Spielbericht...", "&Spielbericht...", false},
     {151, "&Eingeben...", "&Verwarnungen eingeben...", false},
     {161, "Torschützen &eingeben...", "Torschützen &eingeben...", false},
     {1621, "&Saison...", "&Saison...", false},
@@ -101,6 +102,8 @@ bool IsSeasonOpenCommand(int command) {
     return std::find(kSeasonOpenCommands.begin(), kSeasonOpenCommands.end(), command) !=
            kSeasonOpenCommands.end();
 }
+
+bool NeedsPlannedDay(int command) { return command == cmd::MatchReport; }
 
 void StoreMenuState(const MenuState& menu, TableHeader& header) {
     header.menuState.fill(0);

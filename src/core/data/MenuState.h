@@ -18,7 +18,7 @@ inline constexpr int NewTable = 111, LoadTable = 112, SaveTable = 113, SaveTable
                      Print = 115, Settings = 116, Exit = 117, NewSeason = 118;
 inline constexpr int PlanDay = 121, ShowDay = 122, EnterResults = 123;
 inline constexpr int Manipulate = 131, Font = 132;
-inline constexpr int Lineup = 141, Substitution = 142, Squad = 143;
+inline constexpr int Lineup = 141, Substitution = 142, Squad = 143, MatchReport = 144;
 inline constexpr int Cautions = 151;
 inline constexpr int EnterScorers = 161, ScorersSeason = 1621, ScorersDay = 1622,
                      ScorersMatch = 1623, GoalChart = 163, EnterAttendance = 164,
@@ -33,6 +33,10 @@ inline constexpr int GenerateSchedule = 124, StandingsAfterDay = 133, HomeAwayTa
 // bytes keep their meaning): available exactly while a season is open.
 inline constexpr std::array<int, 7> kSeasonOpenCommands{118, 124, 133, 134, 135, 136, 137};
 bool IsSeasonOpenCommand(int command);
+
+// The match report is not stored either: available while an open season has
+// a planned day.
+bool NeedsPlannedDay(int command);
 
 // Commands whose state is stored in header bytes 320 + k, k = index here.
 // 1151..1154 have no menu item; their bytes are always 1.

@@ -27,6 +27,19 @@ ChartFigure Heading(const LeagueTable& table) {
     return figure;
 }
 
+// The four scales up to 400000 a day; beyond them the top of the axis is
+// the busiest day rounded up to a round figure (1, 1.5, 2, 2.5, 3, 4, 5, 6
+// or 8 times a power of ten), so a well-attended season still shows.
+int SpectatorsPerPixel(std::int64_t most) {
+    if (most <= 400000) return most <= 100000 ? 500 : most <= 200000 ? 1000 : most <= 300000 ? 1500 : 2000;
+    static constexpr int kRound[] = {10, 15, 20, 25, 30, 40, 50, 60, 80};
+    for (std::int64_t power = 100;; power *= 10)
+        for (int round : kRound) {
+            const std::int64_t perPixel = round * power;
+            if (perPixel * kChartHeight >= most) return static_cast<int>(perPixel);
+        }
+}
+
 }  // namespace
 
 GoalChart MakeGoalChart(const LeagueTable& table) {
@@ -64,9 +77,7 @@ SpectatorChart MakeSpectatorChart(const LeagueTable& table) {
             if (entry.spectators != -1) chart.sums[d] += entry.spectators;
     chart.maximum = std::max<std::int64_t>(0, *std::max_element(chart.sums.begin(), chart.sums.end()));
 
-    const std::int64_t m = chart.maximum;
-    chart.spectatorsPerPixel =
-        m <= 100000 ? 500 : m <= 200000 ? 1000 : m <= 300000 ? 1500 : m <= 400000 ? 2000 : 0;
+    chart.spectatorsPerPixel = SpectatorsPerPixel(chart.maximum);
     const int teams = static_cast<int>(table.teams.size());
     chart.days = MatchDayCount(teams);
 
@@ -76,9 +87,13 @@ SpectatorChart MakeSpectatorChart(const LeagueTable& table) {
     chart.dayLabels[0] = "0.";
     if (teams > 2) {
         figure.axes = Axes(kChartWidth / 12);
-        const int r = (chart.days + 3) / 6;  // the whole number nearest to days / 6
-        for (int k = 1; k < kDayLabels; ++k)
-            chart.dayLabels[static_cast<std::size_t>(k)] = std::to_string(k * r) + ".";
+        // Label k stands at k sixths of the axis, which ends at the last day:
+        // the day there, to the nearest; a short season names whole days only.
+        for (int k = 1; k < kDayLabels; ++k) {
+            const int sixths = k * chart.days;
+            if (chart.days < 12 && sixths % 6 != 0) continue;
+            chart.dayLabels[static_cast<std::size_t>(k)] = std::to_string((sixths + 3) / 6) + ".";
+        }
     } else {
         // Two match days at most: a mark every half day, labels at 0, 1 and 2.
         figure.axes = Axes(kChartWidth / 6);
@@ -88,7 +103,7 @@ SpectatorChart MakeSpectatorChart(const LeagueTable& table) {
     if (chart.spectatorsPerPixel == 0) return chart;
     for (int k = 1; k <= kScaleMarks; ++k)
         figure.scaleLabels[static_cast<std::size_t>(k - 1)] =
-            std::to_string(kMarkStep * k * chart.spectatorsPerPixel);
+            std::to_string(std::int64_t{kMarkStep} * k * chart.spectatorsPerPixel);
     if (chart.days < 1) return chart;
     figure.curve.push_back({0, 0});
     for (int g = 1; g <= chart.days; ++g) {

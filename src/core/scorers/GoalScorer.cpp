@@ -21,6 +21,12 @@ constexpr int kLastMinute = 90;
 
 Outcome Refuse(const char* text) { return Outcome::Refused(kGoalsCaption, text); }
 
+// A refusal pointing at goal row `row`; `field` is kScoreField, kMinuteField
+// or kScorerField.
+Outcome RefuseRow(const char* text, std::size_t row, int field) {
+    return Refuse(text).pointAt({0, static_cast<int>(row), field});
+}
+
 Side Other(Side side) { return side == Side::Home ? Side::Guest : Side::Home; }
 
 int TeamOf(const MatchEntry& match, Side side) {
@@ -146,16 +152,16 @@ Outcome EnterGoals(Document& doc, const EnterGoalsInput& input, const Date& toda
         const std::string_view home = FirstChars(row.homeScore);
         const std::string_view guest = FirstChars(row.guestScore);
         const std::string_view minute = FirstChars(row.minute);
-        if (home.empty() != guest.empty()) return Refuse(kCheckGoalEntriesText);
-        if (home.empty() && !minute.empty()) return Refuse(kCheckGoalEntriesText);
+        if (home.empty() != guest.empty()) return RefuseRow(kCheckGoalEntriesText, i, kScoreField);
+        if (home.empty() && !minute.empty()) return RefuseRow(kCheckGoalEntriesText, i, kScoreField);
         const auto read = [](std::string_view text, std::optional<long>& into) {
             if (text.empty()) return true;
             into = ReadWhole(text);
             return into.has_value();
         };
-        if (!read(home, parsed[i].home) || !read(guest, parsed[i].guest) ||
-            !read(minute, parsed[i].minute))
-            return Refuse(kCheckGoalEntriesText);
+        if (!read(home, parsed[i].home) || !read(guest, parsed[i].guest))
+            return RefuseRow(kCheckGoalEntriesText, i, kScoreField);
+        if (!read(minute, parsed[i].minute)) return RefuseRow(kCheckGoalEntriesText, i, kMinuteField);
     }
 
     // Goal order: each row one goal more for one side, never beyond the
@@ -173,34 +179,36 @@ Outcome EnterGoals(Document& doc, const EnterGoalsInput& input, const Date& toda
         } else if (x == h && y == g + 1) {
             ++g;
         } else {
-            return Refuse(kCheckGoalOrderText);
+            return RefuseRow(kCheckGoalOrderText, i, kScoreField);
         }
-        if (h > resultHome || g > resultGuest) return Refuse(kCheckGoalOrderText);
+        if (h > resultHome || g > resultGuest) return RefuseRow(kCheckGoalOrderText, i, kScoreField);
     }
     for (std::size_t i = 0; i + 1 < parsed.size(); ++i)
-        if (!parsed[i].home && parsed[i + 1].home) return Refuse(kCheckGoalOrderText);
+        if (!parsed[i].home && parsed[i + 1].home) return RefuseRow(kCheckGoalOrderText, i, kScoreField);
 
     // Minutes: 1..90, never falling between two goals that both have one.
     for (std::size_t i = 0; i < parsed.size(); ++i) {
         if (!parsed[i].minute) continue;
         const int m = Byte(*parsed[i].minute);
-        if (m < kFirstMinute || m > kLastMinute) return Refuse(kCheckMinutesText);
+        if (m < kFirstMinute || m > kLastMinute) return RefuseRow(kCheckMinutesText, i, kMinuteField);
         if (i > 0 && parsed[i - 1].minute && m < Byte(*parsed[i - 1].minute))
-            return Refuse(kCheckMinutesText);
+            return RefuseRow(kCheckMinutesText, i, kMinuteField);
     }
 
     // Scorers: at most one per goal, none without a goal, only players the row offers.
     for (int k = 0; k < kMaxGoals; ++k) {
         const GoalRow& row = input.rows[static_cast<std::size_t>(k)];
         const bool goal = parsed[static_cast<std::size_t>(k)].home.has_value();
-        if (row.homeScorer != 0 && row.guestScorer != 0) return Refuse(kCheckScorersText);
-        if (!goal && (row.homeScorer != 0 || row.guestScorer != 0)) return Refuse(kCheckScorersText);
+        const auto at = static_cast<std::size_t>(k);
+        if (row.homeScorer != 0 && row.guestScorer != 0) return RefuseRow(kCheckScorersText, at, kScorerField);
+        if (!goal && (row.homeScorer != 0 || row.guestScorer != 0))
+            return RefuseRow(kCheckScorersText, at, kScorerField);
         for (Side side : {Side::Home, Side::Guest}) {
             const std::int16_t id = side == Side::Home ? row.homeScorer : row.guestScorer;
             if (id == 0) continue;
             const auto offered = RowScorerChoices(table, match, input.source, side, k);
             if (std::find(offered.begin(), offered.end(), id) == offered.end())
-                return Refuse(kCheckScorersText);
+                return RefuseRow(kCheckScorersText, at, kScorerField);
         }
     }
 

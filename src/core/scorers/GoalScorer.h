@@ -23,6 +23,9 @@ inline constexpr const char* kCheckMinutesText = "Bitte überprüfen Sie die Min
 inline constexpr const char* kCheckScorersText = "Bitte überprüfen Sie die Torschützen!";
 
 enum class Side { Home, Guest };
+
+// The field of a goal row a refusal points at (its column).
+inline constexpr int kScoreField = 0, kMinuteField = 1, kScorerField = 2;
 enum class ScorerSource { Lineup, Squad };  // the header stores 1 and 0
 
 // The side that scored goal slot k (0-based), read from running home scores
@@ -80,7 +83,8 @@ std::vector<std::int16_t> RowScorerChoices(const LeagueTable& table, const Match
 // offer ("Bitte überprüfen Sie die Torschützen!"). On success the old slots'
 // goals are taken from their scorers (never below 0), the new ones credited,
 // the slots written, the scorer source and the scorers-entered flag set, and
-// the change confirmed with the scorer follow-ups.
+// the change confirmed with the scorer follow-ups. A refusal points at the
+// row and field at fault.
 Outcome EnterGoals(Document& doc, const EnterGoalsInput& input, const Date& today);
 
 // Whether the scorer entry may open this pairing: it has a complete result,

@@ -85,7 +85,8 @@ std::optional<MatchScorerList> MatchScorers(const LeagueTable& table, const Pair
         if (entry->scorer[i] == 0) continue;
         const int team = ScorerTeam(*entry, k);
         const SquadList* squad = SquadById(table, team);
-        const std::string name = squad ? PlayerNameById(*squad, entry->scorer[i]) : std::string();
+        std::string name = squad ? PlayerNameById(*squad, entry->scorer[i]) : std::string();
+        if (entry->ownGoal[i] != 0) name += kOwnGoalMark;
         (ScorerIsHome(*entry, k) ? row.homeScorer : row.guestScorer) = name;
     }
     return list;

@@ -35,8 +35,11 @@ Ranking SeasonRanking(const LeagueTable& table);
 // outside 1..78.
 Ranking MatchDayRanking(const LeagueTable& table, int day);
 
+// Behind the scorer of an own goal in the scorer list of one match.
+inline constexpr const char* kOwnGoalMark = " (ET)";
+
 // One goal slot as the scorer list of one match shows it; all texts empty
-// when the slot holds no goal.
+// when the slot holds no goal. An own goal's scorer carries the mark " (ET)".
 struct MatchGoalRow {
     std::string homeScore;
     std::string guestScore;

@@ -19,7 +19,7 @@ inline constexpr const char* kPlanCaption = "Hinweis";
 inline constexpr const char* kDayNotFreeText = "Bitte geben Sie einen noch nicht geplanten Spieltag ein!";
 inline constexpr const char* kCheckPairingsText = "Bitte überprüfen Sie die Spielpaarungen!";
 inline constexpr const char* kDayOutOfRangeText = "Spieltag außerhalb des gültigen Bereichs!";
-inline constexpr const char* kCheckTipsText = "Bitte überprüfen Sie die Ergebnistips!";
+inline constexpr const char* kCheckTipsText = "Bitte überprüfen Sie die Ergebnistipps!";
 
 // One row of the planning dialog. Empty strings stand for an empty slot or
 // an empty tip field; tips are the texts as typed.

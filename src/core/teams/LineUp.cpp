@@ -14,19 +14,59 @@ namespace rzk {
 
 namespace {
 
-// Player ids of the slots, or nullopt when a slot has no squad player or a
-// name repeats.
+// The first slot without a squad player (an empty slot passes where allowed)
+// or with a name an earlier slot has; -1 when there is none.
 template <std::size_t N>
-std::optional<std::array<std::int16_t, N>> ChosenPlayers(const SquadList& squad,
-                                                         const std::array<PlayerSlot, N>& slots) {
-    std::array<std::int16_t, N> ids{};
+int PlayerFault(const SquadList& squad, const std::array<PlayerSlot, N>& slots, bool emptyAllowed) {
     for (std::size_t i = 0; i < N; ++i) {
-        ids[i] = slots[i].player.empty() ? std::int16_t{0} : PlayerIdByName(squad, slots[i].player);
-        if (ids[i] == 0) return std::nullopt;
+        if (slots[i].player.empty()) {
+            if (emptyAllowed) continue;
+            return static_cast<int>(i);
+        }
+        if (PlayerIdByName(squad, slots[i].player) == 0) return static_cast<int>(i);
         for (std::size_t j = 0; j < i; ++j)
-            if (slots[j].player == slots[i].player) return std::nullopt;
+            if (slots[j].player == slots[i].player) return static_cast<int>(i);
     }
+    return -1;
+}
+
+template <std::size_t N>
+std::array<std::int16_t, N> PlayerIds(const SquadList& squad, const std::array<PlayerSlot, N>& slots) {
+    std::array<std::int16_t, N> ids{};
+    for (std::size_t i = 0; i < N; ++i)
+        ids[i] = slots[i].player.empty() ? std::int16_t{0} : PlayerIdByName(squad, slots[i].player);
     return ids;
+}
+
+// The number fields' values (an empty field counts as 0), or the first slot
+// at fault. Slots without a player are left out where empty slots are allowed.
+struct Shirts {
+    std::vector<int> values;  // one per slot, 0 for a slot left out
+    int fault = -1;
+};
+
+template <std::size_t N>
+Shirts ReadShirts(const std::array<PlayerSlot, N>& slots, bool emptyAllowed) {
+    Shirts shirts;
+    std::vector<int> seen;
+    for (std::size_t i = 0; i < N; ++i) {
+        shirts.values.push_back(0);
+        if (emptyAllowed && slots[i].player.empty()) continue;
+        int value = 0;
+        if (!slots[i].shirt.empty()) {
+            const auto shirt = ReadShirtNumber(slots[i].shirt);
+            if (!shirt) return {shirts.values, static_cast<int>(i)};
+            value = *shirt;
+        }
+        if (std::find(seen.begin(), seen.end(), value) != seen.end()) return {shirts.values, static_cast<int>(i)};
+        seen.push_back(value);
+        shirts.values.back() = value;
+    }
+    return shirts;
+}
+
+Outcome RefuseAt(const char* text, bool home, int slot, int column) {
+    return Outcome::Refused(kHintCaption, text).pointAt({home ? 0 : 1, slot, column});
 }
 
 // Cards follow the player, not the slot, when a line-up is stored anew.
@@ -119,18 +159,14 @@ Outcome StoreLineUp(Document& doc, const LineUpInput& input, const Date& today) 
     const SquadList& homeSquad = SquadOfTeam(*doc.season, match->homeTeam);
     const SquadList& guestSquad = SquadOfTeam(*doc.season, match->guestTeam);
 
-    const auto homeIds = ChosenPlayers(homeSquad, input.home);
-    const auto guestIds = ChosenPlayers(guestSquad, input.guest);
-    if (!homeIds || !guestIds) return Outcome::Refused(kHintCaption, kCheckLineUpText);
-
-    const auto shirts = [](const std::array<PlayerSlot, kLineupSlots>& slots) {
-        std::vector<std::string> texts;
-        for (const PlayerSlot& slot : slots) texts.push_back(slot.shirt);
-        return ShirtValues(texts);
-    };
-    const auto homeShirts = shirts(input.home);
-    const auto guestShirts = shirts(input.guest);
-    if (!homeShirts || !guestShirts) return Outcome::Refused(kHintCaption, kCheckShirtsText);
+    if (const int slot = PlayerFault(homeSquad, input.home, false); slot >= 0)
+        return RefuseAt(kCheckLineUpText, true, slot, 0);
+    if (const int slot = PlayerFault(guestSquad, input.guest, false); slot >= 0)
+        return RefuseAt(kCheckLineUpText, false, slot, 0);
+    const Shirts homeShirts = ReadShirts(input.home, false);
+    if (homeShirts.fault >= 0) return RefuseAt(kCheckShirtsText, true, homeShirts.fault, 1);
+    const Shirts guestShirts = ReadShirts(input.guest, false);
+    if (guestShirts.fault >= 0) return RefuseAt(kCheckShirtsText, false, guestShirts.fault, 1);
 
     const auto write = [](MatchSide& side, const std::array<std::int16_t, kLineupSlots>& ids,
                           const std::vector<int>& numbers) {
@@ -138,8 +174,8 @@ Outcome StoreLineUp(Document& doc, const LineUpInput& input, const Date& today) 
         for (std::size_t i = 0; i < kLineupSlots; ++i)
             side.shirts[i] = static_cast<std::int16_t>(numbers[i] == 0 ? -1 : numbers[i]);
     };
-    write(match->homeSide, *homeIds, *homeShirts);
-    write(match->guestSide, *guestIds, *guestShirts);
+    write(match->homeSide, PlayerIds(homeSquad, input.home), homeShirts.values);
+    write(match->guestSide, PlayerIds(guestSquad, input.guest), guestShirts.values);
     Outcome done;
     DropDangling(*doc.season, match->homeTeam, match->homeSide, done.notes);
     DropDangling(*doc.season, match->guestTeam, match->guestSide, done.notes);
@@ -148,34 +184,22 @@ Outcome StoreLineUp(Document& doc, const LineUpInput& input, const Date& today) 
     return done;
 }
 
-}  // namespace rzk
-
-namespace rzk {
-
 namespace {
 
-// A bench player must not stand in the line-up of his team.
-bool OnBenchAndInLineUp(const SquadList& squad, const std::array<PlayerSlot, kBenchSlots>& bench,
-                        const MatchSide& side) {
-    for (const PlayerSlot& slot : bench) {
-        const std::int16_t id = slot.player.empty() ? std::int16_t{0} : PlayerIdByName(squad, slot.player);
-        if (id != 0 && std::find(side.lineup.begin(), side.lineup.end(), id) != side.lineup.end())
-            return true;
-    }
-    return false;
+// The first bench slot whose player stands in the team's line-up, or -1.
+int BenchInLineUp(const std::array<std::int16_t, kBenchSlots>& bench, const MatchSide& side) {
+    for (std::size_t i = 0; i < kBenchSlots; ++i)
+        if (bench[i] != 0 && std::find(side.lineup.begin(), side.lineup.end(), bench[i]) != side.lineup.end())
+            return static_cast<int>(i);
+    return -1;
 }
 
-bool WornInLineUp(const std::vector<int>& numbers, const MatchSide& side) {
-    for (int number : numbers)
-        if (number != 0 && std::find(side.shirts.begin(), side.shirts.end(), number) != side.shirts.end())
-            return true;
-    return false;
-}
-
-std::optional<std::vector<int>> BenchShirts(const std::array<PlayerSlot, kBenchSlots>& slots) {
-    std::vector<std::string> texts;
-    for (const PlayerSlot& slot : slots) texts.push_back(slot.shirt);
-    return ShirtValues(texts);
+// The first bench number a line-up player of the team wears, or -1.
+int WornInLineUp(const std::vector<int>& numbers, const MatchSide& side) {
+    for (std::size_t i = 0; i < numbers.size(); ++i)
+        if (numbers[i] != 0 && std::find(side.shirts.begin(), side.shirts.end(), numbers[i]) != side.shirts.end())
+            return static_cast<int>(i);
+    return -1;
 }
 
 }  // namespace
@@ -188,19 +212,27 @@ Outcome StoreSubstitutes(Document& doc, const SubstitutesInput& input, const Dat
         return Outcome::Refused(kHintCaption, kLineUpFirstText);
     const SquadList& homeSquad = SquadOfTeam(*doc.season, match->homeTeam);
     const SquadList& guestSquad = SquadOfTeam(*doc.season, match->guestTeam);
+    const bool gaps = input.emptySlotsAllowed;
 
-    const auto homeIds = ChosenPlayers(homeSquad, input.home);
-    const auto guestIds = ChosenPlayers(guestSquad, input.guest);
-    if (!homeIds || !guestIds) return Outcome::Refused(kHintCaption, kCheckEntriesHint);
-    if (OnBenchAndInLineUp(homeSquad, input.home, match->homeSide) ||
-        OnBenchAndInLineUp(guestSquad, input.guest, match->guestSide))
-        return Outcome::Refused(kHintCaption, kSubstituteInLineUpText);
+    if (const int slot = PlayerFault(homeSquad, input.home, gaps); slot >= 0)
+        return RefuseAt(kCheckEntriesHint, true, slot, 0);
+    if (const int slot = PlayerFault(guestSquad, input.guest, gaps); slot >= 0)
+        return RefuseAt(kCheckEntriesHint, false, slot, 0);
+    const auto homeIds = PlayerIds(homeSquad, input.home);
+    const auto guestIds = PlayerIds(guestSquad, input.guest);
+    if (const int slot = BenchInLineUp(homeIds, match->homeSide); slot >= 0)
+        return RefuseAt(kSubstituteInLineUpText, true, slot, 0);
+    if (const int slot = BenchInLineUp(guestIds, match->guestSide); slot >= 0)
+        return RefuseAt(kSubstituteInLineUpText, false, slot, 0);
 
-    const auto homeShirts = BenchShirts(input.home);
-    const auto guestShirts = BenchShirts(input.guest);
-    if (!homeShirts || !guestShirts) return Outcome::Refused(kHintCaption, kCheckShirtsText);
-    if (WornInLineUp(*homeShirts, match->homeSide) || WornInLineUp(*guestShirts, match->guestSide))
-        return Outcome::Refused(kHintCaption, kShirtOfLineUpText);
+    const Shirts homeShirts = ReadShirts(input.home, gaps);
+    if (homeShirts.fault >= 0) return RefuseAt(kCheckShirtsText, true, homeShirts.fault, 1);
+    const Shirts guestShirts = ReadShirts(input.guest, gaps);
+    if (guestShirts.fault >= 0) return RefuseAt(kCheckShirtsText, false, guestShirts.fault, 1);
+    if (const int slot = WornInLineUp(homeShirts.values, match->homeSide); slot >= 0)
+        return RefuseAt(kShirtOfLineUpText, true, slot, 1);
+    if (const int slot = WornInLineUp(guestShirts.values, match->guestSide); slot >= 0)
+        return RefuseAt(kShirtOfLineUpText, false, slot, 1);
 
     const auto write = [](MatchSide& side, const std::array<std::int16_t, kBenchSlots>& ids,
                           const std::vector<int>& numbers) {
@@ -208,8 +240,8 @@ Outcome StoreSubstitutes(Document& doc, const SubstitutesInput& input, const Dat
         for (std::size_t i = 0; i < kBenchSlots; ++i)
             side.benchShirts[i] = static_cast<std::int16_t>(numbers[i] == 0 ? -1 : numbers[i]);
     };
-    write(match->homeSide, *homeIds, *homeShirts);
-    write(match->guestSide, *guestIds, *guestShirts);
+    write(match->homeSide, homeIds, homeShirts.values);
+    write(match->guestSide, guestIds, guestShirts.values);
     Outcome done;
     DropDangling(*doc.season, match->homeTeam, match->homeSide, done.notes);
     DropDangling(*doc.season, match->guestTeam, match->guestSide, done.notes);

@@ -62,12 +62,16 @@ std::optional<std::vector<int>> ShirtValues(const std::vector<std::string>& text
 // from outside the line-up or came on from outside the bench is deleted with
 // the card of its slot; the outcome's notes say so. Each write is confirmed
 // (date, modified flag, cautions command), also when the substitutes follow.
+// A refusal points at the first field at fault.
 Outcome StoreLineUp(Document& doc, const LineUpInput& input, const Date& today);
 
 struct SubstitutesInput {
     PairingRef pairing;
     std::array<PlayerSlot, kBenchSlots> home;
     std::array<PlayerSlot, kBenchSlots> guest;
+    // The match report lets a bench hold fewer than five players; an empty
+    // slot is then stored empty, whatever its number field holds.
+    bool emptySlotsAllowed = false;
 };
 
 // Refusals, in this order, caption "Hinweis": a line-up of either team not
@@ -81,7 +85,8 @@ struct SubstitutesInput {
 // schon Spieler in der Aufstellung tragen!"). On success both benches are
 // written, a substitution bringing on a player no longer on the bench is
 // deleted with its card (told in the notes), and the change is confirmed
-// with the substitutions command.
+// with the substitutions command. A refusal points at the
+// first field at fault.
 Outcome StoreSubstitutes(Document& doc, const SubstitutesInput& input, const Date& today);
 
 }  // namespace rzk

@@ -8,7 +8,8 @@ namespace rzk {
 bool PairingChoosable(PairingPurpose purpose, const MatchEntry& entry) {
     switch (purpose) {
     case PairingPurpose::LineUp:
-    case PairingPurpose::Substitutions: return true;
+    case PairingPurpose::Substitutions:
+    case PairingPurpose::MatchReport: return true;
     case PairingPurpose::Cautions: return CautionsPossible(entry);
     // Also without a complete result while goals are stored, so they can be corrected.
     case PairingPurpose::ScorerEntry: return ScorerEntryChoosable(entry);
@@ -17,7 +18,10 @@ bool PairingChoosable(PairingPurpose purpose, const MatchEntry& entry) {
     return false;
 }
 
-int PairingHelpTopic(PairingPurpose purpose) { return purpose == PairingPurpose::MatchScorers ? 162 : 102; }
+int PairingHelpTopic(PairingPurpose purpose) {
+    if (purpose == PairingPurpose::MatchReport) return kMatchReportTopic;
+    return purpose == PairingPurpose::MatchScorers ? 162 : 102;
+}
 
 void MarkScorersEntered(Document& doc, const PairingRef& pairing) {
     if (!doc.isOpen()) return;

@@ -7,14 +7,17 @@
 
 namespace rzk {
 
-enum class PairingPurpose { LineUp, Cautions, Substitutions, ScorerEntry, MatchScorers };
+enum class PairingPurpose { LineUp, Cautions, Substitutions, ScorerEntry, MatchScorers, MatchReport };
+
+inline constexpr int kMatchReportTopic = 145;  // help on the match report and its selection
 
 // Line-up and substitutions: always. Cautions: once both line-ups are stored.
 // Scorer entry: a complete result (0:0 included). Scorers of a match: at
-// least one side of a result.
+// least one side of a result. Match report: always.
 bool PairingChoosable(PairingPurpose purpose, const MatchEntry& entry);
 
-int PairingHelpTopic(PairingPurpose purpose);  // 102, or 162 for the scorers of a match
+// 102; 162 for the scorers of a match, 145 for the match report.
+int PairingHelpTopic(PairingPurpose purpose);
 
 // After a confirmed goal entry the pairing counts as having its scorers.
 void MarkScorersEntered(Document& doc, const PairingRef& pairing);

@@ -1,6 +1,7 @@
 #include "core/teams/Substitutions.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "core/data/ChangeName.h"
 #include "core/data/Lookups.h"
@@ -39,29 +40,36 @@ struct Resolved {
     std::array<std::int16_t, kSubstitutions> on{};
 };
 
-bool Complete(const SideSubstitutions& side) {
-    return std::all_of(side.begin(), side.end(), [](const SubstitutionNames& s) {
-        return s.off.empty() == s.on.empty();
-    });
+// The first field of a substitution with only one of its players (the empty
+// one), or nullopt.
+std::optional<FieldAt> Incomplete(const SideSubstitutions& side, int team) {
+    for (std::size_t s = 0; s < kSubstitutions; ++s)
+        if (side[s].off.empty() != side[s].on.empty())
+            return FieldAt{team, static_cast<int>(s), side[s].off.empty() ? 0 : 1};
+    return std::nullopt;
 }
 
-bool Twice(const SideSubstitutions& side) {
-    return (!side[0].off.empty() && side[0].off == side[1].off) ||
-           (!side[0].on.empty() && side[0].on == side[1].on);
+// The second substitution's field that repeats the first one's player.
+std::optional<FieldAt> Twice(const SideSubstitutions& side, int team) {
+    if (!side[0].off.empty() && side[0].off == side[1].off) return FieldAt{team, 1, 0};
+    if (!side[0].on.empty() && side[0].on == side[1].on) return FieldAt{team, 1, 1};
+    return std::nullopt;
 }
 
-// Names to ids among the players offered; false when a name is not offered
-// or a player would replace himself.
-bool Resolve(const SubstitutionsShown& shown, const SideSubstitutions& side, Resolved& ids) {
+// Names to ids among the players offered; the field at fault when a name is
+// not offered or a player would replace himself.
+std::optional<FieldAt> Resolve(const SubstitutionsShown& shown, const SideSubstitutions& side, int team,
+                               Resolved& ids) {
     for (std::size_t s = 0; s < kSubstitutions; ++s) {
         if (side[s].off.empty()) continue;
         const OfferedPlayer* off = OfferedByName(shown.off, side[s].off);
         const OfferedPlayer* on = OfferedByName(shown.on, side[s].on);
-        if (!off || !on || off->id == on->id) return false;
+        if (!off) return FieldAt{team, static_cast<int>(s), 0};
+        if (!on || off->id == on->id) return FieldAt{team, static_cast<int>(s), 1};
         ids.off[s] = off->id;
         ids.on[s] = on->id;
     }
-    return true;
+    return std::nullopt;
 }
 
 void Write(MatchSide& side, const Resolved& ids) {
@@ -109,12 +117,15 @@ Outcome EnterSubstitutions(Document& doc, const SubstitutionsInput& input, const
     MatchEntry* entry = PairingOf(*doc.season, input.pairing);
     if (!entry) return Refuse(kNoSuchPairingText);
 
-    if (!Complete(input.home) || !Complete(input.guest)) return Refuse(kCheckSubstitutionText);
-    if (Twice(input.home) || Twice(input.guest)) return Refuse(kTwiceSubstitutedText);
+    for (const auto& fault : {Incomplete(input.home, 0), Incomplete(input.guest, 1)})
+        if (fault) return Refuse(kCheckSubstitutionText).pointAt(*fault);
+    for (const auto& fault : {Twice(input.home, 0), Twice(input.guest, 1)})
+        if (fault) return Refuse(kTwiceSubstitutedText).pointAt(*fault);
     Resolved home, guest;
-    if (!Resolve(ShownSubstitutions(*doc.season, *entry, true), input.home, home) ||
-        !Resolve(ShownSubstitutions(*doc.season, *entry, false), input.guest, guest))
-        return Refuse(kCheckSubstitutionText);
+    if (const auto fault = Resolve(ShownSubstitutions(*doc.season, *entry, true), input.home, 0, home))
+        return Refuse(kCheckSubstitutionText).pointAt(*fault);
+    if (const auto fault = Resolve(ShownSubstitutions(*doc.season, *entry, false), input.guest, 1, guest))
+        return Refuse(kCheckSubstitutionText).pointAt(*fault);
 
     Write(entry->homeSide, home);
     Write(entry->guestSide, guest);

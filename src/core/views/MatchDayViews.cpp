@@ -13,7 +13,7 @@ View MatchDayViewOf(const LeagueTable& table, const ViewArgs& args) {
     view.add("10", "Spieltag", days);
     view.hasRows = true;
     view.rowControls = {"51", "11", "12", "61", "62", "31", "32"};
-    view.rowHeadings = {"", "Heimmannschaft", "Gastmannschaft", "Tore", "", "Tip", ""};
+    view.rowHeadings = {"", "Heimmannschaft", "Gastmannschaft", "Tore", "", "Tipp", ""};
     int number = 0;
     for (const MatchDayRow& r : MatchDayRows(table, day))
         view.rows.push_back({std::to_string(++number) + ".", r.home, r.guest, r.homeGoals,

@@ -4,7 +4,7 @@ namespace rzk {
 
 const std::map<std::string, ViewSpec>& Views() {
     static const std::map<std::string, ViewSpec> views{
-        {"matchday", {"TAG", "ein geplanter Spieltag mit Ergebnissen und Tips", 1, 1, {}, MatchDayViewOf}},
+        {"matchday", {"TAG", "ein geplanter Spieltag mit Ergebnissen und Tipps", 1, 1, {}, MatchDayViewOf}},
         {"general", {"", "allgemeine Statistik und Informationen zur Liga", 0, 0, {}, GeneralViewOf}},
         {"remaining",
          {"MANNSCHAFT_A MANNSCHAFT_B", "restliche Begegnungen zweier Mannschaften", 2, 2, {}, RemainingViewOf}},

@@ -32,7 +32,7 @@ PrintDialog::PrintDialog(Document& doc, Services& services, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(QStringLiteral("Was soll gedruckt werden?")));
     standings_ = AddEntry(layout, QStringLiteral("&Tabelle"), "standings", "standings");
-    matchDay_ = AddEntry(layout, QStringLiteral("&Spieltag mit Ergebnissen und Tips"), "matchday", "matchday");
+    matchDay_ = AddEntry(layout, QStringLiteral("&Spieltag mit Ergebnissen und Tipps"), "matchday", "matchday");
     seasonScorers_ = AddEntry(layout, QStringLiteral("Torschützen der Sa&ison"), "scorers", "scorers");
     dayScorers_ = AddEntry(layout, QStringLiteral("Torschüt&zen des Spieltags"), "scorersDay", "scorers-day");
     general_ = AddEntry(layout, QStringLiteral("All&gemeine Statistik"), "general", "general");

@@ -79,7 +79,7 @@ void ScorerRankingDialog::showRows(int firstRank) {
 }
 
 SeasonScorerListDialog::SeasonScorerListDialog(Document& doc, Services& services, QWidget* parent)
-    : ScorerRankingDialog(doc, services, QStringLiteral("Torschuetzenliste der Saison"), parent) {
+    : ScorerRankingDialog(doc, services, QStringLiteral("Torschützenliste der Saison"), parent) {
     addRows();
     showRanking(doc_.isOpen() ? SeasonRanking(*doc_.season) : Ranking{});
     // Arrow and page keys scroll at once when there is something to scroll.
@@ -91,7 +91,7 @@ SeasonScorerListDialog::SeasonScorerListDialog(Document& doc, Services& services
 }
 
 DayScorerListDialog::DayScorerListDialog(Document& doc, Services& services, QWidget* parent)
-    : ScorerRankingDialog(doc, services, QStringLiteral("Torschuetzenliste eines Spieltages"), parent) {
+    : ScorerRankingDialog(doc, services, QStringLiteral("Torschützenliste eines Spieltages"), parent) {
     days_ = addComboRow(top_, QStringLiteral("Spieltag: "), kDayListId);
     addRows();
     if (doc_.isOpen())

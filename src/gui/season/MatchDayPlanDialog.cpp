@@ -6,6 +6,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QApplication>
 #include <QListWidget>
 #include <QPushButton>
 #include <algorithm>
@@ -52,7 +53,7 @@ MatchDayPlanDialog::MatchDayPlanDialog(Document& doc, Services& services, QWidge
     auto* grid = new QGridLayout;
     grid->addWidget(new QLabel(QStringLiteral("Heimmannschaft"), this), 0, 1);
     grid->addWidget(new QLabel(QStringLiteral("Gastmannschaft"), this), 0, 2);
-    grid->addWidget(new QLabel(QStringLiteral("Tip"), this), 0, 3, 1, 3, Qt::AlignCenter);
+    grid->addWidget(new QLabel(QStringLiteral("Tipp"), this), 0, 3, 1, 3, Qt::AlignCenter);
     for (int r = 1; r <= kRowsPerPage; ++r) {
         auto* label = new QLabel(QStringLiteral("%1.").arg(r), this);
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -94,9 +95,10 @@ MatchDayPlanDialog::MatchDayPlanDialog(Document& doc, Services& services, QWidge
     top->addLayout(buttons);
     next_->setEnabled(false);
 
+    // Row by row: a pairing's guest slot leads to its tips.
     QList<QWidget*> chain{day_, choice_};
-    for (QPushButton* slot : slots_) chain.append(slot);
-    for (QLineEdit* tip : tips_) chain.append(tip);
+    for (qsizetype k = 0; k < slots_.size(); k += 2)
+        chain << slots_[k] << slots_[k + 1] << tips_[k] << tips_[k + 1];
     chain << next_ << button(1) << button(2) << button(998);
     for (qsizetype k = 1; k < chain.size(); ++k) setTabOrder(chain[k - 1], chain[k]);
 
@@ -167,6 +169,28 @@ void MatchDayPlanDialog::placeTeam(QListWidgetItem* item) {
         next_->setEnabled(placed_ == kSlots);
         day_->setEnabled(false);  // the day stays fixed while teams are placed
     }
+    // The last team placed or the last slot filled: on to the tips.
+    bool slotLeft = false;
+    for (int k = 0; k < kSlots && !slotLeft; ++k) slotLeft = slotTeam(kFirstSlotId + k).isEmpty();
+    if (choice_->count() == 0 || !slotLeft) tips_.front()->setFocus(Qt::OtherFocusReason);
+}
+
+bool MatchDayPlanDialog::typeAhead(const QKeyEvent* key) {
+    const QString text = key->text();
+    const bool within = search_.isEmpty() || searchTime_.elapsed() < QApplication::keyboardInputInterval();
+    if (!within) search_.clear();
+    const bool space = key->key() == Qt::Key_Space || text == QLatin1String(" ");
+    // A blank belongs to a search under way; alone it places the team.
+    if (space && search_.isEmpty()) return false;
+    if (!space && (text.isEmpty() || !text.at(0).isPrint() || text.at(0).isSpace())) return false;
+    search_ += text;
+    searchTime_.start();
+    for (int row = 0; row < choice_->count(); ++row)
+        if (choice_->item(row)->text().startsWith(search_, Qt::CaseInsensitive)) {
+            choice_->setCurrentRow(row);
+            break;
+        }
+    return true;
 }
 
 void MatchDayPlanDialog::emptySlot(int id) {
@@ -187,11 +211,16 @@ bool MatchDayPlanDialog::eventFilter(QObject* watched, QEvent* event) {
     const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
     const bool space = key->key() == Qt::Key_Space;
     const bool plain = (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if (watched == choice_ && (key->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier)) == Qt::NoModifier &&
+        !enter && typeAhead(key))
+        return true;
     if (watched == choice_ && (enter || space)) {
+        search_.clear();
         // Consumed even with nothing to place: Return here must never press "&Ok".
         if (plain) placeTeam(choice_->currentItem());
         return enter || plain;
     }
+    if (watched == choice_) search_.clear();
     const auto index = slots_.indexOf(qobject_cast<QPushButton*>(watched));
     if (index >= 0 && enter && plain) {
         emptySlot(kFirstSlotId + static_cast<int>(index));

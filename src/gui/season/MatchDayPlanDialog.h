@@ -3,13 +3,16 @@
 // guest slots, ten rows a page, with optional tips. "&Weiter..." checks the
 // first page and keeps its pairings here; only OK stores the day.
 
+#include <QElapsedTimer>
 #include <QList>
+#include <QString>
 #include <vector>
 
 #include "core/season/PlanMatchDay.h"
 #include "gui/widgets/RzkDialog.h"
 
 class QComboBox;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -35,6 +38,9 @@ protected:
 
 private:
     void placeTeam(QListWidgetItem* item);  // into the first free slot, home before guest
+    // Letters (and blanks after them) typed within the type-ahead time search
+    // the whole list from the top; true when the key was taken.
+    bool typeAhead(const QKeyEvent* key);
     void emptySlot(int id);  // a slot clicked or Return on it: its team goes back to the list
     void nextPage();
     void setSlotTeam(int id, const QString& team);
@@ -53,6 +59,8 @@ private:
     int placed_ = 0;  // teams placed on the first page
     std::string dayText_;    // the day as it was when the first page was checked
     std::vector<PlanRow> firstPage_;
+    QString search_;  // the type-ahead text typed so far
+    QElapsedTimer searchTime_;
 };
 
 }  // namespace rzk

@@ -35,7 +35,7 @@ MatchDayViewDialog::MatchDayViewDialog(Document& doc, Services& services, QWidge
     grid->addWidget(new QLabel(QStringLiteral("Heimmannschaft"), this), 0, 1);
     grid->addWidget(new QLabel(QStringLiteral("Gastmannschaft"), this), 0, 2);
     grid->addWidget(new QLabel(QStringLiteral("Ergebnis"), this), 0, 3, 1, 2, Qt::AlignCenter);
-    grid->addWidget(new QLabel(QStringLiteral("Tip"), this), 0, 5, 1, 2, Qt::AlignCenter);
+    grid->addWidget(new QLabel(QStringLiteral("Tipp"), this), 0, 5, 1, 2, Qt::AlignCenter);
     std::vector<QLabel*> numbers;
     for (int r = 1; r <= kVisibleRows; ++r) {
         QLabel* number = MakeStaticText(this, kFirstLabelId + r - 1, Qt::AlignRight);

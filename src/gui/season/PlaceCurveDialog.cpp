@@ -14,6 +14,7 @@ namespace rzk {
 namespace {
 constexpr int kTeamListId = 9;
 constexpr int kChartId = 20;
+constexpr int kSwatch = 24;  // the legend's stroke and the gap after it
 
 QColor CurveColour(std::size_t k) {
     static const std::array<QColor, 8> colours{QColor(0, 70, 200),  QColor(200, 30, 30), QColor(0, 140, 60),
@@ -39,8 +40,19 @@ void PlaceChart::setTeams(std::vector<int> ids) {
     update();
 }
 
+double PlaceChart::legendWidth() const {
+    if (teams_.empty()) return 0;
+    int widest = 0;
+    for (int id : teams_) widest = std::max(widest, fontMetrics().horizontalAdvance(qs(names_[static_cast<std::size_t>(id)])));
+    return widest + kSwatch + kMargin;
+}
+
+// Half a margin after the zones end, half a margin before the right edge.
+double PlaceChart::legendLeft() const { return width() - legendWidth() + kMargin / 2.0; }
+
+// The plot keeps clear of the legend, so no curve runs under a name.
 double PlaceChart::dayStep() const {
-    return double(width() - 3 * kMargin) / std::max(days() - 1, 1);
+    return std::max(0.0, double(width() - 3 * kMargin) - legendWidth()) / std::max(days() - 1, 1);
 }
 
 double PlaceChart::placeStep() const {
@@ -57,7 +69,7 @@ void PlaceChart::paintEvent(QPaintEvent*) {
     if (teamCount_ < 1) return;
     const double half = placeStep() / 2;
     const double left = 2 * kMargin - 4;
-    const double right = width() - kMargin + 4;
+    const double right = pointOf(std::max(days(), 1), 1).x() + kMargin / 2.0;
     const auto band = [&](int first, int last, const QColor& colour) {
         if (first > last) return;
         const double top = pointOf(1, first).y() - half;
@@ -89,9 +101,12 @@ void PlaceChart::paintEvent(QPaintEvent*) {
             curve << pointOf(day, places_[static_cast<std::size_t>(day - 1)][id]);
         if (curve.size() == 1) p.drawEllipse(curve.front(), 3, 3);
         p.drawPolyline(curve);
-        // The legend, top right, one line per team in its colour.
-        p.drawText(QRectF(width() - 3 * kMargin - 160, kMargin + 16 * double(k), 160 + 2 * kMargin, 16),
-                   Qt::AlignRight | Qt::AlignVCenter, qs(names_[id]));
+        // The legend beside the plot, one line per team: a stroke in its colour, then its name.
+        const double y = kMargin + 18 * double(k) + 8;
+        const double x = legendLeft();
+        p.drawLine(QPointF(x, y), QPointF(x + kSwatch - 6, y));
+        p.drawText(QRectF(x + kSwatch, y - 8, width() - x - kSwatch, 16), Qt::AlignLeft | Qt::AlignVCenter,
+                   qs(names_[id]));
     }
 }
 

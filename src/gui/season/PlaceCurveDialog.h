@@ -25,6 +25,8 @@ public:
     // Where the curve passes on `day` (1..) at `place` (1 = top).
     QPointF pointOf(int day, int place) const;
     int days() const { return static_cast<int>(places_.size()); }
+    // Where the legend of the chosen teams begins, right of the plot.
+    double legendLeft() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -32,6 +34,7 @@ protected:
 private:
     double dayStep() const;
     double placeStep() const;
+    double legendWidth() const;  // 0 without chosen teams
 
     std::vector<std::vector<int>> places_;  // [day - 1][team id]
     std::vector<std::string> names_;        // by team id

@@ -17,6 +17,7 @@ namespace {
 constexpr int kDayListId = 10;
 constexpr int kGridId = 30;
 constexpr int kAwayGridId = 31;
+constexpr int kHomeGamesColumn = 3, kAwayGamesColumn = 4, kTrendColumn = 10;  // of MakeStandingsGrid
 
 QLabel* Heading(QWidget* parent, const QString& text, QWidget* buddy) {
     auto* label = new QLabel(text, parent);
@@ -30,7 +31,7 @@ StandingsAfterDayDialog::StandingsAfterDayDialog(Document& doc, Services& servic
     auto* top = new QVBoxLayout(this);
     days_ = addComboRow(top, QStringLiteral("&Spieltag: "), kDayListId);
     grid_ = MakeStandingsGrid(this, kGridId);
-    grid_->setMinimumSize(640, 420);
+    AskForContentSize(grid_);
     top->addWidget(grid_);
     top->addLayout(makeButtonRow({1, 998}));
 
@@ -45,6 +46,7 @@ StandingsAfterDayDialog::StandingsAfterDayDialog(Document& doc, Services& servic
     connect(days_, &QComboBox::currentIndexChanged, this, &StandingsAfterDayDialog::dayChosen);
     days_->setCurrentIndex(start < 0 && days_->count() > 0 ? 0 : start);
     dayChosen(days_->currentIndex());
+    FitToContent(this);
     days_->setFocus();
 }
 
@@ -64,12 +66,20 @@ HomeAwayTableDialog::HomeAwayTableDialog(Document& doc, Services& services, QWid
     top->addWidget(Heading(this, QStringLiteral("Aus&wärtstabelle"), away));
     top->addWidget(away);
     top->addLayout(makeButtonRow({1, 998}));
-    for (QTableWidget* grid : {home, away}) grid->setMinimumSize(640, 240);
     if (doc.isOpen()) {
         const PointRule rule = doc.season->header.pointRule;
         FillGrid(home, StandingsRows(VenueTable(*doc.season, Venue::Home), rule));
         FillGrid(away, StandingsRows(VenueTable(*doc.season, Venue::Away), rule));
     }
+    // Columns that would read the same in every row: the other venue's games
+    // (always 0) and the trend (nothing to compare with).
+    home->setColumnHidden(kAwayGamesColumn, true);
+    away->setColumnHidden(kHomeGamesColumn, true);
+    for (QTableWidget* grid : {home, away}) {
+        grid->setColumnHidden(kTrendColumn, true);
+        AskForContentSize(grid);
+    }
+    FitToContent(this);
     home->setFocus();
 }
 
@@ -90,11 +100,12 @@ CrossTableDialog::CrossTableDialog(Document& doc, Services& services, QWidget* p
     grid->setVerticalHeaderLabels(rows);
     // The diagonal has no meeting.
     for (int i = 0; i < grid->rowCount(); ++i) grid->item(i, i)->setBackground(palette().mid());
-    grid->setMinimumSize(700, 460);
+    AskForContentSize(grid);
     top->addWidget(
         Heading(this, QStringLiteral("Heim&mannschaft (Zeile) gegen Gastmannschaft (Spalte):"), grid));
     top->addWidget(grid);
     top->addLayout(makeButtonRow({1, 998}));
+    FitToContent(this);
     grid->setFocus();
 }
 

@@ -1,6 +1,8 @@
 #include "gui/season/StandingsGrid.h"
 
 #include <QHeaderView>
+#include <QLayout>
+#include <QScreen>
 #include <QTableWidget>
 
 #include "gui/widgets/QtText.h"
@@ -27,6 +29,21 @@ QTableWidget* MakeStandingsGrid(QWidget* parent, int id) {
                      QStringLiteral("Heim"), QStringLiteral("Auswärts"), QStringLiteral("S"),
                      QStringLiteral("U"), QStringLiteral("N"), QStringLiteral("Tore"),
                      QStringLiteral("Punkte"), QStringLiteral("Tendenz")});
+}
+
+void AskForContentSize(QTableWidget* grid) {
+    grid->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+    grid->setMinimumSize(240, 120);
+}
+
+void FitToContent(QWidget* dialog) {
+    // Lay the grids out now, not when first shown, so their headers and
+    // sections have the sizes the content asks for.
+    for (auto* grid : dialog->findChildren<QTableWidget*>()) grid->doItemsLayout();
+    if (dialog->layout()) dialog->layout()->activate();
+    QSize room = dialog->sizeHint();
+    if (const QScreen* screen = dialog->screen()) room = room.boundedTo(screen->availableGeometry().size() * 9 / 10);
+    dialog->resize(room);
 }
 
 void FillGrid(QTableWidget* grid, const std::vector<std::vector<std::string>>& rows, int nameColumn) {

@@ -24,6 +24,7 @@
 #include "gui/stats/AttendanceEntryDialog.h"
 #include "gui/teams/CautionsDialog.h"
 #include "gui/teams/LineUpDialog.h"
+#include "gui/teams/MatchReportDialog.h"
 #include "gui/teams/PairingSelectDialog.h"
 #include "gui/teams/SeasonCheckDialog.h"
 #include "gui/teams/SquadDialog.h"
@@ -126,6 +127,7 @@ const std::map<int, DialogCommand>& DialogCommands() {
         {cmd::SpectatorChart, Show<AttendanceChartDialog>},
         {cmd::Squad, Run<SquadDialog>},
         {cmd::Lineup, Select<PairingPurpose::LineUp, RunEvent<LineUpDialog>>},
+        {cmd::MatchReport, Select<PairingPurpose::MatchReport, RunEvent<MatchReportDialog>>},
         {cmd::Substitution, Select<PairingPurpose::Substitutions, RunEvent<SubstitutionsDialog>>},
         {cmd::Cautions, Select<PairingPurpose::Cautions, RunEvent<CautionsDialog>>},
         {cmd::EnterScorers, Select<PairingPurpose::ScorerEntry, RunEvent<GoalScorerDialog>>},

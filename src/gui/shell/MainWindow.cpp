@@ -26,7 +26,7 @@ namespace rzk {
 namespace {
 
 constexpr int kSeparator = 0;
-constexpr int kScorerListsPopup = -1;  // "Torschützen &anzeigen" with 1621..1623
+constexpr int kScorerListsPopup = -1;  // "&Torschützen anzeigen" with 1621..1623
 constexpr int kUndo = -2;
 constexpr int kRedo = -3;
 constexpr int kRecentPopup = -4;  // "&Zuletzt geöffnet"
@@ -43,7 +43,7 @@ const Popup kPopups[] = {
     {"&Bearbeiten", {kUndo, kRedo}},
     {"&Spieltag", {121, 122, kSeparator, 123, kSeparator, 124}},
     {"&Tabelle", {131, kSeparator, 132, kSeparator, 133, 134, 135, 136, kSeparator, 137}},
-    {"&Mannschaft", {141, kSeparator, 142, kSeparator, 143}},
+    {"&Mannschaft", {141, kSeparator, 142, kSeparator, 143, kSeparator, 144}},
     {"&Verwarnungen", {151}},
     {"St&atistik",
      {161, kScorerListsPopup, 163, kSeparator, 164, 165, kSeparator, 166, kSeparator, 167,
@@ -131,7 +131,7 @@ void MainWindow::buildMenu() {
                 connect(recentMenu_, &QMenu::aboutToShow, this, &MainWindow::fillRecentMenu);
                 fillRecentMenu();
             } else if (item == kScorerListsPopup) {
-                QMenu* sub = menu->addMenu(QStringLiteral("Torschützen &anzeigen"));
+                QMenu* sub = menu->addMenu(QStringLiteral("&Torschützen anzeigen"));
                 sub->setObjectName(QStringLiteral("menuScorerLists"));
                 for (int c : {1621, 1622, 1623}) addCommand(sub, c);
             } else {

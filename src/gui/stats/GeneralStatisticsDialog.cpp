@@ -15,21 +15,52 @@ namespace rzk {
 namespace {
 
 struct Line {
-    const char* label;  // "" for a line under the one before
+    const char* label;   // "" for none
     int first;
-    int second;  // 0: one figure
+    int second;       // a game: the guest team; 0 for one figure
+    int homeFigure;   // a game: its two figures, 0 for none
+    int guestFigure;
 };
+
+Line Figure(const char* label, int id) { return {label, id, 0, 0, 0}; }
+Line Game(const char* label, int home, int guest, int homeFigure = 0, int guestFigure = 0) {
+    return {label, home, guest, homeFigure, guestFigure};
+}
+
+// A game reads "home – guest 4:3" on the line below its label, each name
+// whole, so two names never run together.
+void addGame(QWidget* box, QGridLayout* grid, int row, const Line& line) {
+    auto* game = new QHBoxLayout;
+    game->addWidget(makeFigure(box, line.first));
+    game->addWidget(new QLabel(QStringLiteral("–"), box));
+    game->addWidget(makeFigure(box, line.second));
+    if (line.homeFigure) {
+        auto* score = new QHBoxLayout;  // "4:3", close together
+        score->setSpacing(0);
+        score->addWidget(makeFigure(box, line.homeFigure));
+        score->addWidget(new QLabel(QStringLiteral(":"), box));
+        score->addWidget(makeFigure(box, line.guestFigure));
+        game->addSpacing(12);
+        game->addLayout(score);
+    }
+    game->addStretch(1);
+    grid->addLayout(game, row, 0, 1, 3);
+}
 
 QGroupBox* group(QWidget* parent, const char* title, std::initializer_list<Line> lines) {
     auto* box = new QGroupBox(QString::fromUtf8(title), parent);
     auto* grid = new QGridLayout(box);
     int row = 0;
     for (const Line& line : lines) {
+        if (line.second) {
+            if (*line.label) grid->addWidget(new QLabel(QString::fromUtf8(line.label), box), row++, 0, 1, 3);
+            addGame(box, grid, row++, line);
+            continue;
+        }
         grid->addWidget(new QLabel(QString::fromUtf8(line.label), box), row, 0);
         QLabel* first = makeFigure(box, line.first);
         first->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         grid->addWidget(first, row, 1);
-        if (line.second) grid->addWidget(makeFigure(box, line.second), row, 2);
         ++row;
     }
     grid->setColumnStretch(2, 1);
@@ -55,26 +86,25 @@ GeneralStatisticsDialog::GeneralStatisticsDialog(Document& doc, Services& servic
     auto* left = new QVBoxLayout;
     auto* right = new QVBoxLayout;
     left->addWidget(group(this, "Tore",
-                          {{"Tore insgesamt: ", 11, 0},
-                           {"% absolvierter Spiele:", 12, 0},
-                           {"Tore pro Spiel: ", 13, 0},
-                           {"% richtig getippter Spiele:", 14, 0},
-                           {"Meisten Tore pro Spiel: ", 15, 16},
-                           {"", 17, 18}}));
+                          {Figure("Tore insgesamt: ", 11),
+                           Figure("% absolvierter Spiele:", 12),
+                           Figure("Tore pro Spiel: ", 13),
+                           Figure("% richtig getippter Spiele:", 14),
+                           Game("Meisten Tore pro Spiel: ", 15, 16, 17, 18)}));
     left->addWidget(group(this, "Verwarnungen",
-                          {{"Gelbe Karten insgesamt: ", 39, 0},
-                           {"Rote Karten insgesamt:", 40, 0},
-                           {"Gelb-Rote Karten insgesamt:", 41, 0},
-                           {"Gelbe Karten pro Spiel:", 42, 0}}));
+                          {Figure("Gelbe Karten insgesamt: ", 39),
+                           Figure("Rote Karten insgesamt:", 40),
+                           Figure("Gelb-Rote Karten insgesamt:", 41),
+                           Figure("Gelbe Karten pro Spiel:", 42)}));
     right->addWidget(group(this, "Zuschauer",
-                           {{"Zuschauer insgesamt: ", 19, 0},
-                            {"Zuschauer pro Spiel: ", 20, 0},
-                            {"Max. Zuschauerzahl pro Spiel:", 21, 0},
-                            {"", 22, 23}}));
+                           {Figure("Zuschauer insgesamt: ", 19),
+                            Figure("Zuschauer pro Spiel: ", 20),
+                            Figure("Max. Zuschauerzahl pro Spiel:", 21),
+                            Game("", 22, 23)}));
     right->addWidget(group(this, "Spiele",
-                           {{"Absolvierte Spiele:", 43, 0},
-                            {"Verbleibende Spiele:", 44, 0},
-                            {"% absolvierter Spiele:", 45, 0}}));
+                           {Figure("Absolvierte Spiele:", 43),
+                            Figure("Verbleibende Spiele:", 44),
+                            Figure("% absolvierter Spiele:", 45)}));
     columns->addLayout(left);
     columns->addLayout(right);
     top->addLayout(columns);

@@ -41,7 +41,7 @@ LineUpDialog::LineUpDialog(Document& doc, Services& services, const PairingRef& 
                                            SquadOfTeam(table, teams.guest));
     top->addLayout(grid);
 
-    auto* substitutes = new QPushButton(QStringLiteral("Auswechselspieler..."), this);
+    auto* substitutes = new QPushButton(QStringLiteral("Aus&wechselspieler..."), this);
     setControlId(substitutes, kSubstitutesButton);
     substitutes->setAutoDefault(false);
     connect(substitutes, &QPushButton::clicked, this, &LineUpDialog::openSubstitutes);
@@ -76,7 +76,10 @@ bool LineUpDialog::store() {
     input.home = AsArray<kLineupSlots>(home_->read());
     input.guest = AsArray<kLineupSlots>(guest_->read());
     const Outcome outcome = StoreLineUp(doc_, input, services_.today());
-    if (!outcome.ok()) showNotice(*outcome.refusal);
+    if (!outcome.ok()) {
+        showNotice(*outcome.refusal);
+        if (outcome.at) FocusField(*home_, *guest_, *outcome.at);
+    }
     showNotes(outcome);
     return outcome.ok();
 }

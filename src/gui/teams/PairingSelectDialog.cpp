@@ -3,6 +3,7 @@
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QScrollBar>
@@ -81,7 +82,51 @@ PairingSelectDialog::PairingSelectDialog(Document& doc, Services& services, Pair
         for (int d : PlannedDays(*doc_.season)) days_->addItem(QString::number(d), d);
     days_->setCurrentIndex(-1);
     connect(days_, &QComboBox::currentIndexChanged, this, &PairingSelectDialog::dayChosen);
+    days_->installEventFilter(this);
     days_->setFocus();
+
+    // Back where the last selection left off: its day, the focus on its pairing.
+    const int remembered = days_->findData(doc_.lastPairing.day);
+    if (remembered >= 0) {
+        days_->setCurrentIndex(remembered);
+        if (QCheckBox* box = offeredBox()) box->setFocus();
+    }
+}
+
+bool PairingSelectDialog::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == days_ && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Tab &&
+        static_cast<QKeyEvent*>(event)->modifiers() == Qt::NoModifier) {
+        if (QCheckBox* box = offeredBox()) {
+            box->setFocus(Qt::TabFocusReason);
+            return true;
+        }
+    }
+    return RzkDialog::eventFilter(watched, event);
+}
+
+// The remembered pairing when it is on this day and can be chosen, else the
+// first one that can.
+void PairingSelectDialog::offerPairing(int row) {
+    offered_ = 0;
+    const int count = pairingCount();
+    const auto choosable = [this](int r) {
+        return PairingChoosable(purpose_, doc_.season->day(day_)[static_cast<std::size_t>(r - 1)]);
+    };
+    if (row >= 1 && row <= count && choosable(row)) {
+        offered_ = row;
+    } else {
+        for (int r = 1; r <= count && offered_ == 0; ++r)
+            if (choosable(r)) offered_ = r;
+    }
+    if (offered_ > 0) scroller_->bringIntoView(offered_);
+}
+
+QCheckBox* PairingSelectDialog::offeredBox() const {
+    const int screenRow = offered_ - scroller_->firstRow();
+    if (offered_ == 0 || screenRow < 0 || screenRow >= kVisibleRows) return nullptr;
+    QCheckBox* box = boxes_[screenRow];
+    return box->isEnabled() ? box : nullptr;
 }
 
 int PairingSelectDialog::pairingCount() const {
@@ -95,6 +140,7 @@ void PairingSelectDialog::dayChosen(int index) {
     scroller_->reset();
     scroller_->setScrollable(pairingCount() > kVisibleRows);
     showRows(scroller_->firstRow());
+    offerPairing(day_ == doc_.lastPairing.day ? doc_.lastPairing.index + 1 : 0);
 }
 
 void PairingSelectDialog::showRows(int firstRow) {
@@ -126,6 +172,8 @@ void PairingSelectDialog::chosen(int screenRow) {
     // The row's place in the day's list names the pairing, never its team names.
     const PairingRef ref{day_, scroller_->rowAt(screenRow) - 1};
     if (!doc_.isOpen() || !PairingOf(*doc_.season, ref)) return;
+    doc_.lastPairing = {ref.day, ref.index};
+    offered_ = ref.index + 1;
     const bool confirmed = open_ && open_(ref);
     if (purpose_ != PairingPurpose::ScorerEntry) return;
     if (confirmed) MarkScorersEntered(doc_, ref);

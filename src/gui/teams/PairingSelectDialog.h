@@ -1,7 +1,9 @@
 #pragma once
 // Choosing a pairing of a planned match day for an event dialog. A click on a
 // row's check box runs the purpose's dialog for that pairing; the selection
-// stays open for the next one.
+// stays open for the next one. The day and pairing opened last are offered
+// again the next time, and Tab from the day list goes to the offered pairing,
+// the first one that can be chosen when the day is new.
 
 #include <QList>
 #include <array>
@@ -28,8 +30,13 @@ public:
     PairingSelectDialog(Document& doc, Services& services, PairingPurpose purpose, Open open,
                         QWidget* parent = nullptr);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void dayChosen(int index);
+    void offerPairing(int row);
+    QCheckBox* offeredBox() const;
     void showRows(int firstRow);
     void chosen(int screenRow);
     int pairingCount() const;
@@ -40,6 +47,7 @@ private:
     QComboBox* days_ = nullptr;
     RowScroller* scroller_ = nullptr;
     int day_ = 0;
+    int offered_ = 0;  // the pairing (1-based) Tab from the day list reaches; 0 = none
     QList<std::array<QLabel*, 4>> texts_;  // home, guest, home goals, guest goals
     QList<QCheckBox*> boxes_;
 };

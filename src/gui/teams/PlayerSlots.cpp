@@ -65,6 +65,13 @@ std::vector<PlayerSlot> PlayerSlots::read() const {
     return entries;
 }
 
+void FocusField(const PlayerSlots& home, const PlayerSlots& guest, const FieldAt& at) {
+    const PlayerSlots& team = at.side == 1 ? guest : home;
+    if (at.row < 0 || at.row >= team.count()) return;
+    QWidget* field = at.column == 0 ? static_cast<QWidget*>(team.list(at.row)) : team.edit(at.row);
+    field->setFocus(Qt::OtherFocusReason);
+}
+
 void PlayerSlots::picked(int slot) {
     QComboBox* list = lists_[static_cast<std::size_t>(slot)];
     if (list->currentIndex() < 0 || !storedShirt_ || storedShirt_(slot) != -1) return;

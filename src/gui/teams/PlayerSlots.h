@@ -38,6 +38,7 @@ public:
 
     QComboBox* list(int slot) const { return lists_[static_cast<std::size_t>(slot)]; }
     QLineEdit* edit(int slot) const { return edits_[static_cast<std::size_t>(slot)]; }
+    int count() const { return static_cast<int>(lists_.size()); }
 
 private:
     void picked(int slot);
@@ -48,6 +49,9 @@ private:
     StoredShirt storedShirt_;
     std::vector<QMetaObject::Connection> picks_;
 };
+
+// Puts the focus on the field a refusal points at (player list or number).
+void FocusField(const PlayerSlots& home, const PlayerSlots& guest, const FieldAt& at);
 
 // The stored entries of one team of a pairing: line-up or bench.
 template <std::size_t N>

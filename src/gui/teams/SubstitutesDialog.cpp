@@ -63,6 +63,7 @@ void SubstitutesDialog::confirm() {
     const Outcome outcome = StoreSubstitutes(doc_, input, services_.today());
     if (!outcome.ok()) {
         showNotice(*outcome.refusal);
+        if (outcome.at) FocusField(*home_, *guest_, *outcome.at);
         return;
     }
     showNotes(outcome);

@@ -49,6 +49,11 @@ void RowScroller::saveShown() const {
     if (save_) save_(first_);
 }
 
+void RowScroller::bringIntoView(int row) {
+    if (row < first_) bar_->setValue(row);
+    else if (row >= first_ + visible_) bar_->setValue(row - visible_ + 1);
+}
+
 void RowScroller::moved(int value) {
     if (value == first_) return;
     if (save_) save_(first_);

@@ -42,6 +42,8 @@ public:
     void setScrollable(bool on);
     // Hand the shown rows to save() (before the work list is read on OK).
     void saveShown() const;
+    // Scrolls as little as needed for row `row` (1-based) to be shown.
+    void bringIntoView(int row);
     // Screen row k (0-based) shows work list row firstRow() + k.
     int rowAt(int screenRow) const { return first_ + screenRow; }
 

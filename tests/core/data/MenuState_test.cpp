@@ -25,7 +25,7 @@ TEST(MenuState, StartStateHasOnlyTheNoSeasonCommandsAndResourceTexts) {
     EXPECT_EQ(m.text(113), "Tabelle &speichern");
     EXPECT_EQ(m.text(117), "&Beenden");
     EXPECT_EQ(m.text(151), "&Eingeben...");
-    EXPECT_EQ(m.text(115), "Druckausgabe...");
+    EXPECT_EQ(m.text(115), "&Druckausgabe...");
 }
 
 TEST(MenuState, StoreAfterNewTableGivesTheFollowUpBytes) {
@@ -58,7 +58,7 @@ TEST(MenuState, RestoreAppliesBytesAndRecordedTextsButLeavesPrintAlone) {
     EXPECT_EQ(loaded.text(113), "Tabelle &speichern...");
     EXPECT_EQ(loaded.text(117), "&Beenden...");
     EXPECT_EQ(loaded.text(151), "&Verwarnungen eingeben...");
-    EXPECT_EQ(loaded.text(115), "Druckausgabe...");
+    EXPECT_EQ(loaded.text(115), "&Druckausgabe...");
 }
 
 TEST(MenuState, ResetGraysEverySeasonCommand) {

@@ -111,7 +111,11 @@ TEST(SpectatorChart, ScaleFollowsTheBusiestDay) {
         const char* top;
     };
     const Case cases[] = {{0, 500, "100000"},      {100000, 500, "100000"},  {100001, 1000, "200000"},
-                          {200001, 1500, "300000"}, {400000, 2000, "400000"}, {400001, 0, ""}};
+                          {200001, 1500, "300000"}, {400000, 2000, "400000"},
+                          // Beyond the four scales: the busiest day rounded up to a round figure.
+                          {400001, 2500, "500000"}, {9 * 45000, 2500, "500000"},
+                          {600001, 4000, "800000"}, {1000000, 5000, "1000000"},
+                          {1000001, 6000, "1200000"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.most);
         LeagueTable t = Teams(4);  // six match days
@@ -141,7 +145,9 @@ TEST(SpectatorChart, SumsBeyondThirtyTwoBits) {
     EXPECT_EQ(chart.sums[0], 6'000'000'000);
     EXPECT_EQ(chart.sums[2], -4'000'000'000);
     EXPECT_EQ(chart.maximum, 6'000'000'000);
-    EXPECT_TRUE(chart.figure.curve.empty());
+    EXPECT_EQ(chart.spectatorsPerPixel, 30'000'000);
+    EXPECT_EQ(chart.figure.scaleLabels[4], "6000000000");
+    EXPECT_EQ(chart.figure.curve[1], (ChartPoint{90, -200}));
 }
 
 TEST(SpectatorChart, DayAxisByNumberOfTeams) {
@@ -153,9 +159,10 @@ TEST(SpectatorChart, DayAxisByNumberOfTeams) {
         std::vector<int> xs;
     };
     const Case cases[] = {
-        {18, 34, {"0.", "6.", "12.", "18.", "24.", "30.", "36."}, 12, {}},
+        {18, 34, {"0.", "6.", "11.", "17.", "23.", "28.", "34."}, 12, {}},  // ends at the last day
         {40, 78, {"0.", "13.", "26.", "39.", "52.", "65.", "78."}, 12, {}},
-        {3, 4, {"0.", "1.", "2.", "3.", "4.", "5.", "6."}, 12, {0, 135, 270, 405, 540}},
+        {3, 4, {"0.", "", "", "2.", "", "", "4."}, 12, {0, 135, 270, 405, 540}},
+        {4, 6, {"0.", "1.", "2.", "3.", "4.", "5.", "6."}, 12, {0, 90, 180}},
         {2, 2, {"0.", "", "", "1.", "", "", "2."}, 6, {0, 270, 540}},
         {1, 0, {"0.", "", "", "1.", "", "", "2."}, 6, {}},
         {0, 0, {"0.", "", "", "1.", "", "", "2."}, 6, {}},

@@ -129,7 +129,7 @@ TEST(MatchScorers, RowsShowScoresScorerInHisTeamsColumnAndMinute) {
     EXPECT_EQ(list->homeGoals, "0");
     EXPECT_EQ(list->guestGoals, "2");
     EXPECT_EQ(list->rows[0], (MatchGoalRow{"1", "0", "Heim", "", "12"}));
-    EXPECT_EQ(list->rows[1], (MatchGoalRow{"2", "0", "", "Pech", "30"}));  // own goal
+    EXPECT_EQ(list->rows[1], (MatchGoalRow{"2", "0", "", "Pech (ET)", "30"}));  // own goal, marked
     EXPECT_EQ(list->rows[2], (MatchGoalRow{"2", "1", "", "", "44"}));      // no scorer
     EXPECT_EQ(list->rows[3], (MatchGoalRow{"2", "2", "", "Gast", ""}));    // no minute
     for (std::size_t k = 4; k < list->rows.size(); ++k) EXPECT_EQ(list->rows[k], MatchGoalRow{}) << k;

@@ -127,7 +127,7 @@ TEST(AttendanceChartDialog, DrawsOnePointPerMatchDayAndLabelsBothAxes) {
          {"0.", "", "", "1.", "", "", "2."},
          {{0, 0}, {270, -150}, {540, 0}}},
         {18, {{34, 399999}}, {"80000", "160000", "240000", "320000", "400000"},
-         {"0.", "6.", "12.", "18.", "24.", "30.", "36."}, {{524, 0}, {540, -199}}},
+         {"0.", "6.", "11.", "17.", "23.", "28.", "34."}, {{524, 0}, {540, -199}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.teams);
@@ -149,15 +149,23 @@ TEST(AttendanceChartDialog, DrawsOnePointPerMatchDayAndLabelsBothAxes) {
     }
 }
 
-TEST(AttendanceChartDialog, NoCurveBeyondTheLargestScaleOrWithoutMatchDays) {
-    for (const auto& [teams, number] : {std::pair{4, 400001}, std::pair{1, 1000}}) {
-        Document doc = test::SeasonOf(teams);
-        test::PutMatch(*doc.season, 1, 1, teams > 1 ? 2 : 1, {}).spectators = number;
-        test::ScriptedServices scripted;
-        AttendanceChartDialog dialog(doc, scripted.services);
-        dialog.show();
-        EXPECT_EQ(Render(dialog, 98).redPixels(), 0) << teams;
-    }
+// Nine well-attended games in one day: the scale grows to hold them.
+TEST(AttendanceChartDialog, ABusyDayWidensTheScaleAndNoMatchDaysDrawNoCurve) {
+    Document busy = test::NewSeason(18);
+    for (int k = 0; k < 9; ++k) test::PutMatch(*busy.season, 1, 1, 2, {}).spectators = 50000;
+    test::ScriptedServices scripted;
+    AttendanceChartDialog chart(busy, scripted.services);
+    chart.show();
+    EXPECT_EQ(Texts(chart, 13, 17), (QStringList{"100000", "200000", "300000", "400000", "500000"}));
+    const Rendered r = Render(chart, 98);
+    EXPECT_GT(r.redPixels(), 0);
+    EXPECT_EQ(r.at(15, -180), kRed);  // day 1 at 450000 of 500000
+
+    Document none = test::SeasonOf(1);
+    test::PutMatch(*none.season, 1, 1, 1, {}).spectators = 1000;
+    AttendanceChartDialog empty(none, scripted.services);
+    empty.show();
+    EXPECT_EQ(Render(empty, 98).redPixels(), 0);
 }
 
 }  // namespace

@@ -66,7 +66,7 @@ TEST(MatchScorerListDialog, ShowsThePairingAndScrollsByKeyboard) {
     ASSERT_EQ(QApplication::focusWidget(), bar);
     f.key(Qt::Key_End);
     EXPECT_EQ(f.row(0), QStringList({"16.", "16", "0", "Jung", "", ""}));
-    EXPECT_EQ(f.row(1), QStringList({"17.", "17", "0", "", "Alt", "90"}));
+    EXPECT_EQ(f.row(1), QStringList({"17.", "17", "0", "", "Alt (ET)", "90"}));  // an own goal, marked
     EXPECT_EQ(f.row(2), QStringList({"18.", "", "", "", "", ""}));
     EXPECT_EQ(f.row(4)[0], "20.");
     f.key(Qt::Key_PageUp);

@@ -49,7 +49,7 @@ Document TwentyFiveScorers() {
 
 TEST(SeasonScorerListDialog, EmptySeasonShowsRankLabelsOnly) {
     RankingFixture<SeasonScorerListDialog> f(test::NewSeason(4));
-    EXPECT_EQ(f.dialog->windowTitle(), "Torschuetzenliste der Saison");
+    EXPECT_EQ(f.dialog->windowTitle(), "Torschützenliste der Saison");
     EXPECT_EQ(f.text(9), "Liga");
     EXPECT_EQ(f.row(0), QStringList({"1.", "", "", ""}));
     EXPECT_EQ(f.row(9), QStringList({"10.", "", "", ""}));
@@ -92,7 +92,7 @@ Document TwoDays() {
 TEST(DayScorerListDialog, ChosenByKeyboardAndBackToRankOneOnAnotherDay) {
     RankingFixture<DayScorerListDialog> f(TwoDays());
     auto* days = f.dialog->template control<QComboBox>(10);
-    EXPECT_EQ(f.dialog->windowTitle(), "Torschuetzenliste eines Spieltages");
+    EXPECT_EQ(f.dialog->windowTitle(), "Torschützenliste eines Spieltages");
     ASSERT_EQ(days->count(), 2);
     EXPECT_EQ(days->itemText(0), "3");
     EXPECT_EQ(days->itemText(1), "5");

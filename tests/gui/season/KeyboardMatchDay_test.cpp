@@ -44,11 +44,11 @@ TEST(KeyboardMatchDay, EighteenTeamsArePlannedAndPlayedWithKeysOnly) {
     Press(Qt::Key_Space, Qt::NoModifier, 16);  // T02–T03 ... T16–T17, the cursor moving on by itself
     ASSERT_EQ(plan.control<QListWidget>(9)->count(), 0);
 
-    Press(Qt::Key_Tab, Qt::NoModifier, 21);  // past the twenty slots to the first tip
+    ASSERT_EQ(QApplication::focusWidget(), plan.control<QWidget>(31));  // the last team placed: the first tip
     Type("2");
     Press(Qt::Key_Tab);
     Type("1");
-    Press(Qt::Key_Tab, Qt::NoModifier, 15);  // to the tips of row 9
+    Press(Qt::Key_Tab, Qt::NoModifier, 31);  // row by row to the tips of row 9
     Type("0");
     Press(Qt::Key_Tab);
     Type("0");

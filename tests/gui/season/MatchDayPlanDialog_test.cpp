@@ -194,13 +194,40 @@ TEST(MatchDayPlanDialog, CursorKeysOnlyMoveSpaceAndReturnPlace) {
     EXPECT_TRUE(f.dialog->isVisible());  // Return placed a team, it did not press "&Ok"
     EXPECT_TRUE(f.scripted.messages.shown.empty()) << f.scripted.messages.lastText();
 
-    // With the list emptied, Return still does not confirm.
-    Press(Qt::Key_Return, Qt::NoModifier, 3);
-    EXPECT_TRUE(f.choiceNames().isEmpty());
+    // The last team placed, the tips are next.
+    Press(Qt::Key_Return, Qt::NoModifier, 2);
+    EXPECT_EQ(QApplication::focusWidget(), f.choice());
     Press(Qt::Key_Return);
+    EXPECT_TRUE(f.choiceNames().isEmpty());
+    EXPECT_EQ(QApplication::focusWidget(), f.dialog->control<QWidget>(31));
     EXPECT_TRUE(f.dialog->isVisible());
     EXPECT_TRUE(f.scripted.messages.shown.empty()) << f.scripted.messages.lastText();
     EXPECT_FALSE(f.doc.modified);
+}
+
+// Type-ahead searches the whole list from the top, a blank typed at once
+// belongs to the name, and Return places the team found.
+TEST(MatchDayPlanDialog, TypedNamesWithBlanksPlaceTheRightTeams) {
+    PlanFixture f(NewSeason({"FC Bayern", "Fortuna Düsseldorf", "FC Augsburg", "Hertha BSC", "FC Köln",
+                             "1. FC Union"}));
+    f.day()->setFocus();
+    Press(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), f.choice());
+    Press(Qt::Key_End);  // the search starts at the top whatever the cursor
+    for (const char* name : {"FC A", "Fortuna", "hert", "FC K"}) {
+        test::Type(QString::fromUtf8(name));
+        Press(Qt::Key_Return);
+    }
+    EXPECT_EQ(f.dialog->slotTeam(11), "FC Augsburg");
+    EXPECT_EQ(f.dialog->slotTeam(12), QString::fromUtf8("Fortuna Düsseldorf"));
+    EXPECT_EQ(f.dialog->slotTeam(13), "Hertha BSC");
+    EXPECT_EQ(f.dialog->slotTeam(14), QString::fromUtf8("FC Köln"));
+    // A blank on its own places the team under the cursor.
+    test::Type(QStringLiteral("1"));
+    QTest::qWait(QApplication::keyboardInputInterval() + 50);
+    Press(Qt::Key_Space);
+    EXPECT_EQ(f.dialog->slotTeam(15), "1. FC Union");
+    EXPECT_FALSE(f.choiceNames().contains("1. FC Union"));
 }
 
 TEST(MatchDayPlanDialog, TabRunsThroughDayListSlotsTipsAndButtonsWithoutEmptyingSlots) {
@@ -209,8 +236,10 @@ TEST(MatchDayPlanDialog, TabRunsThroughDayListSlotsTipsAndButtonsWithoutEmptying
     Press(Qt::Key_Tab);
     ASSERT_EQ(QApplication::focusWidget(), f.choice());
     Press(Qt::Key_Space, Qt::NoModifier, 2);  // entering the list put the cursor on its first team
+    // Row by row: home and guest slot, then that pairing's tips.
     QList<QWidget*> expected;
-    for (int id = 11; id <= 50; ++id) expected << f.dialog->control<QWidget>(id);
+    for (int r = 0; r < 10; ++r)
+        for (int id : {11 + 2 * r, 12 + 2 * r, 31 + 2 * r, 32 + 2 * r}) expected << f.dialog->control<QWidget>(id);
     expected << f.button(1) << f.button(2) << f.button(998);  // "&Weiter..." is disabled
     for (QWidget* next : expected) {
         Press(Qt::Key_Tab);
@@ -247,7 +276,7 @@ TEST(MatchDayPlanDialog, OkRefusesBadEntriesAndWritesNothing) {
         {"no team placed", "2", {}, 0, "", "Bitte überprüfen Sie die Spielpaarungen!"},
         {"day above 78", "79", {"T01", "T02"}, 0, "", "Spieltag außerhalb des gültigen Bereichs!"},
         {"a row with one team", "2", {"T01", "T02", "T03"}, 0, "", "Bitte überprüfen Sie die Spielpaarungen!"},
-        {"a tip not a number", "2", {"T01", "T02"}, 32, "x", "Bitte überprüfen Sie die Ergebnistips!"},
+        {"a tip not a number", "2", {"T01", "T02"}, 32, "x", "Bitte überprüfen Sie die Ergebnistipps!"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -329,7 +358,7 @@ TEST(MatchDayPlanDialog, WeiterRefusalKeepsTheFirstPage) {
     f.chooseAll(FirstPageTeams());
     QTest::keyClicks(f.tip(35), "-");
     f.button(8)->click();
-    EXPECT_EQ(f.scripted.messages.texts(), std::vector<std::string>{"Bitte überprüfen Sie die Ergebnistips!"});
+    EXPECT_EQ(f.scripted.messages.texts(), std::vector<std::string>{"Bitte überprüfen Sie die Ergebnistipps!"});
     EXPECT_FALSE(f.dialog->onSecondPage());
     EXPECT_EQ(f.dialog->slotTeam(30), "T20");
     EXPECT_TRUE(f.button(8)->isEnabled());

@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
 #include <QTableWidget>
 #include <QTest>
 
@@ -100,6 +101,54 @@ TEST(CrossTableDialog, HomeRowsGuestColumnsInStandingsOrder) {
     EXPECT_EQ(Row(grid, 2), QStringList({"", "", "", "2:0"}));
 }
 
+// The widest text of a grid column.
+int TextWidth(QTableWidget* grid, int column) {
+    int widest = 0;
+    for (int r = 0; r < grid->rowCount(); ++r)
+        if (const QTableWidgetItem* item = grid->item(r, column))
+            widest = std::max(widest, grid->fontMetrics().horizontalAdvance(item->text()));
+    return widest;
+}
+
+// Each grid asks for room for all 18 rows and every column shown; the dialog
+// takes that room as far as the screen allows and stays resizable. The venue
+// tables leave out the other venue's games and the trend.
+TEST(SeasonAnalysisDialogs, SizedToTheirContentWithinTheScreen) {
+    Document doc = test::NewSeason(18);
+    test::PutPairings(doc, 1, {{1, 2}});
+    ASSERT_TRUE(EnterResults(doc, {1, {{"2", "1"}}}, Date{2, 8, 2026}).ok());
+    test::ScriptedServices scripted;
+    StandingsAfterDayDialog after(doc, scripted.services);
+    HomeAwayTableDialog venues(doc, scripted.services);
+    CrossTableDialog cross(doc, scripted.services);
+    for (RzkDialog* dialog : std::initializer_list<RzkDialog*>{&after, &venues, &cross}) {
+        SCOPED_TRACE(dialog->windowTitle().toStdString());
+        const QSize screen = dialog->screen()->availableGeometry().size();
+        EXPECT_EQ(dialog->size(), dialog->sizeHint().boundedTo(screen * 9 / 10));
+        EXPECT_LT(dialog->minimumSizeHint().height(), dialog->size().height());
+        for (auto* grid : dialog->findChildren<QTableWidget*>()) {
+            ASSERT_EQ(grid->rowCount(), 18);
+            int rows = grid->horizontalHeader()->height();
+            rows += grid->rowCount() * grid->fontMetrics().height();
+            int columns = grid->verticalHeader()->isVisible() ? grid->verticalHeader()->sizeHint().width() : 0;
+            for (int c = 0; c < grid->columnCount(); ++c)
+                if (!grid->isColumnHidden(c))
+                    columns += std::max(TextWidth(grid, c), grid->horizontalHeader()->sectionSizeHint(c));
+            EXPECT_GE(grid->sizeHint().height(), rows);
+            EXPECT_GE(grid->sizeHint().width(), columns);
+        }
+    }
+    auto* home = venues.control<QTableWidget>(30);
+    auto* away = venues.control<QTableWidget>(31);
+    EXPECT_TRUE(home->isColumnHidden(4));   // "Auswärts"
+    EXPECT_FALSE(home->isColumnHidden(3));
+    EXPECT_TRUE(away->isColumnHidden(3));   // "Heim"
+    EXPECT_FALSE(away->isColumnHidden(4));
+    EXPECT_TRUE(home->isColumnHidden(10));  // "Tendenz"
+    EXPECT_TRUE(away->isColumnHidden(10));
+    EXPECT_FALSE(after.control<QTableWidget>(30)->isColumnHidden(10));
+}
+
 TEST(PlaceCurveDialog, TeamsChosenByKeyboardAndZonesShadedAfterTheSettings) {
     Document doc = Season();
     doc.season->header.relegated = 1;
@@ -135,6 +184,10 @@ TEST(PlaceCurveDialog, TeamsChosenByKeyboardAndZonesShadedAfterTheSettings) {
     EXPECT_EQ(image.pixelColor(x, static_cast<int>(chart->pointOf(1, 4).y())), PlaceChart::relegationZoneColour());
     EXPECT_NE(image.pixelColor(x, static_cast<int>(chart->pointOf(1, 2).y())), PlaceChart::leaderZoneColour());
     EXPECT_NE(image.pixelColor(x, static_cast<int>(chart->pointOf(1, 3).y())), PlaceChart::relegationZoneColour());
+
+    // The legend lies right of the plot, clear of every curve and zone.
+    EXPECT_GT(chart->legendLeft(), chart->pointOf(chart->days(), 1).x() + PlaceChart::kMargin / 2.0);
+    EXPECT_LT(chart->legendLeft(), chart->width());
 }
 
 }  // namespace

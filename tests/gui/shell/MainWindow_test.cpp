@@ -18,6 +18,7 @@
 #include <QTimer>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <set>
 
@@ -66,7 +67,7 @@ const MenuRow kStartMenu[] = {
     {112, "Tabelle &laden...", true},
     {113, "Tabelle &speichern", false},
     {114, "Tabelle speichern &unter...", false},
-    {115, "Druckausgabe...", true},
+    {115, "&Druckausgabe...", true},
     {116, "&Vorgaben...", false},
     {117, "&Beenden", true},
     {118, "Neue S&aison...", false},
@@ -183,9 +184,9 @@ TEST_F(MainWindowTest, MenuHasEveryPopupInOrder) {
                   "&Bearbeiten: cmdUndo cmdRedo",
                   "&Spieltag: cmd121 cmd122 - cmd123 - cmd124",
                   "&Tabelle: cmd131 - cmd132 - cmd133 cmd134 cmd135 cmd136 - cmd137",
-                  "&Mannschaft: cmd141 - cmd142 - cmd143",
+                  "&Mannschaft: cmd141 - cmd142 - cmd143 - cmd144",
                   "&Verwarnungen: cmd151",
-                  QString::fromUtf8("St&atistik: cmd161 Torschützen &anzeigen{cmd1621,cmd1622,cmd1623} "
+                  QString::fromUtf8("St&atistik: cmd161 &Torschützen anzeigen{cmd1621,cmd1622,cmd1623} "
                                     "cmd163 - cmd164 cmd165 - cmd166 - cmd167 - cmd168"),
                   "&Info: cmd171",
               }));
@@ -194,6 +195,62 @@ TEST_F(MainWindowTest, MenuHasEveryPopupInOrder) {
     ASSERT_EQ(right->actions().size(), 1);
     EXPECT_EQ(describe(right->actions().at(0)->menu()),
               QStringLiteral("&Hilfe: cmd181 cmd182 - cmd183"));
+}
+
+// Every entry of every menu, and every menu of the bar, has its own Alt
+// letter: before and after a season is loaded, whatever entries the menus hold.
+TEST_F(MainWindowTest, EveryMenuEntryHasAUniqueAltLetter) {
+    const auto letterOf = [](const QString& text) -> QChar {
+        for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+            if (text[i] != QLatin1Char('&')) continue;
+            if (text[i + 1] == QLatin1Char('&')) {
+                ++i;
+                continue;
+            }
+            return text[i + 1].toLower();
+        }
+        return QChar();
+    };
+    std::function<void(const QString&, const QList<QAction*>&)> check =
+        [&](const QString& where, const QList<QAction*>& actions) {
+            std::map<QChar, QString> taken;
+            for (QAction* a : actions) {
+                if (a->isSeparator() || !a->isVisible()) continue;
+                const QChar letter = letterOf(a->text());
+                EXPECT_FALSE(letter.isNull()) << ss(where) << ": no Alt letter in " << ss(a->text());
+                if (!letter.isNull()) {
+                    const auto [it, fresh] = taken.emplace(letter, a->text());
+                    EXPECT_TRUE(fresh) << ss(where) << ": " << ss(a->text()) << " and " << ss(it->second)
+                                       << " share " << ss(QString(letter));
+                }
+                if (a->menu()) check(a->text(), a->menu()->actions());
+            }
+        };
+    const auto checkAll = [&] {
+        QList<QAction*> bar = window->menuBar()->actions();
+        if (auto* right = qobject_cast<QMenuBar*>(window->menuBar()->cornerWidget(Qt::TopRightCorner)))
+            bar += right->actions();
+        check(QStringLiteral("Menüleiste"), bar);
+    };
+    checkAll();
+    ASSERT_TRUE(window->loadFile(qs(tableFile("geladen.tab"))));
+    checkAll();
+}
+
+// The match report needs a planned day, and leaves the stored menu bytes alone.
+TEST_F(MainWindowTest, MatchReportFollowsThePlannedDays) {
+    EXPECT_EQ(action(cmd::MatchReport)->text(), QStringLiteral("&Spielbericht..."));
+    EXPECT_FALSE(action(cmd::MatchReport)->isEnabled());
+    ASSERT_TRUE(window->loadFile(qs(tableFile("ohne.tab"))));
+    EXPECT_FALSE(action(cmd::MatchReport)->isEnabled());
+    const std::string planned = tableFile("geplant.tab", [](Document& d) {
+        MatchEntry pairing;
+        pairing.homeTeam = 1;
+        pairing.guestTeam = 2;
+        d.season->day(3).push_back(pairing);
+    });
+    ASSERT_TRUE(window->loadFile(qs(planned)));
+    EXPECT_TRUE(action(cmd::MatchReport)->isEnabled());
 }
 
 // The menus are reached from the keyboard, the help menu at the right too.
@@ -326,8 +383,8 @@ TEST_F(MainWindowTest, MenuStateSurvivesSaveAndLoad) {
 // reach the stored menu bytes.
 TEST_F(MainWindowTest, SeasonOpenCommandsNeedOnlyAnOpenSeason) {
     const std::pair<int, const char*> texts[] = {
-        {124, "Spielplan erstellen..."}, {133, "Tabelle nach Spieltag..."},
-        {134, "Heim- und Auswärtstabelle..."}, {135, "Kreuztabelle..."}, {136, "Tabellenverlauf..."},
+        {124, "&Spielplan erstellen..."}, {133, "&Tabelle nach Spieltag..."},
+        {134, "&Heim- und Auswärtstabelle..."}, {135, "&Kreuztabelle..."}, {136, "Tabellen&verlauf..."},
         {137, "Saison &prüfen..."}};
     for (auto [c, text] : texts) {
         EXPECT_EQ(action(c)->text(), QString::fromUtf8(text)) << c;

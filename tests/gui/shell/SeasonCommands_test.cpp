@@ -74,8 +74,8 @@ TEST_F(SeasonCommandsTest, EveryCommandOpensItsDialog) {
         {cmd::RemainingFixtures, "Restliche Begegnungen zweier Mannschaften"},
         {cmd::GeneralStats, "Allgemeine Statistik und Informationen zur Liga"},
         {cmd::Qualification, "Qualifikationen und Absteiger"},
-        {cmd::ScorersSeason, "Torschuetzenliste der Saison"},
-        {cmd::ScorersDay, "Torschuetzenliste eines Spieltages"},
+        {cmd::ScorersSeason, "Torschützenliste der Saison"},
+        {cmd::ScorersDay, "Torschützenliste eines Spieltages"},
         {cmd::GoalChart, "Torverteilung über 90 Minuten"},
         {cmd::SpectatorChart, "Zuschauerverteilung über die Saison"},
         {cmd::Squad, "Mannschaftskader eingeben"},
@@ -84,6 +84,7 @@ TEST_F(SeasonCommandsTest, EveryCommandOpensItsDialog) {
         {cmd::Cautions, "Spielpaarung auswählen"},
         {cmd::EnterScorers, "Spielpaarung auswählen"},
         {cmd::ScorersMatch, "Spielpaarung auswählen"},
+        {cmd::MatchReport, "Spielpaarung auswählen"},
     };
     for (const auto& [command, caption] : commands) {
         EXPECT_EQ(RunModal([&, command = command] { window->runCommand(command); }), QString::fromUtf8(caption))
@@ -101,6 +102,30 @@ TEST_F(SeasonCommandsTest, LineUpCommandLeadsThroughThePairingSelection) {
         inner = RunModal([&] { select.findChild<QCheckBox*>(QStringLiteral("c62"))->click(); });
     });
     EXPECT_EQ(inner, QStringLiteral("Mannschaftsaufstellung festlegen"));
+    EXPECT_FALSE(window->document().modified);
+}
+
+// The match report comes from the menu by keys: Alt+M, S, the day, Tab to
+// the pairing, Space; the next time the selection starts at that pairing.
+TEST_F(SeasonCommandsTest, MatchReportCommandLeadsThroughThePairingSelectionByKeys) {
+    window->show();
+    QApplication::setActiveWindow(window.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    QString inner;
+    RunModal([&] { window->runCommand(cmd::MatchReport); }, [&](QDialog& select) {
+        QApplication::setActiveWindow(&select);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&select));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), select.findChild<QCheckBox*>(QStringLiteral("c62")));
+        inner = RunModal([&] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space); });
+    });
+    EXPECT_EQ(inner, QStringLiteral("Spielbericht"));
+    RunModal([&] { window->runCommand(cmd::Substitution); }, [&](QDialog& select) {
+        EXPECT_EQ(select.findChild<QComboBox*>(QStringLiteral("c10"))->currentText(), "1");
+        EXPECT_EQ(select.focusWidget(), select.findChild<QCheckBox*>(QStringLiteral("c62")));
+    });
     EXPECT_FALSE(window->document().modified);
 }
 

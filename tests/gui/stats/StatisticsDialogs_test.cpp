@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <array>
 #include <QComboBox>
 #include <QImage>
 #include <QLabel>
@@ -74,6 +75,36 @@ TEST(GeneralStatisticsDialog, AfterAPlayedGame) {
     EXPECT_EQ(Text(dialog, 39), "0");
     EXPECT_TRUE(Marked(dialog, 31));
     EXPECT_TRUE(Marked(dialog, 33));
+}
+
+// The top-scoring game reads "home – guest 3:1" on one line, the names whole
+// and apart, however long they are.
+TEST(GeneralStatisticsDialog, TheRecordGamesReadAsHomeDashGuestAndScore) {
+    Document doc = test::NewSeason({"FC Schalke 04", "Hannover 96", "T3", "T4"});
+    test::PutPairings(doc, 1, {{1, 2}});
+    ASSERT_TRUE(EnterResults(doc, {1, {{"4", "3"}}}, Date{2, 8, 2026}).ok());
+    doc.season->day(1)[0].spectators = 61000;
+    test::ScriptedServices scripted;
+    GeneralStatisticsDialog dialog(doc, scripted.services);
+    Activate(dialog);
+    for (const auto [home, guest, homeGoals, guestGoals] : {std::array{15, 16, 17, 18}, std::array{22, 23, 0, 0}}) {
+        QLabel* h = dialog.control<QLabel>(home);
+        QLabel* g = dialog.control<QLabel>(guest);
+        EXPECT_EQ(h->text(), "FC Schalke 04");
+        EXPECT_EQ(g->text(), "Hannover 96");
+        const QRect hr(h->mapTo(&dialog, QPoint()), h->size());
+        const QRect gr(g->mapTo(&dialog, QPoint()), g->size());
+        EXPECT_GE(hr.width(), h->fontMetrics().horizontalAdvance(h->text()));
+        EXPECT_GE(gr.width(), g->fontMetrics().horizontalAdvance(g->text()));
+        EXPECT_GT(gr.left(), hr.right() + h->fontMetrics().horizontalAdvance(QStringLiteral(" – ")) / 2);
+        EXPECT_EQ(hr.center().y(), gr.center().y());
+        if (!homeGoals) continue;
+        QLabel* score = dialog.control<QLabel>(homeGoals);
+        EXPECT_EQ(score->text(), "4");
+        EXPECT_EQ(dialog.control<QLabel>(guestGoals)->text(), "3");
+        EXPECT_GT(score->mapTo(&dialog, QPoint()).x(), gr.right());
+        EXPECT_EQ(QRect(score->mapTo(&dialog, QPoint()), score->size()).center().y(), gr.center().y());
+    }
 }
 
 TEST(RemainingFixturesDialog, ChoosingTeamsByKeyFillsBothHalves) {

@@ -176,7 +176,7 @@ TEST(LineUpDialog, SubstitutesButtonStoresTheLineUpAsAConfirmedChange) {
     f.fill();
     Select(f.guest(11), "B1");  // twice
     QPushButton* substitutes = f.dialog->control<QPushButton>(82);
-    EXPECT_EQ(substitutes->text(), "Auswechselspieler...");
+    EXPECT_EQ(substitutes->text(), "Aus&wechselspieler...");
     EXPECT_FALSE(WithModal<SubstitutesDialog>([&] { substitutes->click(); }, [](SubstitutesDialog&) {}));
     EXPECT_EQ(f.env.messages.texts(), (std::vector<std::string>{kCheckLineUpText}));
 
@@ -231,15 +231,20 @@ TEST(SubstitutesDialog, ChecksInOrderThenWrites) {
     EXPECT_EQ(s.focusWidget(), home1);
     for (int i = 1; i <= 5; ++i) Select(s.control<QComboBox>(10 + i), QStringLiteral("E%1").arg(11 + i));
     for (int i = 1; i <= 4; ++i) Select(s.control<QComboBox>(30 + i), QStringLiteral("B%1").arg(11 + i));
+    // Each refusal puts the focus on the first field at fault.
     QPushButton* ok = s.control<QPushButton>(1);
     ok->click();
+    EXPECT_EQ(s.focusWidget(), s.control<QComboBox>(35));
     Select(home1, "E3");
     ok->click();
+    EXPECT_EQ(s.focusWidget(), s.control<QComboBox>(35));
     Select(s.control<QComboBox>(35), "B16");
     ok->click();
+    EXPECT_EQ(s.focusWidget(), home1);
     Select(home1, "E12");
     s.control<QLineEdit>(22)->setText("4");
     ok->click();
+    EXPECT_EQ(s.focusWidget(), s.control<QLineEdit>(22));
     EXPECT_EQ(f.env.messages.texts(), (std::vector<std::string>{kCheckEntriesHint, kCheckEntriesHint,
                                                                 kSubstituteInLineUpText, kShirtOfLineUpText}));
     EXPECT_EQ(f.pairing(0).homeSide.bench[0], 0);

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -13,6 +14,7 @@
 #include <QTest>
 
 #include "gui/season/NewSeason.h"
+#include "gui/season/Typing.h"
 #include "gui/widgets/ScriptedServices.h"
 
 namespace rzk {
@@ -62,6 +64,71 @@ struct SelectFixture {
     QString text(int id) const { return dialog->control<QLabel>(id)->text(); }
     void choose(const QString& day) { days()->setCurrentIndex(days()->findText(day)); }
 };
+
+// The next selection starts at the day and pairing opened last, its box
+// focused, so Space opens it again; scrolled into view if need be.
+TEST(PairingSelectDialog, RemembersTheLastPairingWhileTheProgramRuns) {
+    Document doc = Season();
+    test::ScriptedServices env;
+    std::vector<PairingRef> opened;
+    const auto open = [&opened](const PairingRef& ref) {
+        opened.push_back(ref);
+        return true;
+    };
+    {
+        PairingSelectDialog first(doc, env.services, PairingPurpose::LineUp, open);
+        test::ShowActive(&first);
+        test::Press(Qt::Key_Down);  // day 1
+        test::Press(Qt::Key_Tab);
+        test::Press(Qt::Key_Tab);
+        test::Press(Qt::Key_Space);  // pairing 2
+        first.accept();
+    }
+    EXPECT_EQ(doc.lastPairing.day, 1);
+    EXPECT_EQ(doc.lastPairing.index, 1);
+    PairingSelectDialog next(doc, env.services, PairingPurpose::Substitutions, open);
+    test::ShowActive(&next);
+    EXPECT_EQ(next.control<QComboBox>(10)->currentText(), "1");
+    EXPECT_EQ(QApplication::focusWidget(), next.control<QCheckBox>(62));
+    test::Press(Qt::Key_Space);
+    EXPECT_EQ(opened, (std::vector<PairingRef>{{1, 1}, {1, 1}}));
+    next.accept();
+
+    doc.lastPairing = {1, 11};  // pairing 12: scrolled to
+    PairingSelectDialog far(doc, env.services, PairingPurpose::LineUp, open);
+    far.show();
+    EXPECT_EQ(far.control<QLabel>(51)->text(), "3.");
+    EXPECT_EQ(far.focusWidget(), far.control<QCheckBox>(70));
+}
+
+// Cautions: Tab from the day reaches the first pairing with both line-ups,
+// never "&Ok" with nothing chosen.
+TEST(PairingSelectDialog, TabFromTheDayReachesTheFirstChoosablePairing) {
+    Document doc = Season();
+    test::ScriptedServices env;
+    std::vector<PairingRef> opened;
+    PairingSelectDialog dialog(doc, env.services, PairingPurpose::Cautions, [&opened](const PairingRef& ref) {
+        opened.push_back(ref);
+        return true;
+    });
+    test::ShowActive(&dialog);
+    test::Press(Qt::Key_Down);
+    test::Press(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), dialog.control<QCheckBox>(64));  // T07-T08
+    test::Press(Qt::Key_Space);
+    EXPECT_EQ(opened, (std::vector<PairingRef>{{1, 3}}));
+
+    // Below the shown rows: scrolled into view.
+    MatchEntry& fifteenth = doc.season->day(3)[14];
+    fifteenth.homeSide.lineup[0] = fifteenth.guestSide.lineup[0] = 1;
+    dialog.control<QComboBox>(10)->setFocus();
+    test::Press(Qt::Key_Down);  // day 3
+    test::Press(Qt::Key_Tab);
+    EXPECT_EQ(dialog.control<QLabel>(51)->text(), "6.");
+    EXPECT_EQ(QApplication::focusWidget(), dialog.control<QCheckBox>(70));
+    test::Press(Qt::Key_Space);
+    EXPECT_EQ(opened.back(), (PairingRef{3, 14}));
+}
 
 TEST(PairingSelectDialog, PlannedDaysAndScrolledRows) {
     SelectFixture f(PairingPurpose::LineUp);

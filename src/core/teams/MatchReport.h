@@ -1,0 +1,75 @@
+#pragma once
+// A whole match of one pairing in one confirmation: line-ups, bench,
+// substitutions, cards, goals and spectators. Each part is checked and
+// written by its own operation, in the order they build on each other, on a
+// copy of the season; only when every part passes does the copy replace the
+// season, with one date stamp and one modified flag.
+
+#include <array>
+#include <optional>
+#include <string>
+
+#include "core/data/DateStamp.h"
+#include "core/data/Document.h"
+#include "core/data/Notice.h"
+#include "core/scorers/GoalScorer.h"
+#include "core/teams/Cautions.h"
+#include "core/teams/LineUp.h"
+#include "core/teams/PairingRef.h"
+#include "core/teams/Substitutions.h"
+
+namespace rzk {
+
+inline constexpr const char* kCheckCardsText = "Bitte überprüfen Sie die Karten!";
+
+// The shirt numbers worn in a team's 13 card slots: the line-up's, then the
+// bench numbers of the players brought on (-1 = none).
+using SlotShirts = std::array<int, kCautionSlots>;
+SlotShirts CardSlotShirts(const MatchSide& side);
+
+// Cards as typed: entries apart by blanks or commas, each a number and a
+// letter, g (gelb), r (rot) or gr (gelb-rot), as "5g 14gr". The number is
+// the shirt a player of the team wears in the match; a number nobody wears
+// is the slot (1..13). nullopt for anything else.
+std::optional<SideCautions> ReadCards(const std::string& text, const SlotShirts& shirts);
+// The marks as such a text, by shirt where the slot's number is its own.
+std::string CardsText(const SideCautions& marks, const SlotShirts& shirts);
+
+// The pages of the report, in the order their parts are checked.
+enum class ReportPage { LineUp, Bench, Substitutions, Cards, Goals, Spectators };
+
+struct MatchReportInput {
+    PairingRef pairing;
+    std::array<PlayerSlot, kLineupSlots> homeLineUp;
+    std::array<PlayerSlot, kLineupSlots> guestLineUp;
+    std::array<PlayerSlot, kBenchSlots> homeBench;  // fewer than five allowed
+    std::array<PlayerSlot, kBenchSlots> guestBench;
+    SideSubstitutions homeSubstitutions;
+    SideSubstitutions guestSubstitutions;
+    std::string homeCards;  // as ReadCards takes them, read against the stored line-up and substitutions
+    std::string guestCards;
+    ScorerSource scorerSource = ScorerSource::Squad;
+    GoalRows goals;
+    std::string spectators;  // "" = not entered
+};
+
+struct MatchReportOutcome {
+    Outcome outcome;
+    ReportPage page = ReportPage::LineUp;  // where a refusal belongs
+};
+
+// The stored report of a pairing, as the dialog starts it. The scorer source
+// is the season's.
+MatchReportInput StoredMatchReport(const LeagueTable& table, const PairingRef& pairing);
+
+// Checks the parts with the messages of their own operations, in page order
+// (cards that cannot be read: "Bitte überprüfen Sie die Karten!", caption
+// "Hinweis");
+// the first refusal is returned with its page and field and nothing is
+// written. Goals are entered only when the rows differ from the stored ones,
+// spectators only when the figure does, so a report that leaves them alone
+// does not mark the scorers as entered. On success the follow-ups of every
+// part that ran are enabled.
+MatchReportOutcome EnterMatchReport(Document& doc, const MatchReportInput& input, const Date& today);
+
+}  // namespace rzk
