@@ -6,7 +6,7 @@
 #include <sstream>
 
 #include "cli/CliRun.h"
-#include "cli/Export.h"
+#include "core/views/Export.h"
 #include "cli/SeasonJson.h"
 #include "core/data/TableFile.h"
 #include "core/season/NumberText.h"
