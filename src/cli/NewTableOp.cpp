@@ -23,7 +23,7 @@ Outcome NewTableOp(Document& doc, const nlohmann::json& op, const Date& today) {
     }
     const RulesInput rules = RulesArguments(op, "new_table");
     return CreateTable(doc, input, today,
-                       {rules.pointRule.value_or(PointRule::TwoPoints), rules.tieBreak.value_or(TieBreak::Spec)});
+                       {rules.pointRule.value_or(PointRule::TwoPoints), rules.tieBreak.value_or(TieBreak::Classic)});
 }
 
 }  // namespace rzk::cli

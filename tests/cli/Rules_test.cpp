@@ -129,7 +129,7 @@ TEST_F(RulesCli, SettingsConvertKeepOrRefuse) {
     ASSERT_EQ(Apply(json::array({Settings({{"points_per_win", 3}})}), Path("two.rzk")).status, 0);
     auto season = LoadTableFile(Path("out.rzk"));
     ASSERT_TRUE(season);
-    EXPECT_EQ(season->header.rules(), (Rules{PointRule::ThreePoints, TieBreak::Spec}));
+    EXPECT_EQ(season->header.rules(), (Rules{PointRule::ThreePoints, TieBreak::Classic}));
     EXPECT_EQ(season->teams[0].name, "C");
     EXPECT_EQ(season->teams[0].plusPoints, 4);
 

@@ -16,7 +16,7 @@ using Results = std::span<const MatchDayList>;
 // Sorts the teams into standings order and writes each team's place.
 // "Level on points": equal plus and minus points under two points for a win,
 // equal plus points under three. Then, by the order:
-// - Spec: goal difference, goals scored;
+// - Classic: goal difference, goals scored;
 // - GoalDifference: goal difference, goals scored; then among the teams still
 //   level the points of the matches between them, their away goals in those
 //   matches, their away goals in all matches;

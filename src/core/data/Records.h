@@ -37,7 +37,7 @@ struct TableHeader {
     std::string changed;
     std::uint8_t currentDay = 0;                       // highest day with results; only raised
     PointRule pointRule = PointRule::TwoPoints;
-    TieBreak tieBreak = TieBreak::Spec;
+    TieBreak tieBreak = TieBreak::Classic;
     std::array<std::uint8_t, kMaxDays> resultsFlag{};  // index d - 1
     std::uint8_t leaderTitle = 0;                      // 0 champion, 1 promoted
     std::uint8_t uefaCount = 0;

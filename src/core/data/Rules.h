@@ -14,14 +14,14 @@ enum class PointRule : std::uint8_t { TwoPoints = 0, ThreePoints = 1 };
 
 // Who ranks first among teams level on points.
 enum class TieBreak : std::uint8_t {
-    Spec = 0,            // goal difference, then goals scored
+    Classic = 0,           // goal difference, then goals scored
     GoalDifference = 1,  // goal difference, goals, then the direct comparison
     HeadToHead = 2,      // the direct comparison first, reapplied while it separates
 };
 
 struct Rules {
     PointRule points = PointRule::TwoPoints;
-    TieBreak order = TieBreak::Spec;
+    TieBreak order = TieBreak::Classic;
     friend bool operator==(const Rules&, const Rules&) = default;
 };
 
@@ -29,7 +29,7 @@ inline constexpr int WinPoints(PointRule rule) { return rule == PointRule::Three
 
 // The header bytes; anything unknown (a file of a later version) reads as 0.
 inline PointRule PointRuleOfByte(std::uint8_t b) { return b == 1 ? PointRule::ThreePoints : PointRule::TwoPoints; }
-inline TieBreak TieBreakOfByte(std::uint8_t b) { return b <= 2 ? static_cast<TieBreak>(b) : TieBreak::Spec; }
+inline TieBreak TieBreakOfByte(std::uint8_t b) { return b <= 2 ? static_cast<TieBreak>(b) : TieBreak::Classic; }
 
 // What the choices read in the new-table and settings dialogs, by byte value.
 inline constexpr std::array<const char*, 2> kPointRuleNames = {"Zwei Punkte für einen Sieg",

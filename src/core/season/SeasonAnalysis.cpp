@@ -71,7 +71,7 @@ TeamList VenueTable(const LeagueTable& table, Venue venue) {
     }
     // Points, goal difference and goals of those games only: the direct
     // comparison would count games of the other venue.
-    RankStandings(teams, {table.header.pointRule, TieBreak::Spec}, {});
+    RankStandings(teams, {table.header.pointRule, TieBreak::Classic}, {});
     return teams;
 }
 

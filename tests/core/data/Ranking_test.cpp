@@ -19,8 +19,8 @@ struct Game {
     int homeGoals, guestGoals;
 };
 
-constexpr Rules kSpec2{PointRule::TwoPoints, TieBreak::Spec};
-constexpr Rules kSpec3{PointRule::ThreePoints, TieBreak::Spec};
+constexpr Rules kClassic2{PointRule::TwoPoints, TieBreak::Classic};
+constexpr Rules kClassic3{PointRule::ThreePoints, TieBreak::Classic};
 constexpr Rules kGerman2{PointRule::TwoPoints, TieBreak::GoalDifference};
 constexpr Rules kGerman3{PointRule::ThreePoints, TieBreak::GoalDifference};
 constexpr Rules kDirect2{PointRule::TwoPoints, TieBreak::HeadToHead};
@@ -97,24 +97,24 @@ TEST(Ranking, RulesTable) {
         std::string after;
         std::vector<int> places;
     } cases[] = {
-        {"duel, original order", "ABCD", kDuel, kSpec3, "CBAD", {1, 2, 3, 4}},
+        {"duel, original order", "ABCD", kDuel, kClassic3, "CBAD", {1, 2, 3, 4}},
         {"duel, goal difference first", "ABCD", kDuel, kGerman3, "CBAD", {1, 2, 3, 4}},
         {"duel, direct comparison first", "ABCD", kDuel, kDirect3, "CABD", {1, 2, 3, 4}},
         {"duel, two points", "BADC", kDuel, kDirect2, "CABD", {1, 2, 3, 4}},
         {"circle, direct comparison cannot separate", "DCBA", kCircle, kDirect3, "ABCD", {1, 2, 3, 4}},
         {"circle, two points", "DCBA", kCircle, kDirect2, "ABCD", {1, 2, 3, 4}},
-        {"four level, original order", "FEDCBA", kFour, kSpec3, "CDBAFE", {1, 2, 3, 4, 5, 5}},
+        {"four level, original order", "FEDCBA", kFour, kClassic3, "CDBAFE", {1, 2, 3, 4, 5, 5}},
         {"four level, direct comparison reapplied", "FEDCBA", kFour, kDirect3, "ADBCFE", {1, 2, 3, 4, 5, 5}},
         {"four level, two points", "FEDCBA", kFour, kDirect2, "ADBCFE", {1, 2, 3, 4, 5, 5}},
-        {"level overall, original order shares", "DCBA", kLevelOverall, kSpec3, "CBAD", {1, 2, 2, 4}},
+        {"level overall, original order shares", "DCBA", kLevelOverall, kClassic3, "CBAD", {1, 2, 2, 4}},
         {"level overall, then points between them", "DCBA", kLevelOverall, kGerman3, "CABD", {1, 2, 3, 4}},
         {"level overall, direct comparison", "DCBA", kLevelOverall, kDirect3, "CABD", {1, 2, 3, 4}},
         {"away goals in all games", "CBA", kAwayGoals, kGerman3, "ABC", {1, 2, 3}},
-        {"away goals in all games, original order shares", "CBA", kAwayGoals, kSpec3, "BAC", {1, 1, 3}},
+        {"away goals in all games, original order shares", "CBA", kAwayGoals, kClassic3, "BAC", {1, 1, 3}},
         {"away goals in all games, direct comparison shares", "CBA", kAwayGoals, kDirect3, "BAC", {1, 1, 3}},
         {"away goals between them", "BA", kAwayBetween, kGerman2, "AB", {1, 2}},
         {"away goals count for nothing in the direct comparison", "BA", kAwayBetween, kDirect2, "BA", {1, 1}},
-        {"only draws, original order", "DBCA", kDraws, kSpec2, "DBCA", {1, 1, 1, 1}},
+        {"only draws, original order", "DBCA", kDraws, kClassic2, "DBCA", {1, 1, 1, 1}},
         {"only draws, goal difference first", "DBCA", kDraws, kGerman3, "DBCA", {1, 1, 1, 1}},
         {"only draws, direct comparison", "DBCA", kDraws, kDirect3, "DBCA", {1, 1, 1, 1}},
         {"half the draws, away goals separate", "DBCA", kHalfDraws, kGerman3, "DCBA", {1, 1, 3, 3}},
@@ -137,13 +137,13 @@ TEST(Ranking, LevelOnPointsFollowsThePointRule) {
     teams[1].plusPoints = 4;
     teams[1].minusPoints = 4;
     const std::array<MatchDayList, 1> days{MatchDayList{MakePairing(2, 1, 1, 0)}};
-    for (TieBreak order : {TieBreak::Spec, TieBreak::GoalDifference, TieBreak::HeadToHead}) {
+    for (TieBreak order : {TieBreak::Classic, TieBreak::GoalDifference, TieBreak::HeadToHead}) {
         TeamList two = teams;
         RankStandings(two, {PointRule::TwoPoints, order}, days);
         EXPECT_EQ(Order(two), "AB") << static_cast<int>(order);
         TeamList three = teams;
         RankStandings(three, {PointRule::ThreePoints, order}, days);
-        const bool compared = order != TieBreak::Spec;
+        const bool compared = order != TieBreak::Classic;
         EXPECT_EQ(Order(three), compared ? "BA" : "AB") << static_cast<int>(order);
         EXPECT_EQ(Places(three), (std::vector<int>{1, compared ? 2 : 1})) << static_cast<int>(order);
     }

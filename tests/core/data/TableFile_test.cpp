@@ -433,11 +433,11 @@ TEST(TableFileLoad, RuleBytes) {
         PointRule points;
         TieBreak order;
     } cases[] = {
-        {0, 0, PointRule::TwoPoints, TieBreak::Spec},
+        {0, 0, PointRule::TwoPoints, TieBreak::Classic},
         {1, 1, PointRule::ThreePoints, TieBreak::GoalDifference},
         {0, 2, PointRule::TwoPoints, TieBreak::HeadToHead},
-        {2, 3, PointRule::TwoPoints, TieBreak::Spec},
-        {255, 255, PointRule::TwoPoints, TieBreak::Spec},
+        {2, 3, PointRule::TwoPoints, TieBreak::Classic},
+        {255, 255, PointRule::TwoPoints, TieBreak::Classic},
     };
     const Bytes plain = EncodeTable(MakeSeason(4, 2, 2, 1));
     for (const Case& c : cases) {
