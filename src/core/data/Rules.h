@@ -14,7 +14,7 @@ enum class PointRule : std::uint8_t { TwoPoints = 0, ThreePoints = 1 };
 
 // Who ranks first among teams level on points.
 enum class TieBreak : std::uint8_t {
-    Classic = 0,           // goal difference, then goals scored
+    Classic = 0,         // goal difference, then goals scored
     GoalDifference = 1,  // goal difference, goals, then the direct comparison
     HeadToHead = 2,      // the direct comparison first, reapplied while it separates
 };
