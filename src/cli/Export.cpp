@@ -20,10 +20,15 @@ constexpr const char* kUsageExport =
     "  rasenchronist export DATEI --format pdf|html|csv [--what LISTE] --out PFAD\n"
     "      Gibt Tabellenstand und Anzeigen als PDF, HTML-Seite oder CSV aus.\n"
     "      LISTE, durch Kommas getrennt: standings, matchday:TAG, scorers,\n"
-    "      scorers-day:TAG, general, qualification. Ohne --what: Tabelle, der\n"
+    "      scorers-day:TAG, scorers-match:TAG:PAARUNG, general, qualification,\n"
+    "      remaining:MANNSCHAFT:MANNSCHAFT, standings-after:TAG, home-table,\n"
+    "      away-table, cross-table, place-curve[:MANNSCHAFT...], goal-chart,\n"
+    "      spectator-chart, all (alle Anzeigen). Ohne --what: Tabelle, der\n"
     "      aktuelle Spieltag und die Torschützenliste. CSV schreibt eine Datei\n"
     "      je Ausgabe: bei mehreren PFAD ohne Endung plus -NAME.csv, oder in den\n"
-    "      Ordner PFAD als NAME.csv.\n";
+    "      Ordner PFAD als NAME.csv. HTML nach PFAD/ (mit Schrägstrich): eine kleine\n"
+    "      Website mit index.html, einer Seite je gespieltem Spieltag und je\n"
+    "      Anzeige (ohne --what: alle).\n";
 
 constexpr const char* kDamagedFile =
     "Die angewählte Datei ist beschädigt oder besitzt kein korrektes Format";
@@ -97,10 +102,18 @@ int ExportCall(const std::vector<std::string>& args, std::ostream& out, std::ost
         return kExitBadFile;
     }
 
+    // HTML into "DIR/" is a small web site.
+    const bool site = format == "html" && target.back() == '/';
+
     // Everything is rendered before the first byte is written.
     std::vector<ExportItem> items;
     try {
-        items = values.count("--what") ? ExportItems(*table, values["--what"]) : DefaultExportItems(*table);
+        if (values.count("--what"))
+            items = ExportItems(*table, values["--what"]);
+        else if (site)
+            items = ExportItems(*table, "all");
+        else
+            items = DefaultExportItems(*table);
     } catch (const ExportUsageError& e) {
         return Usage(err, e.what());
     } catch (const ViewRefused& e) {
@@ -119,6 +132,15 @@ int ExportCall(const std::vector<std::string>& args, std::ostream& out, std::ost
             for (std::size_t i = 0; i < items.size(); ++i)
                 outputs.emplace_back(paths[i], ExportCsv(*table, items[i]));
         }
+    } else if (site) {
+        std::error_code ec;
+        std::filesystem::create_directories(target, ec);
+        if (!IsDirectory(target)) {
+            err << "Der Ordner " << Quoted(target) << " kann nicht angelegt werden.\n";
+            return kExitBadFile;
+        }
+        for (auto& [name, bytes] : ExportSite(*table, items))
+            outputs.emplace_back((std::filesystem::path(target) / name).string(), std::move(bytes));
     } else {
         if (IsDirectory(target)) {
             err << "Die Ausgabe " << Quoted(target) << " ist ein Ordner; es wird nichts geschrieben.\n";

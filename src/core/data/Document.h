@@ -6,6 +6,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "core/data/DateStamp.h"
 #include "core/data/MenuState.h"
@@ -21,6 +22,9 @@ struct Document {
     std::string tablePath;   // the file save writes and load read
     bool untitled = true;    // the standings window shows "Ohne Namen"
     MenuState menu;
+    // The print dialog's ticked entries (their names), offered again next
+    // time while the program runs; empty: none chosen yet.
+    std::vector<std::string> printChoice;
 
     bool isOpen() const { return season.has_value(); }
 
