@@ -25,7 +25,7 @@ names=("Borussia Mönchengladbach" "Eintracht Frankfurt" "SpVgg Unterhaching" "1
        "Arminia Bielefeld" "Hannover 96" "1. FC Nürnberg" "Rot-Weiss Oberhausen")
 teams=$(for n in "${names[@]}"; do printf '"%s",' "$n"; done)
 pairings=$(for r in $(seq 0 8); do printf '{"home": "%s", "guest": "%s"},' "${names[$((2*r))]}" "${names[$((2*r+1))]}"; done)
-results=$(for r in $(seq 1 9); do printf '[%d, %d],' $((r % 4 + 8)) $((r % 3))); done)
+results=$(for r in $(seq 1 9); do printf '[%d, %d],' $((r % 4 + 8)) $((r % 3)); done)
 cat > "$work/ops.json" <<JSON
 [
   { "op": "new_table", "name": "Bezirksliga Nord 1995/96", "teams": [${teams%,}] },
