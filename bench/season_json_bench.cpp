@@ -1,11 +1,14 @@
 // `import` of the largest possible season's JSON (40 teams, 78 days of 20
-// pairings, 40 squads of 30 players) beside `show --json` of it, and import
-// of one object with ever more keys, which must grow linearly.
+// pairings, 40 squads of 30 players) beside `show --json` of it, import of
+// one object with ever more keys, which must grow linearly, and an operations
+// file just under the 64 MB cap that is one endless list, which must be
+// refused about as fast as the largest season is read.
 
 #include <benchmark/benchmark.h>
 
 #include <string>
 
+#include "cli/Ops.h"
 #include "cli/SeasonJson.h"
 #include "core/data/SeasonFixtures.h"
 #include "core/data/TableFile.h"
@@ -56,8 +59,45 @@ void BM_ImportManyKeys(benchmark::State& state) {
     state.SetComplexityN(state.range(0));
 }
 
+// `[{"op": "spectators", "day": 1, "spectators": [E E E ... 1]}]` filled with
+// the entry E up to the size cap: 33 million numbers, 16 million texts or
+// 13 million nulls.
+const std::string& NearCapOps(int kind) {
+    static std::string texts[3];
+    std::string& text = texts[kind];
+    if (text.empty()) {
+        const std::string entry = kind == 0 ? "1," : kind == 1 ? "\"1\"," : "null,";
+        text = R"([{"op": "spectators", "day": 1, "spectators": [)";
+        text.reserve(rzk::cli::kMaxJsonBytes);
+        while (text.size() + entry.size() + 4 <= rzk::cli::kMaxJsonBytes) text += entry;
+        text += "1]}]";
+    }
+    return text;
+}
+
+// What `apply --ops` does with the file: parse it, and run its operation if
+// it is read at all.
+void BM_ApplyOpsNearTheCap(benchmark::State& state) {
+    const std::string& text = NearCapOps(static_cast<int>(state.range(0)));
+    rzk::Document doc;
+    doc.season = rzk::test::MakeSeason(4, 1, 2, 3);
+    for (auto _ : state) {
+        std::string problem;
+        const auto json = rzk::cli::ParseJsonInput(text, "ops.json", problem);
+        if (json) {
+            try {
+                benchmark::DoNotOptimize(rzk::cli::SpectatorsOp(doc, (*json)[0], rzk::Date{16, 12, 2026}));
+            } catch (const rzk::cli::OpUsageError&) {
+            }
+        }
+        benchmark::DoNotOptimize(problem);
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+}
+
 BENCHMARK(BM_ShowJson)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ImportJson)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ApplyOpsNearTheCap)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ImportManyKeys)->RangeMultiplier(2)->Range(25000, 200000)->Unit(benchmark::kMillisecond)->Complexity();
 
 }  // namespace

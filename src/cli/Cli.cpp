@@ -19,6 +19,7 @@
 #include "cli/Export.h"
 #include "cli/Ops.h"
 #include "cli/SeasonJson.h"
+#include "cli/SeasonsView.h"
 #include "core/views/StandingsText.h"
 #include "core/views/View.h"
 #include "core/data/DateStamp.h"
@@ -54,7 +55,7 @@ constexpr const char* kUsageView =
     "      nach Kontrollnummern. NAME ist einer von:\n";
 constexpr const char* kUsageStatus =
     "Rückgabewerte: 0 Erfolg, 1 Datei nicht lesbar oder ungültig, 2 falscher Aufruf,\n"
-    "3 Operation abgelehnt. --help zeigt bei jedem Aufruf diese Hilfe.\n";
+    "3 Operation abgelehnt, 4 Prüfung fand Unstimmigkeiten. --help zeigt bei jedem Aufruf diese Hilfe.\n";
 
 // The view call's usage with every view's name and arguments.
 std::string ViewUsage() {
@@ -65,9 +66,13 @@ std::string ViewUsage() {
     return text;
 }
 
+}  // namespace
+
 std::string CallUsage(const std::string& call) {
     return "Aufruf:\n" + call + "\n" + kUsageStatus;
 }
+
+namespace {
 
 // ---- arguments ----
 
@@ -133,10 +138,14 @@ std::string Parse(const std::vector<std::string>& args, const Syntax& syntax, Ar
     return {};
 }
 
+}  // namespace
+
 int UsageError(std::ostream& err, const std::string& problem, const std::string& usage) {
     err << problem << "\n\n" << CallUsage(usage);
     return kExitUsage;
 }
+
+namespace {
 
 // ---- files ----
 
@@ -194,22 +203,7 @@ std::optional<std::string> ReadWholeFile(const std::string& path, std::size_t li
     return text;
 }
 
-// A table file for show, view and apply: one that cannot be opened is named
-// with the reason; one that opens but is no valid table file is damaged.
-std::optional<LeagueTable> LoadForCall(const std::string& path, std::ostream& err) {
-    struct stat st {};
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0 || ::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
-        const int error = fd < 0 ? errno : EISDIR;
-        if (fd >= 0) ::close(fd);
-        CannotRead(err, path, error);
-        return std::nullopt;
-    }
-    ::close(fd);
-    std::optional<LeagueTable> table = LoadTableFile(path);
-    if (!table) err << kDamagedFile << "\n";
-    return table;
-}
+}  // namespace
 
 // Standard output that cannot take the text (a full disk, a closed stream)
 // is a failure, not a silent success.
@@ -219,6 +213,8 @@ int Written(std::ostream& out, std::ostream& err) {
     err << "Die Ausgabe kann nicht geschrieben werden (Standardausgabe voll oder geschlossen).\n";
     return kExitBadFile;
 }
+
+namespace {
 
 int Save(std::ostream& err, const std::string& path, const LeagueTable& table) {
     std::string reason;
@@ -284,7 +280,7 @@ bool LoadInto(Document& doc, const std::string& path, std::ostream& err) {
     return true;
 }
 
-int Apply(const std::vector<std::string>& args, std::ostream& err) {
+int Apply(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     const Syntax syntax{"apply", kUsageApply, {"--ops", "--out", "--today"}, {}, 0, 1};
     Arguments a;
     if (std::string problem = Parse(args, syntax, a); !problem.empty())
@@ -355,6 +351,7 @@ int Apply(const std::vector<std::string>& args, std::ostream& err) {
             err << which << " abgelehnt: " << outcome.refusal->text << "\n";
             return kExitRefused;
         }
+        for (const std::string& note : outcome.notes) out << which << ": " << note << "\n";
     }
 
     if (!doc.isOpen()) {  // only when an operation closed the season without a new one
@@ -411,6 +408,21 @@ int ViewCall(const std::vector<std::string>& args, std::ostream& out, std::ostre
 
 }  // namespace
 
+std::optional<LeagueTable> LoadForCall(const std::string& path, std::ostream& err) {
+    struct stat st {};
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0 || ::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
+        const int error = fd < 0 ? errno : EISDIR;
+        if (fd >= 0) ::close(fd);
+        CannotRead(err, path, error);
+        return std::nullopt;
+    }
+    ::close(fd);
+    std::optional<LeagueTable> table = LoadTableFile(path);
+    if (!table) err << kDamagedFile << "\n";
+    return table;
+}
+
 std::optional<std::string> WindowFile(const std::vector<std::string>& args) {
     if (args.size() == 1 && !args[0].empty() && args[0][0] != '-') return args[0];
     if (args.size() == 2 && args[0] == "--" && !args[1].empty()) return args[1];
@@ -419,7 +431,7 @@ std::optional<std::string> WindowFile(const std::vector<std::string>& args) {
 
 std::string UsageText() {
     return std::string("Aufruf:\n") + kUsageWindow + kUsageShow + kUsageImport + kUsageApply +
-           ViewUsage() + ExportUsage() + "\n" + kUsageStatus;
+           ViewUsage() + ExportUsage() + CheckUsage() + SeasonsViewUsage() + "\n" + kUsageStatus;
 }
 
 std::optional<int> Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
@@ -428,16 +440,19 @@ std::optional<int> Run(const std::vector<std::string>& args, std::ostream& out, 
     const std::map<std::string, std::string> usages{{"show", kUsageShow},
                                                     {"import", kUsageImport},
                                                     {"apply", kUsageApply},
-                                                    {"view", ViewUsage()}};
+                                                    {"view", ViewUsage()},
+                                                    {"check", CheckUsage()}};
     if (auto it = usages.find(call); it != usages.end() && AsksForHelp(args)) {
         out << CallUsage(it->second);
         return kExitOk;
     }
     if (call == "show") return Show(args, out, err);
     if (call == "import") return Import(args, err);
-    if (call == "apply") return Apply(args, err);
+    if (call == "apply") return Apply(args, out, err);
     if (call == "view") return ViewCall(args, out, err);
     if (call == "export") return ExportCall(args, out, err);
+    if (call == "check") return CheckCall(args, out, err);
+    if (call == "view-seasons") return SeasonsViewCall(args, out, err);
     if (AsksForHelp(args)) {
         out << UsageText();
         return kExitOk;

@@ -41,11 +41,11 @@ SideCautions CautionsArgument(const json& op, const char* key) {
         throw OpUsageError(place + " muss eine Liste von 13 Zahlen sein.");
     SideCautions side;
     for (std::size_t i = 0; i < kCautionSlots; ++i) {
-        const json& code = list[i];
-        if (!code.is_number_integer() || code.get<long long>() < 0 || code.get<long long>() > 3)
-            throw OpUsageError(place + "[" + std::to_string(i) +
-                               "] muss 0 (keine), 1 (Gelb), 2 (Rot) oder 3 (Gelb und Rot) sein.");
-        side[i] = MarksOf(static_cast<std::uint8_t>(code.get<int>()));
+        const std::string at = place + "[" + std::to_string(i) + "]";
+        const int code = IntegerValue(list[i], at);
+        if (code < 0 || code > 3)
+            throw OpUsageError(at + " muss 0 (keine), 1 (Gelb), 2 (Rot) oder 3 (Gelb und Rot) sein.");
+        side[i] = MarksOf(static_cast<std::uint8_t>(code));
     }
     return side;
 }

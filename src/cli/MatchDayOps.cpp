@@ -46,13 +46,7 @@ Outcome PlanDayOp(Document& doc, const nlohmann::json& op, const Date& today) {
 // entry per pairing of the day in list order, null for no result.
 Outcome EnterResultsOp(Document& doc, const nlohmann::json& op, const Date& today) {
     EnterResultsInput input;
-    const json& day = Member(op, "enter_results", "day", "der Spieltag");
-    if (!day.is_number_integer()) throw OpUsageError("enter_results: „day“ muss eine ganze Zahl sein.");
-    // Any day outside 1..78 is as unplanned as 0 or 79.
-    if (day.is_number_unsigned())
-        input.day = static_cast<int>(std::min<std::uint64_t>(day.get<std::uint64_t>(), kMaxDays + 1));
-    else
-        input.day = static_cast<int>(std::clamp<std::int64_t>(day.get<std::int64_t>(), 0, kMaxDays + 1));
+    input.day = IntegerValue(Member(op, "enter_results", "day", "der Spieltag"), "enter_results: „day“");
     const json& results = Member(op, "enter_results", "results", "die Ergebnisse");
     if (!results.is_array()) throw OpUsageError("enter_results: „results“ muss eine Liste sein.");
     for (std::size_t i = 0; i < results.size(); ++i) {

@@ -1,5 +1,8 @@
 #include "cli/OpJson.h"
 
+#include <cstdint>
+#include <limits>
+
 #include "core/season/NumberText.h"
 
 namespace rzk::cli {
@@ -13,9 +16,20 @@ const json& Member(const json& op, const char* opName, const char* key, const ch
     return *it;
 }
 
-std::string IntegerText(const json& value, const std::string& place) {
+int IntegerValue(const json& value, const std::string& place) {
     if (!value.is_number_integer()) throw OpUsageError(place + " muss eine ganze Zahl sein.");
-    return value.dump();
+    constexpr auto lo = std::numeric_limits<int>::min();
+    constexpr auto hi = std::numeric_limits<int>::max();
+    const bool fits = value.is_number_unsigned() ? value.get<std::uint64_t>() <= static_cast<std::uint64_t>(hi)
+                                                 : value.get<std::int64_t>() >= lo && value.get<std::int64_t>() <= hi;
+    if (!fits)
+        throw OpUsageError(place + " muss eine ganze Zahl von " + std::to_string(lo) + " bis " +
+                           std::to_string(hi) + " sein.");
+    return static_cast<int>(value.get<std::int64_t>());
+}
+
+std::string IntegerText(const json& value, const std::string& place) {
+    return std::to_string(IntegerValue(value, place));
 }
 
 std::string Text(const json& value, const std::string& place) {
@@ -26,25 +40,19 @@ std::string Text(const json& value, const std::string& place) {
 std::optional<PairingRef> PairingArgument(const Document& doc, const json& op, const char* opName,
                                           Outcome& refused) {
     const std::string name(opName);
-    const json& day = Member(op, opName, "day", "der Spieltag");
-    if (!day.is_number_integer()) throw OpUsageError(name + ": „day“ muss eine ganze Zahl sein.");
+    const int day = IntegerValue(Member(op, opName, "day", "der Spieltag"), name + ": „day“");
     const std::string home = Text(Member(op, opName, "home", "die Heimmannschaft"), name + ": „home“");
     const std::string guest =
         Text(Member(op, opName, "guest", "die Gastmannschaft"), name + ": „guest“");
     std::optional<int> place;
-    if (const auto it = op.find("pairing"); it != op.end() && !it->is_null()) {
-        if (!it->is_number_integer())
-            throw OpUsageError(name + ": „pairing“ muss eine ganze Zahl sein.");
-        place = it->get<int>();
-    }
+    if (const auto it = op.find("pairing"); it != op.end() && !it->is_null())
+        place = IntegerValue(*it, name + ": „pairing“");
     if (!doc.isOpen()) {
         refused = Outcome::Refused("Fehler", kNoSeasonText);
         return std::nullopt;
     }
     std::string problem;
-    const long long dayNumber = day.get<long long>();
-    const int dayValue = dayNumber < 0 || dayNumber > kMaxDays ? 0 : static_cast<int>(dayNumber);
-    std::optional<PairingRef> ref = FindPairing(*doc.season, dayValue, home, guest, place, &problem);
+    std::optional<PairingRef> ref = FindPairing(*doc.season, day, home, guest, place, &problem);
     if (!ref) refused = Outcome::Refused("Fehler", problem);
     return ref;
 }

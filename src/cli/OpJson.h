@@ -15,8 +15,12 @@ namespace rzk::cli {
 const nlohmann::json& Member(const nlohmann::json& op, const char* opName, const char* key,
                              const char* what);
 
+// A whole number of the int range; anything else (a fraction, a text, a
+// number beyond the range, which would otherwise wrap) is OpUsageError.
+int IntegerValue(const nlohmann::json& value, const std::string& place);
+
 // An integer as an edit field would hold its text; the operation decides
-// whether it fits.
+// whether it fits. Beyond the int range it is OpUsageError.
 std::string IntegerText(const nlohmann::json& value, const std::string& place);
 
 std::string Text(const nlohmann::json& value, const std::string& place);

@@ -18,6 +18,7 @@ const std::map<std::string, OpHandler>& Operations() {
         {"lineup", LineUpOp},
         {"substitutes", SubstitutesOp},
         {"generate_schedule", GenerateScheduleOp},
+        {"new_season", NewSeasonOp},
     };
     return ops;
 }

@@ -39,6 +39,7 @@ Outcome SpectatorsOp(Document& doc, const nlohmann::json& op, const Date& today)
 Outcome SquadOp(Document& doc, const nlohmann::json& op, const Date& today);
 Outcome LineUpOp(Document& doc, const nlohmann::json& op, const Date& today);
 Outcome SubstitutesOp(Document& doc, const nlohmann::json& op, const Date& today);
+Outcome NewSeasonOp(Document& doc, const nlohmann::json& op, const Date& today);
 Outcome GenerateScheduleOp(Document& doc, const nlohmann::json& op, const Date& today);
 
 }  // namespace rzk::cli

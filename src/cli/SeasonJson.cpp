@@ -9,6 +9,7 @@
 
 #include "core/data/Cp1252.h"
 #include "core/data/TableFile.h"
+#include "core/stats/EnterAttendance.h"
 
 namespace rzk::cli {
 
@@ -270,7 +271,8 @@ MatchEntry PairingFromJson(const In& p, const std::string& path) {
     ReadSubstitutions(p, "guest_substitutions", path, m.guestSide);
     ReadBench(p, "home_bench", path, m.homeSide);
     ReadBench(p, "guest_bench", path, m.guestSide);
-    m.spectators = Field<std::int32_t>(p, "spectators", path);
+    // What the spectator entry can store: -1 for none, else 0..999999.
+    m.spectators = Ranged<std::int32_t>(p, "spectators", path, -1, kLargestSpectators);
     return m;
 }
 
@@ -429,8 +431,22 @@ std::optional<nlohmann::json> ParseJsonInput(std::string_view text, const std::s
                   std::to_string(*at + 1) + ").";
         return std::nullopt;
     }
+    // Every value costs memory many times its bytes: stop at the cap, before
+    // a long list is held or converted.
+    struct TooManyValues {};
+    std::size_t values = 0;
+    const auto count = [&values](int, nlohmann::json::parse_event_t event, nlohmann::json&) {
+        using Event = nlohmann::json::parse_event_t;
+        if ((event == Event::value || event == Event::object_start || event == Event::array_start) &&
+            ++values > kMaxJsonValues)
+            throw TooManyValues{};
+        return true;
+    };
     try {
-        return nlohmann::json::parse(text);
+        return nlohmann::json::parse(text, count);
+    } catch (const TooManyValues&) {
+        problem = "Die Datei " + Quoted(file) + " enthält zu viele Werte (mehr als " +
+                  std::to_string(kMaxJsonValues) + "); so viele braucht keine Tabelle.";
     } catch (const nlohmann::json::parse_error& e) {
         problem = "Die Datei " + Quoted(file) + " enthält kein gültiges JSON (Fehler bei Byte " +
                   std::to_string(e.byte) + ").";

@@ -35,12 +35,15 @@ std::string FormatJson(const Json& json);
 // most this deep (a season needs six levels).
 inline constexpr std::size_t kMaxJsonBytes = std::size_t{64} * 1024 * 1024;
 inline constexpr int kMaxJsonDepth = 64;
+// Numbers, texts, lists and objects together: four times what the largest
+// season holds, so that memory stays bounded whatever the bytes are.
+inline constexpr std::size_t kMaxJsonValues = 2'000'000;
 
 // Why a file is refused for its size alone.
 std::string JsonTooLargeText(const std::string& file);
 
 // Parses such JSON; nullopt with a German sentence naming `file` in `problem`
-// when it is too large, too deep or not JSON.
+// when it is too large, too deep, holds too many values or is not JSON.
 std::optional<nlohmann::json> ParseJsonInput(std::string_view text, const std::string& file,
                                              std::string& problem);
 

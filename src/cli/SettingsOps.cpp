@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "cli/FontFaces.h"
+#include "cli/OpJson.h"
 #include "cli/Ops.h"
 #include "core/season/FontChoice.h"
 #include "core/season/Settings.h"
@@ -17,23 +18,10 @@ namespace {
 
 using nlohmann::json;
 
-// An integer of the operation, clamped into [lo, hi] so that a value far
-// outside its field still reaches the operation's range check.
-std::int64_t Integer(const json& op, const char* opName, const char* key, std::int64_t lo,
-                     std::int64_t hi) {
-    const auto it = op.find(key);
-    if (it == op.end() || !it->is_number_integer())
-        throw OpUsageError(std::string(opName) + ": „" + key + "“ muss eine ganze Zahl sein.");
-    if (it->is_number_unsigned()) {
-        const std::uint64_t value = it->get<std::uint64_t>();
-        return value > static_cast<std::uint64_t>(hi) ? hi : static_cast<std::int64_t>(value);
-    }
-    return std::clamp<std::int64_t>(it->get<std::int64_t>(), lo, hi);
-}
-
 int SmallInteger(const json& op, const char* key) {
-    return static_cast<int>(Integer(op, "settings", key, std::numeric_limits<int>::min(),
-                                    std::numeric_limits<int>::max()));
+    const auto it = op.find(key);
+    if (it == op.end()) throw OpUsageError(std::string("settings: „") + key + "“ muss eine ganze Zahl sein.");
+    return IntegerValue(*it, std::string("settings: „") + key + "“");
 }
 
 }  // namespace
@@ -47,10 +35,8 @@ Outcome SettingsOp(Document& doc, const nlohmann::json& op, const Date& today) {
     input.uefaFirstPlace = SmallInteger(op, "uefa_first_place");
     input.promoted = SmallInteger(op, "promoted");
     input.relegated = SmallInteger(op, "relegated");
-    constexpr std::int64_t lo = std::numeric_limits<std::int64_t>::min();
-    constexpr std::int64_t hi = std::numeric_limits<std::int64_t>::max();
-    input.textColour = Integer(op, "settings", "text_colour", lo, hi);
-    input.backgroundColour = Integer(op, "settings", "background_colour", lo, hi);
+    input.textColour = SmallInteger(op, "text_colour");
+    input.backgroundColour = SmallInteger(op, "background_colour");
     return ApplySettings(doc, input, today);
 }
 
@@ -62,9 +48,8 @@ Outcome FontOp(Document& doc, const nlohmann::json& op, const Date& today) {
     if (face == op.end() || !face->is_string()) throw OpUsageError("font: „face“ muss ein Text sein.");
     input.face = face->get<std::string>();
     const auto size = op.find("size");
-    if (size == op.end() || !size->is_number_integer())
-        throw OpUsageError("font: „size“ muss eine ganze Zahl sein.");
-    input.size = size->dump();
+    if (size == op.end()) throw OpUsageError("font: „size“ muss eine ganze Zahl sein.");
+    input.size = IntegerText(*size, "font: „size“");
     input.faces = InstalledFaces();  // listed once per run, not once per operation
     return ChangeFont(doc, input, today).outcome;
 }

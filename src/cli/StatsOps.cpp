@@ -17,15 +17,12 @@ using nlohmann::json;
 // entered) or a text as typed into the field.
 Outcome SpectatorsOp(Document& doc, const nlohmann::json& op, const Date& today) {
     EnterAttendanceInput input;
-    const json& day = Member(op, "spectators", "day", "der Spieltag");
-    if (!day.is_number_integer()) throw OpUsageError("spectators: „day“ muss eine ganze Zahl sein.");
-    // Any day outside 1..78 is as unplanned as 0 or 79.
-    if (day.is_number_unsigned())
-        input.day = static_cast<int>(std::min<std::uint64_t>(day.get<std::uint64_t>(), kMaxDays + 1));
-    else
-        input.day = static_cast<int>(std::clamp<std::int64_t>(day.get<std::int64_t>(), 0, kMaxDays + 1));
+    input.day = IntegerValue(Member(op, "spectators", "day", "der Spieltag"), "spectators: „day“");
     const json& numbers = Member(op, "spectators", "spectators", "die Zuschauerzahlen");
     if (!numbers.is_array()) throw OpUsageError("spectators: „spectators“ muss eine Liste sein.");
+    // A day has at most 20 pairings: a longer list is refused before any entry is read.
+    if (numbers.size() > static_cast<std::size_t>(kMaxPairings))
+        throw OpUsageError("spectators: „spectators“ hat mehr als 20 Einträge.");
     for (std::size_t i = 0; i < numbers.size(); ++i) {
         const json& number = numbers[i];
         const std::string place = "spectators: spectators[" + std::to_string(i) + "]";
@@ -34,7 +31,7 @@ Outcome SpectatorsOp(Document& doc, const nlohmann::json& op, const Date& today)
         else if (number.is_string())
             input.spectators.push_back(number.get<std::string>());
         else if (number.is_number_integer())
-            input.spectators.push_back(number.dump());
+            input.spectators.push_back(IntegerText(number, place));
         else
             throw OpUsageError(place + " muss null, eine ganze Zahl oder ein Text sein.");
     }

@@ -1,6 +1,7 @@
 // The squad and line-up operations of `apply`.
 
 #include <string>
+#include <vector>
 
 #include "cli/OpJson.h"
 #include "cli/Ops.h"
@@ -47,7 +48,8 @@ std::array<PlayerSlot, N> SlotsOf(const json& op, const char* opName, const char
 }  // namespace
 
 // {"op": "squad", "team": "A", "rows": [{"name": "Kahn", "position": "Torwart",
-// "shirt": "1"}, null, ...]}: entry k is row k + 1; null or missing rows are empty.
+// "shirt": "1"}, null, ...]}: entry k is row k + 1; null or missing rows are
+// empty. The warning about a player with recorded events counts as "Ja".
 Outcome SquadOp(Document& doc, const nlohmann::json& op, const Date& today) {
     const std::string team = Text(Member(op, "squad", "team", "die Mannschaft"), "squad: „team“");
     const json& rows = ListOf(op, "squad", "rows", "die Zeilen des Kaders");
@@ -72,7 +74,15 @@ Outcome SquadOp(Document& doc, const nlohmann::json& op, const Date& today) {
     if (!doc.isOpen()) return SaveSquad(doc, input, today);
     input.teamId = TeamIdByName(doc.season->teams, team);
     if (input.teamId == 0) return Outcome::Refused("Fehler", kUnknownTeamText);
-    return SaveSquad(doc, input, today);
+    // Without anyone to ask, each warning counts as answered "Ja" and is named.
+    std::vector<std::string> answered;
+    const Ask yes = [&answered](const Notice& question) {
+        answered.push_back(question.text + " Beantwortet mit „Ja“.");
+        return true;
+    };
+    Outcome outcome = SaveSquad(doc, input, yes, today);
+    if (outcome.ok()) outcome.notes.insert(outcome.notes.begin(), answered.begin(), answered.end());
+    return outcome;
 }
 
 // {"op": "lineup", "day": 3, "home": "A", "guest": "B", "home_players": [11 x

@@ -68,7 +68,6 @@ TEST(MatchDayOps, RefusalsCarryTheDialogsMessages) {
         {R"({"op": "enter_results", "day": 1, "results": [[2, 1], [-5, 3]]})", kCheckResultsText},
         {R"({"op": "enter_results", "day": 1, "results": [[2, 1], [-1, 3]]})", kCheckResultsText},
         {R"({"op": "enter_results", "day": 4, "results": []})", kDayNotPlannedText},
-        {R"({"op": "enter_results", "day": 18446744073709551615, "results": []})", kDayNotPlannedText},
         {R"({"op": "manipulate", "team": "A", "plus_points": 300, "minus_points": 0,
              "goals_scored": 0, "goals_conceded": 0})",
          kCheckEntriesText},
@@ -82,7 +81,7 @@ TEST(MatchDayOps, RefusalsCarryTheDialogsMessages) {
              "relegated": 2, "text_colour": 0, "background_colour": 65280})",
          kTooManyPromotedText},
         {R"({"op": "settings", "leader_title": 0, "uefa_count": 0, "uefa_first_place": 2, "promoted": 0,
-             "relegated": 0, "text_colour": 99999999999, "background_colour": 0})",
+             "relegated": 0, "text_colour": 2147483647, "background_colour": 0})",
          kColourRangeText},
         {R"({"op": "font", "face": "Keine solche Schrift 123", "size": 20})", kFaceMissingText},
     };
@@ -107,6 +106,10 @@ TEST(MatchDayOps, MalformedOperationsAreUsageErrors) {
         R"({"op": "plan_day", "day": 3, "pairings": [{"home": "A", "guest": "B", "home_tip": "2"}]})",
         R"({"op": "enter_results", "day": 1})",
         R"({"op": "enter_results", "day": 1.5, "results": [null]})",
+        // Beyond the int range: never read modulo 2^32 or clamped.
+        R"({"op": "enter_results", "day": 18446744073709551615, "results": []})",
+        R"({"op": "settings", "leader_title": 0, "uefa_count": 0, "uefa_first_place": 2, "promoted": 0,
+            "relegated": 0, "text_colour": 99999999999, "background_colour": 0})",
         R"({"op": "enter_results", "day": 1, "results": [[2]]})",
         R"({"op": "enter_results", "day": 1, "results": [[2, "1"]]})",
         R"({"op": "manipulate", "team": "A", "plus_points": 1, "minus_points": 1, "goals_scored": 1})",

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -14,6 +15,7 @@
 #include "core/views/StandingsText.h"
 #include "core/data/Document.h"
 #include "core/data/TableFile.h"
+#include "core/teams/SeasonCheck.h"
 
 namespace {
 
@@ -40,6 +42,25 @@ void Import(const nlohmann::json& json) {
     (void)rzk::StandingsText(*loaded);
 }
 
+// The season check's findings by place, without their wording.
+std::set<std::string> Findings(const rzk::Document& doc) {
+    std::set<std::string> found;
+    if (!doc.isOpen()) return found;
+    for (const rzk::Finding& f : rzk::CheckSeason(*doc.season))
+        if (f.kind != rzk::FindingKind::SeasonGoalsDiffer)
+            found.insert(std::to_string(static_cast<int>(f.kind)) + "/" + std::to_string(f.day) + "/" +
+                         std::to_string(f.pairing) + "/" + std::to_string(f.teamId) + "/" + f.slot + "/" +
+                         std::to_string(f.playerId));
+    return found;
+}
+
+// The match-event operations never leave a record pointing at a player who
+// is not there, unless it did so before.
+bool EventOperation(const std::string& name) {
+    return name == "lineup" || name == "substitutes" || name == "substitutions" || name == "cautions" ||
+           name == "goals" || name == "spectators";
+}
+
 // The operations as `apply` runs them without a table file.
 void Apply(const nlohmann::json& ops) {
     if (!ops.is_array() || ops.empty()) return;
@@ -53,13 +74,17 @@ void Apply(const nlohmann::json& ops) {
     rzk::Document doc;
     const rzk::Date today{16, 12, 2026};
     for (const nlohmann::json& op : ops) {
+        const std::string name = op["op"].get<std::string>();
+        const std::set<std::string> before = Findings(doc);
         try {
-            if (!known.at(op["op"].get<std::string>())(doc, op, today).ok()) return;
+            if (!known.at(name)(doc, op, today).ok()) return;
         } catch (const rzk::cli::OpUsageError&) {
             return;
         } catch (const nlohmann::json::exception&) {
             return;
         }
+        if (EventOperation(name))
+            for (const std::string& finding : Findings(doc)) Require(before.count(finding) == 1);
     }
     if (!doc.isOpen()) return;
     const std::vector<std::uint8_t> bytes = rzk::EncodeTable(*doc.season);

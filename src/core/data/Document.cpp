@@ -2,10 +2,11 @@
 
 namespace rzk {
 
-void Document::confirmChange(const Date& today, std::span<const int> followUps) {
+void Document::confirmChange(const Date& today, std::span<const int> followUps, std::string_view what) {
     if (season) season->header.changed = DateStamp(today);
     modified = true;
     menu.enable(followUps);
+    if (ChangeListener* l = listener.get()) l->changeConfirmed(what);
 }
 
 void Document::DiscardSeason() { season.reset(); }

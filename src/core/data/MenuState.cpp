@@ -15,6 +15,7 @@ struct MenuItem {
 
 constexpr MenuItem kMenu[] = {
     {111, "Tabelle &neu...", "Tabelle &neu...", true},
+    {118, "Neue S&aison...", "Neue S&aison...", false},
     {112, "Tabelle &laden...", "Tabelle &laden...", true},
     {113, "Tabelle &speichern", "Tabelle &speichern...", false},
     {114, "Tabelle speichern &unter...", "Tabelle speichern &unter...", false},
@@ -31,6 +32,7 @@ constexpr MenuItem kMenu[] = {
     {134, "Heim- und Auswärtstabelle...", "Heim- und Auswärtstabelle...", false},
     {135, "Kreuztabelle...", "Kreuztabelle...", false},
     {136, "Tabellenverlauf...", "Tabellenverlauf...", false},
+    {137, "Saison &prüfen...", "Saison &prüfen...", false},
     {141, "&Aufstellung festlegen...", "&Aufstellung festlegen...", false},
     {142, "Auswechslung &eingeben...", "Auswechslung &eingeben...", false},
     {143, "&Kader festlegen...", "&Kader festlegen...", false},

@@ -15,7 +15,7 @@ namespace rzk {
 
 namespace cmd {
 inline constexpr int NewTable = 111, LoadTable = 112, SaveTable = 113, SaveTableAs = 114,
-                     Print = 115, Settings = 116, Exit = 117;
+                     Print = 115, Settings = 116, Exit = 117, NewSeason = 118;
 inline constexpr int PlanDay = 121, ShowDay = 122, EnterResults = 123;
 inline constexpr int Manipulate = 131, Font = 132;
 inline constexpr int Lineup = 141, Substitution = 142, Squad = 143;
@@ -26,12 +26,12 @@ inline constexpr int EnterScorers = 161, ScorersSeason = 1621, ScorersDay = 1622
                      Qualification = 168;
 inline constexpr int About = 171, HelpIndex = 181, HelpOnHelp = 182, HelpInfo = 183;
 inline constexpr int GenerateSchedule = 124, StandingsAfterDay = 133, HomeAwayTable = 134,
-                     CrossTable = 135, PlaceCurve = 136;
+                     CrossTable = 135, PlaceCurve = 136, SeasonCheck = 137;
 }  // namespace cmd
 
 // Commands that are not part of the stored menu state (the table file's menu
 // bytes keep their meaning): available exactly while a season is open.
-inline constexpr std::array<int, 5> kSeasonOpenCommands{124, 133, 134, 135, 136};
+inline constexpr std::array<int, 7> kSeasonOpenCommands{118, 124, 133, 134, 135, 136, 137};
 bool IsSeasonOpenCommand(int command);
 
 // Commands whose state is stored in header bytes 320 + k, k = index here.

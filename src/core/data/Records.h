@@ -29,6 +29,7 @@ inline constexpr std::uint32_t kGreen = 0x00FF00;  // red + 256 * green + 65536 
 
 // Texts are UTF-8 in memory and Windows-1252 in the file.
 struct TableHeader {
+    friend bool operator==(const TableHeader&, const TableHeader&) = default;
     std::string tableName;
     std::string created;  // date stamp, e.g. "5.3.1996"
     std::string changed;
@@ -48,6 +49,7 @@ struct TableHeader {
 };
 
 struct TeamEntry {
+    friend bool operator==(const TeamEntry&, const TeamEntry&) = default;
     std::int16_t id = 0;
     std::string name;
     std::uint8_t place = 1;
@@ -66,6 +68,7 @@ struct TeamEntry {
 
 // What one team of a pairing fielded. Player ids: 0 = none; shirts: -1 = none.
 struct MatchSide {
+    friend bool operator==(const MatchSide&, const MatchSide&) = default;
     std::array<std::int16_t, kLineupSlots> lineup{};
     std::array<std::int16_t, kLineupSlots> shirts{};
     std::array<std::uint8_t, kCautionSlots> cautions{};  // 0 none, 1 yellow, 2 red, 3 yellow-red
@@ -81,6 +84,7 @@ struct MatchSide {
 };
 
 struct MatchEntry {
+    friend bool operator==(const MatchEntry&, const MatchEntry&) = default;
     std::int16_t homeTeam = 0;
     std::int16_t guestTeam = 0;
     std::int16_t homeGoals = -1;
@@ -107,6 +111,7 @@ struct MatchEntry {
 };
 
 struct PlayerEntry {
+    friend bool operator==(const PlayerEntry&, const PlayerEntry&) = default;
     std::int16_t teamId = 0;
     std::int16_t playerId = 0;
     std::string name;
@@ -120,6 +125,7 @@ using MatchDayList = std::vector<MatchEntry>;  // planning order
 using SquadList = std::vector<PlayerEntry>;  // entry order
 
 struct LeagueTable {
+    friend bool operator==(const LeagueTable&, const LeagueTable&) = default;
     TableHeader header;
     TeamList teams;
     std::array<MatchDayList, kMaxDays> days;      // index d - 1

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string_view>
 
+#include "core/data/ChangeName.h"
 #include "core/data/Lookups.h"
 #include "core/data/MenuState.h"
 #include "core/scorers/ScoringSide.h"
@@ -236,7 +237,8 @@ Outcome EnterGoals(Document& doc, const EnterGoalsInput& input, const Date& toda
 
     table.header.scorerSource = input.source == ScorerSource::Lineup ? 1 : 0;
     match.scorersEntered = 1;
-    doc.confirmChange(today, followup::ScorersConfirmed);
+    doc.confirmChange(today, followup::ScorersConfirmed,
+                      PairingChangeName(kGoalsChange, table, input.pairing.day, input.pairing.index));
     return Outcome::Done();
 }
 

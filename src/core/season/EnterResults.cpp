@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "core/data/ChangeName.h"
 #include "core/data/MenuState.h"
 #include "core/data/Standings.h"
 #include "core/season/NumberText.h"
@@ -58,7 +59,7 @@ Outcome EnterResults(Document& doc, const EnterResultsInput& input, const Date& 
     SetTrends(table.teams, before);
 
     if (input.day >= table.header.currentDay) table.header.currentDay = static_cast<std::uint8_t>(input.day);
-    doc.confirmChange(today, followup::ResultsEntered);
+    doc.confirmChange(today, followup::ResultsEntered, DayChangeName(kResultsChange, input.day));
     return Outcome::Done();
 }
 

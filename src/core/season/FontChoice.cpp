@@ -68,7 +68,7 @@ FontChoiceResult ChangeFont(Document& doc, const FontInput& input, const Date& t
     TableHeader& header = doc.season->header;
     header.fontFace = face;
     header.fontSize = static_cast<std::int16_t>(*size);
-    doc.confirmChange(today, {});
+    doc.confirmChange(today, {}, kFontChange);
     return {Outcome::Done(), matched};
 }
 

@@ -164,6 +164,8 @@ Outcome GenerateSchedule(Document& doc, const GenerateScheduleInput& input, cons
     }
     if (!any) return Refuse(kNothingLeftText);
     doc = std::move(work);
+    // The working copy told nobody; the whole plan is one change.
+    doc.confirmChange(today, followup::DayPlanned, kScheduleChange);
     return Outcome::Done();
 }
 

@@ -15,6 +15,7 @@
 
 namespace rzk {
 
+inline constexpr const char* kScheduleChange = "Spielplan";  // the undo menu names the change
 inline constexpr const char* kTooFewTeamsText = "Für einen Spielplan sind mindestens zwei Mannschaften nötig!";
 inline constexpr const char* kDuplicateNamesText =
     "Für einen Spielplan müssen alle Mannschaftsnamen verschieden sein!";

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "core/data/ChangeName.h"
 #include "core/data/Lookups.h"
 #include "core/data/MenuState.h"
 #include "core/data/Standings.h"
@@ -48,7 +49,7 @@ Outcome ManipulateTable(Document& doc, const ManipulateInput& input, const Ask& 
     team.goalsConceded = static_cast<std::int16_t>(*conceded);
     SortStandings(table.teams);  // trends stay as the last result entry set them
     NumberPlaces(table.teams);
-    doc.confirmChange(today, followup::Manipulated);
+    doc.confirmChange(today, followup::Manipulated, TeamChangeName(kManipulateChange, input.team));
     return Outcome::Done();
 }
 

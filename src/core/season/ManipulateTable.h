@@ -9,6 +9,7 @@
 
 namespace rzk {
 
+inline constexpr const char* kManipulateChange = "Manipulation";  // the undo menu names the change
 inline constexpr const char* kChooseTeamText = "Bitte wählen Sie zuerst eine Mannschaft aus!";
 inline constexpr const char* kUnknownTeamText = "Diese Mannschaft gibt es in der Tabelle nicht!";
 inline constexpr const char* kCheckEntriesText = "Bitte überprüfen Sie die Angaben!";
@@ -36,12 +37,5 @@ Notice ManipulationWarning();
 // and confirms with the manipulated follow-up.
 Outcome ManipulateTable(Document& doc, const ManipulateInput& input, const Ask& ask,
                         const Date& today);
-
-// The user said "Nein" to a question: not done, and nothing to show.
-// Such an Outcome is refused with an empty notice text.
-inline Outcome Declined() { return Outcome::Refused("", "", Icon::None); }
-inline bool WasDeclined(const Outcome& outcome) {
-    return !outcome.ok() && outcome.refusal->text.empty();
-}
 
 }  // namespace rzk

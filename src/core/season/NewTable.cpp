@@ -25,6 +25,8 @@ NameFault CheckName(const std::string& name) {
     return NameFault::None;
 }
 
+}  // namespace
+
 std::optional<std::string> TeamNameFault(const std::string& name, int number) {
     const std::string who = "Der Name der " + std::to_string(number) + ". Mannschaft";
     switch (CheckName(name)) {
@@ -39,26 +41,25 @@ std::optional<std::string> TeamNameFault(const std::string& name, int number) {
     return std::nullopt;
 }
 
-}  // namespace
+std::optional<std::string> TableNameFault(const std::string& name) {
+    switch (CheckName(name)) {
+    case NameFault::None: return std::nullopt;
+    case NameFault::Empty: return kNoTableNameText;
+    case NameFault::TooLong: return "Der Tabellenname darf höchstens 30 Zeichen lang sein!";
+    case NameFault::NotStorable:
+        return "Der Tabellenname enthält Zeichen, die in der Tabellendatei nicht gespeichert werden "
+               "können!";
+    case NameFault::NotPrintable:
+        return "Der Tabellenname enthält Steuerzeichen (etwa Zeilenumbruch oder Tabulator)!";
+    }
+    return std::nullopt;
+}
 
 Outcome CreateTable(Document& doc, const NewTableInput& input, const Date& today) {
-    switch (CheckName(input.name)) {
-    case NameFault::None: break;
-    case NameFault::Empty: return Outcome::Refused(kError, kNoTableNameText);
-    case NameFault::TooLong:
-        return Outcome::Refused(kError, "Der Tabellenname darf höchstens 30 Zeichen lang sein!");
-    case NameFault::NotStorable:
-        return Outcome::Refused(kError,
-                                "Der Tabellenname enthält Zeichen, die in der Tabellendatei nicht "
-                                "gespeichert werden können!");
-    case NameFault::NotPrintable:
-        return Outcome::Refused(
-            kError, "Der Tabellenname enthält Steuerzeichen (etwa Zeilenumbruch oder Tabulator)!");
-    }
+    if (auto fault = TableNameFault(input.name)) return Outcome::Refused(kError, *fault);
     const std::size_t n = input.teams.size();
     if (n % 2 != 0 || n > static_cast<std::size_t>(kMaxTeams))
-        return Outcome::Refused(kError,
-                                "Bitte geben Sie eine gerade Anzahl von höchstens 40 Mannschaften ein!");
+        return Outcome::Refused(kError, kTeamCountText);
     for (std::size_t i = 0; i < n; ++i) {
         if (auto fault = TeamNameFault(input.teams[i], static_cast<int>(i) + 1))
             return Outcome::Refused(kError, *fault);
@@ -66,11 +67,7 @@ Outcome CreateTable(Document& doc, const NewTableInput& input, const Date& today
 
     LeagueTable table;  // every day and squad list empty, results flags 0
     TableHeader& h = table.header;
-    h.tableName = input.name;
-    h.created = DateStamp(today);
-    h.changed = h.created;
-    h.currentDay = 0;
-    h.resultsFlag.fill(0);
+    StartSeasonHeader(h, input.name, today);
     const bool bigLeague = n >= 8;
     h.leaderTitle = 0;
     h.uefaCount = bigLeague ? 4 : 0;
@@ -82,7 +79,6 @@ Outcome CreateTable(Document& doc, const NewTableInput& input, const Date& today
     h.textColour = 0;
     h.backgroundColour = kGreen;
     h.scorerSource = 0;
-    h.menuState.fill(0);
 
     table.teams.reserve(n);
     for (std::size_t i = 0; i < n; ++i) {
@@ -92,13 +88,26 @@ Outcome CreateTable(Document& doc, const NewTableInput& input, const Date& today
         table.teams.push_back(std::move(team));
     }
 
+    OpenSeason(doc, std::move(table), today, kNewTableChange);
+    return Outcome::Done();
+}
+
+void StartSeasonHeader(TableHeader& header, const std::string& name, const Date& today) {
+    header.tableName = name;
+    header.created = DateStamp(today);
+    header.changed = header.created;
+    header.currentDay = 0;
+    header.resultsFlag.fill(0);
+    header.menuState.fill(0);
+}
+
+void OpenSeason(Document& doc, LeagueTable table, const Date& today, std::string_view what) {
     // A season still open would have been closed first, which puts the menu
     // back into its no-season state.
     if (doc.isOpen()) ResetMenu(doc.menu);
     doc.season = std::move(table);
     doc.untitled = true;
-    doc.confirmChange(today, followup::NewTable);
-    return Outcome::Done();
+    doc.confirmChange(today, followup::NewTable, what);
 }
 
 }  // namespace rzk

@@ -2,7 +2,9 @@
 // Creating a new season: the table name and the team names as entered in the
 // new-table and team-entry dialogs become a complete season with every default.
 
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/data/DateStamp.h"
@@ -16,11 +18,25 @@ struct NewTableInput {
     std::vector<std::string> teams;  // team names in entry order; empty = a table without teams
 };
 
+inline constexpr const char* kNewTableChange = "Neue Tabelle";  // the undo menu names the change
+inline constexpr const char* kTeamCountText =
+    "Bitte geben Sie eine gerade Anzahl von höchstens 40 Mannschaften ein!";
 inline constexpr const char* kNoTableNameText = "Es muß zumindest der Tabellenname angegeben werden!";
 
 // Validates the input; on success replaces whatever season doc held with the
 // new one (untitled, modified, creation and change date today) and enables
 // the follow-up commands. A refusal leaves doc untouched.
 Outcome CreateTable(Document& doc, const NewTableInput& input, const Date& today);
+
+// Why a table name or the name of the n-th team cannot be stored, or nothing.
+std::optional<std::string> TableNameFault(const std::string& name);
+std::optional<std::string> TeamNameFault(const std::string& name, int number);
+
+// What a season's header starts with: name, creation and change date today,
+// no match day played, no results, the menu state bytes 0.
+void StartSeasonHeader(TableHeader& header, const std::string& name, const Date& today);
+
+// Makes `table` the open season: untitled, modified, the menu of a new table.
+void OpenSeason(Document& doc, LeagueTable table, const Date& today, std::string_view what);
 
 }  // namespace rzk

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "core/data/ChangeName.h"
 #include "core/data/Lookups.h"
 #include "core/data/MenuState.h"
 #include "core/season/NumberText.h"
@@ -98,7 +99,8 @@ Outcome PlanMatchDay(Document& doc, const PlanDayInput& input, const Date& today
         entry.guestTip = TipValue(row.guestTip);
         list.push_back(entry);
     }
-    doc.confirmChange(today, followup::DayPlanned);
+    doc.confirmChange(today, followup::DayPlanned,
+                      DayChangeName(kPlanChange, ReadDayText(input.dayText)));
     return Outcome::Done();
 }
 

@@ -48,7 +48,7 @@ Outcome ApplySettings(Document& doc, const SettingsInput& input, const Date& tod
     header.relegated = static_cast<std::uint8_t>(input.relegated);
     header.textColour = static_cast<std::uint32_t>(input.textColour);
     header.backgroundColour = static_cast<std::uint32_t>(input.backgroundColour);
-    doc.confirmChange(today, {});
+    doc.confirmChange(today, {}, kSettingsChange);
     return Outcome::Done();
 }
 

@@ -9,6 +9,7 @@
 
 namespace rzk {
 
+inline constexpr const char* kSettingsChange = "Vorgaben";  // the undo menu names the change
 inline constexpr const char* kSettingsCaption = "Fehler";
 inline constexpr const char* kCheckUefaText = "Bitte überprüfen Sie die Angaben bzgl. des UEFA-Cups!";
 inline constexpr const char* kTooManyPromotedText =

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "core/data/ChangeName.h"
 #include "core/data/MenuState.h"
 #include "core/season/EnterResults.h"
 #include "core/season/NumberText.h"
@@ -41,7 +42,7 @@ Outcome EnterAttendance(Document& doc, const EnterAttendanceInput& input, const 
         numbers.push_back(*number);
     }
     for (std::size_t k = 0; k < day.size(); ++k) day[k].spectators = numbers[k];
-    doc.confirmChange(today, followup::SpectatorsConfirmed);
+    doc.confirmChange(today, followup::SpectatorsConfirmed, DayChangeName(kSpectatorsChange, input.day));
     return Outcome::Done();
 }
 

@@ -32,10 +32,19 @@ void ForEachPairing(const LeagueTable& table, F f) {
 }  // namespace
 
 std::string RoundedRatio(std::int64_t num, std::int64_t den, int width) {
-    // Nearest number of hundredths, a half going up (away from zero).
-    const std::int64_t hundredths = (200 * num + den) / (2 * den);
+    // Nearest number of hundredths, a half going away from zero; the sign is
+    // put in front, as integer division of a negative value truncates.
+    const bool negative = (num < 0) != (den < 0) && num != 0;
+    const std::int64_t n = num < 0 ? -num : num;
+    const std::int64_t d = den < 0 ? -den : den;
+    const std::int64_t hundredths = (200 * n + d) / (2 * d);
     const std::int64_t cents = hundredths % 100;
-    std::string text = std::to_string(hundredths / 100) + "." + (cents < 10 ? "0" : "") + std::to_string(cents);
+    // Appended piece by piece: GCC 12 at -O3 warns falsely on "-" + string.
+    std::string text;
+    if (negative && hundredths != 0) text += '-';
+    text += std::to_string(hundredths / 100);
+    text += cents < 10 ? ".0" : ".";
+    text += std::to_string(cents);
     if (static_cast<int>(text.size()) < width) text.insert(0, static_cast<std::size_t>(width) - text.size(), ' ');
     return text;
 }

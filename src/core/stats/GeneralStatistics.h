@@ -14,7 +14,7 @@ namespace rzk {
 
 // R(num / den): rounded to two decimals, halves away from zero, right-aligned
 // in `width` characters (a longer number is shown whole). Exact in integers,
-// so 2.945 reads 2.95. Requires num >= 0, den > 0.
+// so 2.945 reads 2.95 and -2.945 reads -2.95. Requires den != 0.
 std::string RoundedRatio(std::int64_t num, std::int64_t den, int width);
 
 // Some planned pairing has neither goal count entered.

@@ -1,5 +1,6 @@
 #include "core/teams/Cautions.h"
 
+#include "core/data/ChangeName.h"
 #include "core/data/Lookups.h"
 #include "core/season/NumberText.h"
 #include "core/teams/Substitutions.h"
@@ -37,12 +38,23 @@ Outcome EnterCautions(Document& doc, const CautionsInput& input, const Date& tod
     MatchEntry* entry = PairingOf(*doc.season, input.pairing);
     if (!entry) return Outcome::Refused("Fehler", kNoSuchPairingText);
     if (!CautionsPossible(*entry)) return Outcome::Refused("Hinweis", kNoLineupsText);
-    for (std::size_t i = 0; i < kCautionSlots; ++i) {
-        entry->homeSide.cautions[i] = CodeOf(input.home[i]);
-        entry->guestSide.cautions[i] = CodeOf(input.guest[i]);
-    }
-    doc.confirmChange(today, {});
-    return Outcome::Done();
+    // A card on an empty slot would land on whoever is put there later.
+    bool dropped = false;
+    const auto store = [&dropped](MatchSide& side, const SideCautions& marks) {
+        for (std::size_t i = 0; i < kCautionSlots; ++i) {
+            const std::int16_t player = i < kLineupSlots ? side.lineup[i] : side.playersOn[i - kLineupSlots];
+            const std::uint8_t code = CodeOf(marks[i]);
+            dropped = dropped || (player == 0 && code != 0);
+            side.cautions[i] = player == 0 ? std::uint8_t{0} : code;
+        }
+    };
+    store(entry->homeSide, input.home);
+    store(entry->guestSide, input.guest);
+    Outcome done;
+    if (dropped) done.notes.push_back(kCardWithoutPlayerNote);
+    doc.confirmChange(today, {},
+                      PairingChangeName(kCautionsChange, *doc.season, input.pairing.day, input.pairing.index));
+    return done;
 }
 
 }  // namespace rzk

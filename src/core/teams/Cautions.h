@@ -14,6 +14,7 @@
 
 namespace rzk {
 
+inline constexpr const char* kCautionsChange = "Verwarnungen";  // the undo menu names the change
 inline constexpr const char* kNoLineupsText =
     "Für diese Spielpaarung sind noch nicht beide Aufstellungen gespeichert!";
 
@@ -47,8 +48,13 @@ struct CautionsInput {
     SideCautions guest;
 };
 
-// Stores every slot's code, also of slots without a player. Refused only for
-// a pairing that is not there or whose line-ups are not both stored.
+inline constexpr const char* kCardWithoutPlayerNote =
+    "Karten auf Plätzen ohne Spieler wurden nicht gespeichert.";
+
+// Stores every slot's code; a slot without a player (a line-up slot or a
+// substitution not filled) keeps no card, which the notes say when one was
+// ticked there. Refused only for a pairing that is not there or whose
+// line-ups are not both stored.
 Outcome EnterCautions(Document& doc, const CautionsInput& input, const Date& today);
 
 }  // namespace rzk

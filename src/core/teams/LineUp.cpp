@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/data/ChangeName.h"
 #include "core/data/Lookups.h"
 #include "core/data/MenuState.h"
 #include "core/season/NumberText.h"
@@ -36,6 +37,48 @@ void KeepCards(MatchSide& side, const std::array<std::int16_t, kLineupSlots>& li
             if (lineup[i] != 0 && side.lineup[j] == lineup[i]) cards[i] = side.cautions[j];
     std::copy(cards.begin(), cards.end(), side.cautions.begin());
     side.lineup = lineup;
+}
+
+template <std::size_t N>
+bool Holds(const std::array<std::int16_t, N>& slots, int id) {
+    return id != 0 && std::find(slots.begin(), slots.end(), id) != slots.end();
+}
+
+std::string PlayerCalled(const SquadList& squad, int id) {
+    const std::string name = PlayerNameById(squad, id);
+    return name.empty() ? "Kaderzeile " + std::to_string(id) : name;
+}
+
+// After a new line-up or bench: a bench player now in the line-up leaves the
+// bench, and a substitution whose players are no longer in the line-up or on
+// the bench goes, with the card of the player it brought on. Each change is
+// told in a note.
+void DropDangling(const LeagueTable& table, int teamId, MatchSide& side, std::vector<std::string>& notes) {
+    const SquadList& squad = SquadOfTeam(table, teamId);
+    const std::string team = TeamNameById(table.teams, teamId) + ": ";
+    for (std::size_t b = 0; b < kBenchSlots; ++b) {
+        if (!Holds(side.lineup, side.bench[b])) continue;
+        notes.push_back(team + PlayerCalled(squad, side.bench[b]) +
+                        " steht jetzt in der Aufstellung und wurde von der Bank genommen.");
+        side.bench[b] = 0;
+        side.benchShirts[b] = -1;
+    }
+    for (std::size_t s = 0; s < kSubstitutions; ++s) {
+        const int off = side.playersOff[s];
+        const int on = side.playersOn[s];
+        const bool offGone = off != 0 && !Holds(side.lineup, off);
+        const bool onGone = on != 0 && !Holds(side.bench, on);
+        if (!offGone && !onGone) continue;
+        std::string note = team + "Die " + std::to_string(s + 1) + ". Auswechslung wurde gelöscht, da " +
+                           PlayerCalled(squad, offGone ? off : on) +
+                           (offGone ? " nicht mehr in der Aufstellung steht." : " nicht mehr auf der Bank sitzt.");
+        std::uint8_t& card = side.cautions[kLineupSlots + s];
+        if (card != 0) note += " Die Karte des Eingewechselten wurde mit gelöscht.";
+        notes.push_back(std::move(note));
+        side.playersOff[s] = 0;
+        side.playersOn[s] = 0;
+        card = 0;
+    }
 }
 
 }  // namespace
@@ -97,8 +140,12 @@ Outcome StoreLineUp(Document& doc, const LineUpInput& input, const Date& today) 
     };
     write(match->homeSide, *homeIds, *homeShirts);
     write(match->guestSide, *guestIds, *guestShirts);
-    doc.confirmChange(today, followup::LineupConfirmed);
-    return Outcome::Done();
+    Outcome done;
+    DropDangling(*doc.season, match->homeTeam, match->homeSide, done.notes);
+    DropDangling(*doc.season, match->guestTeam, match->guestSide, done.notes);
+    doc.confirmChange(today, followup::LineupConfirmed,
+                      PairingChangeName(kLineUpChange, *doc.season, input.pairing.day, input.pairing.index));
+    return done;
 }
 
 }  // namespace rzk
@@ -163,8 +210,12 @@ Outcome StoreSubstitutes(Document& doc, const SubstitutesInput& input, const Dat
     };
     write(match->homeSide, *homeIds, *homeShirts);
     write(match->guestSide, *guestIds, *guestShirts);
-    doc.confirmChange(today, followup::SubstitutesConfirmed);
-    return Outcome::Done();
+    Outcome done;
+    DropDangling(*doc.season, match->homeTeam, match->homeSide, done.notes);
+    DropDangling(*doc.season, match->guestTeam, match->guestSide, done.notes);
+    doc.confirmChange(today, followup::SubstitutesConfirmed,
+                      PairingChangeName(kSubstitutesChange, *doc.season, input.pairing.day, input.pairing.index));
+    return done;
 }
 
 }  // namespace rzk

@@ -15,6 +15,8 @@
 
 namespace rzk {
 
+inline constexpr const char* kLineUpChange = "Aufstellung";  // the undo menu names the change
+inline constexpr const char* kSubstitutesChange = "Auswechselspieler";  // the undo menu names the change
 inline constexpr const char* kCheckLineUpText = "Bitte überprüfen Sie die Mannschaftsaufstellung!";
 inline constexpr const char* kCheckEntriesHint = "Bitte überprüfen Sie die Angaben!";
 inline constexpr const char* kSubstituteInLineUpText =
@@ -55,9 +57,11 @@ std::optional<std::vector<int>> ShirtValues(const std::vector<std::string>& text
 // 0..99, or two equal numbers in a team, an empty field counting as 0 ("Bitte
 // überprüfen Sie die Rückennummern der Spieler!"). On success both line-ups
 // are written (number 0 stored as -1); every line-up slot keeps the card its
-// player had in the old line-up and has none otherwise. Each write is
-// confirmed (date, modified flag, cautions command), also when the
-// substitutes follow.
+// player had in the old line-up and has none otherwise. A bench player now
+// in the line-up leaves the bench, and a substitution whose player went off
+// from outside the line-up or came on from outside the bench is deleted with
+// the card of its slot; the outcome's notes say so. Each write is confirmed
+// (date, modified flag, cautions command), also when the substitutes follow.
 Outcome StoreLineUp(Document& doc, const LineUpInput& input, const Date& today);
 
 struct SubstitutesInput {
@@ -75,7 +79,9 @@ struct SubstitutesInput {
 // bench ("Bitte überprüfen Sie die Rückennummern der Spieler!"), else a number
 // a line-up player of the team wears ("Sie haben Rückennummern verwendet, die
 // schon Spieler in der Aufstellung tragen!"). On success both benches are
-// written and confirmed with the substitutions command.
+// written, a substitution bringing on a player no longer on the bench is
+// deleted with its card (told in the notes), and the change is confirmed
+// with the substitutions command.
 Outcome StoreSubstitutes(Document& doc, const SubstitutesInput& input, const Date& today);
 
 }  // namespace rzk

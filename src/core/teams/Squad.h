@@ -14,9 +14,11 @@
 
 namespace rzk {
 
+inline constexpr const char* kSquadChange = "Kader";  // the undo menu names the change
 inline constexpr const char* kHintCaption = "Hinweis";
 inline constexpr const char* kCheckShirtsText = "Bitte überprüfen Sie die Rückennummern der Spieler!";
 inline constexpr const char* kCheckNamesText = "Bitte überprüfen Sie die Namen der Spieler!";
+inline constexpr const char* kSquadWarningCaption = "Achtung";
 inline constexpr int kNoPosition = 18;
 inline constexpr int kLargestShirt = 99;  // the number fields hold two digits
 
@@ -35,14 +37,30 @@ struct SaveSquadInput {
     std::array<SquadRow, kMaxPlayers> rows;
 };
 
+// A row holds a player when its name is more than blanks.
+bool RowHoldsPlayer(const SquadRow& row);
+
+// The questions asked before a row whose player has recorded events (line-up,
+// bench, substitutions, goals, season goals) changes hands, caption
+// "Achtung", question icon: the row gets another name, the row is emptied, or
+// a name goes into an empty row that events of a removed player still name.
+Notice RenamedPlayerQuestion(const std::string& oldName);
+Notice RemovedPlayerQuestion(const std::string& oldName);
+Notice ReusedRowQuestion(int row, const std::string& newName);
+
 // Refusals, in this order: no season, or a team id no team carries ("Bitte
 // wählen Sie zuerst eine Mannschaft aus!", caption "Fehler"); a named row
-// whose name the file cannot store or whose position is outside 0..18 ("Bitte
-// überprüfen Sie die Namen der Spieler!"); a named row without a shirt number
-// 0..99 ("Bitte überprüfen Sie die Rückennummern der Spieler!"); caption
-// "Hinweis". On success the team's squad is rebuilt from the named rows, row n
-// becoming player n; each player keeps the season goals of the old player n
-// (a new row starts at 0). Confirmed with the squad-saved follow-up.
+// whose name the file cannot store, holds a control character, or whose
+// position is outside 0..18 ("Bitte überprüfen Sie die Namen der Spieler!");
+// a named row without a shirt number 0..99 ("Bitte überprüfen Sie die
+// Rückennummern der Spieler!"); caption "Hinweis". A name of blanks only is an
+// empty row. Then the questions above are asked through `ask`, row by row;
+// "Nein" gives Declined() and writes nothing. On success the team's squad is
+// rebuilt from the named rows, row n becoming player n; each player keeps the
+// season goals of the old player n (a new row starts at 0). Confirmed with
+// the squad-saved follow-up.
+Outcome SaveSquad(Document& doc, const SaveSquadInput& input, const Ask& ask, const Date& today);
+// The same with every question answered "Ja".
 Outcome SaveSquad(Document& doc, const SaveSquadInput& input, const Date& today);
 
 // The work list of a stored squad: row n holds player n, other rows are empty.

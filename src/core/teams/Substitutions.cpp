@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/data/ChangeName.h"
 #include "core/data/Lookups.h"
 #include "core/season/NumberText.h"
 
@@ -117,7 +118,8 @@ Outcome EnterSubstitutions(Document& doc, const SubstitutionsInput& input, const
 
     Write(entry->homeSide, home);
     Write(entry->guestSide, guest);
-    doc.confirmChange(today, {});
+    doc.confirmChange(today, {},
+                      PairingChangeName(kSubstitutionsChange, *doc.season, input.pairing.day, input.pairing.index));
     return Outcome::Done();
 }
 

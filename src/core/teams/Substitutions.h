@@ -16,6 +16,7 @@
 
 namespace rzk {
 
+inline constexpr const char* kSubstitutionsChange = "Auswechslungen";  // the undo menu names the change
 inline constexpr const char* kSubstitutionCaption = "Fehler";
 inline constexpr const char* kCheckSubstitutionText = "Bitte überprüfen Sie die Auswechslung!";
 inline constexpr const char* kTwiceSubstitutedText =

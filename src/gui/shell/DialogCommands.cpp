@@ -1,5 +1,6 @@
 #include "gui/shell/DialogCommands.h"
 
+#include <QComboBox>
 #include <QDialog>
 #include <QRandomGenerator>
 
@@ -24,7 +25,9 @@
 #include "gui/teams/CautionsDialog.h"
 #include "gui/teams/LineUpDialog.h"
 #include "gui/teams/PairingSelectDialog.h"
+#include "gui/teams/SeasonCheckDialog.h"
 #include "gui/teams/SquadDialog.h"
+#include "gui/teams/SubstitutesDialog.h"
 #include "gui/teams/SubstitutionsDialog.h"
 
 namespace rzk {
@@ -73,6 +76,36 @@ bool RunGenerateSchedule(Document& doc, Services& services, QWidget* parent) {
     return dialog.exec() == QDialog::Accepted;
 }
 
+// The squad dialog with the finding's team already chosen.
+bool RunSquadOf(Document& doc, Services& services, const std::string& team, QWidget* parent) {
+    SquadDialog dialog(doc, services, parent);
+    auto* teams = dialog.control<QComboBox>(10);
+    if (teams) teams->setCurrentIndex(teams->findText(QString::fromStdString(team)));
+    return dialog.exec() == QDialog::Accepted;
+}
+
+// The dialog that mends a finding of the season check, opened on its pairing.
+bool Mend(Document& doc, Services& services, const Finding& finding, QWidget* parent) {
+    const PairingRef pairing{finding.day, finding.pairing - 1};
+    switch (finding.mend) {
+    case MendDialog::Squad: return RunSquadOf(doc, services, finding.team, parent);
+    case MendDialog::LineUp: return RunEvent<LineUpDialog>(doc, services, pairing, parent);
+    case MendDialog::Substitutes: return RunEvent<SubstitutesDialog>(doc, services, pairing, parent);
+    case MendDialog::Substitutions: return RunEvent<SubstitutionsDialog>(doc, services, pairing, parent);
+    case MendDialog::Cautions: return RunEvent<CautionsDialog>(doc, services, pairing, parent);
+    case MendDialog::Goals: return RunEvent<GoalScorerDialog>(doc, services, pairing, parent);
+    }
+    return false;
+}
+
+bool RunSeasonCheck(Document& doc, Services& services, QWidget* parent) {
+    SeasonCheckDialog dialog(
+        doc, services, [&](const Finding& finding, QWidget* over) { return Mend(doc, services, finding, over); },
+        parent);
+    dialog.exec();
+    return dialog.changed();
+}
+
 }  // namespace
 
 const std::map<int, DialogCommand>& DialogCommands() {
@@ -102,6 +135,7 @@ const std::map<int, DialogCommand>& DialogCommands() {
         {cmd::HomeAwayTable, Run<HomeAwayTableDialog>},
         {cmd::CrossTable, Run<CrossTableDialog>},
         {cmd::PlaceCurve, Run<PlaceCurveDialog>},
+        {cmd::SeasonCheck, RunSeasonCheck},
     };
     return commands;
 }

@@ -80,4 +80,18 @@ bool FileCommands::readTable(const std::string& path) {
     return true;
 }
 
+bool FileCommands::readUntitled(std::span<const std::uint8_t> bytes) {
+    auto table = DecodeTable(bytes);
+    doc_.modified = false;
+    if (!table) {
+        doc_.DiscardSeason();
+        services_.messages.inform(parent_, Notice{"Fehler", kDamagedFileText, Icon::Stop});
+        return false;
+    }
+    doc_.season = std::move(*table);
+    doc_.untitled = true;
+    RestoreMenuState(doc_.menu, doc_.season->header);
+    return true;
+}
+
 }  // namespace rzk

@@ -3,6 +3,8 @@
 // before unsaved changes would be lost. Works on the Document only; the main
 // window creates and destroys the standings window around these steps.
 
+#include <cstdint>
+#include <span>
 #include <string>
 
 #include "core/data/Document.h"
@@ -40,6 +42,10 @@ public:
     // Reads the table file into the document (titled, flag clear, menu from
     // the file). On failure: the damaged-file message and no season.
     bool readTable(const std::string& path);
+
+    // The same for a table file's bytes that no file holds (the demo season):
+    // the season opens untitled and unmodified.
+    bool readUntitled(std::span<const std::uint8_t> bytes);
 
 private:
     // The save question; false when the user cancels or nothing was saved.

@@ -2,17 +2,24 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QFile>
+#include <QFileInfo>
 #include <QIcon>
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
+#include <QStackedWidget>
+#include <QUndoStack>
 
 #include "gui/print/PrintDialog.h"
+#include "core/season/NewSeason.h"
+#include "gui/season/NewSeasonDialog.h"
 #include "gui/season/NewTableDialog.h"
 #include "gui/shell/AboutDialog.h"
 #include "gui/widgets/QtText.h"
 #include "gui/shell/Resources.h"
 #include "gui/shell/StandingsWindow.h"
+#include "gui/shell/StartPanel.h"
 
 namespace rzk {
 
@@ -20,6 +27,9 @@ namespace {
 
 constexpr int kSeparator = 0;
 constexpr int kScorerListsPopup = -1;  // "Torschützen &anzeigen" with 1621..1623
+constexpr int kUndo = -2;
+constexpr int kRedo = -3;
+constexpr int kRecentPopup = -4;  // "&Zuletzt geöffnet"
 
 struct Popup {
     const char* title;
@@ -27,9 +37,12 @@ struct Popup {
 };
 
 const Popup kPopups[] = {
-    {"&Datei", {111, kSeparator, 112, 113, 114, kSeparator, 115, kSeparator, 116, kSeparator, 117}},
+    {"&Datei",
+     {111, 118, kSeparator, 112, kRecentPopup, 113, 114, kSeparator, 115, kSeparator, 116, kSeparator,
+      117}},
+    {"&Bearbeiten", {kUndo, kRedo}},
     {"&Spieltag", {121, 122, kSeparator, 123, kSeparator, 124}},
-    {"&Tabelle", {131, kSeparator, 132, kSeparator, 133, 134, 135, 136}},
+    {"&Tabelle", {131, kSeparator, 132, kSeparator, 133, 134, 135, 136, kSeparator, 137}},
     {"&Mannschaft", {141, kSeparator, 142, kSeparator, 143}},
     {"&Verwarnungen", {151}},
     {"St&atistik",
@@ -38,6 +51,14 @@ const Popup kPopups[] = {
     {"&Info", {171}},
 };
 const Popup kHelpPopup{"&Hilfe", {181, 182, kSeparator, 183}};
+
+// A menu text as a name for the undo menu: "Ergebnisse &eintragen..." -> "Ergebnisse eintragen".
+QString CommandName(const std::string& text) {
+    QString name = qs(text);
+    name.remove(QLatin1Char('&'));
+    while (name.endsWith(QLatin1Char('.'))) name.chop(1);
+    return name;
+}
 
 }  // namespace
 
@@ -50,15 +71,31 @@ QIcon AppIcon() {
 }
 
 MainWindow::MainWindow(Services& services, QWidget* parent)
-    : QMainWindow(parent), services_(services), files_(doc_, services_, this),
+    : QMainWindow(parent), services_(services), files_(doc_, services_, this), history_(doc_),
       dialogs_(DialogCommands()) {
     setObjectName(QStringLiteral("Rasenchronist"));
     setWindowTitle(QStringLiteral("Rasenchronist 1.0"));
     setWindowIcon(AppIcon());
-    mdi_ = new QMdiArea(this);
-    setCentralWidget(mdi_);
+    central_ = new QStackedWidget(this);
+    start_ = new StartPanel(central_);
+    mdi_ = new QMdiArea(central_);
+    central_->addWidget(start_);
+    central_->addWidget(mdi_);
+    setCentralWidget(central_);
+    connect(start_, &StartPanel::newTableChosen, this, [this] { runCommand(cmd::NewTable); });
+    connect(start_, &StartPanel::loadChosen, this, [this] { runCommand(cmd::LoadTable); });
+    connect(start_, &StartPanel::recentChosen, this, &MainWindow::openRecent);
+    connect(start_, &StartPanel::demoChosen, this, [this] { openDemo(); });
     buildMenu();
+    connect(&history_, &UndoHistory::restored, this, [this] {
+        if (standings_) standings_->refresh();
+        syncMenu();
+    });
+    QUndoStack& stack = history_.stack();
+    connect(&stack, &QUndoStack::indexChanged, this, &MainWindow::syncEditMenu);
+    connect(&stack, &QUndoStack::cleanChanged, this, &MainWindow::syncEditMenu);
     syncMenu();
+    showStart();
     move(0, 0);
     resize(800, 527);
 }
@@ -74,6 +111,25 @@ void MainWindow::buildMenu() {
         for (int item : popup.items) {
             if (item == kSeparator) {
                 menu->addSeparator();
+            } else if (item == kUndo || item == kRedo) {
+                auto* a = new QAction(QString::fromUtf8(item == kUndo ? kUndoText : kRedoText), this);
+                a->setObjectName(item == kUndo ? QStringLiteral("cmdUndo") : QStringLiteral("cmdRedo"));
+                if (item == kUndo) {
+                    a->setShortcut(QKeySequence::Undo);
+                    connect(a, &QAction::triggered, this, [this] { history_.stack().undo(); });
+                    undo_ = a;
+                } else {
+                    a->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y),
+                                     QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+                    connect(a, &QAction::triggered, this, [this] { history_.stack().redo(); });
+                    redo_ = a;
+                }
+                menu->addAction(a);
+            } else if (item == kRecentPopup) {
+                recentMenu_ = menu->addMenu(QString::fromUtf8(kRecentMenuText));
+                recentMenu_->setObjectName(QStringLiteral("menuRecent"));
+                connect(recentMenu_, &QMenu::aboutToShow, this, &MainWindow::fillRecentMenu);
+                fillRecentMenu();
             } else if (item == kScorerListsPopup) {
                 QMenu* sub = menu->addMenu(QStringLiteral("Torschützen &anzeigen"));
                 sub->setObjectName(QStringLiteral("menuScorerLists"));
@@ -112,11 +168,58 @@ void MainWindow::syncMenu() {
         const std::string text = doc_.menu.text(command);
         if (!text.empty()) action->setText(qs(text));
     }
+    syncEditMenu();
+}
+
+// "&Rückgängig: Ergebnisse 26. Spieltag", or only "&Rückgängig" when there is nothing to undo.
+void MainWindow::syncEditMenu() {
+    const QUndoStack& stack = history_.stack();
+    const auto named = [](const char* verb, bool can, const QString& what) {
+        QString text = QString::fromUtf8(verb);
+        if (can && !what.isEmpty()) text += QStringLiteral(": ") + what;
+        return text;
+    };
+    undo_->setEnabled(stack.canUndo());
+    undo_->setText(named(kUndoText, stack.canUndo(), stack.undoText()));
+    redo_->setEnabled(stack.canRedo());
+    redo_->setText(named(kRedoText, stack.canRedo(), stack.redoText()));
+}
+
+void MainWindow::fillRecentMenu() {
+    recentMenu_->clear();
+    const QStringList files = recent_.files();
+    int number = 1;
+    for (const QString& path : files) {
+        QAction* a = recentMenu_->addAction(QStringLiteral("&%1  %2").arg(number).arg(path));
+        a->setObjectName(QStringLiteral("recent%1").arg(number++));
+        a->setEnabled(QFileInfo::exists(path));  // a file that is gone is greyed
+        connect(a, &QAction::triggered, this, [this, path] { openRecent(path); });
+    }
+    if (files.isEmpty()) recentMenu_->addAction(QStringLiteral("(keine)"))->setEnabled(false);
+    start_->setRecentFiles(files);
+}
+
+void MainWindow::openRecent(const QString& path) {
+    if (!QFileInfo::exists(path)) {
+        services_.messages.inform(this, Notice{"Hinweis", kFileGoneText + ss(path), Icon::Exclamation});
+        recent_.remove(path);
+        fillRecentMenu();
+        return;
+    }
+    loadFile(path);
+}
+
+// The start panel while no season is open, the standings otherwise.
+void MainWindow::showStart() {
+    fillRecentMenu();
+    central_->setCurrentWidget(start_);
+    start_->focusFirst();
 }
 
 void MainWindow::runCommand(int command) {
     switch (command) {
     case cmd::NewTable: newTable(); break;
+    case cmd::NewSeason: newSeason(); break;
     case cmd::LoadTable: load(); break;
     case cmd::SaveTable: save(false); break;
     case cmd::SaveTableAs: save(true); break;
@@ -142,7 +245,10 @@ void MainWindow::runCommand(int command) {
 void MainWindow::runDialog(int command) {
     auto it = dialogs_.find(command);
     if (it == dialogs_.end() || !doc_.isOpen()) return;
-    if (it->second(doc_, services_, this) && standings_) standings_->refresh();
+    history_.setFallbackName(CommandName(doc_.menu.text(command)));
+    const bool confirmed = it->second(doc_, services_, this);
+    history_.recordUnconfirmed();
+    if (confirmed && standings_) standings_->refresh();
 }
 
 void MainWindow::newTable() {
@@ -154,7 +260,35 @@ void MainWindow::newTable() {
     if (dialog.exec() != QDialog::Accepted || !doc_.isOpen()) return;
     doc_.modified = true;
     doc_.untitled = true;
+    history_.start(false);
     showStandings(QString::fromUtf8(kUntitledCaption));
+}
+
+// The next season replaces the open one once that is saved or let go.
+void MainWindow::newSeason() {
+    if (!doc_.isOpen()) return;
+    NewSeasonDialog dialog(doc_, services_, this);
+    if (dialog.exec() != QDialog::Accepted) return;
+    const Date today = services_.today();
+    LeagueTable next = NextSeason(*doc_.season, dialog.input(), today);
+    if (!closeOpenSeason()) return;
+    OpenNextSeason(doc_, std::move(next), today);
+    history_.start(false);
+    showStandings(QString::fromUtf8(kUntitledCaption));
+}
+
+bool MainWindow::openDemo() {
+    QFile file(QString::fromUtf8(kDemoResource));
+    const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    if (!closeOpenSeason()) return false;
+    const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.constData());
+    const bool opened = files_.readUntitled({data, static_cast<std::size_t>(bytes.size())});
+    if (opened) {
+        history_.start(true);
+        showStandings(QString::fromUtf8(kUntitledCaption));
+    }
+    syncMenu();
+    return opened;
 }
 
 bool MainWindow::closeOpenSeason() {
@@ -182,13 +316,20 @@ bool MainWindow::loadFile(const QString& path) {
 
 bool MainWindow::openTable(const std::string& path) {
     if (!files_.readTable(path)) return false;
+    history_.start(true);
+    recent_.add(qs(path));
+    fillRecentMenu();
     showStandings(qs(path));
     return true;
 }
 
 void MainWindow::save(bool askPath) {
     const SaveResult result = askPath ? files_.saveAs() : files_.save();
-    if (result == SaveResult::Saved && standings_) standings_->setWindowTitle(qs(doc_.tablePath));
+    if (result != SaveResult::Saved) return;
+    history_.markSaved();
+    recent_.add(qs(doc_.tablePath));
+    fillRecentMenu();
+    if (standings_) standings_->setWindowTitle(qs(doc_.tablePath));
 }
 
 void MainWindow::showStandings(const QString& caption) {
@@ -200,6 +341,7 @@ void MainWindow::showStandings(const QString& caption) {
     connect(window, &StandingsWindow::closedByUser, this, [this, window] { standingsGone(window); });
     connect(window, &QObject::destroyed, this, [this, window] { standingsGone(window); });
     mdi_->addSubWindow(window);
+    central_->setCurrentWidget(mdi_);
     window->show();
     standings_ = window;
 }
@@ -215,7 +357,9 @@ void MainWindow::standingsGone(StandingsWindow* window) {
     if (!window || window != standings_) return;
     standings_ = nullptr;
     ResetMenu(doc_.menu);
+    history_.start(true);
     syncMenu();
+    showStart();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

@@ -9,14 +9,24 @@
 #include "core/data/Document.h"
 #include "gui/shell/DialogCommands.h"
 #include "gui/shell/FileCommands.h"
+#include "gui/shell/RecentFiles.h"
+#include "gui/shell/UndoHistory.h"
 #include "gui/widgets/Services.h"
 
 class QAction;
 class QMdiArea;
+class QMenu;
+class QStackedWidget;
 
 namespace rzk {
 
 class StandingsWindow;
+class StartPanel;
+
+inline constexpr const char* kDemoResource = ":/demo/beispielsaison.tab";
+inline constexpr const char* kRecentMenuText = "&Zuletzt geöffnet";
+inline constexpr const char* kEditMenuText = "&Bearbeiten";
+inline constexpr const char* kFileGoneText = "Die Datei gibt es nicht mehr; sie wird aus der Liste entfernt:\n";
 
 QIcon AppIcon();  // APPICON in the sizes we have
 
@@ -29,10 +39,15 @@ public:
     Document& document() { return doc_; }
     StandingsWindow* standingsWindow() const { return standings_; }
     QAction* action(int command) const;  // objectName "cmd<number>"
+    UndoHistory& history() { return history_; }
+    StartPanel* startPanel() const { return start_; }
 
     // Opens the table file as the load command does after its file dialog
     // (the open season is closed first, asking when it is modified).
     bool loadFile(const QString& path);
+
+    // Opens the demo season that comes with the program, untitled and unsaved.
+    bool openDemo();
 
     // Runs a menu command as if it had been chosen.
     void runCommand(int command);
@@ -47,11 +62,16 @@ private:
     void buildMenu();
     QAction* addCommand(class QMenu* menu, int command);
     void syncMenu();
+    void syncEditMenu();
+    void fillRecentMenu();
+    void openRecent(const QString& path);
+    void showStart();
 
     void newTable();
     void load();
     void save(bool askPath);
     void runDialog(int command);
+    void newSeason();
 
     bool closeOpenSeason();
     bool openTable(const std::string& path);
@@ -62,7 +82,14 @@ private:
     Services& services_;
     Document doc_;
     FileCommands files_;
+    UndoHistory history_;
+    RecentFiles recent_;
+    QStackedWidget* central_ = nullptr;
+    StartPanel* start_ = nullptr;
     QMdiArea* mdi_ = nullptr;
+    QMenu* recentMenu_ = nullptr;
+    QAction* undo_ = nullptr;
+    QAction* redo_ = nullptr;
     StandingsWindow* standings_ = nullptr;
     std::map<int, QAction*> actions_;
     std::map<int, DialogCommand> dialogs_;

@@ -112,6 +112,7 @@ void CautionsDialog::confirm() {
         showNotice(*outcome.refusal);
         return;
     }
+    showNotes(outcome);
     accept();
 }
 

@@ -77,6 +77,7 @@ bool LineUpDialog::store() {
     input.guest = AsArray<kLineupSlots>(guest_->read());
     const Outcome outcome = StoreLineUp(doc_, input, services_.today());
     if (!outcome.ok()) showNotice(*outcome.refusal);
+    showNotes(outcome);
     return outcome.ok();
 }
 

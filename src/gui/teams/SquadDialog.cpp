@@ -136,7 +136,9 @@ void SquadDialog::confirm() {
     SaveSquadInput input;
     input.teamId = teamId_;
     input.rows = work_;
-    const Outcome outcome = SaveSquad(doc_, input, services_.today());
+    const Ask ask = [this](const Notice& question) { return askYesNo(question); };
+    const Outcome outcome = SaveSquad(doc_, input, ask, services_.today());
+    if (WasDeclined(outcome)) return;  // "Nein": stay with what was typed
     if (!outcome.ok()) {
         showNotice(*outcome.refusal);
         return;

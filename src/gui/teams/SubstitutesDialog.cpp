@@ -65,6 +65,7 @@ void SubstitutesDialog::confirm() {
         showNotice(*outcome.refusal);
         return;
     }
+    showNotes(outcome);
     accept();
 }
 

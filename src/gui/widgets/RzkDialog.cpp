@@ -58,6 +58,13 @@ QComboBox* RzkDialog::addComboRow(QBoxLayout* into, const QString& label, int id
 
 void RzkDialog::showNotice(const Notice& notice) { services_.messages.inform(this, notice); }
 
+void RzkDialog::showNotes(const Outcome& outcome) {
+    if (outcome.notes.empty()) return;
+    std::string text;
+    for (const std::string& note : outcome.notes) text += (text.empty() ? "" : "\n") + note;
+    showNotice(Notice{"Hinweis", text, Icon::Information});
+}
+
 bool RzkDialog::askYesNo(const Notice& notice, bool defaultNo) {
     return services_.messages.askYesNo(this, notice, defaultNo);
 }

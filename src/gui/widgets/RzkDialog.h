@@ -38,6 +38,8 @@ protected:
 
     virtual void confirm() { accept(); }
     void showNotice(const Notice& notice);
+    // What a done change also did (its notes), in one message, if anything.
+    void showNotes(const Outcome& outcome);
     bool askYesNo(const Notice& notice, bool defaultNo = false);
 
     Services& services_;

@@ -38,19 +38,32 @@ TEST(Cautions, EverySlotIsStoredAndShownAgain) {
 
     CautionsInput input{PairingRef{1, 0}, {}, {}};
     input.home[0] = {true, true};
-    input.home[12] = {true, false};  // no player brought on: stored anyway
-    input.guest[10] = {false, true};
-    ASSERT_TRUE(EnterCautions(doc, input, kOpsToday).ok());
+    input.home[2] = {true, false};   // his row left the squad: the slot still holds him
+    input.home[11] = {false, true};
+    input.guest[4] = {false, true};
+    Outcome outcome = EnterCautions(doc, input, kOpsToday);
+    ASSERT_TRUE(outcome.ok());
+    EXPECT_TRUE(outcome.notes.empty());
     EXPECT_EQ(entry.homeSide.cautions[0], 3);
     EXPECT_EQ(entry.homeSide.cautions[1], 0);  // cleared
-    EXPECT_EQ(entry.homeSide.cautions[12], 1);
-    EXPECT_EQ(entry.guestSide.cautions[10], 2);
+    EXPECT_EQ(entry.homeSide.cautions[2], 1);
+    EXPECT_EQ(entry.homeSide.cautions[11], 2);
+    EXPECT_EQ(entry.guestSide.cautions[4], 2);
     EXPECT_TRUE(doc.modified);
     EXPECT_EQ(doc.season->header.changed, "16.12.2026");
     EXPECT_EQ(doc.menu, MenuState());
+    EXPECT_EQ(ShownCautions(*doc.season, entry, true).marks[11], (CautionMarks{false, true}));
 
-    // A card on an empty slot is shown, so the next OK keeps it.
-    EXPECT_EQ(ShownCautions(*doc.season, entry, true).marks[12], (CautionMarks{true, false}));
+    // A card on a slot nobody stands in would land on whoever comes later:
+    // it is not stored, and the note says so.
+    input.home[12] = {true, false};  // no player brought on in substitution 2
+    input.guest[10] = {false, true};  // line-up slot 11 empty
+    outcome = EnterCautions(doc, input, kOpsToday);
+    ASSERT_TRUE(outcome.ok());
+    EXPECT_EQ(outcome.notes, std::vector<std::string>{kCardWithoutPlayerNote});
+    EXPECT_EQ(entry.homeSide.cautions[12], 0);
+    EXPECT_EQ(entry.guestSide.cautions[10], 0);
+    EXPECT_EQ(entry.guestSide.cautions[4], 2);
 }
 
 TEST(Cautions, OnlyAPairingWithBothLineUps) {

@@ -5,7 +5,9 @@
 
 #include "core/teams/LineUp.h"
 #include "core/teams/PairingChoice.h"
+#include "core/teams/SeasonCheck.h"
 #include "core/teams/Squad.h"
+#include "core/teams/Substitutions.h"
 #include "core/teams/TeamsFixture.h"
 
 namespace rzk {
@@ -187,6 +189,67 @@ TEST(StoreSubstitutes, RefusalsInOrder) {
         EXPECT_EQ(doc.season->day(1)[0].homeSide.bench[0], 0);
         EXPECT_FALSE(doc.modified);
     }
+}
+
+// Storing a bench or a line-up again leaves nothing pointing at players who
+// are no longer there: substitutions and the card of a player brought on go,
+// a bench player moved into the line-up leaves the bench, and the notes say so.
+TEST(StoreLineUp, StoringAgainDropsSubstitutionsOfPlayersNoLongerThere) {
+    Document doc = test::TeamsSeason();
+    for (std::int16_t n : {17, 18}) {
+        PlayerEntry extra;
+        extra.teamId = 1;
+        extra.playerId = n;
+        extra.name = "E" + std::to_string(n);
+        doc.season->squad(1).push_back(extra);
+    }
+    ASSERT_TRUE(StoreLineUp(doc, test::Elevens(), kOpsToday).ok());
+    ASSERT_TRUE(StoreSubstitutes(doc, test::Benches(), kOpsToday).ok());
+    SubstitutionsInput subs{{1, 0}, {}, {}};
+    subs.home = {SubstitutionNames{"E2", "E12"}, SubstitutionNames{"E3", "E13"}};
+    ASSERT_TRUE(EnterSubstitutions(doc, subs, kOpsToday).ok());
+    MatchSide& home = doc.season->day(1)[0].homeSide;
+    home.cautions[11] = 1;  // E12, brought on
+    ASSERT_TRUE(CheckSeason(*doc.season).empty());
+
+    // E13 off the bench: the second substitution goes.
+    SubstitutesInput bench = test::Benches();
+    bench.home[1] = {"E17", "17"};
+    Outcome outcome = StoreSubstitutes(doc, bench, kOpsToday);
+    ASSERT_TRUE(outcome.ok());
+    EXPECT_EQ(outcome.notes, std::vector<std::string>{
+                                 "Eintracht: Die 2. Auswechslung wurde gelöscht, da E13 nicht mehr auf der Bank sitzt."});
+    EXPECT_EQ(home.playersOff, (std::array<std::int16_t, 2>{2, 0}));
+    EXPECT_EQ(home.playersOn, (std::array<std::int16_t, 2>{12, 0}));
+    EXPECT_EQ(home.cautions[11], 1);
+    EXPECT_TRUE(CheckSeason(*doc.season).empty());
+
+    // E2 out of the line-up: the first substitution goes with E12's card.
+    LineUpInput lineUp = test::Elevens();
+    lineUp.home[1] = {"E18", "18"};
+    outcome = StoreLineUp(doc, lineUp, kOpsToday);
+    ASSERT_TRUE(outcome.ok());
+    EXPECT_EQ(outcome.notes, std::vector<std::string>{
+                                 "Eintracht: Die 1. Auswechslung wurde gelöscht, da E2 nicht mehr in der Aufstellung "
+                                 "steht. Die Karte des Eingewechselten wurde mit gelöscht."});
+    EXPECT_EQ(home.playersOff, (std::array<std::int16_t, 2>{}));
+    EXPECT_EQ(home.cautions[11], 0);
+    EXPECT_TRUE(CheckSeason(*doc.season).empty());
+
+    // E12 from the bench into the line-up: he leaves the bench.
+    lineUp.home[3] = {"E12", "40"};
+    outcome = StoreLineUp(doc, lineUp, kOpsToday);
+    ASSERT_TRUE(outcome.ok());
+    EXPECT_EQ(outcome.notes, std::vector<std::string>{
+                                 "Eintracht: E12 steht jetzt in der Aufstellung und wurde von der Bank genommen."});
+    EXPECT_EQ(home.bench[0], 0);
+    EXPECT_EQ(home.benchShirts[0], -1);
+    EXPECT_TRUE(CheckSeason(*doc.season).empty());
+
+    // Storing what is stored changes nothing and says nothing.
+    outcome = StoreLineUp(doc, lineUp, kOpsToday);
+    EXPECT_TRUE(outcome.ok());
+    EXPECT_TRUE(outcome.notes.empty());
 }
 
 TEST(PairingChoosable, ByPurpose) {

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <vector>
+
 #include "core/data/Lookups.h"
 #include "core/season/ManipulateTable.h"
 #include "core/teams/Squad.h"
@@ -102,6 +105,14 @@ TEST(SaveSquad, RefusalsWriteNothing) {
         {1, {"Kahn", 19, "1"}, "Hinweis", kCheckNamesText},
         {1, {std::string(31, 'x'), 0, "1"}, "Hinweis", kCheckNamesText},
         {1, {"Ωmega", 0, "1"}, "Hinweis", kCheckNamesText},
+        // Control characters would forge rows in every list the name is shown in.
+        {1, {"Kahn\tTorwart", 0, "1"}, "Hinweis", kCheckNamesText},
+        {1, {"Kahn\nMüller", 0, "1"}, "Hinweis", kCheckNamesText},
+        {1, {"Kahn\r", 0, "1"}, "Hinweis", kCheckNamesText},
+        {1, {"\x1b[31mKahn", 0, "1"}, "Hinweis", kCheckNamesText},
+        {1, {"Kahn\x7f", 0, "1"}, "Hinweis", kCheckNamesText},
+        {1, {"Kahn\u0081", 0, "1"}, "Hinweis", kCheckNamesText},
+        {1, {"\u009dKahn", 0, "1"}, "Hinweis", kCheckNamesText},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.row.name + " / " + c.row.shirt);
@@ -113,6 +124,73 @@ TEST(SaveSquad, RefusalsWriteNothing) {
         EXPECT_EQ(doc.season->squad(1).size(), 3u);
         EXPECT_FALSE(doc.modified);
     }
+}
+
+TEST(SaveSquad, NameOfBlanksOnlyIsAnEmptyRow) {
+    Document doc = test::SeasonWith({"A", "B"});
+    // Whatever the row holds besides, it is skipped like an empty one.
+    ASSERT_TRUE(SaveSquad(doc, Rows(1, {{1, {"Gut", 0, "5"}}, {2, {"   ", 40, "x"}}, {3, {"\u00a0 ", 0, ""}}}),
+                          kOpsToday)
+                    .ok());
+    ASSERT_EQ(doc.season->squad(1).size(), 1u);
+    EXPECT_EQ(doc.season->squad(1)[0].name, "Gut");
+}
+
+// Eintracht (id 1) fielded rows 1..11 on day 1; row 11 has left the squad
+// since, and E5 has a season goal.
+Document WithEvents() {
+    Document doc = test::TeamsSeason();
+    MatchSide& home = doc.season->day(1)[0].homeSide;
+    for (int i = 0; i < kLineupSlots; ++i) home.lineup[static_cast<std::size_t>(i)] = static_cast<std::int16_t>(i + 1);
+    std::erase_if(doc.season->squad(1), [](const PlayerEntry& p) { return p.playerId == 11; });
+    doc.season->squad(1)[4].seasonGoals = 1;
+    return doc;
+}
+
+TEST(SaveSquad, AsksBeforeAPlayersEventsChangeHands) {
+    struct Case {
+        const char* what;
+        int row;
+        std::string name;
+        std::optional<Notice> question;
+    };
+    const Case cases[] = {
+        {"renamed", 3, "E3x", RenamedPlayerQuestion("E3")},
+        {"emptied", 5, "", RemovedPlayerQuestion("E5")},
+        {"emptied with blanks", 2, "  ", RemovedPlayerQuestion("E2")},
+        {"row of a removed player reused", 11, "Neuer", ReusedRowQuestion(11, "Neuer")},
+        {"unchanged", 4, "E4", std::nullopt},
+        {"player without events renamed", 14, "E14x", std::nullopt},
+        {"new row", 20, "Jung", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const bool yes : {false, true}) {
+            Document doc = WithEvents();
+            SaveSquadInput input;
+            input.teamId = 1;
+            input.rows = SquadRows(doc.season->squad(1));
+            input.rows[static_cast<std::size_t>(c.row - 1)].name = c.name;
+            input.rows[static_cast<std::size_t>(c.row - 1)].shirt = "9";
+            std::vector<Notice> asked;
+            const Outcome outcome = SaveSquad(
+                doc, input, [&](const Notice& q) { asked.push_back(q); return yes; }, kOpsToday);
+            if (!c.question) {
+                EXPECT_TRUE(asked.empty());
+                EXPECT_TRUE(outcome.ok());
+                continue;
+            }
+            ASSERT_EQ(asked.size(), 1u);
+            EXPECT_EQ(asked[0], *c.question);
+            EXPECT_EQ(asked[0].caption, "Achtung");
+            EXPECT_EQ(WasDeclined(outcome), !yes);
+            EXPECT_EQ(doc.modified, yes);
+            // "Ja" keeps every record on the row: the line-up still names it.
+            EXPECT_EQ(doc.season->day(1)[0].homeSide.lineup[static_cast<std::size_t>(c.row - 1)], c.row);
+        }
+    }
+    EXPECT_EQ(RenamedPlayerQuestion("Müller").text,
+              "Der Spieler Müller hat Einsätze oder Tore; sie gehen auf den neuen Namen über. Fortfahren?");
 }
 
 }  // namespace

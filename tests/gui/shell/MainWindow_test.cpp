@@ -69,6 +69,7 @@ const MenuRow kStartMenu[] = {
     {115, "Druckausgabe...", true},
     {116, "&Vorgaben...", false},
     {117, "&Beenden", true},
+    {118, "Neue S&aison...", false},
     {121, "&Planen...", false},
     {122, "&Anzeigen...", false},
     {123, "Ergebnisse &eintragen...", false},
@@ -148,7 +149,7 @@ TEST_F(MainWindowTest, StartsWithTheMenuOfNoSeason) {
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Rasenchronist 1.0"));
     EXPECT_EQ(window->size(), QSize(800, 527));
     EXPECT_EQ(window->pos(), QPoint(0, 0));
-    EXPECT_NE(qobject_cast<QMdiArea*>(window->centralWidget()), nullptr);
+    EXPECT_NE(window->centralWidget()->findChild<QMdiArea*>(), nullptr);
     EXPECT_EQ(window->standingsWindow(), nullptr);
     for (const MenuRow& row : kStartMenu) {
         QAction* a = action(row.command);
@@ -164,6 +165,7 @@ TEST_F(MainWindowTest, MenuHasEveryPopupInOrder) {
         QStringList items;
         for (QAction* a : menu->actions()) {
             if (a->isSeparator()) items << QStringLiteral("-");
+            else if (a->menu() && a->menu()->objectName() == QStringLiteral("menuRecent")) items << a->text();
             else if (a->menu()) items << a->text() + QStringLiteral("{") +
                                              a->menu()->actions().at(0)->objectName() + QStringLiteral(",") +
                                              a->menu()->actions().at(1)->objectName() + QStringLiteral(",") +
@@ -176,9 +178,11 @@ TEST_F(MainWindowTest, MenuHasEveryPopupInOrder) {
     for (QAction* a : window->menuBar()->actions()) popups << describe(a->menu());
     EXPECT_EQ(popups,
               (QStringList{
-                  "&Datei: cmd111 - cmd112 cmd113 cmd114 - cmd115 - cmd116 - cmd117",
+                  QString::fromUtf8("&Datei: cmd111 cmd118 - cmd112 &Zuletzt geöffnet cmd113 cmd114 - cmd115 - "
+                                    "cmd116 - cmd117"),
+                  "&Bearbeiten: cmdUndo cmdRedo",
                   "&Spieltag: cmd121 cmd122 - cmd123 - cmd124",
-                  "&Tabelle: cmd131 - cmd132 - cmd133 cmd134 cmd135 cmd136",
+                  "&Tabelle: cmd131 - cmd132 - cmd133 cmd134 cmd135 cmd136 - cmd137",
                   "&Mannschaft: cmd141 - cmd142 - cmd143",
                   "&Verwarnungen: cmd151",
                   QString::fromUtf8("St&atistik: cmd161 Torschützen &anzeigen{cmd1621,cmd1622,cmd1623} "
@@ -323,7 +327,8 @@ TEST_F(MainWindowTest, MenuStateSurvivesSaveAndLoad) {
 TEST_F(MainWindowTest, SeasonOpenCommandsNeedOnlyAnOpenSeason) {
     const std::pair<int, const char*> texts[] = {
         {124, "Spielplan erstellen..."}, {133, "Tabelle nach Spieltag..."},
-        {134, "Heim- und Auswärtstabelle..."}, {135, "Kreuztabelle..."}, {136, "Tabellenverlauf..."}};
+        {134, "Heim- und Auswärtstabelle..."}, {135, "Kreuztabelle..."}, {136, "Tabellenverlauf..."},
+        {137, "Saison &prüfen..."}};
     for (auto [c, text] : texts) {
         EXPECT_EQ(action(c)->text(), QString::fromUtf8(text)) << c;
         EXPECT_FALSE(action(c)->isEnabled()) << c;

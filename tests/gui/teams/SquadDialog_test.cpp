@@ -164,6 +164,27 @@ TEST(SquadDialog, ShirtCheckKeepsDialogOpenAndOtherTeamsEditsAreDropped) {
     EXPECT_EQ(f.doc.season->squad(1)[0].name, "E1");
 }
 
+TEST(SquadDialog, AsksBeforeAPlayerWithGoalsIsRenamed) {
+    SquadFixture f;
+    f.doc.season->squad(1)[1].seasonGoals = 6;  // E2
+    f.teams()->setCurrentIndex(2);
+    f.name(2)->setText("Zwei");
+    f.env.messages.answers = {Messages::Answer::No};
+    f.dialog.control<QPushButton>(1)->click();
+    ASSERT_EQ(f.env.messages.shown.size(), 1u);
+    EXPECT_EQ(f.env.messages.shown[0].notice, RenamedPlayerQuestion("E2"));
+    EXPECT_EQ(f.env.messages.shown[0].kind, test::Shown::YesNo);
+    EXPECT_TRUE(f.dialog.isVisible());  // "Nein": everything typed stays
+    EXPECT_EQ(f.name(2)->text(), "Zwei");
+    EXPECT_FALSE(f.doc.modified);
+
+    f.env.messages.answers = {Messages::Answer::Yes};
+    f.dialog.control<QPushButton>(1)->click();
+    EXPECT_EQ(f.dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(f.doc.season->squad(1)[1].name, "Zwei");
+    EXPECT_EQ(f.doc.season->squad(1)[1].seasonGoals, 6);  // the goals went with the row
+}
+
 TEST(SquadDialog, CancelWritesNothing) {
     SquadFixture f;
     f.teams()->setCurrentIndex(2);

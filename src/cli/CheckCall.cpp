@@ -1,0 +1,109 @@
+// `rasenchronist check FILE [--json]`: the season's own consistency check.
+
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "cli/CliRun.h"
+#include "cli/SeasonJson.h"
+#include "core/teams/SeasonCheck.h"
+
+namespace rzk::cli {
+
+namespace {
+
+constexpr const char* kUsageCheck =
+    "  rasenchronist check DATEI [--json]\n"
+    "      Prüft die Saison auf Einträge, die auf Spieler zeigen, die es dort nicht\n"
+    "      (mehr) gibt, und nennt zu jedem Fund, was zu tun ist. Rückgabewert 4 bei Funden.\n";
+
+const char* KindName(FindingKind kind) {
+    switch (kind) {
+    case FindingKind::LineUpPlayerGone: return "lineup_player_gone";
+    case FindingKind::BenchPlayerGone: return "bench_player_gone";
+    case FindingKind::BenchPlayerInLineUp: return "bench_player_in_lineup";
+    case FindingKind::OffNotInLineUp: return "off_not_in_lineup";
+    case FindingKind::OnNotOnBench: return "on_not_on_bench";
+    case FindingKind::HalfSubstitution: return "half_substitution";
+    case FindingKind::CardWithoutPlayer: return "card_without_player";
+    case FindingKind::ScorerGone: return "scorer_gone";
+    case FindingKind::SeasonGoalsDiffer: return "season_goals_differ";
+    }
+    return "";
+}
+
+const char* DialogName(MendDialog dialog) {
+    switch (dialog) {
+    case MendDialog::Squad: return "squad";
+    case MendDialog::LineUp: return "lineup";
+    case MendDialog::Substitutes: return "substitutes";
+    case MendDialog::Substitutions: return "substitutions";
+    case MendDialog::Cautions: return "cautions";
+    case MendDialog::Goals: return "goals";
+    }
+    return "";
+}
+
+Json FindingsJson(const std::vector<Finding>& findings) {
+    Json list = Json::array();
+    for (const Finding& f : findings) {
+        Json j;
+        j["kind"] = KindName(f.kind);
+        j["day"] = f.day;
+        j["pairing"] = f.pairing;
+        j["home"] = f.home;
+        j["guest"] = f.guest;
+        j["team"] = f.team;
+        j["slot"] = f.slot;
+        j["player_id"] = f.playerId;
+        j["player"] = f.player;
+        j["problem"] = f.problem;
+        j["hint"] = f.hint;
+        j["dialog"] = DialogName(f.mend);
+        list.push_back(std::move(j));
+    }
+    Json all;
+    all["findings"] = std::move(list);
+    return all;
+}
+
+}  // namespace
+
+std::string CheckUsage() { return kUsageCheck; }
+
+int CheckCall(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    std::vector<std::string> files;
+    bool json = false;
+    bool optionsEnd = false;
+    for (std::size_t i = 1; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (!optionsEnd && a == "--") {
+            optionsEnd = true;
+        } else if (!optionsEnd && a == "--json") {
+            json = true;
+        } else if (!optionsEnd && a.size() > 1 && a[0] == '-') {
+            return UsageError(err, "Unbekannte Option „" + a + "“ für check.", kUsageCheck);
+        } else {
+            files.push_back(a);
+        }
+    }
+    if (files.empty()) return UsageError(err, "Es fehlt die Datei.", kUsageCheck);
+    if (files.size() > 1)
+        return UsageError(err, "Zu viele Dateien angegeben: „" + files[1] + "“.", kUsageCheck);
+
+    const std::optional<LeagueTable> table = LoadForCall(files[0], err);
+    if (!table) return kExitBadFile;
+    const std::vector<Finding> findings = CheckSeason(*table);
+    if (json) {
+        out << FormatJson(FindingsJson(findings));
+    } else if (findings.empty()) {
+        out << kCheckCleanText << "\n";
+    } else {
+        for (const Finding& f : findings) out << FindingText(f) << "\n";
+    }
+    const int written = Written(out, err);
+    if (written != kExitOk) return written;
+    return findings.empty() ? kExitOk : kExitFindings;
+}
+
+}  // namespace rzk::cli

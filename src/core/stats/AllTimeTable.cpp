@@ -1,0 +1,58 @@
+#include "core/stats/AllTimeTable.h"
+
+#include <algorithm>
+#include <set>
+#include <tuple>
+
+namespace rzk {
+
+namespace {
+
+// Follows Old=New renames to the latest name; a loop stops where it closes.
+std::string CurrentName(const std::string& name, const std::map<std::string, std::string>& same) {
+    std::string current = name;
+    std::set<std::string> seen{current};
+    for (auto it = same.find(current); it != same.end(); it = same.find(current)) {
+        if (!seen.insert(it->second).second) break;
+        current = it->second;
+    }
+    return current;
+}
+
+auto Rank(const AllTimeRow& r) {
+    return std::make_tuple(r.points, r.goalsScored - r.goalsConceded, r.goalsScored);
+}
+
+}  // namespace
+
+std::vector<AllTimeRow> AllTimeTable(const std::vector<const LeagueTable*>& seasons,
+                                     const AllTimeRule& rule) {
+    std::map<std::string, AllTimeRow> byName;
+    for (const LeagueTable* season : seasons) {
+        std::set<std::string> counted;  // a name twice in one season is one season
+        for (const TeamEntry& team : season->teams) {
+            const std::string name = CurrentName(team.name, rule.same);
+            AllTimeRow& row = byName[name];
+            row.name = name;
+            if (counted.insert(name).second) ++row.seasons;
+            row.games += team.games;
+            row.wins += team.wins;
+            row.draws += team.draws;
+            row.losses += team.losses;
+            row.goalsScored += team.goalsScored;
+            row.goalsConceded += team.goalsConceded;
+        }
+    }
+    std::vector<AllTimeRow> rows;
+    for (auto& [name, row] : byName) {
+        row.points = row.wins * rule.pointsPerWin + row.draws;
+        rows.push_back(row);
+    }
+    std::stable_sort(rows.begin(), rows.end(),
+                     [](const AllTimeRow& a, const AllTimeRow& b) { return Rank(a) > Rank(b); });
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        rows[i].place = i > 0 && Rank(rows[i]) == Rank(rows[i - 1]) ? rows[i - 1].place : static_cast<int>(i) + 1;
+    return rows;
+}
+
+}  // namespace rzk

@@ -1,0 +1,211 @@
+#include "core/teams/SeasonCheck.h"
+
+#include <algorithm>
+#include <map>
+#include <utility>
+
+#include "core/data/Lookups.h"
+#include "core/scorers/ScoringSide.h"
+
+namespace rzk {
+
+namespace {
+
+constexpr const char* kRedoLineUp = "Aufstellung neu festlegen (Mannschaft, Aufstellung festlegen).";
+constexpr const char* kRedoBench =
+    "Auswechselspieler neu festlegen (Mannschaft, Aufstellung festlegen, Auswechselspieler...).";
+constexpr const char* kRedoSubstitutions = "Auswechslungen neu eingeben (Mannschaft, Auswechslung eingeben).";
+constexpr const char* kRedoCautions = "Verwarnungen neu eingeben (Verwarnungen, Eingeben).";
+constexpr const char* kRedoGoals = "Torschützen des Spiels neu eintragen (Statistik, Torschützen eingeben).";
+constexpr const char* kRedoSquadRow =
+    "Spieler im Kader entfernen und neu eintragen; danach die Torschützen seiner Spiele neu eintragen.";
+
+bool InSquad(const SquadList& squad, int id) {
+    return std::any_of(squad.begin(), squad.end(), [id](const PlayerEntry& p) { return p.playerId == id; });
+}
+
+template <std::size_t N>
+bool Holds(const std::array<std::int16_t, N>& slots, int id) {
+    return id != 0 && std::find(slots.begin(), slots.end(), id) != slots.end();
+}
+
+class Checker {
+public:
+    explicit Checker(const LeagueTable& table) : table_(table) {}
+
+    std::vector<Finding> run() {
+        for (int d = 1; d <= kMaxDays; ++d) {
+            const MatchDayList& list = table_.day(d);
+            for (std::size_t i = 0; i < list.size(); ++i) {
+                pairing(d, static_cast<int>(i) + 1, list[i]);
+            }
+        }
+        seasonGoals();
+        return std::move(findings_);
+    }
+
+private:
+    // The pairing's where-part of a finding for one of its teams.
+    Finding at(int day, int place, const MatchEntry& m, int teamId) const {
+        Finding f;
+        f.day = day;
+        f.pairing = place;
+        f.home = TeamNameById(table_.teams, m.homeTeam);
+        f.guest = TeamNameById(table_.teams, m.guestTeam);
+        f.teamId = teamId;
+        f.team = TeamNameById(table_.teams, teamId);
+        return f;
+    }
+
+    void add(Finding f, FindingKind kind, std::string slot, int playerId, std::string problem,
+             const char* hint, MendDialog mend) {
+        f.kind = kind;
+        f.slot = std::move(slot);
+        f.playerId = playerId;
+        f.player = PlayerNameById(SquadOfTeam(table_, f.teamId), playerId);
+        f.problem = std::move(problem);
+        f.hint = hint;
+        f.mend = mend;
+        findings_.push_back(std::move(f));
+    }
+
+    void pairing(int day, int place, const MatchEntry& m) {
+        side(at(day, place, m, m.homeTeam), m.homeSide);
+        side(at(day, place, m, m.guestTeam), m.guestSide);
+        goals(day, place, m);
+    }
+
+    void side(const Finding& where, const MatchSide& s) {
+        const SquadList& squad = SquadOfTeam(table_, where.teamId);
+        for (std::size_t i = 0; i < kLineupSlots; ++i) {
+            const int id = s.lineup[i];
+            const std::string slot = "Aufstellung " + std::to_string(i + 1);
+            if (id != 0 && !InSquad(squad, id))
+                add(where, FindingKind::LineUpPlayerGone, slot, id,
+                    "Der aufgestellte Spieler aus Kaderzeile " + std::to_string(id) +
+                        " steht nicht mehr im Kader.",
+                    kRedoLineUp, MendDialog::LineUp);
+            if (id == 0 && s.cautions[i] != 0)
+                add(where, FindingKind::CardWithoutPlayer, "Karte " + std::to_string(i + 1), 0,
+                    "Eine Karte steht auf einem Platz der Aufstellung ohne Spieler.", kRedoCautions,
+                    MendDialog::Cautions);
+        }
+        for (std::size_t b = 0; b < kBenchSlots; ++b) {
+            const int id = s.bench[b];
+            if (id == 0) continue;
+            const std::string slot = "Bank " + std::to_string(b + 1);
+            if (!InSquad(squad, id))
+                add(where, FindingKind::BenchPlayerGone, slot, id,
+                    "Der Auswechselspieler aus Kaderzeile " + std::to_string(id) +
+                        " steht nicht mehr im Kader.",
+                    kRedoBench, MendDialog::Substitutes);
+            else if (Holds(s.lineup, id))
+                add(where, FindingKind::BenchPlayerInLineUp, slot, id,
+                    "Der Spieler steht in der Aufstellung und zugleich auf der Bank.", kRedoBench,
+                    MendDialog::Substitutes);
+        }
+        for (std::size_t k = 0; k < kSubstitutions; ++k) {
+            const int off = s.playersOff[k];
+            const int on = s.playersOn[k];
+            const std::string slot = "Auswechslung " + std::to_string(k + 1);
+            if ((off == 0) != (on == 0))
+                add(where, FindingKind::HalfSubstitution, slot, off != 0 ? off : on,
+                    "Der Auswechslung fehlt der aus- oder der eingewechselte Spieler.",
+                    kRedoSubstitutions, MendDialog::Substitutions);
+            if (off != 0 && !Holds(s.lineup, off))
+                add(where, FindingKind::OffNotInLineUp, slot, off,
+                    "Der ausgewechselte Spieler steht nicht in der Aufstellung.", kRedoSubstitutions,
+                    MendDialog::Substitutions);
+            if (on != 0 && !Holds(s.bench, on))
+                add(where, FindingKind::OnNotOnBench, slot, on,
+                    "Der eingewechselte Spieler steht nicht auf der Bank.", kRedoSubstitutions,
+                    MendDialog::Substitutions);
+            if (on == 0 && s.cautions[kLineupSlots + k] != 0)
+                add(where, FindingKind::CardWithoutPlayer, "Karte " + std::to_string(kLineupSlots + k + 1), 0,
+                    "Eine Karte steht auf dem Platz eines Eingewechselten, doch niemand wurde "
+                    "eingewechselt.",
+                    kRedoCautions, MendDialog::Cautions);
+        }
+    }
+
+    void goals(int day, int place, const MatchEntry& m) {
+        for (int k = 1; k <= kMaxGoals; ++k) {
+            const int id = m.scorer[static_cast<std::size_t>(k - 1)];
+            if (id == 0) continue;
+            const int team = ScorerTeam(m, k);
+            const bool ownGoal = m.ownGoal[static_cast<std::size_t>(k - 1)] != 0;
+            if (!ownGoal) credited_[{team, id}].push_back({day, place});
+            if (InSquad(SquadOfTeam(table_, team), id)) continue;
+            add(at(day, place, m, team), FindingKind::ScorerGone, "Tor " + std::to_string(k), id,
+                "Der Torschütze aus Kaderzeile " + std::to_string(id) + " steht nicht mehr im Kader.",
+                kRedoGoals, MendDialog::Goals);
+        }
+    }
+
+    // Season goals must equal the normal goals credited in all goal slots.
+    void seasonGoals() {
+        for (int team = 1; team <= kMaxTeams; ++team) {
+            for (const PlayerEntry& p : table_.squad(team)) {
+                const auto it = credited_.find({team, p.playerId});
+                const std::size_t inMatches = it == credited_.end() ? 0 : it->second.size();
+                if (p.seasonGoals >= 0 && static_cast<std::size_t>(p.seasonGoals) == inMatches) continue;
+                Finding f;
+                f.teamId = team;
+                f.team = TeamNameById(table_.teams, team);
+                const bool goalsMend = p.seasonGoals >= 0 && static_cast<std::size_t>(p.seasonGoals) < inMatches;
+                if (goalsMend) {
+                    // The first match he scored in: confirming its goals again counts them anew.
+                    const auto [day, place] = it->second.front();
+                    f = at(day, place, table_.day(day)[static_cast<std::size_t>(place - 1)], team);
+                }
+                add(std::move(f), FindingKind::SeasonGoalsDiffer, "", p.playerId,
+                    "Der Spieler hat " + std::to_string(p.seasonGoals) + " Saisontore, in den Spielen " +
+                        "sind ihm " + std::to_string(inMatches) + " Tore eingetragen.",
+                    goalsMend ? kRedoGoals : kRedoSquadRow, goalsMend ? MendDialog::Goals : MendDialog::Squad);
+            }
+        }
+    }
+
+    const LeagueTable& table_;
+    std::vector<Finding> findings_;
+    std::map<std::pair<int, int>, std::vector<std::pair<int, int>>> credited_;  // (team, row) -> (day, place)
+};
+
+}  // namespace
+
+std::vector<Finding> CheckSeason(const LeagueTable& table) { return Checker(table).run(); }
+
+std::string FindingText(const Finding& f) {
+    std::string text;
+    if (f.day != 0)
+        text += std::to_string(f.day) + ". Spieltag, " + std::to_string(f.pairing) + ". Paarung (" + f.home +
+                " - " + f.guest + "), ";
+    text += f.team.empty() ? "Mannschaft " + std::to_string(f.teamId) : f.team;
+    if (!f.slot.empty()) text += ", " + f.slot;
+    if (f.playerId != 0)
+        text += ", Kaderzeile " + std::to_string(f.playerId) + (f.player.empty() ? "" : " (" + f.player + ")");
+    return text + ": " + f.problem + " " + f.hint;
+}
+
+bool PlayerHasEvents(const LeagueTable& table, int teamId, int playerId) {
+    if (playerId == 0) return false;
+    for (const PlayerEntry& p : SquadOfTeam(table, teamId))
+        if (p.playerId == playerId && p.seasonGoals != 0) return true;
+    for (const MatchDayList& day : table.days) {
+        for (const MatchEntry& m : day) {
+            for (const bool home : {true, false}) {
+                if ((home ? m.homeTeam : m.guestTeam) != teamId) continue;
+                const MatchSide& s = home ? m.homeSide : m.guestSide;
+                if (Holds(s.lineup, playerId) || Holds(s.bench, playerId) || Holds(s.playersOff, playerId) ||
+                    Holds(s.playersOn, playerId))
+                    return true;
+            }
+            for (int k = 1; k <= kMaxGoals; ++k)
+                if (m.scorer[static_cast<std::size_t>(k - 1)] == playerId && ScorerTeam(m, k) == teamId)
+                    return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace rzk

@@ -1,0 +1,155 @@
+// From one season to the next: name, teams, squads, settings, refusals.
+#include "core/season/NewSeason.h"
+
+#include <gtest/gtest.h>
+
+#include "core/season/EnterResults.h"
+#include "core/season/NewTable.h"
+#include "core/season/PlanMatchDay.h"
+#include "core/season/Settings.h"
+#include "core/teams/Squad.h"
+
+namespace rzk {
+namespace {
+
+const Date kToday{1, 7, 2027};
+
+TEST(NextSeasonName, CountsTheYearOn) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"Bundesliga 2026/27", "Bundesliga 2027/28"},
+        {"Liga 1999/00", "Liga 2000/01"},
+        {"Saison 2026/2027", "Saison 2027/2028"},
+        {"Kreisliga 2026-27 Nord", "Kreisliga 2027-28 Nord"},
+        {"Meisterschaft 2026", "Meisterschaft 2027"},
+        {"Liga ohne Jahr", "Liga ohne Jahr"},
+        {"Spieltag 12345", "Spieltag 12345"},
+    };
+    for (auto [old, next] : cases) EXPECT_EQ(NextSeasonName(old), next) << old;
+}
+
+class NewSeasonTest : public ::testing::Test {
+protected:
+    Document doc;
+
+    // Six teams, a played day with A ahead, squads for A and F, settings changed.
+    void SetUp() override {
+        ASSERT_TRUE(CreateTable(doc, {"Liga 2026/27", {"A", "B", "C", "D", "E", "F"}}, Date{1, 8, 2026}).ok());
+        PlanDayInput plan;
+        plan.dayText = "1";
+        plan.rows = {{"A", "B", "", ""}, {"C", "D", "", ""}, {"E", "F", "", ""}};
+        ASSERT_TRUE(PlanMatchDay(doc, plan, kToday).ok());
+        ASSERT_TRUE(EnterResults(doc, {1, {{"3", "0"}, {"1", "1"}, {"0", "2"}}}, kToday).ok());
+        SaveSquadInput squad;
+        squad.teamId = 1;
+        squad.rows[0] = {"Torwart Eins", 0, "1"};
+        squad.rows[4] = {"Stürmer Fünf", 15, "9"};
+        ASSERT_TRUE(SaveSquad(doc, squad, kToday).ok());
+        doc.season->squad(1)[1].seasonGoals = 7;
+        SettingsInput settings{1, 0, 2, 1, 1, 0x0000FF, 0xFFFFFF};
+        ASSERT_TRUE(ApplySettings(doc, settings, kToday).ok());
+        doc.season->header.fontFace = "DejaVu Sans";
+        doc.season->header.fontSize = 18;
+        doc.modified = false;
+    }
+};
+
+TEST_F(NewSeasonTest, ZonesOfTheSettingsArePreselected) {
+    // Promoted mode: one promoted at the top, one relegated at the bottom.
+    const std::vector<std::string> leaving = LeavingByZones(*doc.season);
+    ASSERT_EQ(leaving.size(), 2u);
+    EXPECT_EQ(leaving.front(), doc.season->teams.front().name);
+    EXPECT_EQ(leaving.back(), doc.season->teams.back().name);
+}
+
+TEST_F(NewSeasonTest, StayingTeamsKeepOrderAndSquadsEverythingElseStartsAnew) {
+    const TeamList old = doc.season->teams;  // standings order: A, F, C/D, ...
+    const TableHeader oldHeader = doc.season->header;
+    ASSERT_TRUE(NewSeason(doc, {"Liga 2027/28", {"B", "C"}, {"G", "H"}}, kToday).ok());
+    const LeagueTable& t = *doc.season;
+
+    std::vector<std::string> expected;
+    for (const TeamEntry& team : old)
+        if (team.name != "B" && team.name != "C") expected.push_back(team.name);
+    expected.push_back("G");
+    expected.push_back("H");
+    ASSERT_EQ(t.teams.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        const TeamEntry& team = t.teams[i];
+        EXPECT_EQ(team.name, expected[i]);
+        EXPECT_EQ(team.id, static_cast<int>(i) + 1);
+        EXPECT_EQ(team.games, 0);
+        EXPECT_EQ(team.plusPoints, 0);
+        EXPECT_EQ(team.place, 1);
+        EXPECT_EQ(team.trend, 1);
+    }
+    // A's squad moved with it to its new id, goals back to 0.
+    const int a = static_cast<int>(std::find_if(t.teams.begin(), t.teams.end(),
+                                                [](const TeamEntry& e) { return e.name == "A"; }) -
+                                   t.teams.begin()) + 1;
+    ASSERT_EQ(t.squad(a).size(), 2u);
+    EXPECT_EQ(t.squad(a)[1].name, "Stürmer Fünf");
+    EXPECT_EQ(t.squad(a)[1].playerId, 5);
+    EXPECT_EQ(t.squad(a)[1].position, 15);
+    EXPECT_EQ(t.squad(a)[1].shirt, 9);
+    EXPECT_EQ(t.squad(a)[1].teamId, a);
+    EXPECT_EQ(t.squad(a)[1].seasonGoals, 0);
+    int squads = 0;
+    for (const SquadList& s : t.squads) squads += s.empty() ? 0 : 1;
+    EXPECT_EQ(squads, 1);
+
+    for (const MatchDayList& day : t.days) EXPECT_TRUE(day.empty());
+    const TableHeader& h = t.header;
+    EXPECT_EQ(h.tableName, "Liga 2027/28");
+    EXPECT_EQ(h.created, "1.7.2027");
+    EXPECT_EQ(h.changed, "1.7.2027");
+    EXPECT_EQ(h.currentDay, 0);
+    EXPECT_EQ(h.resultsFlag, decltype(h.resultsFlag){});
+    // Every setting as before.
+    TableHeader carried = oldHeader;
+    carried.tableName = h.tableName;
+    carried.created = h.created;
+    carried.changed = h.changed;
+    carried.currentDay = 0;
+    carried.resultsFlag.fill(0);
+    carried.menuState.fill(0);
+    EXPECT_EQ(h, carried);
+
+    EXPECT_TRUE(doc.modified);
+    EXPECT_TRUE(doc.untitled);
+    EXPECT_TRUE(doc.menu.isEnabled(cmd::PlanDay));
+    EXPECT_TRUE(doc.menu.isEnabled(cmd::Lineup));  // the squads came along
+    EXPECT_FALSE(doc.menu.isEnabled(cmd::EnterResults));
+}
+
+TEST_F(NewSeasonTest, RefusesWhatCannotMakeASeason) {
+    const LeagueTable before = *doc.season;
+    const std::pair<NewSeasonInput, std::string> cases[] = {
+        {{"", {}, {}}, kNoTableNameText},
+        {{"Liga", {"X"}, {}}, "Die Mannschaft „X“ gibt es in der Tabelle nicht!"},
+        {{"Liga", {}, {"A"}}, "Die Mannschaft „A“ ist schon in der Tabelle!"},
+        {{"Liga", {"A"}, {"G", "G"}}, "Die Mannschaft „G“ ist schon in der Tabelle!"},
+        {{"Liga", {"A"}, {}}, kTeamCountText},
+        {{"Liga", {}, {"G\tH", "I"}}, "Der Name der 7. Mannschaft enthält Steuerzeichen (etwa Zeilenumbruch oder Tabulator)!"},
+    };
+    for (const auto& [input, text] : cases) {
+        const Outcome outcome = NewSeason(doc, input, kToday);
+        ASSERT_FALSE(outcome.ok()) << text;
+        EXPECT_EQ(outcome.refusal->text, text);
+        EXPECT_EQ(outcome.refusal->caption, "Fehler");
+        EXPECT_EQ(*doc.season, before);
+    }
+}
+
+TEST_F(NewSeasonTest, QualificationPlacesShrinkWithTheLeague) {
+    doc.season->header.leaderTitle = 0;
+    doc.season->header.uefaCount = 4;
+    doc.season->header.uefaFirstPlace = 2;
+    doc.season->header.promoted = 0;
+    doc.season->header.relegated = 3;
+    ASSERT_TRUE(NewSeason(doc, {"Klein", {"A", "B"}, {}}, kToday).ok());
+    EXPECT_EQ(doc.season->header.uefaCount, 3);  // places 2..4 of four teams
+    EXPECT_EQ(doc.season->header.relegated, 3);
+}
+
+}  // namespace
+}  // namespace rzk
