@@ -67,6 +67,7 @@ void PaintChart(QPainter& p, const ExportChart& c, const std::vector<std::string
         for (const auto& [x, y] : c.series[s]) curve << QPointF(X(x), Y(y));
         p.setPen(QPen(kSeries[s % 8], line / 8));
         p.drawPolyline(curve);
+        if (curve.size() == 1) p.drawEllipse(curve.front(), line / 5, line / 5);  // one day: a dot
         if (legendLines) {
             const double y = top + double(s) * line;
             p.drawLine(QPointF(right + line / 2, y + line / 2), QPointF(right + 1.5 * line, y + line / 2));

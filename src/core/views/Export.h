@@ -66,9 +66,12 @@ struct ExportItem {
 // vertical axis, about nine along the horizontal one, on round steps; a
 // place axis begins at 1.
 std::vector<double> ChartTicks(const ExportChart& chart, bool horizontal);
-// Whether an item's table is shown beside its chart on a page (the place
-// curve's places are worth reading; a distribution's figures go to CSV).
-inline bool TableShown(const ExportItem& item) { return item.hasTable && (!item.hasChart || item.chart.yDown); }
+// Whether an item's table is shown beside its chart on a page: the places
+// of a few teams are worth reading; a distribution's figures, and the places
+// of many teams (a column each), go to CSV.
+inline bool TableShown(const ExportItem& item) {
+    return item.hasTable && (!item.hasChart || (item.chart.yDown && item.chart.series.size() <= 6));
+}
 
 // A --what entry that is unknown or lacks its arguments: the German text of
 // the usage error.

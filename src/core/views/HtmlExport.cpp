@@ -168,6 +168,9 @@ void ChartSvg(const ExportItem& item, std::string& html) {
         html += std::string("<polyline fill=\"none\" stroke=\"") + kSeriesColours[s % 8] +
                 "\" stroke-width=\"2\" points=\"" + points + "\"><title>" + HtmlEscape(c.seriesNames[s]) +
                 "</title></polyline>\n";
+        if (c.series[s].size() == 1 && c.yDown)  // one day: a dot
+            html += "<circle cx=\"" + Coord(X(c.series[s][0].first)) + "\" cy=\"" + Coord(Y(c.series[s][0].second)) +
+                    "\" r=\"3\" fill=\"" + kSeriesColours[s % 8] + "\"/>\n";
     }
     html += "</svg>\n";
     if (c.series.size() > 1) {
