@@ -1,5 +1,5 @@
-// Exporting the standings of the largest possible season to HTML and PDF,
-// beside loading that season from its file.
+// Exporting the largest possible season: the standings to HTML and PDF and
+// the whole static site, beside loading that season from its file.
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -40,6 +40,16 @@ void BM_StandingsToHtml(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(rzk::ExportHtml(Data().season, Data().standings));
 }
 BENCHMARK(BM_StandingsToHtml)->Unit(benchmark::kMillisecond);
+
+// The whole static site: every view, every played day (goal: under 20 times
+// the loading).
+void BM_WholeSite(benchmark::State& state) {
+    for (auto _ : state) {
+        const rzk::LeagueTable season = *rzk::LoadTableFile(Data().file);
+        benchmark::DoNotOptimize(rzk::ExportSite(season, rzk::ExportItems(season, "all")));
+    }
+}
+BENCHMARK(BM_WholeSite)->Unit(benchmark::kMillisecond);
 
 void BM_StandingsToPdf(benchmark::State& state) {
     std::string pdf, error;

@@ -91,10 +91,18 @@ int ExportFiles(const Arguments& a, const CallIo& io) {
     const std::optional<LeagueTable> table = LoadForCall(input, io.err);
     if (!table) return kExitBadFile;
 
+    // HTML into "DIR/" is a small web site.
+    const bool site = format == "html" && target.back() == '/';
+
     // Everything is rendered before the first byte is written.
     std::vector<ExportItem> items;
     try {
-        items = a.value("--what") ? ExportItemsOf(*table, requests) : DefaultExportItems(*table);
+        if (a.value("--what"))
+            items = ExportItemsOf(*table, requests);
+        else if (site)
+            items = ExportItems(*table, "all");
+        else
+            items = DefaultExportItems(*table);
     } catch (const ExportUsageError& e) {
         return UsageError(io, e.what());
     } catch (const ViewRefused& e) {
@@ -119,6 +127,15 @@ int ExportFiles(const Arguments& a, const CallIo& io) {
             for (std::size_t i = 0; i < items.size(); ++i)
                 outputs.emplace_back(paths[i], ExportCsv(*table, items[i]));
         }
+    } else if (site) {
+        std::error_code ec;
+        std::filesystem::create_directories(target, ec);
+        if (!IsDirectory(target)) {
+            io.err << "Der Ordner " << Quoted(target) << " kann nicht angelegt werden.\n";
+            return kExitBadFile;
+        }
+        for (auto& [name, bytes] : ExportSite(*table, items))
+            outputs.emplace_back((std::filesystem::path(target) / name).string(), std::move(bytes));
     } else {
         if (IsDirectory(target)) {
             io.err << "Die Ausgabe " << Quoted(target) << " ist ein Ordner; es wird nichts geschrieben.\n";
@@ -180,10 +197,15 @@ Call ExportCall() {
             "  rasenchronist export DATEI --format pdf|html|csv [--what LISTE] --out PFAD\n"
             "      Gibt Tabellenstand und Anzeigen als PDF, HTML-Seite oder CSV aus.\n"
             "      LISTE, durch Kommas getrennt: standings, matchday:TAG, scorers,\n"
-            "      scorers-day:TAG, general, qualification. Ohne --what: Tabelle, der\n"
+            "      scorers-day:TAG, scorers-match:TAG:PAARUNG, general, qualification,\n"
+            "      remaining:MANNSCHAFT:MANNSCHAFT, standings-after:TAG, home-table,\n"
+            "      away-table, cross-table, place-curve[:MANNSCHAFT...], goal-chart,\n"
+            "      spectator-chart, all (alle Anzeigen). Ohne --what: Tabelle, der\n"
             "      aktuelle Spieltag und die Torschützenliste. CSV schreibt eine Datei\n"
             "      je Ausgabe: bei mehreren PFAD ohne Endung plus -NAME.csv, oder in den\n"
-            "      Ordner PFAD als NAME.csv.\n",
+            "      Ordner PFAD als NAME.csv. HTML nach PFAD/ (mit Schrägstrich): eine kleine\n"
+            "      Website mit index.html, einer Seite je gespieltem Spieltag und je\n"
+            "      Anzeige (ohne --what: alle).\n",
             {"--format", "--what", "--out"},
             {},
             1,

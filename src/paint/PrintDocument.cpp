@@ -1,6 +1,7 @@
 #include "paint/PrintDocument.h"
 
 #include <QBuffer>
+#include <QDate>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QPageLayout>
@@ -12,6 +13,7 @@
 #include <memory>
 #include <variant>
 
+#include "paint/ChartPainter.h"
 #include "paint/QtText.h"
 #include "paint/StandingsPainter.h"
 
@@ -28,10 +30,48 @@ constexpr int kCellGap = 14;
 
 }  // namespace
 
-PrintDocument::PrintDocument(const LeagueTable& season, std::vector<ExportItem> items, FontList fonts)
-    : season_(season), items_(std::move(items)), fonts_(std::move(fonts)) {}
+PrintDocument::PrintDocument(const LeagueTable& season, std::vector<ExportItem> items, FontList fonts,
+                             PrintOptions options)
+    : season_(season), items_(std::move(items)), fonts_(std::move(fonts)), options_(std::move(options)) {
+    if (options_.printDate.empty()) options_.printDate = ss(QDate::currentDate().toString(QStringLiteral("d.M.yyyy")));
+}
 
+// Every page carries the table name, the day, the date of printing and its
+// number, in a head and a foot line; the content fills the rest.
 std::vector<PrintDocument::Page> PrintDocument::paginate(QPaintDevice& device, QSize pixels) const {
+    const QFont font = fonts_.makeFont(qs(season_.header.fontFace), std::max(8, pixels.width() / 70));
+    const QFontMetrics fm(font, &device);
+    const int band = fm.height() * 2;
+    const QSize inner(pixels.width(), std::max(band, pixels.height() - 2 * band));
+    std::vector<Page> inside = content(device, inner);
+    std::vector<Page> pages;
+    const int total = static_cast<int>(inside.size());
+    const QString head = qs(season_.header.tableName) + QStringLiteral(" – ") +
+                         QString::number(season_.header.currentDay) + QStringLiteral(". Spieltag");
+    const QString date = QStringLiteral("Gedruckt am ") + qs(options_.printDate);
+    for (int i = 0; i < total; ++i) {
+        Page body = inside[static_cast<std::size_t>(i)];
+        pages.push_back([=](QPainter& p) {
+            p.save();
+            p.setPen(Qt::black);
+            p.setFont(font);
+            const int w = pixels.width();
+            p.drawText(QRect(0, 0, w * 2 / 3, fm.height()), Qt::AlignLeft | Qt::AlignTop,
+                       QFontMetrics(font, p.device()).elidedText(head, Qt::ElideRight, w * 2 / 3));
+            p.drawText(QRect(0, 0, w, fm.height()), Qt::AlignRight | Qt::AlignTop, date);
+            p.drawLine(0, fm.height() + 2, w, fm.height() + 2);
+            p.drawText(QRect(0, pixels.height() - fm.height(), w, fm.height()), Qt::AlignHCenter | Qt::AlignBottom,
+                       QStringLiteral("Seite %1 von %2").arg(i + 1).arg(total));
+            p.translate(0, band);
+            p.setClipRect(QRect(QPoint(0, 0), inner));
+            body(p);
+            p.restore();
+        });
+    }
+    return pages;
+}
+
+std::vector<PrintDocument::Page> PrintDocument::content(QPaintDevice& device, QSize pixels) const {
     std::vector<Page> pages;
     for (const ExportItem& item : items_) {
         if (item.standings)
@@ -44,6 +84,7 @@ std::vector<PrintDocument::Page> PrintDocument::paginate(QPaintDevice& device, Q
 
 void PrintDocument::addStandings(QPaintDevice& device, QSize pixels, std::vector<Page>& pages) const {
     auto painter = std::make_shared<StandingsPainter>(&season_, fonts_);
+    if (!options_.windowColours) painter->usePaperColours();
     const QFontMetrics fm(painter->normalFont(), &device);
     auto layout = std::make_shared<StandingsLayout>(painter->layout(season_, fm));
     const int f = painter->fontSize();
@@ -64,6 +105,14 @@ void PrintDocument::addStandings(QPaintDevice& device, QSize pixels, std::vector
             if (first < end) bottom = layout->rows.front().y + int(end - first) * line;
             p.fillRect(QRect(0, top, width, bottom + f / 2 - top), background);
             painter->paint(p, *layout, first, end, first == 0);
+            // Text search and copying read turned text poorly: the titles once
+            // more, level and invisible, each on a line of its own in the
+            // turned titles' area.
+            p.setPen(QColor(0, 0, 0, 0));
+            p.setFont(painter->normalFont());
+            for (std::size_t i = 0; i < layout->titles.size(); ++i)
+                p.drawText(QPoint(layout->titles[i].x, layout->titles[i].y - int(layout->titles.size() - i) * line),
+                           layout->titles[i].text);
             p.restore();
         };
     };
@@ -91,17 +140,29 @@ void PrintDocument::addView(QPaintDevice& device, QSize pixels, const ExportItem
     title.setBold(true);
     const QFontMetrics fm(normal, &device), bm(bold, &device), tm(title, &device);
     const int line = fm.height() + 4;
-    const View& view = item.view;
+    const ExportTable& table = item.table;
+    const bool rows = TableShown(item);
 
-    // Column widths from the widest entry; the titles as the exports name them.
-    const std::vector<std::string> headings = view.hasRows ? ExportHeadings(item) : std::vector<std::string>();
+    // Column widths from the widest entry; full titles where they fit.
+    std::vector<QString> headings;
+    for (const ExportColumn& c : table.columns) headings.push_back(qs(c.title));
     std::vector<int> widths(headings.size(), 0);
-    for (std::size_t c = 0; c < headings.size(); ++c) widths[c] = bm.horizontalAdvance(qs(headings[c]));
-    for (const auto& row : view.rows)
-        for (std::size_t c = 0; c < row.size() && c < widths.size(); ++c)
-            widths[c] = std::max(widths[c], fm.horizontalAdvance(qs(row[c])));
-    int tableWidth = 0;
-    for (int w : widths) tableWidth += w + kCellGap;
+    const auto measure = [&] {
+        int total = 0;
+        for (std::size_t c = 0; c < headings.size(); ++c) {
+            widths[c] = bm.horizontalAdvance(headings[c]);
+            for (const auto& row : table.rows)
+                if (c < row.size()) widths[c] = std::max(widths[c], fm.horizontalAdvance(qs(row[c])));
+            total += widths[c] + kCellGap;
+        }
+        return total;
+    };
+    int tableWidth = rows ? measure() : 0;
+    if (tableWidth > kViewWidth) {
+        for (std::size_t c = 0; c < headings.size(); ++c)
+            if (!table.columns[c].shortTitle.empty()) headings[c] = qs(table.columns[c].shortTitle);
+        tableWidth = measure();
+    }
     const int width = std::max(kViewWidth, tableWidth);
     const double scale = double(pixels.width()) / width;
     const int height = static_cast<int>(pixels.height() / scale);
@@ -109,28 +170,44 @@ void PrintDocument::addView(QPaintDevice& device, QSize pixels, const ExportItem
     // Each line of the page: what it draws at its top y.
     using Line = std::function<void(QPainter&, int y)>;
     std::vector<std::pair<int, Line>> lines;  // height, draw
-    const QString heading = qs(season_.header.tableName) + QStringLiteral(" – ") + qs(item.title);
+    const QString heading = qs(item.title);
     lines.push_back({tm.height() + 10, [=](QPainter& p, int y) {
                          p.setFont(title);
                          p.drawText(QRect(0, y, width, tm.height()), Qt::AlignLeft | Qt::TextSingleLine,
                                     QFontMetrics(title, p.device()).elidedText(heading, Qt::ElideRight, width));
                      }});
-    for (const ViewField& field : view.fields) {
-        if (!FieldShown(item, field)) continue;
-        const QString text = qs(field.label.empty() ? field.control : field.label) + QStringLiteral(": ") +
-                             qs(FieldText(field.value));
+    int labelWidth = 0;
+    for (const auto& [label, value] : item.figures) labelWidth = std::max(labelWidth, fm.horizontalAdvance(qs(label)));
+    labelWidth = std::min(labelWidth + kCellGap, width / 2);
+    for (const auto& [label, value] : item.figures) {
+        const QString l = qs(label), v = qs(GermanNumber(value));
         lines.push_back({line, [=](QPainter& p, int y) {
                              p.setFont(normal);
-                             p.drawText(QRect(0, y, width, line), Qt::AlignLeft | Qt::AlignVCenter,
-                                        QFontMetrics(normal, p.device()).elidedText(text, Qt::ElideRight, width));
+                             const QFontMetrics m(normal, p.device());
+                             p.drawText(QRect(0, y, labelWidth, line), Qt::AlignLeft | Qt::AlignVCenter,
+                                        m.elidedText(l, Qt::ElideRight, labelWidth - kCellGap));
+                             p.drawText(QRect(labelWidth, y, width - labelWidth, line), Qt::AlignLeft | Qt::AlignVCenter,
+                                        m.elidedText(v, Qt::ElideRight, width - labelWidth));
                          }});
     }
-    const auto cells = [=](QPainter& p, int y, const std::vector<std::string>& row, const QFont& font) {
+    if (item.hasChart) {
+        const int chartHeight = std::min(width * 9 / 20, height - tm.height() - 10);
+        const ExportChart chart = item.chart;
+        const std::vector<std::string> legend = item.legend;
+        lines.push_back({chartHeight, [=](QPainter& p, int y) {
+                             PaintChart(p, chart, legend, QRectF(0, y + line / 2, width, chartHeight - line), normal);
+                         }});
+    }
+    const std::vector<ExportColumn> columns = table.columns;
+    const auto cells = [=](QPainter& p, int y, const std::vector<QString>& row, const QFont& font) {
         p.setFont(font);
         int x = 0;
         for (std::size_t c = 0; c < widths.size(); ++c) {
-            const QString text = c < row.size() ? qs(row[c]) : QString();
-            p.drawText(QRect(x, y, widths[c], line), Qt::AlignLeft | Qt::AlignVCenter, text);
+            const QString text = c < row.size() ? row[c] : QString();
+            const Qt::Alignment align = columns[c].kind == ExportColumn::Kind::Text     ? Qt::AlignLeft
+                                        : columns[c].kind == ExportColumn::Kind::Number ? Qt::AlignRight
+                                                                                        : Qt::AlignHCenter;
+            p.drawText(QRect(x, y, widths[c], line), align | Qt::AlignVCenter, text);
             x += widths[c] + kCellGap;
         }
     };
@@ -162,23 +239,30 @@ void PrintDocument::addView(QPaintDevice& device, QSize pixels, const ExportItem
         onPage.push_back({h, draw});
         y += h;
     };
+    const auto text = [&](const QString& words) {
+        put(line, [=](QPainter& p, int at) {
+            p.setFont(normal);
+            p.drawText(QRect(0, at, width, line), Qt::AlignLeft | Qt::AlignVCenter, words);
+        });
+    };
     for (const auto& [h, draw] : lines) put(h, draw);
-    if (view.hasRows) {
-        if (view.rows.empty()) {
-            put(line, [=](QPainter& p, int at) {
-                p.setFont(normal);
-                p.drawText(QRect(0, at, width, line), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Keine Einträge."));
-            });
+    if (rows) {
+        if (table.rows.empty()) {
+            text(QStringLiteral("Keine Einträge."));
         } else {
             put(line / 2, [](QPainter&, int) {});
             put(line, headerRow);
-            for (const auto& row : view.rows) {
+            for (const auto& row : table.rows) {
                 if (y + line > height) {
                     flush();
                     put(line, headerRow);
                 }
-                put(line, [=](QPainter& p, int at) { cells(p, at, row, normal); });
+                std::vector<QString> shown;
+                for (std::size_t c = 0; c < row.size() && c < columns.size(); ++c)
+                    shown.push_back(qs(columns[c].kind == ExportColumn::Kind::Text ? row[c] : GermanNumber(row[c])));
+                put(line, [=](QPainter& p, int at) { cells(p, at, shown, normal); });
             }
+            if (!table.note.empty()) text(qs(table.note));
         }
     }
     flush();

@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QSize>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "core/views/Export.h"
@@ -20,9 +21,15 @@ class QPainter;
 
 namespace rzk {
 
+struct PrintOptions {
+    bool windowColours = false;  // the standings in the window's colours, not black on white
+    std::string printDate;       // on every page; empty: today
+};
+
 class PrintDocument {
 public:
-    PrintDocument(const LeagueTable& season, std::vector<ExportItem> items, FontList fonts);
+    PrintDocument(const LeagueTable& season, std::vector<ExportItem> items, FontList fonts,
+                  PrintOptions options = {});
 
     // Paints every page onto a printer or PDF writer; returns the page count.
     int print(QPagedPaintDevice& device) const;
@@ -30,12 +37,15 @@ public:
     QByteArray pdf() const;
     // The pages for a printable area of `pixels` on `device` (for its font metrics).
     int pageCount(QPaintDevice& device, QSize pixels) const;
-    // One page drawn on a white image of `pixels` (tests, thumbnails).
+    // One page drawn on a white image of `pixels` (tests, thumbnails), with
+    // its head and foot line.
     QImage pageImage(int index, QSize pixels) const;
 
 private:
     using Page = std::function<void(QPainter&)>;
     std::vector<Page> paginate(QPaintDevice& device, QSize pixels) const;
+    // The pages' own content, in the area left by the head and foot lines.
+    std::vector<Page> content(QPaintDevice& device, QSize pixels) const;
     void addStandings(QPaintDevice& device, QSize pixels, std::vector<Page>& pages) const;
     void addView(QPaintDevice& device, QSize pixels, const ExportItem& item,
                  std::vector<Page>& pages) const;
@@ -43,6 +53,7 @@ private:
     LeagueTable season_;
     std::vector<ExportItem> items_;
     FontList fonts_;
+    PrintOptions options_;
 };
 
 // The PDF of the items, as the preview shows them (for `export --format pdf`).

@@ -74,6 +74,12 @@ public:
     QColor background() const { return background_; }
     int fontSize() const { return fontSize_; }
 
+    // Black text on white, as printing does unless asked for the window's colours.
+    void usePaperColours() {
+        background_ = Qt::white;
+        text_ = Qt::black;
+    }
+
     // Laid out with the metrics of normalFont() on the device drawn on.
     StandingsLayout layout(const LeagueTable& season, const QFontMetrics& fm) const;
 

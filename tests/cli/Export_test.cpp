@@ -68,7 +68,7 @@ TEST_F(ExportTest, HtmlIsOneSelfContainedPageThatUserTextsCannotBreak) {
     // the default brings the current match day.
     std::size_t rows = 0;
     const std::size_t standingsEnd = html.find("</table>");
-    for (std::size_t at = 0; (at = html.find("<tr>", at)) < standingsEnd; ++at) ++rows;
+    for (std::size_t at = 0; (at = html.find("<tr", at)) < standingsEnd; ++at) ++rows;
     EXPECT_EQ(rows, 5u);
     EXPECT_NE(html.find("<span class=\"up\" title=\"verbessert\">↑</span>"), std::string::npos);
     EXPECT_NE(html.find("<h2>1. Spieltag</h2>"), std::string::npos);
@@ -80,19 +80,20 @@ TEST_F(ExportTest, CsvStandingsHaveTheColumnsOfShowAndSurviveHostileNames) {
     ASSERT_EQ(r.status, 0) << r.err;
     const std::string csv = ReadText(Path("t.csv"));
     EXPECT_EQ(csv.rfind("\xEF\xBB\xBFPlatz;Mannschaft;Absolvierte Spiele;Heimspiele;Auswärtsspiele;"
-                        "Siege;Unentschieden;Niederlagen;Torverhältnis;Punktverhältnis;Tendenz\r\n",
+                        "Siege;Unentschieden;Niederlagen;Tore;Gegentore;Tordifferenz;Pluspunkte;"
+                        "Minuspunkte;Tendenz\r\n",
                         0),
               0u);
     const auto rows = ParseCsv(csv);
     ASSERT_EQ(rows.size(), 5u);
-    for (const auto& row : rows) EXPECT_EQ(row.size(), 11u);
+    for (const auto& row : rows) EXPECT_EQ(row.size(), 14u);
     const LeagueTable season = Season();
     const TeamEntry& t = season.teams[0];
     EXPECT_EQ(rows[1], (std::vector<std::string>{
-                           std::to_string(t.place) + ".", kHostile, std::to_string(t.games),
+                           std::to_string(t.place), kHostile, std::to_string(t.games),
                            std::to_string(t.homeGames), std::to_string(t.awayGames),
                            std::to_string(t.wins), std::to_string(t.draws), std::to_string(t.losses),
-                           "12:5", "7:1", "↑"}));
+                           "12", "5", "7", "7", "1", "↑"}));
     EXPECT_EQ(rows[2][1], "'=HYPERLINK(\"x\")");  // no formula in a spreadsheet
 }
 
@@ -247,7 +248,9 @@ TEST_F(ExportTest, PdfReadsBackWithItsPagesAndTexts) {
     ASSERT_EQ(Shell("pdfinfo " + Sh(pdf) + " | grep -q '^Pages: *2$'"), 0);
     ASSERT_EQ(Shell("pdftotext " + Sh(pdf) + " " + Sh(Path("t.txt"))), 0);
     const std::string text = ReadText(Path("t.txt"));
-    for (const char* expected : {"Bezirksliga Nord", "Eintracht Überall", "2. Spieltag", "Tore Heim"})
+    for (const char* expected : {"Bezirksliga Nord", "Eintracht Überall", "2. Spieltag", "Heimmannschaft",
+                                 "Absolvierte Spiele", "Punktverhältnis", "Seite 1 von 2", "Seite 2 von 2",
+                                 "Gedruckt am"})
         EXPECT_NE(text.find(expected), std::string::npos) << expected;
 }
 #endif

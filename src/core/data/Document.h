@@ -7,6 +7,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/data/DateStamp.h"
 #include "core/data/MenuState.h"
@@ -46,6 +47,9 @@ struct Document {
     bool untitled = true;    // the standings window shows "Ohne Namen"
     MenuState menu;
     ListenerSlot listener;
+    // The print dialog's ticked entries (their names), offered again next
+    // time while the program runs; empty: none chosen yet.
+    std::vector<std::string> printChoice;
 
     bool isOpen() const { return season.has_value(); }
 

@@ -1,46 +1,28 @@
-// Choosing what to export and writing it as HTML or CSV.
-
-#include <algorithm>
-#include <cmath>
-#include <filesystem>
-#include <sstream>
-#include <variant>
+// Choosing what to export and shaping it for publishing: only what a view
+// shows to a reader, with typed columns, no dialog controls.
 
 #include "core/views/Export.h"
+
+#include <algorithm>
+#include <charconv>
+
+#include "core/data/Lookups.h"
+#include "core/data/Rules.h"
+#include "core/scorers/Charts.h"
+#include "core/scorers/ScorerLists.h"
+#include "core/season/MatchDayView.h"
+#include "core/season/SeasonAnalysis.h"
+#include "core/stats/GeneralStatistics.h"
+#include "core/stats/Qualification.h"
+#include "core/stats/RemainingFixtures.h"
 #include "core/views/StandingsText.h"
 
 namespace rzk {
 
 namespace {
 
-// An entry of --what and the view it stands for.
-struct Kind {
-    std::string what;
-    std::string view;  // empty: the standings
-    bool needsDay;
-    std::string title;  // "%" stands for the day
-    std::vector<std::string> hidden;
-    std::vector<std::string> headings;  // a title for every column, the view's leave some blank
-};
-
-const std::vector<Kind>& Kinds() {
-    static const std::vector<Kind> kinds{
-        {"standings", "", false, "Tabelle", {}, {}},
-        {"matchday", "matchday", true, "%. Spieltag", {"10"},
-         {"Nr.", "Heimmannschaft", "Gastmannschaft", "Tore Heim", "Tore Gast", "Tip Heim", "Tip Gast"}},
-        {"scorers", "scorers-season", false, "Torschützen der Saison", {}, {}},
-        {"scorers-day", "scorers-day", true, "Torschützen des %. Spieltags", {}, {}},
-        {"general", "general", false, "Allgemeine Statistik", {}, {}},
-        {"qualification", "qualification", false, "Qualifikation", {}, {}},
-    };
-    return kinds;
-}
-
-const Kind* FindKind(const std::string& what) {
-    for (const Kind& k : Kinds())
-        if (k.what == what) return &k;
-    return nullptr;
-}
+using Args = std::vector<std::string>;
+using Kind = ExportColumn::Kind;
 
 std::string Trim(const std::string& s) {
     const auto first = s.find_first_not_of(" \t");
@@ -48,176 +30,430 @@ std::string Trim(const std::string& s) {
     return s.substr(first, s.find_last_not_of(" \t") - first + 1);
 }
 
-std::string Quoted(const std::string& text) { return "„" + text + "“"; }
-
-std::string KindList() {
-    std::string list;
-    for (const Kind& k : Kinds()) {
-        if (!list.empty()) list += ", ";
-        list += k.what + (k.needsDay ? ":TAG" : "");
-    }
-    return list;
+// What a dialog shows for "nothing": dashes. A reader sees an empty cell.
+std::string Shown(const std::string& text) {
+    const std::string t = Trim(text);
+    return t.find_first_not_of('-') == std::string::npos ? std::string() : t;
 }
 
-ExportItem MakeItem(const LeagueTable& table, const Kind& kind, std::string dayText) {
+std::string Quoted(const std::string& text) { return "„" + text + "“"; }
+
+std::string Ratio(const std::string& a, const std::string& b) {
+    const std::string x = Shown(a), y = Shown(b);
+    return x.empty() && y.empty() ? std::string() : x + ":" + y;
+}
+
+std::string Num(long long v) { return std::to_string(v); }
+
+ExportColumn Col(std::string title, Kind kind, std::string shortTitle = {}, bool onPhone = true,
+                 std::vector<std::string> parts = {}) {
+    return {std::move(title), std::move(shortTitle), kind, std::move(parts), onPhone};
+}
+
+// The zones of the settings by list position: legend index + 1, 0 none.
+std::vector<int> Zones(const LeagueTable& table, std::size_t rows, std::vector<std::string>& legend) {
+    const TableHeader& h = table.header;
+    const int n = static_cast<int>(rows);
+    std::vector<int> zones(rows, 0);
+    const auto mark = [&](int first, int count, const std::string& name) {
+        if (count <= 0 || first > n) return;
+        legend.push_back(name);
+        for (int p = std::max(first, 1); p < first + count && p <= n; ++p)
+            zones[static_cast<std::size_t>(p - 1)] = static_cast<int>(legend.size());
+    };
+    const QualificationShown shown = ShowQualification(table);
+    if (shown.championMode) {
+        mark(1, 1, "Meister");
+        mark(h.uefaFirstPlace, h.uefaCount, shown.leftHeading);
+    } else {
+        mark(1, h.promoted, shown.leftHeading);
+    }
+    mark(n - h.relegated + 1, h.relegated, shown.rightHeading);
+    return zones;
+}
+
+ExportTable StandingsTableOf(const TeamList& teams, PointRule rule) {
+    const bool three = rule == PointRule::ThreePoints;
+    const std::vector<std::string>& t = StandingsTitles();
+    ExportTable out;
+    out.columns = {Col(t[0], Kind::Number, "Pl."),
+                   Col(t[1], Kind::Text),
+                   Col(t[2], Kind::Number, "Sp."),
+                   Col(t[3], Kind::Number, "Heim", false),
+                   Col(t[4], Kind::Number, "Ausw.", false),
+                   Col(t[5], Kind::Number, "S", false),
+                   Col(t[6], Kind::Number, "U", false),
+                   Col(t[7], Kind::Number, "N", false),
+                   Col(t[8], Kind::Ratio, "Tore", false, {"Tore", "Gegentore"}),
+                   Col("Tordifferenz", Kind::Number, "Diff."),
+                   // Under three points the plus points alone rank; minus points are not shown.
+                   three ? Col(PointsColumnTitle(rule), Kind::Number, "Punkte")
+                         : Col(t[9], Kind::Ratio, "Punkte", true, {"Pluspunkte", "Minuspunkte"}),
+                   Col(t[10], Kind::Text, "Tend.", false)};
+    for (const TeamEntry& e : teams) {
+        const int diff = e.goalsScored - e.goalsConceded;
+        out.rows.push_back({Num(e.place), e.name, Num(e.games), Num(e.homeGames), Num(e.awayGames),
+                            Num(e.wins), Num(e.draws), Num(e.losses),
+                            Num(e.goalsScored) + ":" + Num(e.goalsConceded), (diff > 0 ? "+" : "") + Num(diff),
+                            three ? Num(e.plusPoints) : Num(e.plusPoints) + ":" + Num(e.minusPoints),
+                            TrendSymbol(e.trend)});
+    }
+    return out;
+}
+
+ExportItem Standings(const LeagueTable& table, const TeamList& teams, bool zones) {
     ExportItem item;
-    item.hiddenControls = kind.hidden;
-    ViewArgs args;
-    if (kind.needsDay) {
-        // Checked here so that a wrong day reads as the view call's message;
-        // "05" and "5" name the same day and the same file.
-        dayText = std::to_string(PlannedDayArg(table, dayText));
-        args.args.push_back(dayText);
-    }
-    item.key = kind.what + (kind.needsDay ? "-" + dayText : "");
-    item.title = kind.title;
-    if (const auto at = item.title.find('%'); at != std::string::npos) item.title.replace(at, 1, dayText);
-    if (kind.view.empty()) {
-        item.standings = true;
-        return item;
-    }
-    const ViewSpec& spec = Views().at(kind.view);
-    if (args.args.size() < spec.minArgs || args.args.size() > spec.maxArgs)
-        throw ExportUsageError("Die Ausgabe " + Quoted(kind.what) + " erwartet " +
-                               (spec.args.empty() ? std::string("keinen Spieltag") : spec.args) + ".");
-    item.view = spec.make(table, args);
+    item.hasTable = true;
+    item.table = StandingsTableOf(teams, table.header.pointRule);
+    if (zones) item.table.zones = Zones(table, teams.size(), item.legend);
     return item;
 }
 
-// A cell that would start a formula in a spreadsheet gets a leading
-// apostrophe; the dashes of "not entered" and negative numbers stay.
-bool LooksLikeFormula(std::string_view text) {
-    if (text.empty()) return false;
-    const char c = text.front();
-    if (c == '=' || c == '+' || c == '@' || c == '\t' || c == '\r') return true;
-    if (c != '-') return false;
-    return text.find_first_not_of("-0123456789") != std::string_view::npos;
-}
-
-std::string NumberText(double v) {
-    if (std::floor(v) == v && std::abs(v) < 1e15) return std::to_string(static_cast<long long>(v));
-    std::ostringstream out;
-    out << v;
-    return out.str();
-}
-
-std::string CsvLine(const std::vector<std::string>& cells) {
-    std::string line;
-    for (std::size_t i = 0; i < cells.size(); ++i) {
-        if (i) line += ';';
-        line += CsvField(cells[i]);
+// Equal goals share a rank ("1.", "1.", "3."); a list cut at its end says
+// how many more players have as many goals as the last one shown.
+ExportItem Scorers(const Ranking& ranking, int moreWithLast) {
+    ExportItem item;
+    item.hasTable = true;
+    item.table.columns = {Col("Platz", Kind::Number, "Pl."), Col("Tore", Kind::Number), Col("Spieler", Kind::Text),
+                          Col("Verein", Kind::Text)};
+    int rank = 0;
+    for (std::size_t i = 0; i < ranking.size(); ++i) {
+        if (i == 0 || ranking[i].goals != ranking[i - 1].goals) rank = static_cast<int>(i) + 1;
+        item.table.rows.push_back({Num(rank), Num(ranking[i].goals), ranking[i].player, ranking[i].team});
     }
-    return line + "\r\n";
+    if (moreWithLast > 0)
+        item.table.note = "… und " + Num(moreWithLast) + (moreWithLast == 1 ? " weiterer Spieler" : " weitere Spieler") +
+                          " mit " + Num(ranking.back().goals) + (ranking.back().goals == 1 ? " Tor." : " Toren.");
+    return item;
 }
 
-// The standings columns as a phone can show them; the full title on hover.
-constexpr const char* kShortTitles[] = {"Pl.",  "Mannschaft", "Sp.",   "Heim",   "Ausw.", "S",
-                                        "U",    "N",          "Tore",  "Punkte", "Tend."};
-
-std::string TrendHtml(int trend) {
-    const char* cls = trend == 0 ? "up" : trend == 2 ? "down" : "same";
-    const char* words = trend == 0 ? "verbessert" : trend == 2 ? "verschlechtert" : "unverändert";
-    return std::string("<span class=\"") + cls + "\" title=\"" + words + "\">" + TrendSymbol(trend) +
-           "</span>";
+int MoreInSeason(const LeagueTable& table, const Ranking& shown) {
+    if (static_cast<int>(shown.size()) < kRankingRows) return 0;
+    const int last = shown.back().goals;
+    int all = 0, listed = 0;
+    for (const auto& squad : table.squads)
+        for (const auto& p : squad)
+            if (!p.name.empty() && p.seasonGoals == last) ++all;
+    for (const ScorerListEntry& e : shown) listed += e.goals == last;
+    return std::max(0, all - listed);
 }
 
-void StandingsHtml(const LeagueTable& table, std::string& html) {
-    const StandingsTable cells = StandingsCells(table);
-    if (cells.rows.empty()) {
-        html += "<p>Noch keine Mannschaften.</p>\n";
-        return;
+int DayArg(const LeagueTable& table, const Args& a) { return PlannedDayArg(table, a.at(0)); }
+
+ExportItem MatchDay(const LeagueTable& table, const Args& a) {
+    const int day = DayArg(table, a);
+    ExportItem item;
+    item.key = "matchday-" + Num(day);
+    item.title = Num(day) + ". Spieltag";
+    item.hasTable = true;
+    item.table.columns = {Col("Nr.", Kind::Number), Col("Heimmannschaft", Kind::Text, "Heim"),
+                          Col("Gastmannschaft", Kind::Text, "Gast"),
+                          Col("Ergebnis", Kind::Ratio, "Erg.", true, {"Tore Heim", "Tore Gast"}),
+                          Col("Tip", Kind::Ratio, "", false, {"Tip Heim", "Tip Gast"})};
+    int n = 0;
+    for (const MatchDayRow& r : MatchDayRows(table, day))
+        item.table.rows.push_back(
+            {Num(++n), r.home, r.guest, Ratio(r.homeGoals, r.guestGoals), Ratio(r.homeTip, r.guestTip)});
+    return item;
+}
+
+ExportItem SeasonScorers(const LeagueTable& table, const Args&) {
+    const Ranking ranking = SeasonRanking(table);
+    ExportItem item = Scorers(ranking, MoreInSeason(table, ranking));
+    item.key = "scorers";
+    item.title = "Torschützen der Saison";
+    return item;
+}
+
+ExportItem DayScorers(const LeagueTable& table, const Args& a) {
+    const int day = DayArg(table, a);
+    ExportItem item = Scorers(MatchDayRanking(table, day), 0);
+    item.key = "scorers-day-" + Num(day);
+    item.title = "Torschützen des " + Num(day) + ". Spieltags";
+    return item;
+}
+
+ExportItem MatchScorersItem(const LeagueTable& table, const Args& a) {
+    const int day = DayArg(table, a);
+    const auto& pairings = table.days[static_cast<std::size_t>(day - 1)];
+    int number = 0;
+    const auto [end, ec] = std::from_chars(a.at(1).data(), a.at(1).data() + a.at(1).size(), number);
+    if (ec != std::errc() || end != a.at(1).data() + a.at(1).size() || number < 1 ||
+        number > static_cast<int>(pairings.size()))
+        throw ViewRefused(Quoted(a.at(1)) + " ist keine Spielpaarung des " + Num(day) + ". Spieltages (1 bis " +
+                          Num(static_cast<long long>(pairings.size())) + ").");
+    const MatchEntry& p = pairings[static_cast<std::size_t>(number - 1)];
+    ViewArgs args;
+    args.args = {Num(day), TeamNameById(table.teams, p.homeTeam), TeamNameById(table.teams, p.guestTeam)};
+    args.options["--pairing"] = Num(number);
+    const View v = ScorersMatchViewOf(table, args);
+    ExportItem item;
+    item.key = "scorers-match-" + Num(day) + "-" + Num(number);
+    item.title = "Torschützen: " + args.args[1] + " – " + args.args[2];
+    const auto field = [&](const char* control) {
+        for (const ViewField& f : v.fields)
+            if (f.control == control) return Shown(std::get<std::string>(f.value));
+        return std::string();
+    };
+    item.figures = {{"Spieltag", Num(day)}, {"Ergebnis", Ratio(field("39"), field("40"))}};
+    item.hasTable = true;
+    item.table.columns = {Col("Spielstand", Kind::Ratio, "Stand", true, {"Tore Heim", "Tore Gast"}),
+                          Col("Torschütze " + args.args[1], Kind::Text, args.args[1]),
+                          Col("Torschütze " + args.args[2], Kind::Text, args.args[2]),
+                          Col("Minute", Kind::Number, "Min.")};
+    for (const auto& r : v.rows)
+        if (!Shown(r[1]).empty() || !Shown(r[2]).empty())
+            item.table.rows.push_back({Ratio(r[1], r[2]), Shown(r[3]), Shown(r[4]), Shown(r[5])});
+    return item;
+}
+
+ExportItem General(const LeagueTable& table, const Args&) {
+    const GeneralStatisticsShown shown = ShowGeneralStatistics(table);
+    const View v = GeneralViewOf(table, {});
+    ExportItem item;
+    item.key = "general";
+    item.title = "Allgemeine Statistik";
+    // The radio buttons: the chosen one's text.
+    item.figures.push_back({"Ergebnisse", shown.resultsOutstanding ? "Ergebniseintragungen stehen noch aus"
+                                                                   : "bisher vollständig eingetragen"});
+    item.figures.push_back({"Saison", shown.seasonFinished ? "abgeschlossen" : "Spieltage stehen noch aus"});
+    for (const ViewField& f : v.fields)
+        if (const auto* text = std::get_if<std::string>(&f.value)) item.figures.push_back({f.label, Shown(*text)});
+    return item;
+}
+
+ExportItem QualificationItem(const LeagueTable& table, const Args&) {
+    const QualificationShown shown = ShowQualification(table);
+    ExportItem item;
+    item.key = "qualification";
+    item.title = "Qualifikation";
+    if (shown.championMode && !shown.leader.empty()) item.figures.push_back({shown.title, shown.leader});
+    const auto group = [&](const std::string& heading, const std::array<std::string, 6>& names) {
+        std::string list;
+        for (const std::string& n : names)
+            if (!Shown(n).empty()) list += (list.empty() ? "" : ", ") + n;
+        if (!list.empty()) item.figures.push_back({heading, list});
+    };
+    group(shown.leftHeading, shown.left);
+    group(shown.rightHeading, shown.right);
+    item.figures.push_back({"Saison", shown.seasonFinished ? "abgeschlossen" : "Spieltage stehen noch aus"});
+    return item;
+}
+
+ExportItem Remaining(const LeagueTable& table, const Args& a) {
+    ViewArgs args;
+    args.args = {a.at(0), a.at(1)};
+    const View v = RemainingViewOf(table, args);
+    ExportItem item;
+    item.key = "remaining-" + Num(TeamIdArg(table, a[0])) + "-" + Num(TeamIdArg(table, a[1]));
+    item.title = "Restliche Begegnungen: " + a[0] + " und " + a[1];
+    item.hasTable = true;
+    item.table.columns = {Col("Mannschaft", Kind::Text),
+                          Col("Punkte", Kind::Ratio, "", true, {"Pluspunkte", "Minuspunkte"}),
+                          Col("Tore", Kind::Ratio, "", true, {"Tore", "Gegentore"})};
+    for (std::size_t half = 0; half < 2; ++half) {
+        const auto text = [&](std::size_t k) { return std::get<std::string>(v.fields[half * 6 + k].value); };
+        item.table.rows.push_back({text(0), Ratio(text(1), text(2)), Ratio(text(3), text(4))});
+        std::string games;
+        for (const std::string& g : std::get<std::vector<std::string>>(v.fields[half * 6 + 5].value))
+            games += (games.empty() ? "" : ", ") + g;
+        item.figures.push_back({"Restliche Spiele " + text(0), games});
     }
-    html += "<div class=\"scroll\"><table class=\"standings\">\n<thead><tr>";
-    for (std::size_t i = 0; i < cells.titles.size(); ++i)
-        html += "<th><abbr title=\"" + HtmlEscape(cells.titles[i]) + "\">" + kShortTitles[i] +
-                "</abbr></th>";
-    html += "</tr></thead>\n<tbody>\n";
-    for (std::size_t r = 0; r < cells.rows.size(); ++r) {
-        html += "<tr>";
-        for (std::size_t i = 0; i < cells.rows[r].size(); ++i) {
-            const char* cls = i == 1 ? " class=\"name\"" : "";
-            html += std::string("<td") + cls + ">" +
-                    (i == 10 ? TrendHtml(table.teams[r].trend) : HtmlEscape(cells.rows[r][i])) +
-                    "</td>";
+    return item;
+}
+
+ExportItem StandingsNow(const LeagueTable& table, const Args&) {
+    ExportItem item = Standings(table, table.teams, true);
+    item.key = "standings";
+    item.title = "Tabelle";
+    item.standings = true;
+    return item;
+}
+
+ExportItem StandingsAfterItem(const LeagueTable& table, const Args& a) {
+    const int day = DayArg(table, a);
+    ExportItem item = Standings(table, StandingsAfter(table, day), false);
+    item.key = "standings-after-" + Num(day);
+    item.title = "Tabelle nach dem " + Num(day) + ". Spieltag";
+    return item;
+}
+
+ExportItem HomeTable(const LeagueTable& table, const Args&) {
+    ExportItem item = Standings(table, VenueTable(table, Venue::Home), false);
+    item.key = "home-table";
+    item.title = "Heimtabelle";
+    return item;
+}
+
+ExportItem AwayTable(const LeagueTable& table, const Args&) {
+    ExportItem item = Standings(table, VenueTable(table, Venue::Away), false);
+    item.key = "away-table";
+    item.title = "Auswärtstabelle";
+    return item;
+}
+
+ExportItem Cross(const LeagueTable& table, const Args&) {
+    const CrossTable cross = MakeCrossTable(table);
+    ExportItem item;
+    item.key = "cross-table";
+    item.title = "Kreuztabelle";
+    item.hasTable = true;
+    item.table.columns.push_back(Col("Heimmannschaft", Kind::Text, "Heim"));
+    for (std::size_t c = 0; c < cross.teams.size(); ++c)
+        item.table.columns.push_back(Col(cross.teams[c], Kind::Ratio, Num(static_cast<long long>(c) + 1) + ".", true,
+                                         {cross.teams[c] + " Tore Heim", cross.teams[c] + " Tore Gast"}));
+    for (std::size_t r = 0; r < cross.teams.size(); ++r) {
+        std::vector<std::string> row{Num(static_cast<long long>(r) + 1) + ". " + cross.teams[r]};
+        for (const std::string& cell : cross.cells[r]) {
+            const auto colon = cell.find(':');
+            row.push_back(colon == std::string::npos ? Shown(cell) : Ratio(cell.substr(0, colon), cell.substr(colon + 1)));
         }
-        html += "</tr>\n";
+        item.table.rows.push_back(std::move(row));
     }
-    html += "</tbody></table></div>\n";
+    return item;
 }
 
-void ViewHtml(const ExportItem& item, std::string& html) {
-    const View& v = item.view;
-    std::string fields;
-    for (const ViewField& f : v.fields) {
-        if (!FieldShown(item, f)) continue;
-        fields += "<tr><th>" + HtmlEscape(f.label.empty() ? f.control : f.label) + "</th><td>" +
-                  HtmlEscape(FieldText(f.value)) + "</td></tr>\n";
+ExportItem PlaceCurve(const LeagueTable& table, const Args& a) {
+    std::vector<std::pair<int, std::string>> teams;  // id, name
+    if (a.empty()) {
+        for (const TeamEntry& t : table.teams)
+            if (t.id >= 1 && t.id <= kMaxTeams) teams.emplace_back(t.id, t.name);
+    } else {
+        for (const std::string& name : a) teams.emplace_back(TeamIdArg(table, name), name);
     }
-    if (!fields.empty()) html += "<table class=\"fields\">\n" + fields + "</table>\n";
-    if (v.hasRows) {
-        if (v.rows.empty()) {
-            html += "<p>Keine Einträge.</p>\n";
-        } else {
-            html += "<div class=\"scroll\"><table>\n<thead><tr>";
-            for (const std::string& h : ExportHeadings(item)) html += "<th>" + HtmlEscape(h) + "</th>";
-            html += "</tr></thead>\n<tbody>\n";
-            for (const auto& row : v.rows) {
-                html += "<tr>";
-                for (std::size_t c = 0; c < v.rowControls.size(); ++c)
-                    html += "<td>" + HtmlEscape(c < row.size() ? row[c] : std::string()) + "</td>";
-                html += "</tr>\n";
+    const auto places = PlacesByDay(table, LastPlayedDay(table));
+    ExportItem item;
+    item.key = "place-curve";
+    item.title = "Tabellenverlauf";
+    item.hasTable = true;
+    item.table.columns.push_back(Col("Spieltag", Kind::Number));
+    ExportChart& chart = item.chart;
+    item.hasChart = true;
+    chart.xTitle = "Spieltag";
+    chart.yTitle = "Platz";
+    chart.yDown = true;
+    chart.xMax = std::max<double>(1, static_cast<double>(places.size()));
+    chart.yMax = std::max<double>(1, static_cast<double>(table.teams.size()));
+    for (const auto& [id, name] : teams) {
+        item.table.columns.push_back(Col(name, Kind::Number));
+        chart.seriesNames.push_back(name);
+        chart.series.emplace_back();
+    }
+    for (std::size_t d = 0; d < places.size(); ++d) {
+        std::vector<std::string> row{Num(static_cast<long long>(d) + 1)};
+        for (std::size_t k = 0; k < teams.size(); ++k) {
+            const int place = places[d][static_cast<std::size_t>(teams[k].first)];
+            row.push_back(Num(place));
+            chart.series[k].emplace_back(static_cast<double>(d + 1), place);
+        }
+        item.table.rows.push_back(std::move(row));
+    }
+    const std::vector<int> zones = Zones(table, table.teams.size(), item.legend);
+    for (std::size_t p = 0; p < zones.size(); ++p)
+        if (zones[p]) {
+            if (!chart.bands.empty() && chart.bandZones.back() == zones[p] && chart.bands.back().second == int(p))
+                chart.bands.back().second = static_cast<int>(p) + 1;
+            else {
+                chart.bands.emplace_back(static_cast<int>(p) + 1, static_cast<int>(p) + 1);
+                chart.bandZones.push_back(zones[p]);
             }
-            html += "</tbody></table></div>\n";
         }
-    }
-    if (v.hasPoints) {
-        html += "<div class=\"scroll\"><table>\n<thead><tr><th>x</th><th>y</th></tr></thead>\n<tbody>\n";
-        for (const auto& [x, y] : v.points)
-            html += "<tr><td>" + NumberText(x) + "</td><td>" +
-                    NumberText(y) + "</td></tr>\n";
-        html += "</tbody></table></div>\n";
-    }
+    return item;
 }
 
-constexpr const char* kStyle =
-    "body{font-family:system-ui,-apple-system,\"Segoe UI\",Roboto,sans-serif;margin:0 auto;"
-    "padding:0.5em;max-width:60em;line-height:1.35;color:#111;background:#fff}"
-    "h1{font-size:1.4em;margin:0.3em 0}h2{font-size:1.15em;margin:1.2em 0 0.4em;"
-    "border-bottom:2px solid #2a7d2a}"
-    ".dates{margin:0;color:#444}"
-    ".scroll{overflow-x:auto;-webkit-overflow-scrolling:touch}"
-    "table{border-collapse:collapse;font-variant-numeric:tabular-nums}"
-    "th,td{padding:0.25em 0.45em;text-align:right;white-space:nowrap}"
-    "thead th{background:#2a7d2a;color:#fff;font-weight:600}"
-    "tbody tr:nth-child(even){background:#eef6ee}"
-    "td.name,table.fields th{text-align:left}"
-    "table.fields td{text-align:left;white-space:normal}"
-    "abbr{text-decoration:none}"
-    ".up{color:#1a7f1a}.down{color:#c62828}.same{color:#666}"
-    "@media (max-width:30em){body{font-size:0.9em;padding:0.3em}th,td{padding:0.2em 0.3em}}";
+// A distribution over x: the chart and its points as a table.
+ExportItem Distribution(std::string key, std::string title, const std::string& xTitle, const std::string& yTitle,
+                        const std::vector<long long>& values) {
+    ExportItem item;
+    item.key = std::move(key);
+    item.title = std::move(title);
+    item.hasTable = true;
+    item.table.columns = {Col(xTitle, Kind::Number), Col(yTitle, Kind::Number)};
+    item.hasChart = true;
+    item.chart.xTitle = xTitle;
+    item.chart.yTitle = yTitle;
+    item.chart.xMax = std::max<double>(1, static_cast<double>(values.size()));
+    item.chart.yMax = std::max<double>(1, static_cast<double>((values.empty() ? 1 : *std::max_element(values.begin(), values.end()))));
+    item.chart.seriesNames = {yTitle};
+    item.chart.series.emplace_back();
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        item.table.rows.push_back({Num(static_cast<long long>(i) + 1), Num(values[i])});
+        item.chart.series[0].emplace_back(static_cast<double>(i + 1), static_cast<double>(values[i]));
+    }
+    return item;
+}
+
+ExportItem GoalChartItem(const LeagueTable& table, const Args&) {
+    const GoalChart g = MakeGoalChart(table);
+    return Distribution("goal-chart", "Torverteilung über 90 Minuten", "Minute", "Tore",
+                        std::vector<long long>(g.counts.begin(), g.counts.end()));
+}
+
+ExportItem SpectatorChartItem(const LeagueTable& table, const Args&) {
+    const SpectatorChart s = MakeSpectatorChart(table);
+    const auto days = static_cast<std::size_t>(std::clamp(s.days, 1, kMaxDays));
+    return Distribution("spectator-chart", "Zuschauer je Spieltag", "Spieltag", "Zuschauer",
+                        std::vector<long long>(s.sums.begin(), s.sums.begin() + static_cast<std::ptrdiff_t>(days)));
+}
+
+// An entry of --what: its name, its arguments after ':' and what makes it.
+struct Entry {
+    const char* what;
+    const char* args;  // for the usage text, ":TAG"
+    std::size_t minArgs, maxArgs;
+    ExportItem (*make)(const LeagueTable&, const Args&);
+};
+
+const std::vector<Entry>& Entries() {
+    static const std::vector<Entry> entries{
+        {"standings", "", 0, 0, StandingsNow},
+        {"matchday", ":TAG", 1, 1, MatchDay},
+        {"scorers", "", 0, 0, SeasonScorers},
+        {"scorers-day", ":TAG", 1, 1, DayScorers},
+        {"scorers-match", ":TAG:PAARUNG", 2, 2, MatchScorersItem},
+        {"general", "", 0, 0, General},
+        {"qualification", "", 0, 0, QualificationItem},
+        {"remaining", ":MANNSCHAFT:MANNSCHAFT", 2, 2, Remaining},
+        {"standings-after", ":TAG", 1, 1, StandingsAfterItem},
+        {"home-table", "", 0, 0, HomeTable},
+        {"away-table", "", 0, 0, AwayTable},
+        {"cross-table", "", 0, 0, Cross},
+        {"place-curve", "[:MANNSCHAFT...]", 0, kMaxTeams, PlaceCurve},
+        {"goal-chart", "", 0, 0, GoalChartItem},
+        {"spectator-chart", "", 0, 0, SpectatorChartItem},
+    };
+    return entries;
+}
+
+const Entry* FindEntry(const std::string& what) {
+    for (const Entry& e : Entries())
+        if (e.what == what) return &e;
+    return nullptr;
+}
+
+bool DayPlanned(const LeagueTable& table, int day) {
+    return day >= 1 && day <= kMaxDays && !table.days[static_cast<std::size_t>(day - 1)].empty();
+}
+
+// "all": every view that needs no choice, and the current day.
+std::vector<ExportRequest> AllRequests(const LeagueTable& table) {
+    std::vector<ExportRequest> all{{"standings", {}}};
+    if (DayPlanned(table, table.header.currentDay)) all.push_back({"matchday", {Num(table.header.currentDay)}});
+    for (const char* kind : {"scorers", "general", "qualification", "home-table", "away-table", "cross-table",
+                             "place-curve", "goal-chart", "spectator-chart"})
+        all.push_back({kind, {}});
+    return all;
+}
 
 }  // namespace
 
-std::string FieldText(const ViewValue& value) {
-    if (const auto* text = std::get_if<std::string>(&value)) return *text;
-    if (const auto* on = std::get_if<bool>(&value)) return *on ? "ja" : "nein";
-    std::string joined;
-    for (const std::string& entry : std::get<std::vector<std::string>>(value)) {
-        if (!joined.empty()) joined += ", ";
-        joined += entry;
-    }
-    return joined;
+std::string ExportKindList() {
+    std::string list;
+    for (const Entry& e : Entries()) list += (list.empty() ? "" : ", ") + std::string(e.what) + e.args;
+    return list + ", all";
 }
 
-bool FieldShown(const ExportItem& item, const ViewField& field) {
-    return std::find(item.hiddenControls.begin(), item.hiddenControls.end(), field.control) ==
-           item.hiddenControls.end();
-}
-
-bool ExportAvailable(const std::string& kind) {
-    const Kind* k = FindKind(kind);
-    return k && (k->view.empty() || Views().count(k->view) > 0);
-}
+bool ExportAvailable(const std::string& kind) { return FindEntry(kind) != nullptr; }
 
 std::vector<ExportRequest> ParseExportList(const std::string& what) {
     std::vector<ExportRequest> requests;
@@ -227,18 +463,31 @@ std::vector<ExportRequest> ParseExportList(const std::string& what) {
         const std::string entry = Trim(what.substr(start, comma - start));
         start = comma + 1;
         if (entry.empty()) continue;
-        const std::size_t colon = entry.find(':');
-        const std::string name = entry.substr(0, colon);
-        const Kind* kind = FindKind(name);
-        if (!kind)
-            throw ExportUsageError("Unbekannte Ausgabe " + Quoted(entry) + " für --what (möglich: " +
-                                   KindList() + ").");
-        const std::string day = colon == std::string::npos ? std::string() : entry.substr(colon + 1);
-        if (kind->needsDay && day.empty())
-            throw ExportUsageError("Zu " + Quoted(name) + " fehlt der Spieltag, z. B. " + name + ":5.");
-        if (!kind->needsDay && colon != std::string::npos)
-            throw ExportUsageError(Quoted(name) + " hat keinen Spieltag.");
-        requests.push_back({name, kind->needsDay ? std::vector<std::string>{day} : std::vector<std::string>{}});
+        ExportRequest r;
+        std::size_t from = 0;
+        for (;;) {
+            const std::size_t colon = entry.find(':', from);
+            (r.kind.empty() && from == 0 ? r.kind : r.args.emplace_back()) =
+                entry.substr(from, colon == std::string::npos ? std::string::npos : colon - from);
+            if (colon == std::string::npos) break;
+            from = colon + 1;
+        }
+        if (r.kind == "all" && r.args.empty()) {
+            requests.push_back(std::move(r));
+            continue;
+        }
+        const Entry* e = FindEntry(r.kind);
+        if (!e)
+            throw ExportUsageError("Unbekannte Ausgabe " + Quoted(entry) + " für --what (möglich: " + ExportKindList() +
+                                   ").");
+        if (r.args.size() < e->minArgs || r.args.size() > e->maxArgs ||
+            std::any_of(r.args.begin(), r.args.end(), [](const std::string& s) { return s.empty(); })) {
+            if (e->maxArgs == 0) throw ExportUsageError(Quoted(r.kind) + " hat keinen Spieltag.");
+            if (std::string(e->args) == ":TAG")
+                throw ExportUsageError("Zu " + Quoted(r.kind) + " fehlt der Spieltag, z. B. " + r.kind + ":5.");
+            throw ExportUsageError("Zu " + Quoted(r.kind) + " gehört " + r.kind + e->args + ".");
+        }
+        requests.push_back(std::move(r));
     }
     if (requests.empty()) throw ExportUsageError("--what nennt keine Ausgabe.");
     return requests;
@@ -247,10 +496,14 @@ std::vector<ExportRequest> ParseExportList(const std::string& what) {
 std::vector<ExportItem> ExportItemsOf(const LeagueTable& table, const std::vector<ExportRequest>& requests) {
     std::vector<ExportItem> items;
     for (const ExportRequest& r : requests) {
-        const Kind* kind = FindKind(r.kind);
-        if (!kind || r.args.size() != (kind->needsDay ? 1u : 0u))
-            throw ExportUsageError("Unbekannte Ausgabe " + Quoted(r.kind) + " (möglich: " + KindList() + ").");
-        items.push_back(MakeItem(table, *kind, kind->needsDay ? r.args.front() : std::string()));
+        if (r.kind == "all") {
+            for (ExportItem& item : ExportItemsOf(table, AllRequests(table))) items.push_back(std::move(item));
+            continue;
+        }
+        const Entry* e = FindEntry(r.kind);
+        if (!e || r.args.size() < e->minArgs || r.args.size() > e->maxArgs)
+            throw ExportUsageError("Unbekannte Ausgabe " + Quoted(r.kind) + " (möglich: " + ExportKindList() + ").");
+        items.push_back(e->make(table, r.args));
     }
     return items;
 }
@@ -260,119 +513,10 @@ std::vector<ExportItem> ExportItems(const LeagueTable& table, const std::string&
 }
 
 std::vector<ExportItem> DefaultExportItems(const LeagueTable& table) {
-    std::vector<ExportItem> items{MakeItem(table, *FindKind("standings"), {})};
-    const int day = table.header.currentDay;
-    if (day >= 1 && day <= kMaxDays && !table.days[static_cast<std::size_t>(day - 1)].empty() &&
-        ExportAvailable("matchday"))
-        items.push_back(MakeItem(table, *FindKind("matchday"), std::to_string(day)));
-    if (ExportAvailable("scorers")) items.push_back(MakeItem(table, *FindKind("scorers"), {}));
-    return items;
-}
-
-std::string HtmlEscape(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    for (const char c : text) {
-        switch (c) {
-        case '&': out += "&amp;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        case '"': out += "&quot;"; break;
-        case '\'': out += "&#39;"; break;
-        default: out += c; break;
-        }
-    }
-    return out;
-}
-
-std::string CsvField(std::string_view text) {
-    std::string value(text);
-    if (LooksLikeFormula(value)) value.insert(0, 1, '\'');
-    const bool quote = value.find_first_of(";\"\r\n") != std::string::npos ||
-                       (!value.empty() && (value.front() == ' ' || value.back() == ' '));
-    if (!quote) return value;
-    std::string out = "\"";
-    for (const char c : value) {
-        if (c == '"') out += '"';
-        out += c;
-    }
-    return out + "\"";
-}
-
-std::vector<std::string> ExportHeadings(const ExportItem& item) {
-    const View& v = item.view;
-    std::vector<std::string> heads = v.rowHeadings;
-    heads.resize(v.rowControls.size());
-    const Kind* kind = nullptr;
-    for (const Kind& k : Kinds())
-        if (item.key == k.what || item.key.rfind(k.what + "-", 0) == 0) kind = &k;
-    if (kind && kind->headings.size() == heads.size()) return kind->headings;
-    for (std::size_t c = 0; c < heads.size(); ++c)
-        if (heads[c].empty()) heads[c] = c == 0 ? "Nr." : "Spalte " + std::to_string(c + 1);
-    return heads;
-}
-
-std::string ExportHtml(const LeagueTable& table, const std::vector<ExportItem>& items) {
-    const TableHeader& h = table.header;
-    const std::string name = h.tableName.empty() ? "Rasenchronist" : h.tableName;
-    std::string html =
-        "<!DOCTYPE html>\n<html lang=\"de\">\n<head>\n<meta charset=\"utf-8\">\n"
-        "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
-        "<meta name=\"generator\" content=\"Rasenchronist\">\n<title>" +
-        HtmlEscape(name) + "</title>\n<style>" + kStyle + "</style>\n</head>\n<body>\n<header>\n<h1>" +
-        HtmlEscape(name) + "</h1>\n<p class=\"dates\">Erstelldatum: " + HtmlEscape(h.created) +
-        "<br>\nLetzte Änderung: " + HtmlEscape(h.changed) + "<br>\n" +
-        std::to_string(h.currentDay) + ". Spieltag</p>\n</header>\n<main>\n";
-    for (const ExportItem& item : items) {
-        html += "<section>\n<h2>" + HtmlEscape(item.title) + "</h2>\n";
-        if (item.standings)
-            StandingsHtml(table, html);
-        else
-            ViewHtml(item, html);
-        html += "</section>\n";
-    }
-    html += "</main>\n</body>\n</html>\n";
-    return html;
-}
-
-std::string ExportCsv(const LeagueTable& table, const ExportItem& item) {
-    // The byte order mark lets spreadsheets read the file as UTF-8.
-    std::string csv = "\xEF\xBB\xBF";
-    if (item.standings) {
-        const StandingsTable cells = StandingsCells(table);
-        csv += CsvLine(cells.titles);
-        for (const auto& row : cells.rows) csv += CsvLine(row);
-        return csv;
-    }
-    const View& v = item.view;
-    if (v.hasRows) {
-        csv += CsvLine(ExportHeadings(item));
-        for (auto row : v.rows) {
-            row.resize(v.rowControls.size());
-            csv += CsvLine(row);
-        }
-    } else if (v.hasPoints) {
-        csv += CsvLine({"x", "y"});
-        for (const auto& [x, y] : v.points) csv += CsvLine({NumberText(x), NumberText(y)});
-    } else {
-        csv += CsvLine({"Angabe", "Wert"});
-        for (const ViewField& f : v.fields)
-            if (FieldShown(item, f)) csv += CsvLine({f.label.empty() ? f.control : f.label, FieldText(f.value)});
-    }
-    return csv;
-}
-
-std::vector<std::string> CsvPaths(const std::string& out, const std::vector<ExportItem>& items) {
-    if (items.size() == 1) return {out};
-    const std::filesystem::path path(out);
-    const std::string ext = path.has_extension() ? path.extension().string() : ".csv";
-    std::vector<std::string> paths;
-    for (const ExportItem& item : items) {
-        std::filesystem::path p = path;
-        p.replace_filename(path.stem().string() + "-" + item.key + ext);
-        paths.push_back(p.string());
-    }
-    return paths;
+    std::vector<ExportRequest> requests{{"standings", {}}};
+    if (DayPlanned(table, table.header.currentDay)) requests.push_back({"matchday", {Num(table.header.currentDay)}});
+    requests.push_back({"scorers", {}});
+    return ExportItemsOf(table, requests);
 }
 
 }  // namespace rzk

@@ -1,29 +1,80 @@
 #pragma once
 // What is exported or printed: the standings and the read-only views, chosen
-// by name, and the writers for HTML and CSV. The figures come from the same
-// functions as `show` and `view`; the PDF pages are drawn in src/paint.
+// by name and shaped for publishing (figures, a table with typed columns, a
+// chart), and the writers for HTML pages, a static site and CSV. The figures
+// come from the same functions as `show` and `view`; the PDF pages are drawn
+// in src/paint.
 
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
-#include "core/views/View.h"
 #include "core/data/Records.h"
+#include "core/views/View.h"
 
 namespace rzk {
 
-// One thing to export: the standings or a view with its figures.
-struct ExportItem {
-    std::string key;    // "standings", "matchday-5": names the CSV file
-    std::string title;  // German heading, e.g. "5. Spieltag"
-    bool standings = false;
-    View view;                                // not for the standings
-    std::vector<std::string> hiddenControls;  // fields that only steer the dialog (day lists)
+struct ExportColumn {
+    enum class Kind {
+        Text,    // left-aligned; in CSV kept text even when it reads as a number
+        Number,  // right-aligned, tabular figures; "3.52" written "3,52"
+        Ratio,   // "54:37": one cell on a page, two number columns in CSV
+    };
+    std::string title;       // heads the column (CSV, PDF, HTML on wide screens)
+    std::string shortTitle;  // HTML head where the full title is long; empty: the title
+    Kind kind = Kind::Text;
+    std::vector<std::string> parts;  // Ratio: the two CSV columns' titles
+    bool onPhone = true;             // shown on a phone-wide screen
 };
 
-// A --what entry that is unknown, lacks its day or names a view this build
-// does not have: the German text of the usage error.
+struct ExportTable {
+    std::vector<ExportColumn> columns;
+    std::vector<std::vector<std::string>> rows;  // figures plain: "12", "-3", "3.52", "54:37"; "" empty
+    std::vector<int> zones;  // per row: 1 + index into the item's legend, 0 none
+    std::string note;        // under the table, e.g. how many more share the last place
+};
+
+// A line chart: one curve per series over x, drawn with its axes.
+struct ExportChart {
+    std::string xTitle;  // "Minute", "Spieltag"
+    std::string yTitle;  // "Tore", "Zuschauer", "Platz"
+    double xMax = 1;
+    double yMax = 1;
+    bool yDown = false;  // places: 1 at the top
+    std::vector<std::string> seriesNames;
+    std::vector<std::vector<std::pair<double, double>>> series;
+    std::vector<std::pair<int, int>> bands;  // yDown charts: shaded place ranges, 1 + legend index below
+    std::vector<int> bandZones;
+};
+
+// One thing to export: the standings or a view, shaped for publishing.
+struct ExportItem {
+    std::string key;    // "standings", "matchday-5": names the CSV file and the site page
+    std::string title;  // German heading, e.g. "5. Spieltag"
+    bool standings = false;  // the current standings: the PDF may draw them as the window does
+    std::vector<std::pair<std::string, std::string>> figures;  // label, value as shown
+    bool hasTable = false;
+    ExportTable table;
+    bool hasChart = false;
+    ExportChart chart;
+    std::vector<std::string> legend;  // the zones' names ("Absteiger")
+};
+
+// The figures along a chart's axis where marks go: about five up the
+// vertical axis, about nine along the horizontal one, on round steps; a
+// place axis begins at 1.
+std::vector<double> ChartTicks(const ExportChart& chart, bool horizontal);
+// Whether an item's table is shown beside its chart on a page: the places
+// of a few teams are worth reading; a distribution's figures, and the places
+// of many teams (a column each), go to CSV.
+inline bool TableShown(const ExportItem& item) {
+    return item.hasTable && (!item.hasChart || (item.chart.yDown && item.chart.series.size() <= 6));
+}
+
+// A --what entry that is unknown or lacks its arguments: the German text of
+// the usage error.
 struct ExportUsageError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
@@ -35,40 +86,46 @@ struct ExportRequest {
     std::vector<std::string> args;
 };
 
-// The items of the requests, in the given order. Throws ExportUsageError, or
-// ViewRefused for a day that is not planned.
+// The items of the requests, in the given order ("all" stands for every
+// view). Throws ExportUsageError, or ViewRefused for a day that is not
+// planned or a team that does not exist.
 std::vector<ExportItem> ExportItemsOf(const LeagueTable& table, const std::vector<ExportRequest>& requests);
-// The requests of a comma-separated --what ("standings,matchday:5"). Throws
-// ExportUsageError.
+// The requests of a comma-separated --what ("standings,matchday:5"), the
+// arguments after ':'. Throws ExportUsageError.
 std::vector<ExportRequest> ParseExportList(const std::string& what);
 // Both of the above.
 std::vector<ExportItem> ExportItems(const LeagueTable& table, const std::string& what);
 // Without --what: the standings, the current match day when it is planned,
-// and the season's top scorers when that view exists.
+// and the season's top scorers.
 std::vector<ExportItem> DefaultExportItems(const LeagueTable& table);
-// Whether an entry of --what ("scorers", "matchday") can be exported by this
-// build: its view is registered.
+// Whether --what knows an entry ("scorers", "matchday").
 bool ExportAvailable(const std::string& kind);
-
-// A field as the export writes it: a text as shown, a choice as "ja" or
-// "nein", a list's entries joined by ", ".
-std::string FieldText(const ViewValue& value);
-// Whether the export shows a field (day lists only steer the dialog).
-bool FieldShown(const ExportItem& item, const ViewField& field);
+// The --what entries for the usage text: "standings, matchday:TAG, ...".
+std::string ExportKindList();
 
 // What is written: escaped for HTML text and attributes; one CSV field,
-// quoted when it holds ';', '"', a line break or leading/trailing blanks.
+// quoted when it holds ';', '"' or a line break. A cell that does not read
+// as a number in full and could start a formula, and a text that reads as a
+// number (`asText`), get a leading apostrophe so a spreadsheet keeps it text.
 std::string HtmlEscape(std::string_view text);
-std::string CsvField(std::string_view text);
+std::string CsvField(std::string_view text, bool asText = false);
+// Whether a spreadsheet takes the whole text as a number ("-5", "+1", "1e3", "3,5").
+bool ReadsAsNumber(std::string_view text);
+// A figure in German notation: "3,52", "42.414", "-3"; other texts unchanged.
+std::string GermanNumber(std::string_view text);
 
 // One UTF-8 HTML5 page with every item; inline style, no scripts.
 std::string ExportHtml(const LeagueTable& table, const std::vector<ExportItem>& items);
 // One CSV file (header row, ';', CRLF line ends) for one item.
 std::string ExportCsv(const LeagueTable& table, const ExportItem& item);
-// The header row of an item's rows: a view's headings, empty ones named.
-std::vector<std::string> ExportHeadings(const ExportItem& item);
 // The CSV files' paths for `out`: `out` itself for one item, otherwise
 // "<stem>-<key><ext>" beside it.
 std::vector<std::string> CsvPaths(const std::string& out, const std::vector<ExportItem>& items);
+
+// A static site: file name and bytes of index.html (standings and the latest
+// day), one page per played match day and one per item, linked by a
+// navigation bar. Self-contained: no scripts, no outside links.
+std::vector<std::pair<std::string, std::string>> ExportSite(const LeagueTable& table,
+                                                            const std::vector<ExportItem>& items);
 
 }  // namespace rzk

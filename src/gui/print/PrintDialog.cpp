@@ -8,6 +8,7 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "core/data/TableFile.h"
 #include "core/season/MatchDayView.h"
@@ -58,10 +59,24 @@ PrintDialog::PrintDialog(Document& doc, Services& services, QWidget* parent)
         matchDay_->setEnabled(false);
         dayScorers_->setEnabled(false);
     }
-    if (!doc_.season)
-        for (QCheckBox* box : {standings_, matchDay_, seasonScorers_, dayScorers_, general_, qualification_})
-            box->setEnabled(false);
-    standings_->setChecked(standings_->isEnabled());
+    windowColours_ = new QCheckBox(QStringLiteral("Tabelle in den &Farben des Fensters"));
+    windowColours_->setObjectName(QStringLiteral("windowColours"));
+    layout->addWidget(windowColours_);
+
+    if (!doc_.season) {
+        for (QCheckBox* box : entries()) box->setEnabled(false);
+        windowColours_->setEnabled(false);
+    }
+    // What was ticked last time, or the standings.
+    if (doc_.printChoice.empty()) {
+        standings_->setChecked(standings_->isEnabled());
+    } else {
+        for (QCheckBox* box : entries())
+            box->setChecked(box->isEnabled() && std::find(doc_.printChoice.begin(), doc_.printChoice.end(),
+                                                          ss(box->objectName())) != doc_.printChoice.end());
+        windowColours_->setChecked(std::find(doc_.printChoice.begin(), doc_.printChoice.end(), "windowColours") !=
+                                   doc_.printChoice.end());
+    }
     connect(matchDay_, &QCheckBox::toggled, this, &PrintDialog::syncDayEntries);
     connect(dayScorers_, &QCheckBox::toggled, this, &PrintDialog::syncDayEntries);
     syncDayEntries();
@@ -72,11 +87,23 @@ PrintDialog::PrintDialog(Document& doc, Services& services, QWidget* parent)
     pdf->setAutoDefault(false);
     buttons->insertWidget(2, pdf);  // after the stretch and "&Ok"
     connect(pdf, &QPushButton::clicked, this, &PrintDialog::savePdf);
-    // Tab follows the row as it is seen: Ok, PDF, Abbruch, Hilfe.
+    layout->addLayout(buttons);
+    // Tab follows the row as it is seen: Ok, PDF, Abbruch, Hilfe (once all
+    // of them belong to this dialog, or Qt refuses the order).
     setTabOrder(button(1), pdf);
     setTabOrder(pdf, button(2));
-    layout->addLayout(buttons);
     standings_->setFocus();
+}
+
+std::vector<QCheckBox*> PrintDialog::entries() const {
+    return {standings_, matchDay_, seasonScorers_, dayScorers_, general_, qualification_};
+}
+
+void PrintDialog::rememberChoice() {
+    doc_.printChoice.clear();
+    for (QCheckBox* box : entries())
+        if (box->isChecked()) doc_.printChoice.push_back(ss(box->objectName()));
+    if (windowColours_->isChecked()) doc_.printChoice.push_back("windowColours");
 }
 
 void PrintDialog::syncDayEntries() {
@@ -112,7 +139,9 @@ std::optional<PrintDocument> PrintDialog::document() {
         return std::nullopt;
     }
     try {
-        return PrintDocument(*doc_.season, ExportItemsOf(*doc_.season, entries), FontList());
+        rememberChoice();
+        return PrintDocument(*doc_.season, ExportItemsOf(*doc_.season, entries), FontList(),
+                             PrintOptions{windowColours_->isChecked(), {}});
     } catch (const std::exception& e) {  // a view refused its day: say so, print nothing
         showNotice(Notice{"Druckausgabe", e.what(), Icon::Exclamation});
         return std::nullopt;
@@ -136,8 +165,11 @@ void PrintDialog::confirm() {
 void PrintDialog::savePdf() {
     const std::optional<PrintDocument> pages = document();
     if (!pages) return;
+    // The table name as a file name: a "/" (as in "1995/96") would name a folder.
+    std::string name = doc_.season->header.tableName.empty() ? "Tabelle" : doc_.season->header.tableName;
+    std::replace(name.begin(), name.end(), '/', '-');
     const std::optional<std::string> path =
-        services_.files.choose(this, "Als PDF speichern", FileMode::Save);
+        services_.files.choose(this, "Als PDF speichern", FileMode::Save, name + ".pdf");
     if (!path) return;
     const QByteArray bytes = pages->pdf();
     std::string reason;

@@ -32,6 +32,8 @@ protected:
 private:
     void savePdf();
     void syncDayEntries();
+    std::vector<QCheckBox*> entries() const;
+    void rememberChoice();
 
     Document& doc_;
     QCheckBox* standings_ = nullptr;
@@ -41,6 +43,7 @@ private:
     QCheckBox* general_ = nullptr;
     QCheckBox* qualification_ = nullptr;
     QComboBox* day_ = nullptr;
+    QCheckBox* windowColours_ = nullptr;
 };
 
 }  // namespace rzk

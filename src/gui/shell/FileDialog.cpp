@@ -182,9 +182,19 @@ bool FileDialog::eventFilter(QObject* watched, QEvent* event) {
     return RzkDialog::eventFilter(watched, event);
 }
 
+void FileDialog::propose(const QString& name) {
+    name_->setText(name);
+    name_->selectAll();
+    const int dot = name.lastIndexOf(QLatin1Char('.'));
+    suffix_ = dot > 0 ? name.mid(dot) : QString();
+}
+
 void FileDialog::confirm() {
-    const QString text = name_->text();
+    QString text = name_->text();
     if (text.isEmpty()) return;
+    if (!suffix_.isEmpty() && mode_ == FileMode::Save && !text.endsWith(QLatin1Char('/')) &&
+        !QFileInfo(text).fileName().contains(QLatin1Char('.')) && !QFileInfo(expand(text)).isDir())
+        text += suffix_;
     const QString path = expand(text);
     const QFileInfo info(path);
 
@@ -213,8 +223,9 @@ void FileDialog::confirm() {
 }
 
 std::optional<std::string> DialogFileChooser::choose(QWidget* parent, const std::string& title,
-                                                     FileMode mode) {
+                                                     FileMode mode, const std::string& proposed) {
     FileDialog dialog(services_, qs(title), mode, parent);
+    if (!proposed.empty()) dialog.propose(qs(proposed));
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     return ss(dialog.chosenPath());
 }

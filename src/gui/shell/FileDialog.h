@@ -22,6 +22,9 @@ public:
     FileDialog(Services& services, const QString& title, FileMode mode, QWidget* parent = nullptr);
 
     QString chosenPath() const { return chosen_; }  // full path once accepted
+    // The name offered in the name field; its extension is added to a typed
+    // name without one.
+    void propose(const QString& name);
 
     // The directory list shows subdirectories as "[name]", the parent as
     // "[..]", and the root and the home directory as these two entries.
@@ -48,13 +51,15 @@ private:
     QListWidget* files_ = nullptr;  // 10
     QListWidget* dirs_ = nullptr;   // 11
     bool selectingFile_ = false;
+    QString suffix_;  // ".pdf" and the like, from the proposed name
 };
 
 // The real FileChooser: runs FileDialog.
 class DialogFileChooser : public FileChooser {
 public:
     explicit DialogFileChooser(Services& services) : services_(services) {}
-    std::optional<std::string> choose(QWidget* parent, const std::string& title, FileMode mode) override;
+    std::optional<std::string> choose(QWidget* parent, const std::string& title, FileMode mode,
+                                      const std::string& proposed = {}) override;
 
 private:
     Services& services_;

@@ -38,9 +38,11 @@ enum class FileMode { Open, Save };
 class FileChooser {
 public:
     virtual ~FileChooser() = default;
-    // The chosen full path, or nullopt when cancelled.
-    virtual std::optional<std::string> choose(QWidget* parent, const std::string& title,
-                                              FileMode mode) = 0;
+    // The chosen full path, or nullopt when cancelled. `proposed`: the name
+    // offered to begin with; when it has an extension, a typed name without
+    // one gets it.
+    virtual std::optional<std::string> choose(QWidget* parent, const std::string& title, FileMode mode,
+                                              const std::string& proposed = {}) = 0;
 };
 
 struct Services {

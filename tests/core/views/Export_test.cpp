@@ -1,7 +1,11 @@
-// The writers: HTML and CSV that user texts cannot break, and views without
-// rows written as label and value.
+// What is exported: every view by name, only what a reader should see, CSV a
+// spreadsheet takes as numbers and never as formulas, HTML pages and a site
+// whose links all lead somewhere.
 
 #include <gtest/gtest.h>
+
+#include <map>
+#include <set>
 
 #include "core/data/SeasonFixtures.h"
 #include "core/views/CsvReader.h"
@@ -11,54 +15,196 @@ namespace rzk::test {
 namespace {
 
 LeagueTable Season() {
-    LeagueTable t = MakeSeason(4, 2, 2, 0);
+    LeagueTable t = MakeSeason(18, 3, 9, 30);
     t.header.tableName = "Kreisliga <A> & \"B\"";
-    t.header.currentDay = 1;
+    t.teams[4].name = "-5";
     return t;
 }
 
-TEST(ExportEscape, TextsAreEscapedForHtmlAndQuotedForCsv) {
+TEST(ExportEscape, TextsAreEscapedForHtmlAndCsvCellsNeverRunAsFormulas) {
     struct Case {
         std::string text, html, csv;
+        bool asText = false;
     } cases[] = {
         {"Ulm", "Ulm", "Ulm"},
         {"<a href='x'>&", "&lt;a href=&#39;x&#39;&gt;&amp;", "<a href='x'>&"},
         {"Rot;Weiß", "Rot;Weiß", "\"Rot;Weiß\""},
         {"Der \"Club\"", "Der &quot;Club&quot;", "\"Der \"\"Club\"\"\""},
         {"eins\nzwei", "eins\nzwei", "\"eins\nzwei\""},
-        {" vorn", " vorn", "\" vorn\""},
+        {" vorn ", " vorn ", "vorn"},  // no blanks around a cell
         {"=1+2", "=1+2", "'=1+2"},
         {"@SUMME(A1)", "@SUMME(A1)", "'@SUMME(A1)"},
-        {"-------", "-------", "-------"},  // "not entered" stays as shown
-        {"-3", "-3", "-3"},
+        {"+A1", "+A1", "'+A1"},
+        {"-1-1", "-1-1", "'-1-1"},      // starts like a number, is a formula
+        {"-2-3-4", "-2-3-4", "'-2-3-4"},
+        {"-------", "-------", "'-------"},
+        {"-3", "-3", "-3"},  // a figure stays a figure
+        {"3,5", "3,5", "3,5"},
+        {"-5", "-5", "'-5", true},  // a name that reads as a number stays text
+        {"+1", "+1", "'+1", true},
+        {"1e3", "1e3", "'1e3", true},
+        {"1. FC Köln", "1. FC Köln", "1. FC Köln", true},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(HtmlEscape(c.text), c.html) << c.text;
-        EXPECT_EQ(CsvField(c.text), c.csv) << c.text;
+        EXPECT_EQ(CsvField(c.text, c.asText), c.csv) << c.text;
     }
 }
 
-// A statistics-like view without rows: one line a figure; the day list that
-// only steers the dialog stays out.
-TEST(ExportView, FiguresWithoutRowsBecomeLabelAndValueLines) {
-    ExportItem item;
-    item.key = "general";
-    item.title = "Allgemeine Statistik";
-    item.hiddenControls = {"10"};
-    item.view.add("10", "Spieltag", std::vector<std::string>{"1", "2"});
-    item.view.add("20", "Tore; gesamt", std::string("  2.50"));
-    item.view.add("21", "Meister <fest>", true);
-    item.view.add("22", "Beste", std::vector<std::string>{"A & B", "C"});
+TEST(ExportFigures, NumbersReadTheGermanWay) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"3.52", "3,52"}, {"  2.50", "2,50"}, {"42414.88", "42.414,88"}, {"42414", "42.414"}, {"2026", "2026"},
+        {"-12345", "-12.345"}, {"+7", "+7"}, {"Bayern", "Bayern"}, {"", ""}, {"1e3", "1e3"}};
+    for (const auto& [in, out] : cases) EXPECT_EQ(GermanNumber(in), out) << in;
+}
+
+// The entries of --what, with a season where each can be made.
+const char* const kEveryEntry[] = {"standings", "matchday:2", "scorers", "scorers-day:1", "scorers-match:1:1",
+                                   "general", "qualification", "remaining:Team 1:Team 2", "standings-after:2",
+                                   "home-table", "away-table", "cross-table", "place-curve", "place-curve:Team 3",
+                                   "goal-chart", "spectator-chart"};
+
+TEST(ExportItems, EveryViewExportsInEveryFormatWithoutDialogControls) {
     const LeagueTable table = Season();
-    EXPECT_EQ(ParseCsv(ExportCsv(table, item)),
-              (std::vector<std::vector<std::string>>{{"Angabe", "Wert"},
-                                                     {"Tore; gesamt", "  2.50"},
-                                                     {"Meister <fest>", "ja"},
-                                                     {"Beste", "A & B, C"}}));
+    for (const char* entry : kEveryEntry) {
+        SCOPED_TRACE(entry);
+        const std::vector<ExportItem> items = ExportItems(table, entry);
+        ASSERT_EQ(items.size(), 1u);
+        const std::string html = ExportHtml(table, items);
+        for (const char* control : {"-----", "Linke Gruppe", "Rechte Gruppe", ">ja<", ">nein<", "Spalte "})
+            EXPECT_EQ(html.find(control), std::string::npos) << control;
+        const auto rows = ParseCsv(ExportCsv(table, items[0]));
+        ASSERT_FALSE(rows.empty());
+        for (const auto& row : rows) {
+            EXPECT_EQ(row.size(), rows[0].size());
+            for (const std::string& cell : row) {
+                EXPECT_EQ(cell.find(':') != std::string::npos && ReadsAsNumber(cell.substr(0, cell.find(':'))),
+                          false)
+                    << cell;  // no "a:b" cell
+                if (!cell.empty()) {
+                    EXPECT_NE(cell.front(), ' ') << cell;
+                    EXPECT_NE(cell.back(), ' ') << cell;
+                }
+            }
+        }
+    }
+    EXPECT_EQ(ExportItems(table, "all").size(), 11u);
+}
+
+TEST(ExportItems, WrongEntriesAreUsageErrorsOrRefusedViews) {
+    const LeagueTable table = Season();
+    for (const char* usage : {"tore", "matchday", "standings:3", "remaining:Team 1", "scorers-match:1", ",", "matchday:"})
+        EXPECT_THROW(ExportItems(table, usage), ExportUsageError) << usage;
+    for (const char* refused : {"matchday:9", "scorers-match:1:10", "remaining:Team 1:Niemand", "place-curve:Niemand"})
+        EXPECT_THROW(ExportItems(table, refused), ViewRefused) << refused;
+}
+
+TEST(ExportCsv, StandingsGiveEveryFigureItsOwnNumberColumn) {
+    const LeagueTable table = Season();
+    const auto rows = ParseCsv(ExportCsv(table, ExportItems(table, "standings")[0]));
+    ASSERT_EQ(rows.size(), 19u);
+    EXPECT_EQ(rows[0], (std::vector<std::string>{"Platz", "Mannschaft", "Absolvierte Spiele", "Heimspiele",
+                                                 "Auswärtsspiele", "Siege", "Unentschieden", "Niederlagen", "Tore",
+                                                 "Gegentore", "Tordifferenz", "Pluspunkte", "Minuspunkte",
+                                                 "Tendenz"}));
+    // Team 1: 3 goals for, 6 against, 2:2 points; the team "-5" stays a name.
+    EXPECT_EQ(rows[1][8], "3");
+    EXPECT_EQ(rows[1][9], "6");
+    EXPECT_EQ(rows[1][10], "-3");
+    EXPECT_EQ(rows[1][11], "2");
+    EXPECT_EQ(rows[1][12], "2");
+    EXPECT_EQ(rows[5][1], "'-5");
+    for (std::size_t r = 1; r < rows.size(); ++r)
+        for (std::size_t c : {0u, 2u, 8u, 9u, 10u, 11u, 12u}) EXPECT_TRUE(ReadsAsNumber(rows[r][c])) << rows[r][c];
+}
+
+TEST(ExportCsv, DecimalsTakeACommaAndChartsGiveTheirPoints) {
+    LeagueTable table = Season();
+    const auto general = ParseCsv(ExportCsv(table, ExportItems(table, "general")[0]));
+    ASSERT_GT(general.size(), 2u);
+    EXPECT_EQ(general[0], (std::vector<std::string>{"Angabe", "Wert"}));
+    for (const auto& row : general) EXPECT_EQ(row[1].find('.'), std::string::npos) << row[0] << ": " << row[1];
+
+    const auto goals = ParseCsv(ExportCsv(table, ExportItems(table, "goal-chart")[0]));
+    ASSERT_EQ(goals.size(), 91u);
+    EXPECT_EQ(goals[0], (std::vector<std::string>{"Minute", "Tore"}));
+    EXPECT_EQ(goals[90][0], "90");
+}
+
+TEST(ExportHtml, ScorersShareRanksAndACutListSaysHowManyMoreShareTheLast) {
+    const LeagueTable table = Season();  // six of every 30 players have 4 goals
+    const ExportItem item = ExportItems(table, "scorers")[0];
+    ASSERT_EQ(item.table.rows.size(), 20u);
+    for (const auto& row : item.table.rows) EXPECT_EQ(row[0], "1");
+    EXPECT_EQ(item.table.note, "… und 88 weitere Spieler mit 4 Toren.");
     const std::string html = ExportHtml(table, {item});
-    EXPECT_NE(html.find("<tr><th>Meister &lt;fest&gt;</th><td>ja</td></tr>"), std::string::npos);
-    EXPECT_NE(html.find("<td>A &amp; B, C</td>"), std::string::npos);
-    EXPECT_EQ(html.find("<th>Spieltag</th>"), std::string::npos);
+    EXPECT_NE(html.find("… und 88 weitere Spieler mit 4 Toren."), std::string::npos);
+}
+
+TEST(ExportHtml, NamesLeftFiguresRightZonesWithALegendAndAPhoneLayout) {
+    LeagueTable table = Season();
+    const std::string html = ExportHtml(table, ExportItems(table, "standings,goal-chart,place-curve:Team 1"));
+    EXPECT_NE(html.find("<td class=\"txt\">Team 1</td>"), std::string::npos);
+    EXPECT_NE(html.find("<td class=\"num\">-3</td>"), std::string::npos);  // goal difference
+    EXPECT_NE(html.find("<th class=\"num opt\" scope=\"col\"><abbr title=\"Heimspiele\">Heim</abbr></th>"),
+              std::string::npos);
+    EXPECT_NE(html.find("tr class=\"z1\""), std::string::npos);  // the champion
+    EXPECT_NE(html.find("tr class=\"z3\""), std::string::npos);  // relegated
+    EXPECT_NE(html.find("<li><span class=\"l3\"></span>Absteiger</li>"), std::string::npos);
+    EXPECT_NE(html.find("@media print"), std::string::npos);
+    EXPECT_NE(html.find("@media screen and (max-width:40em)"), std::string::npos);
+    EXPECT_NE(html.find("font-variant-numeric:tabular-nums"), std::string::npos);
+    EXPECT_EQ(html.find("<svg", html.find("<svg") + 1) != std::string::npos, true);  // two charts
+    EXPECT_NE(html.find("<polyline"), std::string::npos);
+}
+
+// Tag names in order: a small check that the page nests as written.
+bool Balanced(const std::string& html, std::string& problem) {
+    static const std::set<std::string> empty{"meta", "br", "line", "rect", "path", "!DOCTYPE"};
+    std::vector<std::string> open;
+    for (std::size_t at = html.find('<'); at != std::string::npos; at = html.find('<', at + 1)) {
+        const std::size_t end = html.find('>', at);
+        if (end == std::string::npos) return problem = "unclosed <", false;
+        std::string tag = html.substr(at + 1, end - at - 1);
+        const bool closing = !tag.empty() && tag[0] == '/';
+        const bool selfClosed = !tag.empty() && tag.back() == '/';
+        if (closing) tag.erase(0, 1);
+        tag = tag.substr(0, tag.find_first_of(" \n/"));
+        if (selfClosed || empty.count(tag)) continue;
+        if (!closing) {
+            open.push_back(tag);
+        } else if (open.empty() || open.back() != tag) {
+            return problem = "</" + tag + "> closes " + (open.empty() ? "nothing" : open.back()), false;
+        } else {
+            open.pop_back();
+        }
+        if (tag == "style" && !closing) at = html.find("</style>", at) - 1;
+    }
+    if (!open.empty()) return problem = open.back() + " left open", false;
+    return true;
+}
+
+TEST(ExportSite, EveryPageNestsAndEveryLinkLeadsToAWrittenPage) {
+    const LeagueTable table = Season();
+    const auto site = ExportSite(table, ExportItems(table, "all"));
+    std::map<std::string, std::string> pages(site.begin(), site.end());
+    ASSERT_EQ(pages.size(), site.size());  // no page written twice
+    for (const char* expected : {"index.html", "spieltag-1.html", "spieltag-3.html", "scorers.html",
+                                 "cross-table.html", "place-curve.html", "goal-chart.html"})
+        EXPECT_TRUE(pages.count(expected)) << expected;
+    for (const auto& [name, html] : pages) {
+        SCOPED_TRACE(name);
+        std::string problem;
+        EXPECT_TRUE(Balanced(html, problem)) << problem;
+        for (const char* outside : {"<script", "src=", "<link", "url(", "href=\"http"})
+            EXPECT_EQ(html.find(outside), std::string::npos) << outside;
+        for (std::size_t at = html.find("href=\""); at != std::string::npos; at = html.find("href=\"", at + 1)) {
+            const std::string target = html.substr(at + 6, html.find('"', at + 6) - at - 6);
+            EXPECT_TRUE(pages.count(target)) << target;
+        }
+    }
+    EXPECT_NE(pages["index.html"].find("<h2>3. Spieltag</h2>"), std::string::npos);  // the latest day
+    EXPECT_NE(pages["index.html"].find("<h2>Tabelle</h2>"), std::string::npos);
 }
 
 }  // namespace

@@ -131,5 +131,40 @@ TEST(PrintDialog, SavesThePagesAsPdfOrNothingWhenCancelled) {
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("tabelle.pdf")});
 }
 
+TEST(PrintDialog, TabFollowsTheButtonsWithoutWarningsAndTheChoiceIsRemembered) {
+    static QStringList warnings;
+    warnings.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(
+        [](QtMsgType, const QMessageLogContext&, const QString& text) { warnings << text; });
+    Document doc = Season();
+    {
+        test::ScriptedServices scripted;
+        PrintDialog dialog(doc, scripted.services);
+        qInstallMessageHandler(previous);
+        EXPECT_TRUE(warnings.filter(QStringLiteral("setTabOrder")).isEmpty()) << ss(warnings.join('\n'));
+        dialog.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+        dialog.control<QPushButton>(1)->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), dialog.findChild<QPushButton*>("pdf"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), dialog.control<QPushButton>(2));
+
+        // Tick the season's scorers and the window's colours, save as PDF: the
+        // file dialog offers the table's name.
+        QTest::keyClick(&dialog, Qt::Key_I, Qt::AltModifier);
+        QTRY_VERIFY(dialog.findChild<QCheckBox*>("scorers")->isChecked());  // a mnemonic clicks a moment later
+        QTest::keyClick(&dialog, Qt::Key_F, Qt::AltModifier);
+        QTRY_VERIFY(dialog.findChild<QCheckBox*>("windowColours")->isChecked());
+        scripted.files.answers = {std::nullopt};
+        QTest::keyClick(dialog.findChild<QPushButton*>("pdf"), Qt::Key_Space);
+        EXPECT_EQ(scripted.files.proposals, std::vector<std::string>{"Liga.pdf"});
+    }
+    test::ScriptedServices scripted;
+    PrintDialog again(doc, scripted.services);
+    EXPECT_EQ(Ticked(again), "standings,scorers");
+    EXPECT_TRUE(again.findChild<QCheckBox*>("windowColours")->isChecked());
+}
+
 }  // namespace
 }  // namespace rzk

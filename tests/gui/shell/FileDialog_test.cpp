@@ -224,6 +224,26 @@ TEST_F(FileDialogTest, DirectoryThatCannotBeEnteredIsReported) {
     QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
 
+TEST_F(FileDialogTest, AProposedNameIsOfferedAndItsExtensionAddedToATypedName) {
+    struct Case {
+        QString typed, chosen;
+    } cases[] = {
+        {QString(), QStringLiteral("Liga 1995-96.pdf")},  // the proposal as it stands
+        {QStringLiteral("tabelle"), QStringLiteral("tabelle.pdf")},
+        {QStringLiteral("tabelle.PDF"), QStringLiteral("tabelle.PDF")},
+    };
+    for (const Case& c : cases) {
+        auto d = open(FileMode::Save);
+        d->propose(QStringLiteral("Liga 1995-96.pdf"));
+        EXPECT_EQ(name(*d)->text(), QStringLiteral("Liga 1995-96.pdf"));
+        if (c.typed.isEmpty())
+            QTest::mouseClick(d->control<QPushButton>(1), Qt::LeftButton);
+        else
+            typeAndOk(*d, c.typed);
+        EXPECT_EQ(d->chosenPath(), root_ + '/' + c.chosen) << c.typed.toStdString();
+    }
+}
+
 TEST_F(FileDialogTest, OpenModeRefusesAMissingFileAndKeepsLetterCase) {
     auto d = open(FileMode::Open);
     typeAndOk(*d, "alpha.rzk");  // only "Alpha.rzk" exists

@@ -66,8 +66,11 @@ class ScriptedFiles : public FileChooser {
 public:
     std::deque<std::optional<std::string>> answers;  // nullopt = cancelled
     std::vector<std::pair<std::string, FileMode>> asked;
-    std::optional<std::string> choose(QWidget*, const std::string& title, FileMode mode) override {
+    std::vector<std::string> proposals;  // the name each call offered
+    std::optional<std::string> choose(QWidget*, const std::string& title, FileMode mode,
+                                      const std::string& proposed = {}) override {
         asked.emplace_back(title, mode);
+        proposals.push_back(proposed);
         if (answers.empty()) {
             ADD_FAILURE() << "unexpected file dialog: " << title;
             return std::nullopt;

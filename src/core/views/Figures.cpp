@@ -1,0 +1,78 @@
+// Figures as a reader and a spreadsheet read them.
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "core/views/Export.h"
+
+namespace rzk {
+
+namespace {
+
+bool Digit(char c) { return c >= '0' && c <= '9'; }
+
+}  // namespace
+
+// Whether a spreadsheet would take the whole text as a number: a sign,
+// digits with a decimal point or comma, an exponent, a percent sign.
+bool ReadsAsNumber(std::string_view t) {
+    std::size_t i = 0;
+    if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+    std::size_t digits = 0;
+    while (i < t.size() && Digit(t[i])) ++i, ++digits;
+    if (i < t.size() && (t[i] == '.' || t[i] == ',')) {
+        ++i;
+        while (i < t.size() && Digit(t[i])) ++i, ++digits;
+    }
+    if (digits == 0) return false;
+    if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
+        ++i;
+        if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+        std::size_t exponent = 0;
+        while (i < t.size() && Digit(t[i])) ++i, ++exponent;
+        if (exponent == 0) return false;
+    }
+    if (i < t.size() && t[i] == '%') ++i;
+    return i == t.size();
+}
+
+std::string GermanNumber(std::string_view text) {
+    std::size_t b = text.find_first_not_of(' ');
+    if (b == std::string_view::npos) return {};
+    const std::string_view t = text.substr(b, text.find_last_not_of(' ') - b + 1);
+    if (!ReadsAsNumber(t) || t.find_first_of("eE%,") != std::string_view::npos) return std::string(t);
+    const std::size_t sign = (t[0] == '+' || t[0] == '-') ? 1 : 0;
+    const std::size_t point = std::min(t.find('.'), t.size());
+    const std::string_view whole = t.substr(sign, point - sign);
+    std::string out(t.substr(0, sign));
+    // Thousands grouped from five digits on: "42.414", but "2026" stays.
+    for (std::size_t i = 0; i < whole.size(); ++i) {
+        if (whole.size() >= 5 && i > 0 && (whole.size() - i) % 3 == 0) out += '.';
+        out += whole[i];
+    }
+    if (point < t.size()) out += "," + std::string(t.substr(point + 1));
+    return out;
+}
+
+std::vector<double> ChartTicks(const ExportChart& chart, bool horizontal) {
+    const double first = chart.yDown ? 1 : 0;
+    const double max = horizontal ? chart.xMax : chart.yMax;
+    const int marks = horizontal ? 9 : 5;
+    const double raw = std::max((max - first) / marks, 1.0);
+    const double power = std::pow(10.0, std::floor(std::log10(raw)));
+    double step = 10 * power;
+    for (const double f : {1.0, 2.0, 2.5, 5.0})
+        if (raw <= f * power) {
+            step = f * power;
+            break;
+        }
+    std::vector<double> ticks{first};
+    // After a first mark at 1, the next ones fall on whole steps: 1, 5, 10.
+    for (double v = first == 1 && step > 1 ? step : first + step; v <= max + 1e-9; v += step) ticks.push_back(v);
+    return ticks;
+}
+
+}  // namespace rzk

@@ -1,0 +1,294 @@
+// HTML pages that read like a league table on a good web page: names left,
+// figures right in tabular figures and German notation, the zones as
+// coloured bands, charts as inline SVG; on a phone the columns that matter
+// most, on paper every column. No scripts, nothing from outside.
+
+#include <algorithm>
+#include <cstdio>
+#include <set>
+#include <string>
+
+#include "core/views/Export.h"
+
+namespace rzk {
+
+namespace {
+
+constexpr const char* kStyle =
+    "*{box-sizing:border-box}"
+    "body{font-family:system-ui,-apple-system,\"Segoe UI\",Roboto,sans-serif;margin:0 auto;"
+    "padding:0.5em;max-width:62em;line-height:1.35;color:#111;background:#fff}"
+    "h1{font-size:1.4em;margin:0.3em 0}h2{font-size:1.15em;margin:1.2em 0 0.4em;"
+    "border-bottom:2px solid #2a7d2a}"
+    "nav{margin:0.3em 0 0.6em;padding:0.3em 0;border-bottom:1px solid #ccc}"
+    "nav a{display:inline-block;margin:0.1em 0.6em 0.1em 0;color:#1a5d1a}"
+    ".dates{margin:0;color:#444}"
+    ".scroll{overflow-x:auto;max-width:100%}"
+    "table{border-collapse:collapse;font-variant-numeric:tabular-nums}"
+    "th,td{padding:0.25em 0.45em;white-space:nowrap}"
+    "thead th{background:#2a7d2a;color:#fff;font-weight:600}"
+    "tbody tr:nth-child(even){background:#f1f6f1}"
+    ".num{text-align:right}.txt{text-align:left}"
+    "table.figures th{text-align:left;font-weight:normal;white-space:normal}"
+    "table.figures td{white-space:normal}"
+    "abbr{text-decoration:none}"
+    "tr.z1 td:first-child{border-left:6px solid #2e7d32}tr.z2 td:first-child{border-left:6px solid #1565c0}"
+    "tr.z3 td:first-child{border-left:6px solid #c62828}"
+    "tr.z1{background:#e3f2e3!important}tr.z2{background:#e3ecf7!important}tr.z3{background:#f8e3e3!important}"
+    ".legend{list-style:none;padding:0;margin:0.4em 0}.legend li{display:inline-block;margin-right:1.2em}"
+    ".legend span{display:inline-block;width:0.9em;height:0.9em;margin-right:0.3em;vertical-align:-0.1em}"
+    ".l1{background:#2e7d32}.l2{background:#1565c0}.l3{background:#c62828}"
+    ".up{color:#1a7f1a}.down{color:#c62828}.same{color:#666}"
+    ".note{color:#444;font-style:italic}"
+    "svg.chart{width:100%;max-width:42em;height:auto;display:block}"
+    "@media screen and (max-width:40em){body{font-size:0.92em;padding:0.3em}"
+    "th,td{padding:0.2em 0.3em}.opt{display:none}td.txt{white-space:normal}}"
+    "@media print{@page{size:A4 portrait;margin:12mm}body{max-width:none;font-size:9pt;padding:0}"
+    "nav{display:none}.scroll{overflow:visible}.opt{display:table-cell}"
+    "th,td{padding:0.15em 0.3em}thead{display:table-header-group}tr{break-inside:avoid}"
+    "thead th{background:#fff;color:#000;border-bottom:1.5pt solid #000}"
+    "section{break-inside:auto}h2{break-after:avoid}}";
+
+const char* const kSeriesColours[] = {"#1565c0", "#c62828", "#2e7d32", "#8e24aa", "#ef6c00",
+                                      "#00838f", "#6d4c41", "#546e7a"};
+
+std::string Figure(const std::string& text) { return HtmlEscape(GermanNumber(text)); }
+
+std::string TrendHtml(const std::string& symbol) {
+    const char* cls = symbol == "↑" ? "up" : symbol == "↓" ? "down" : "same";
+    const char* words = symbol == "↑" ? "verbessert" : symbol == "↓" ? "verschlechtert" : "unverändert";
+    return std::string("<span class=\"") + cls + "\" title=\"" + words + "\">" + HtmlEscape(symbol) + "</span>";
+}
+
+std::string CellHtml(const ExportColumn& column, const std::string& cell) {
+    switch (column.kind) {
+    case ExportColumn::Kind::Number: return Figure(cell);
+    case ExportColumn::Kind::Ratio: {
+        const std::size_t colon = cell.find(':');
+        if (colon == std::string::npos) return Figure(cell);
+        return Figure(cell.substr(0, colon)) + ":" + Figure(cell.substr(colon + 1));
+    }
+    case ExportColumn::Kind::Text: break;
+    }
+    if (cell == "↑" || cell == "↓" || cell == "•") return TrendHtml(cell);
+    return HtmlEscape(cell);
+}
+
+std::string ColumnClass(const ExportColumn& c) {
+    std::string cls = c.kind == ExportColumn::Kind::Text ? "txt" : "num";
+    if (!c.onPhone) cls += " opt";
+    return cls;
+}
+
+void TableHtml(const ExportItem& item, std::string& html) {
+    const ExportTable& t = item.table;
+    if (t.rows.empty()) {
+        html += "<p>Keine Einträge.</p>\n";
+        return;
+    }
+    html += "<div class=\"scroll\"><table>\n<thead><tr>";
+    for (const ExportColumn& c : t.columns) {
+        html += "<th class=\"" + ColumnClass(c) + "\" scope=\"col\">";
+        if (c.shortTitle.empty() || c.shortTitle == c.title)
+            html += HtmlEscape(c.title);
+        else
+            html += "<abbr title=\"" + HtmlEscape(c.title) + "\">" + HtmlEscape(c.shortTitle) + "</abbr>";
+        html += "</th>";
+    }
+    html += "</tr></thead>\n<tbody>\n";
+    for (std::size_t r = 0; r < t.rows.size(); ++r) {
+        const int zone = r < t.zones.size() ? t.zones[r] : 0;
+        html += zone ? "<tr class=\"z" + std::to_string(std::min(zone, 3)) + "\">" : std::string("<tr>");
+        for (std::size_t i = 0; i < t.columns.size(); ++i)
+            html += "<td class=\"" + ColumnClass(t.columns[i]) + "\">" +
+                    CellHtml(t.columns[i], i < t.rows[r].size() ? t.rows[r][i] : std::string()) + "</td>";
+        html += "</tr>\n";
+    }
+    html += "</tbody></table></div>\n";
+    if (!t.note.empty()) html += "<p class=\"note\">" + HtmlEscape(t.note) + "</p>\n";
+}
+
+void LegendHtml(const ExportItem& item, std::string& html) {
+    if (item.legend.empty()) return;
+    html += "<ul class=\"legend\">";
+    for (std::size_t i = 0; i < item.legend.size(); ++i)
+        html += "<li><span class=\"l" + std::to_string(std::min<std::size_t>(i + 1, 3)) + "\"></span>" +
+                HtmlEscape(item.legend[i]) + "</li>";
+    html += "</ul>\n";
+}
+
+std::string Coord(double v) {
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%.1f", v);
+    return buffer;
+}
+
+const char* const kBandColours[] = {"#d7ecd7", "#d6e2f3", "#f6d6d6"};
+
+void ChartSvg(const ExportItem& item, std::string& html) {
+    const ExportChart& c = item.chart;
+    constexpr double W = 640, H = 320, left = 64, right = 16, top = 12, bottom = 40;
+    const double w = W - left - right, h = H - top - bottom;
+    const double x0 = c.yDown ? 1 : 0;
+    const double y0 = c.yDown ? 1 : 0;
+    const double xSpan = std::max(c.xMax - x0, 1.0), ySpan = std::max(c.yMax - y0, 1.0);
+    const auto X = [&](double x) { return left + (x - x0) / xSpan * w; };
+    const auto Y = [&](double y) { return c.yDown ? top + (y - y0) / ySpan * h : top + h - (y - y0) / ySpan * h; };
+    html += "<svg class=\"chart\" viewBox=\"0 0 640 320\" role=\"img\" aria-label=\"" + HtmlEscape(item.title) +
+            "\" xmlns=\"http://www.w3.org/2000/svg\" font-size=\"12\" font-family=\"sans-serif\">\n";
+    for (std::size_t b = 0; b < c.bands.size(); ++b) {
+        const double half = h / ySpan / 2;
+        const double yt = Y(c.bands[b].first) - half, yb = Y(c.bands[b].second) + half;
+        html += "<rect x=\"" + Coord(left) + "\" y=\"" + Coord(std::max(top, yt)) + "\" width=\"" + Coord(w) +
+                "\" height=\"" + Coord(std::min(top + h, yb) - std::max(top, yt)) + "\" fill=\"" +
+                kBandColours[std::min(c.bandZones[b], 3) - 1] + "\"/>\n";
+    }
+    // Axes with marks and their figures.
+    html += "<path d=\"M" + Coord(left) + " " + Coord(top) + "V" + Coord(top + h) + "H" + Coord(left + w) +
+            "\" fill=\"none\" stroke=\"#000\" stroke-width=\"1.5\"/>\n";
+    for (const double v : ChartTicks(c, false)) {
+        html += "<line x1=\"" + Coord(left - 4) + "\" y1=\"" + Coord(Y(v)) + "\" x2=\"" + Coord(left) + "\" y2=\"" +
+                Coord(Y(v)) + "\" stroke=\"#000\"/><text x=\"" + Coord(left - 7) + "\" y=\"" + Coord(Y(v) + 4) +
+                "\" text-anchor=\"end\">" + Figure(std::to_string(static_cast<long long>(v))) + "</text>\n";
+    }
+    for (const double v : ChartTicks(c, true)) {
+        html += "<line x1=\"" + Coord(X(v)) + "\" y1=\"" + Coord(top + h) + "\" x2=\"" + Coord(X(v)) + "\" y2=\"" +
+                Coord(top + h + 4) + "\" stroke=\"#000\"/><text x=\"" + Coord(X(v)) + "\" y=\"" +
+                Coord(top + h + 17) + "\" text-anchor=\"middle\">" +
+                std::to_string(static_cast<long long>(v)) + "</text>\n";
+    }
+    html += "<text x=\"" + Coord(left + w / 2) + "\" y=\"" + Coord(H - 4) + "\" text-anchor=\"middle\">" +
+            HtmlEscape(c.xTitle) + "</text>\n";
+    html += "<text x=\"14\" y=\"" + Coord(top + h / 2) + "\" text-anchor=\"middle\" transform=\"rotate(-90 14 " +
+            Coord(top + h / 2) + ")\">" + HtmlEscape(c.yTitle) + "</text>\n";
+    for (std::size_t s = 0; s < c.series.size(); ++s) {
+        std::string points;
+        if (!c.yDown) points = Coord(X(0)) + "," + Coord(Y(0));
+        for (const auto& [x, y] : c.series[s]) points += (points.empty() ? "" : " ") + Coord(X(x)) + "," + Coord(Y(y));
+        html += std::string("<polyline fill=\"none\" stroke=\"") + kSeriesColours[s % 8] +
+                "\" stroke-width=\"2\" points=\"" + points + "\"><title>" + HtmlEscape(c.seriesNames[s]) +
+                "</title></polyline>\n";
+        if (c.series[s].size() == 1 && c.yDown)  // one day: a dot
+            html += "<circle cx=\"" + Coord(X(c.series[s][0].first)) + "\" cy=\"" + Coord(Y(c.series[s][0].second)) +
+                    "\" r=\"3\" fill=\"" + kSeriesColours[s % 8] + "\"/>\n";
+    }
+    html += "</svg>\n";
+    if (c.series.size() > 1) {
+        html += "<ul class=\"legend\">";
+        for (std::size_t s = 0; s < c.series.size(); ++s)
+            html += std::string("<li><span style=\"background:") + kSeriesColours[s % 8] + "\"></span>" +
+                    HtmlEscape(c.seriesNames[s]) + "</li>";
+        html += "</ul>\n";
+    }
+}
+
+void ItemHtml(const ExportItem& item, std::string& html) {
+    html += "<section id=\"" + HtmlEscape(item.key) + "\">\n<h2>" + HtmlEscape(item.title) + "</h2>\n";
+    if (!item.figures.empty()) {
+        html += "<table class=\"figures\">\n";
+        for (const auto& [label, value] : item.figures)
+            html += "<tr><th scope=\"row\">" + HtmlEscape(label) + "</th><td class=\"" +
+                    (ReadsAsNumber(value) ? "num" : "txt") + "\">" + Figure(value) + "</td></tr>\n";
+        html += "</table>\n";
+    }
+    if (item.hasChart) {
+        ChartSvg(item, html);
+        if (!item.legend.empty() && !item.chart.bands.empty()) LegendHtml(item, html);
+    }
+    // A chart's own figures stay in the CSV; a place curve's places are worth reading.
+    if (TableShown(item)) {
+        TableHtml(item, html);
+        if (!item.hasChart) LegendHtml(item, html);
+    }
+    html += "</section>\n";
+}
+
+std::string PageHead(const LeagueTable& table, const std::string& title) {
+    const TableHeader& h = table.header;
+    const std::string name = h.tableName.empty() ? "Rasenchronist" : h.tableName;
+    return "<!DOCTYPE html>\n<html lang=\"de\">\n<head>\n<meta charset=\"utf-8\">\n"
+           "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
+           "<meta name=\"generator\" content=\"Rasenchronist\">\n<title>" +
+           HtmlEscape(title.empty() ? name : title + " – " + name) + "</title>\n<style>" + kStyle +
+           "</style>\n</head>\n<body>\n<header>\n<h1>" + HtmlEscape(name) +
+           "</h1>\n<p class=\"dates\">Erstelldatum: " + HtmlEscape(h.created) + "<br>\nLetzte Änderung: " +
+           HtmlEscape(h.changed) + "<br>\n" + std::to_string(h.currentDay) + ". Spieltag</p>\n</header>\n";
+}
+
+constexpr const char* kPageEnd = "</main>\n</body>\n</html>\n";
+
+}  // namespace
+
+std::string HtmlEscape(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (const char c : text) {
+        switch (c) {
+        case '&': out += "&amp;"; break;
+        case '<': out += "&lt;"; break;
+        case '>': out += "&gt;"; break;
+        case '"': out += "&quot;"; break;
+        case '\'': out += "&#39;"; break;
+        default: out += c; break;
+        }
+    }
+    return out;
+}
+
+std::string ExportHtml(const LeagueTable& table, const std::vector<ExportItem>& items) {
+    std::string html = PageHead(table, "") + "<main>\n";
+    for (const ExportItem& item : items) ItemHtml(item, html);
+    return html + kPageEnd;
+}
+
+std::vector<std::pair<std::string, std::string>> ExportSite(const LeagueTable& table,
+                                                            const std::vector<ExportItem>& items) {
+    // Played days: those with results entered.
+    std::vector<int> days;
+    for (int d = 1; d <= kMaxDays; ++d)
+        if (table.header.resultsFlag[static_cast<std::size_t>(d - 1)] && !table.days[static_cast<std::size_t>(d - 1)].empty())
+            days.push_back(d);
+    const auto dayFile = [](int d) { return "spieltag-" + std::to_string(d) + ".html"; };
+
+    std::vector<std::pair<std::string, std::string>> pages;  // file, title
+    std::set<std::string> files{"index.html"};
+    std::vector<const ExportItem*> viewPages;
+    for (const ExportItem& item : items)
+        if (item.key != "standings" && item.key.rfind("matchday-", 0) != 0 && files.insert(item.key + ".html").second)
+            viewPages.push_back(&item);
+
+    std::string nav = "<nav>\n<a href=\"index.html\">Tabelle</a>";
+    for (const ExportItem* item : viewPages)
+        nav += "<a href=\"" + HtmlEscape(item->key) + ".html\">" + HtmlEscape(item->title) + "</a>";
+    if (!days.empty()) {
+        nav += "<br>Spieltage:";
+        for (int d : days) nav += " <a href=\"" + dayFile(d) + "\">" + std::to_string(d) + ".</a>";
+    }
+    nav += "\n</nav>\n<main>\n";
+
+    std::vector<std::pair<std::string, std::string>> site;
+    {
+        std::vector<ExportRequest> index{{"standings", {}}};
+        const int latest = days.empty() ? 0 : days.back();
+        if (latest) index.push_back({"matchday", {std::to_string(latest)}});
+        std::string html = PageHead(table, "") + nav;
+        for (const ExportItem& item : ExportItemsOf(table, index)) ItemHtml(item, html);
+        site.emplace_back("index.html", html + kPageEnd);
+    }
+    for (int d : days) {
+        std::string html = PageHead(table, std::to_string(d) + ". Spieltag") + nav;
+        for (const ExportItem& item :
+             ExportItemsOf(table, {{"matchday", {std::to_string(d)}}, {"scorers-day", {std::to_string(d)}},
+                                   {"standings-after", {std::to_string(d)}}}))
+            ItemHtml(item, html);
+        site.emplace_back(dayFile(d), html + kPageEnd);
+    }
+    for (const ExportItem* item : viewPages) {
+        std::string html = PageHead(table, item->title) + nav;
+        ItemHtml(*item, html);
+        site.emplace_back(item->key + ".html", html + kPageEnd);
+    }
+    return site;
+}
+
+}  // namespace rzk
