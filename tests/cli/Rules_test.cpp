@@ -77,8 +77,8 @@ TEST_F(RulesCli, NewTableChoosesTheRulesAndShowRanksAndPrintsByThem) {
                   .status,
               0);
     const std::string csv = ReadText(Path("t.csv"));
-    EXPECT_NE(csv.find(";Torverhältnis;Punkte;Tendenz\r\n"), std::string::npos) << csv;
-    EXPECT_NE(csv.find("2.;A;2;1;1;1;0;1;1:1;3;↓\r\n"), std::string::npos) << csv;
+    EXPECT_NE(csv.find(";Tore;Gegentore;Tordifferenz;Punkte;Tendenz\r\n"), std::string::npos) << csv;
+    EXPECT_NE(csv.find("\n2;A;2;1;1;1;0;1;1;1;0;3;↓\r\n"), std::string::npos) << csv;
 
     const CallResult view = Call({"view", Path("out.rzk"), "standings-after", "2", "--json"});
     ASSERT_EQ(view.status, 0) << view.err;
