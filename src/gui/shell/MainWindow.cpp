@@ -190,12 +190,14 @@ void MainWindow::fillRecentMenu() {
     const QStringList files = recent_.files();
     int number = 1;
     for (const QString& path : files) {
-        QAction* a = recentMenu_->addAction(QStringLiteral("&%1  %2").arg(number).arg(path));
+        // "&" in a path is text, not a second Alt letter.
+        QAction* a = recentMenu_->addAction(
+            QStringLiteral("&%1  %2").arg(number).arg(QString(path).replace(QLatin1Char('&'), QStringLiteral("&&"))));
         a->setObjectName(QStringLiteral("recent%1").arg(number++));
         a->setEnabled(QFileInfo::exists(path));  // a file that is gone is greyed
         connect(a, &QAction::triggered, this, [this, path] { openRecent(path); });
     }
-    if (files.isEmpty()) recentMenu_->addAction(QStringLiteral("(keine)"))->setEnabled(false);
+    if (files.isEmpty()) recentMenu_->addAction(QStringLiteral("(&keine)"))->setEnabled(false);
     start_->setRecentFiles(files);
 }
 
