@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Set up, build and run every test: a Release build as users get it (tests and
-# the installed tree checked there), the build without the window that
+# Set up, build and run every test: a Release build as users get it (tests, the
+# exported standings page on a phone's screen and the installed tree checked
+# there), the build without the window that
 # rasenchronist-cli ships as, then the same tests in a Debug build under
 # AddressSanitizer and UndefinedBehaviorSanitizer.
 set -euo pipefail
@@ -11,6 +12,9 @@ export QT_QPA_PLATFORM=offscreen
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DRZK_WERROR=ON
 cmake --build build
 ctest --test-dir build --output-on-failure -j2
+
+# The exported standings page on a phone's screen, in headless Chromium.
+scripts/phone-check.sh build/rasenchronist-cli
 
 # The installed tree: program, help file, desktop entry and every icon size.
 install_dir=$(mktemp -d)
