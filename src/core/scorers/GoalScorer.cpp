@@ -53,20 +53,6 @@ std::string_view FirstChars(std::string_view text) {
     return text;
 }
 
-// Leading blanks, an optional sign, digits and nothing after them.
-std::optional<long> ReadWhole(std::string_view text) {
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
-    bool negative = false;
-    if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
-        negative = text.front() == '-';
-        text.remove_prefix(1);
-    }
-    if (text.empty() || text.front() == ' ' || text.front() == '\t') return std::nullopt;
-    const auto value = ReadUnsigned(text);
-    if (!value) return std::nullopt;
-    return negative ? -*value : *value;
-}
-
 // The checks compare scores and minutes as one unsigned byte each.
 int Byte(long value) { return static_cast<int>(static_cast<std::uint8_t>(value)); }
 
@@ -156,7 +142,7 @@ Outcome EnterGoals(Document& doc, const EnterGoalsInput& input, const Date& toda
         if (home.empty() && !minute.empty()) return RefuseRow(kCheckGoalEntriesText, i, kScoreField);
         const auto read = [](std::string_view text, std::optional<long>& into) {
             if (text.empty()) return true;
-            into = ReadWhole(text);
+            into = ReadInteger(text);
             return into.has_value();
         };
         if (!read(home, parsed[i].home) || !read(guest, parsed[i].guest))
