@@ -57,15 +57,35 @@ Outcome EnterSpectatorRows(Document& doc, int day, const std::vector<Row>& rows,
 
 // Results: home 9 + 2r, guest 10 + 2r; goals 29 + 2r and 30 + 2r.
 const DayEntryDialog::Kind kResults{
-    "Ergebnisse eintragen oder ändern", 123, "Ergebnis", Qt::AlignCenter, 2, 2, 40, 2, 31, true,
-    [](const MatchEntry& e) { return Row{std::to_string(e.homeGoals), std::to_string(e.guestGoals)}; },
-    EnterResultRows};
+    .caption = "Ergebnisse eintragen oder ändern",
+    .helpTopic = 123,
+    .heading = "Ergebnis",
+    .headingAlignment = Qt::AlignCenter,
+    .fields = 2,
+    .typedChars = 2,
+    .fieldWidth = 40,
+    .idsPerRow = 2,
+    .firstFieldId = 31,
+    .barAfterFields = true,
+    .stored = [](const MatchEntry& e) { return Row{std::to_string(e.homeGoals), std::to_string(e.guestGoals)}; },
+    .enter = EnterResultRows,
+};
 
 // Spectators: home 8 + 3r, guest 9 + 3r, spectators 10 + 3r.
 const DayEntryDialog::Kind kSpectators{
-    "Zuschauerzahlen eines Spieltags eingeben", 164, "Zuschauer", Qt::AlignRight, 1, kSpectatorChars, 80, 3, 13,
-    false, [](const MatchEntry& e) { return Row{std::to_string(e.spectators), kNotEnteredText}; },
-    EnterSpectatorRows};
+    .caption = "Zuschauerzahlen eines Spieltags eingeben",
+    .helpTopic = 164,
+    .heading = "Zuschauer",
+    .headingAlignment = Qt::AlignRight,
+    .fields = 1,
+    .typedChars = kSpectatorChars,
+    .fieldWidth = 80,
+    .idsPerRow = 3,
+    .firstFieldId = 13,
+    .barAfterFields = false,
+    .stored = [](const MatchEntry& e) { return Row{std::to_string(e.spectators), kNotEnteredText}; },
+    .enter = EnterSpectatorRows,
+};
 
 const DayEntryDialog::Kind& KindOf(DayCells cells) { return cells == DayCells::Results ? kResults : kSpectators; }
 
