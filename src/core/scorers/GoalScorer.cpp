@@ -8,7 +8,6 @@
 #include "core/data/ChangeName.h"
 #include "core/data/Lookups.h"
 #include "core/data/MenuState.h"
-#include "core/scorers/ScoringSide.h"
 #include "core/season/NumberText.h"
 
 namespace rzk {
@@ -25,12 +24,6 @@ Outcome Refuse(const char* text) { return Outcome::Refused(kGoalsCaption, text);
 // or kScorerField.
 Outcome RefuseRow(const char* text, std::size_t row, int field) {
     return Refuse(text).pointAt({0, static_cast<int>(row), field});
-}
-
-Side Other(Side side) { return side == Side::Home ? Side::Guest : Side::Home; }
-
-int TeamOf(const MatchEntry& match, Side side) {
-    return side == Side::Home ? match.homeTeam : match.guestTeam;
 }
 
 // The player with this id; several records of one id: the last, as the lookups do.
@@ -53,20 +46,6 @@ std::string_view FirstChars(std::string_view text) {
     return text;
 }
 
-// Leading blanks, an optional sign, digits and nothing after them.
-std::optional<long> ReadWhole(std::string_view text) {
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
-    bool negative = false;
-    if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
-        negative = text.front() == '-';
-        text.remove_prefix(1);
-    }
-    if (text.empty() || text.front() == ' ' || text.front() == '\t') return std::nullopt;
-    const auto value = ReadUnsigned(text);
-    if (!value) return std::nullopt;
-    return negative ? -*value : *value;
-}
-
 // The checks compare scores and minutes as one unsigned byte each.
 int Byte(long value) { return static_cast<int>(static_cast<std::uint8_t>(value)); }
 
@@ -79,17 +58,7 @@ void Append(std::vector<std::int16_t>& ids, const SquadList* squad, std::int16_t
     if (std::find(ids.begin(), ids.end(), id) == ids.end()) ids.push_back(id);
 }
 
-// The column (team) whose squad the stored scorer of slot k belongs to.
-Side StoredScorerColumn(const MatchEntry& match, int k) {
-    const Side scored = ScoringSide(match.runningHome, k);
-    return match.ownGoal[static_cast<std::size_t>(k)] != 0 ? Other(scored) : scored;
-}
-
 }  // namespace
-
-Side ScoringSide(const std::array<std::int16_t, kMaxGoals>& runningHome, int k) {
-    return HomeScored(runningHome, k + 1) ? Side::Home : Side::Guest;
-}
 
 ScorerSource StoredScorerSource(const TableHeader& header) {
     return header.scorerSource == 1 ? ScorerSource::Lineup : ScorerSource::Squad;
@@ -106,7 +75,7 @@ GoalRows GoalRowsOf(const LeagueTable& table, const MatchEntry& match) {
         row.minute = text(match.minute[i]);
         const std::int16_t id = match.scorer[i];
         if (id == 0) continue;
-        const Side column = StoredScorerColumn(match, k);
+        const Side column = ScorerSide(match, k + 1);
         if (!PlayerById(SquadById(table, TeamOf(match, column)), id)) continue;
         (column == Side::Home ? row.homeScorer : row.guestScorer) = id;
     }
@@ -133,7 +102,7 @@ std::vector<std::int16_t> RowScorerChoices(const LeagueTable& table, const Match
     std::vector<std::int16_t> ids = ScorerChoices(table, match, source, side);
     if (k < 0 || k >= kMaxGoals) return ids;
     const std::int16_t stored = match.scorer[static_cast<std::size_t>(k)];
-    if (stored != 0 && StoredScorerColumn(match, k) == side)
+    if (stored != 0 && ScorerSide(match, k + 1) == side)
         Append(ids, SquadById(table, TeamOf(match, side)), stored);
     return ids;
 }
@@ -156,7 +125,7 @@ Outcome EnterGoals(Document& doc, const EnterGoalsInput& input, const Date& toda
         if (home.empty() && !minute.empty()) return RefuseRow(kCheckGoalEntriesText, i, kScoreField);
         const auto read = [](std::string_view text, std::optional<long>& into) {
             if (text.empty()) return true;
-            into = ReadWhole(text);
+            into = ReadInteger(text);
             return into.has_value();
         };
         if (!read(home, parsed[i].home) || !read(guest, parsed[i].guest))
@@ -217,8 +186,7 @@ Outcome EnterGoals(Document& doc, const EnterGoalsInput& input, const Date& toda
     for (int k = 0; k < kMaxGoals; ++k) {
         const auto i = static_cast<std::size_t>(k);
         if (match.scorer[i] == 0 || match.ownGoal[i] != 0) continue;
-        const Side scored = ScoringSide(match.runningHome, k);
-        PlayerEntry* player = PlayerById(SquadById(table, TeamOf(match, scored)), match.scorer[i]);
+        PlayerEntry* player = PlayerById(SquadById(table, ScorerTeam(match, k + 1)), match.scorer[i]);
         if (player && player->seasonGoals > 0) --player->seasonGoals;
     }
     const auto stored = [](const std::optional<long>& value) {
@@ -232,13 +200,13 @@ Outcome EnterGoals(Document& doc, const EnterGoalsInput& input, const Date& toda
     for (int k = 0; k < kMaxGoals; ++k) {
         const auto i = static_cast<std::size_t>(k);
         const GoalRow& row = input.rows[i];
-        const Side scored = ScoringSide(match.runningHome, k);
+        const Side scored = ScoringSide(match.runningHome, k + 1);
         const Side column = row.homeScorer != 0 ? Side::Home : Side::Guest;
         const std::int16_t id = column == Side::Home ? row.homeScorer : row.guestScorer;
         match.scorer[i] = id;
-        match.ownGoal[i] = id != 0 && column != scored ? 1 : 0;
+        match.ownGoal[i] = id != 0 && column != scored ? 1 : 0;  // a scorer of the other side
         if (id == 0 || match.ownGoal[i] != 0) continue;
-        PlayerEntry* player = PlayerById(SquadById(table, TeamOf(match, scored)), id);
+        PlayerEntry* player = PlayerById(SquadById(table, ScorerTeam(match, k + 1)), id);
         if (player && player->seasonGoals < std::numeric_limits<std::int16_t>::max())
             ++player->seasonGoals;
     }

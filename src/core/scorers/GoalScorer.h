@@ -11,6 +11,7 @@
 #include "core/data/DateStamp.h"
 #include "core/data/Document.h"
 #include "core/data/Notice.h"
+#include "core/scorers/ScoringSide.h"
 #include "core/teams/PairingRef.h"
 
 namespace rzk {
@@ -22,16 +23,9 @@ inline constexpr const char* kCheckGoalOrderText = "Bitte überprüfen Sie die T
 inline constexpr const char* kCheckMinutesText = "Bitte überprüfen Sie die Minutenangaben!";
 inline constexpr const char* kCheckScorersText = "Bitte überprüfen Sie die Torschützen!";
 
-enum class Side { Home, Guest };
-
 // The field of a goal row a refusal points at (its column).
 inline constexpr int kScoreField = 0, kMinuteField = 1, kScorerField = 2;
 enum class ScorerSource { Lineup, Squad };  // the header stores 1 and 0
-
-// The side that scored goal slot k (0-based), read from running home scores
-// (-1 = empty): home when its score is one more than the slot before (for
-// the first slot: when it is 1), guest otherwise.
-Side ScoringSide(const std::array<std::int16_t, kMaxGoals>& runningHome, int k);
 
 // One goal as the dialog holds it: texts as typed (only their first two
 // characters count), scorers by player id of the home or guest squad (0 =

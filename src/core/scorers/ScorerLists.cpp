@@ -87,7 +87,7 @@ std::optional<MatchScorerList> MatchScorers(const LeagueTable& table, const Pair
         const SquadList* squad = SquadById(table, team);
         std::string name = squad ? PlayerNameById(*squad, entry->scorer[i]) : std::string();
         if (entry->ownGoal[i] != 0) name += kOwnGoalMark;
-        (ScorerIsHome(*entry, k) ? row.homeScorer : row.guestScorer) = name;
+        (ScorerSide(*entry, k) == Side::Home ? row.homeScorer : row.guestScorer) = name;
     }
     return list;
 }

@@ -1,6 +1,8 @@
 #pragma once
-// Which side a stored goal slot belongs to, read from the running scores alone:
-// the home side scored slot k when its home count grew by one over slot k - 1.
+// Which side a stored goal counts for and whose squad holds its scorer, read
+// from the running scores and the own-goal mark alone: the home side scored
+// goal k when its home count grew by one over goal k - 1, and an own goal
+// counts for the side the scorer does not play for.
 
 #include <array>
 #include <cstdint>
@@ -9,18 +11,30 @@
 
 namespace rzk {
 
-// k is 1..20; true when the home side scored goal k.
-bool HomeScored(const MatchEntry& entry, int k);
-bool HomeScored(const std::array<std::int16_t, kMaxGoals>& runningHome, int k);
+enum class Side { Home, Guest };
 
-// The scorer of slot k is a home player: he is of the scoring side for a
-// normal goal, of the other side for an own goal.
-bool ScorerIsHome(const MatchEntry& entry, int k);
+Side Other(Side side);
 
-// The team id whose squad holds the scorer of slot k.
+// The team id of one side of the pairing.
+int TeamOf(const MatchEntry& entry, Side side);
+
+// The side goal k (1..20) counts for, from the running home scores (-1 =
+// empty): home when its count is one more than after goal k - 1 (for the
+// first goal: when it is 1), guest otherwise.
+Side ScoringSide(const std::array<std::int16_t, kMaxGoals>& runningHome, int k);
+
+// The side a goal counts for: the scorer's side for a normal goal, the other
+// one for an own goal. The rule holds both ways, so it also gives the
+// scorer's side from the side that scored.
+Side CountsFor(Side scorer, bool ownGoal);
+
+// The side whose squad holds the scorer of goal k (1..20).
+Side ScorerSide(const MatchEntry& entry, int k);
+
+// The team id whose squad holds the scorer of goal k.
 int ScorerTeam(const MatchEntry& entry, int k);
 
-// Slot k holds a goal: both running scores are entered.
+// Goal k holds a goal: both running scores are entered.
 bool HoldsGoal(const MatchEntry& entry, int k);
 
 }  // namespace rzk

@@ -30,12 +30,11 @@ std::optional<long> ReadUnsigned(std::string_view text) {
 
 std::optional<long> ReadInteger(std::string_view text) {
     text = SkipBlanks(text);
-    if (!text.empty() && text.front() == '-') {
-        auto value = ReadDigits(text.substr(1));
-        if (!value) return std::nullopt;
-        return -*value;
-    }
-    return ReadDigits(text);
+    const bool negative = !text.empty() && text.front() == '-';
+    if (!text.empty() && (text.front() == '-' || text.front() == '+')) text.remove_prefix(1);
+    const auto value = ReadDigits(text);
+    if (!value) return std::nullopt;
+    return negative ? -*value : *value;
 }
 
 }  // namespace rzk

@@ -1,6 +1,7 @@
 #pragma once
-// Reading numbers the way the dialogs' edit fields hold them: leading blanks
-// allowed, then digits (an optional minus sign for integers), nothing after.
+// Reading the figures users type, in the dialogs and on the command line, one
+// way: leading blanks allowed, then digits (right after an optional + or -
+// sign for integers), nothing after them, no value beyond 2^31 - 1.
 
 #include <optional>
 #include <string_view>
@@ -14,7 +15,8 @@ inline constexpr const char* kNoSeasonText = "Es ist keine Tabelle geöffnet!";
 // character or a value above 2^31 - 1.
 std::optional<long> ReadUnsigned(std::string_view text);
 
-// A decimal integer with an optional leading minus sign; nullopt otherwise.
+// A decimal integer with an optional leading sign; nullopt for anything else
+// (a sign alone, a blank after the sign, a magnitude above 2^31 - 1).
 std::optional<long> ReadInteger(std::string_view text);
 
 }  // namespace rzk

@@ -4,13 +4,13 @@
 #include "core/views/Export.h"
 
 #include <algorithm>
-#include <charconv>
 
 #include "core/data/Lookups.h"
 #include "core/data/Rules.h"
 #include "core/scorers/Charts.h"
 #include "core/scorers/ScorerLists.h"
 #include "core/season/MatchDayView.h"
+#include "core/season/NumberText.h"
 #include "core/season/SeasonAnalysis.h"
 #include "core/stats/GeneralStatistics.h"
 #include "core/stats/Qualification.h"
@@ -176,10 +176,8 @@ ExportItem DayScorers(const LeagueTable& table, const Args& a) {
 ExportItem MatchScorersItem(const LeagueTable& table, const Args& a) {
     const int day = DayArg(table, a);
     const auto& pairings = table.days[static_cast<std::size_t>(day - 1)];
-    int number = 0;
-    const auto [end, ec] = std::from_chars(a.at(1).data(), a.at(1).data() + a.at(1).size(), number);
-    if (ec != std::errc() || end != a.at(1).data() + a.at(1).size() || number < 1 ||
-        number > static_cast<int>(pairings.size()))
+    const long number = ReadInteger(a.at(1)).value_or(0);  // 0 is refused below
+    if (number < 1 || number > static_cast<long>(pairings.size()))
         throw ViewRefused(Quoted(a.at(1)) + " ist keine Spielpaarung des " + Num(day) + ". Spieltages (1 bis " +
                           Num(static_cast<long long>(pairings.size())) + ").");
     const MatchEntry& p = pairings[static_cast<std::size_t>(number - 1)];

@@ -1,11 +1,10 @@
 // The views of the scorer lists and of the goal and spectator charts.
 
-#include <charconv>
-
 #include "core/views/View.h"
 #include "core/scorers/Charts.h"
 #include "core/scorers/ScorerLists.h"
 #include "core/season/MatchDayView.h"
+#include "core/season/NumberText.h"
 #include "core/teams/PairingRef.h"
 
 namespace rzk {
@@ -38,12 +37,9 @@ std::optional<int> PlaceOption(const ViewArgs& args) {
     const auto it = args.options.find("--pairing");
     if (it == args.options.end()) return std::nullopt;
     const std::string& text = it->second;
-    int place = 0;
-    const char* end = text.data() + text.size();
-    const auto [ptr, ec] = std::from_chars(text.data(), end, place);
-    if (ec != std::errc() || ptr != end)
-        throw ViewRefused("„" + text + "“ ist keine Nummer einer Spielpaarung.");
-    return place;
+    const auto place = ReadInteger(text);
+    if (!place) throw ViewRefused("„" + text + "“ ist keine Nummer einer Spielpaarung.");
+    return static_cast<int>(*place);
 }
 
 }  // namespace

@@ -1,11 +1,11 @@
 #include "core/views/View.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <sstream>
 
 #include "core/data/Lookups.h"
+#include "core/season/NumberText.h"
 
 namespace rzk {
 
@@ -97,15 +97,13 @@ std::string ViewToText(const View& view) {
 }
 
 int PlannedDayArg(const LeagueTable& table, const std::string& text) {
-    int day = 0;
-    const char* end = text.data() + text.size();
-    const auto [ptr, ec] = std::from_chars(text.data(), end, day);
-    if (ec != std::errc() || ptr != end || day < 1 || day > kMaxDays)
+    const auto day = ReadInteger(text);
+    if (!day || *day < 1 || *day > kMaxDays)
         throw ViewRefused("„" + text + "“ ist kein Spieltag (1 bis " +
                           std::to_string(kMaxDays) + ").");
-    if (table.days[static_cast<std::size_t>(day - 1)].empty())
-        throw ViewRefused("Der " + std::to_string(day) + ". Spieltag ist nicht geplant.");
-    return day;
+    if (table.days[static_cast<std::size_t>(*day - 1)].empty())
+        throw ViewRefused("Der " + std::to_string(*day) + ". Spieltag ist nicht geplant.");
+    return static_cast<int>(*day);
 }
 
 int TeamIdArg(const LeagueTable& table, const std::string& name) {

@@ -9,11 +9,11 @@
 #include "gui/scorers/MatchScorerListDialog.h"
 #include "gui/scorers/ScorerListDialog.h"
 #include "gui/scorers/AttendanceChartDialog.h"
+#include "gui/season/DayEntryDialog.h"
 #include "gui/season/GenerateScheduleDialog.h"
 #include "gui/season/MatchDayPlanDialog.h"
 #include "gui/season/MatchDayViewDialog.h"
 #include "gui/season/PlaceCurveDialog.h"
-#include "gui/season/ResultEntryDialog.h"
 #include "gui/season/SeasonAnalysisDialogs.h"
 #include "gui/season/TableManipulationDialog.h"
 #include "gui/season/FontDialog.h"
@@ -21,7 +21,6 @@
 #include "gui/stats/GeneralStatisticsDialog.h"
 #include "gui/stats/QualificationDialog.h"
 #include "gui/stats/RemainingFixturesDialog.h"
-#include "gui/stats/AttendanceEntryDialog.h"
 #include "gui/teams/CautionsDialog.h"
 #include "gui/teams/LineUpDialog.h"
 #include "gui/teams/MatchReportDialog.h"
@@ -39,6 +38,13 @@ namespace {
 template <class D>
 bool Run(Document& doc, Services& services, QWidget* parent) {
     D dialog(doc, services, parent);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+// Runs the day entry for one kind of cell; true on OK.
+template <DayCells Cells>
+bool RunDayEntry(Document& doc, Services& services, QWidget* parent) {
+    DayEntryDialog dialog(doc, services, Cells, parent);
     return dialog.exec() == QDialog::Accepted;
 }
 
@@ -114,10 +120,10 @@ const std::map<int, DialogCommand>& DialogCommands() {
         {cmd::Settings, Run<SettingsDialog>},
         {cmd::PlanDay, Run<MatchDayPlanDialog>},
         {cmd::ShowDay, Run<MatchDayViewDialog>},
-        {cmd::EnterResults, Run<ResultEntryDialog>},
+        {cmd::EnterResults, RunDayEntry<DayCells::Results>},
         {cmd::Manipulate, Run<TableManipulationDialog>},
         {cmd::Font, Run<FontDialog>},
-        {cmd::EnterAttendance, Run<AttendanceEntryDialog>},
+        {cmd::EnterAttendance, RunDayEntry<DayCells::Spectators>},
         {cmd::RemainingFixtures, Run<RemainingFixturesDialog>},
         {cmd::GeneralStats, Run<GeneralStatisticsDialog>},
         {cmd::Qualification, Run<QualificationDialog>},

@@ -271,8 +271,8 @@ QWidget* MatchReportDialog::buildGoalsPage(const MatchReportInput& stored) {
             const std::int16_t id = column == 0 ? row.homeScorer : row.guestScorer;
             const int team = column == 0 ? match->homeTeam : match->guestTeam;
             line.scorer->setText(qs(PlayerNameById(SquadOfTeam(*doc_.season, team), id)));
-            const int scored = ScoringSide(match->runningHome, k) == Side::Home ? 0 : 1;
-            line.ownGoal->setChecked(column != scored);
+            const Side scored = ScoringSide(match->runningHome, k + 1);
+            line.ownGoal->setChecked((column == 0 ? Side::Home : Side::Guest) != scored);
         }
         connect(line.scorer, &PlayerField::playerChosen, this, [this, k] { fillRunningScore(k); });
         connect(line.ownGoal, &QCheckBox::toggled, this, [this, k] { fillRunningScore(k); });
@@ -467,7 +467,8 @@ void MatchReportDialog::fillRunningScore(int row) {
         GoalLine& line = goals_[k];
         const auto scorer = line.scorer->chosen();
         if (!scorer) break;
-        const bool homeScored = (scorer->team == 0) != line.ownGoal->isChecked();
+        const Side scorerSide = scorer->team == 0 ? Side::Home : Side::Guest;
+        const bool homeScored = CountsFor(scorerSide, line.ownGoal->isChecked()) == Side::Home;
         (homeScored ? home : guest) += 1;
         line.home->setText(QString::number(home));
         line.guest->setText(QString::number(guest));

@@ -32,8 +32,7 @@ void ExpectGoalsMatchSlots(const Document& doc) {
             for (int k = 0; k < kMaxGoals; ++k) {
                 const auto i = static_cast<std::size_t>(k);
                 if (m.scorer[i] == 0 || m.ownGoal[i] != 0) continue;
-                const Side side = ScoringSide(m.runningHome, k);
-                ++credited[{side == Side::Home ? m.homeTeam : m.guestTeam, m.scorer[i]}];
+                ++credited[{ScorerTeam(m, k + 1), m.scorer[i]}];
             }
     for (int team = 1; team <= kMaxTeams; ++team)
         for (const PlayerEntry& p : doc.season->squad(team))

@@ -82,6 +82,13 @@ TEST_F(EnterResultsTest, WritesGoalsFlagCurrentDayAndConfirms) {
     EXPECT_EQ(doc.season->header.currentDay, 1);
 }
 
+TEST_F(EnterResultsTest, GoalsReadWithBlanksBeforeAndASign) {
+    ASSERT_TRUE(Enter(doc, 1, {{" 2", "+1"}, {"+0", "\t0"}}).ok());
+    EXPECT_EQ(doc.season->day(1)[0].homeGoals, 2);
+    EXPECT_EQ(doc.season->day(1)[0].guestGoals, 1);
+    EXPECT_EQ(doc.season->day(1)[1].homeGoals, 0);
+}
+
 TEST_F(EnterResultsTest, CurrentMatchDayIsOnlyRaised) {
     test::PutPairings(doc, 5, {{2, 1}});
     test::PutPairings(doc, 7, {{4, 3}});

@@ -32,6 +32,7 @@ TEST(EnterAttendance, WritesNumbersAndNotEnteredAndConfirms) {
         {{"25000", "", "1234567"}, {25000, -1, 1234567}},  // an untouched long value survives
         {{" 999999", "-1", "0"}, {999999, -1, 0}},
         {{"12345", "1", ""}, {12345, 1, -1}},
+        {{"+500", "", ""}, {500, -1, -1}},  // a sign reads as in every figure field
     };
     for (const Case& c : cases) {
         Document doc = DayOfThree();

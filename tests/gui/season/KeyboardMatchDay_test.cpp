@@ -11,7 +11,7 @@
 #include "core/data/Lookups.h"
 #include "gui/season/MatchDayPlanDialog.h"
 #include "gui/season/NewSeason.h"
-#include "gui/season/ResultEntryDialog.h"
+#include "gui/season/DayEntryDialog.h"
 #include "gui/widgets/ScriptedServices.h"
 #include "Typing.h"
 
@@ -69,7 +69,7 @@ TEST(KeyboardMatchDay, EighteenTeamsArePlannedAndPlayedWithKeysOnly) {
     EXPECT_EQ(day[0].guestTip, 1);
     EXPECT_EQ(day[8].guestTip, 0);
 
-    ResultEntryDialog results(doc, scripted.services, nullptr);
+    DayEntryDialog results(doc, scripted.services, DayCells::Results, nullptr);
     test::ShowActive(&results);
     ASSERT_EQ(QApplication::focusWidget(), results.control<QComboBox>(10));
     Press(Qt::Key_Down);  // day 1, the only planned one

@@ -1,6 +1,6 @@
 // Spectator entry: the keyboard path through a day of twelve pairings, rows
 // scrolled out of view, the check on OK and a stored value longer than the field.
-#include "gui/stats/AttendanceEntryDialog.h"
+#include "gui/season/DayEntryDialog.h"
 
 #include <gtest/gtest.h>
 
@@ -31,7 +31,7 @@ Document Season() {
 struct SpectatorFixture {
     Document doc = Season();
     test::ScriptedServices scripted;
-    AttendanceEntryDialog dialog{doc, scripted.services, nullptr};
+    DayEntryDialog dialog{doc, scripted.services, DayCells::Spectators, nullptr};
 
     SpectatorFixture() {
         dialog.show();
@@ -57,7 +57,7 @@ struct SpectatorFixture {
     }
 };
 
-TEST(AttendanceEntryDialog, KeyboardPathThroughScrolledRows) {
+TEST(DayEntrySpectators, KeyboardPathThroughScrolledRows) {
     SpectatorFixture f;
     EXPECT_EQ(f.dialog.windowTitle(), "Zuschauerzahlen eines Spieltags eingeben");
     EXPECT_FALSE(f.ok()->isEnabled());
@@ -110,7 +110,7 @@ TEST(AttendanceEntryDialog, KeyboardPathThroughScrolledRows) {
     EXPECT_TRUE(f.doc.menu.isEnabled(165));
 }
 
-TEST(AttendanceEntryDialog, NoNumberInAHiddenRowKeepsTheDialogOpen) {
+TEST(DayEntrySpectators, NoNumberInAHiddenRowKeepsTheDialogOpen) {
     for (const QString& typed : {QStringLiteral("12a"), QStringLiteral("-5")}) {
         SpectatorFixture f;
         f.choose("1");
@@ -128,7 +128,7 @@ TEST(AttendanceEntryDialog, NoNumberInAHiddenRowKeepsTheDialogOpen) {
     }
 }
 
-TEST(AttendanceEntryDialog, AnotherDayStartsAtTheTopAndKeepsALongValue) {
+TEST(DayEntrySpectators, AnotherDayStartsAtTheTopAndKeepsALongValue) {
     SpectatorFixture f;
     f.choose("1");
     f.type(1, QStringLiteral("77"));
@@ -147,7 +147,7 @@ TEST(AttendanceEntryDialog, AnotherDayStartsAtTheTopAndKeepsALongValue) {
     EXPECT_EQ(f.stored(1), std::vector<std::int32_t>(12, -1));  // typing for day 1 was dropped
 }
 
-TEST(AttendanceEntryDialog, EmptyFieldAndCancel) {
+TEST(DayEntrySpectators, EmptyFieldAndCancel) {
     {
         SpectatorFixture f;
         f.choose("2");

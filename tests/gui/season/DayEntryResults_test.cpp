@@ -1,6 +1,6 @@
 // Result entry: choosing a day, typing results in rows scrolled in and out of
 // view, the check on OK and what OK writes into the day and the standings.
-#include "gui/season/ResultEntryDialog.h"
+#include "gui/season/DayEntryDialog.h"
 
 #include <gtest/gtest.h>
 
@@ -14,6 +14,7 @@
 
 #include "gui/widgets/ScriptedServices.h"
 #include "gui/season/NewSeason.h"
+#include "core/season/EnterResults.h"
 #include "core/season/NewTable.h"
 #include "Typing.h"
 
@@ -36,7 +37,7 @@ Document Season() {
 struct ResultFixture {
     Document doc = Season();
     test::ScriptedServices scripted;
-    ResultEntryDialog dialog{doc, scripted.services, nullptr};
+    DayEntryDialog dialog{doc, scripted.services, DayCells::Results, nullptr};
 
     ResultFixture() { dialog.show(); }
     QComboBox* days() { return dialog.control<QComboBox>(10); }
@@ -54,7 +55,7 @@ struct ResultFixture {
     }
 };
 
-TEST(ResultEntryDialog, NothingToTypeBeforeADayIsChosen) {
+TEST(DayEntryResults, NothingToTypeBeforeADayIsChosen) {
     ResultFixture f;
     EXPECT_EQ(f.dialog.windowTitle(), "Ergebnisse eintragen oder ändern");
     EXPECT_EQ(f.days()->count(), 2);
@@ -79,7 +80,7 @@ TEST(ResultEntryDialog, NothingToTypeBeforeADayIsChosen) {
     EXPECT_EQ(f.name(13), "");
 }
 
-TEST(ResultEntryDialog, RowsScrolledOutOfViewKeepTheirValuesAndOkWritesAll) {
+TEST(DayEntryResults, RowsScrolledOutOfViewKeepTheirValuesAndOkWritesAll) {
     ResultFixture f;
     f.choose("1");
     EXPECT_TRUE(f.bar()->isEnabled());
@@ -128,7 +129,7 @@ TEST(ResultEntryDialog, RowsScrolledOutOfViewKeepTheirValuesAndOkWritesAll) {
     EXPECT_TRUE(f.doc.menu.isEnabled(168));
 }
 
-TEST(ResultEntryDialog, AnotherDayDiscardsTypingAndStartsAtTheTop) {
+TEST(DayEntryResults, AnotherDayDiscardsTypingAndStartsAtTheTop) {
     ResultFixture f;
     f.choose("1");
     f.type(1, "4", "4");
@@ -142,7 +143,7 @@ TEST(ResultEntryDialog, AnotherDayDiscardsTypingAndStartsAtTheTop) {
     EXPECT_EQ(f.name(11), "T01");
 }
 
-TEST(ResultEntryDialog, HalfResultsAndNonNumbersAreRefused) {
+TEST(DayEntryResults, HalfResultsAndNonNumbersAreRefused) {
     struct Case {
         QString home, guest;
     };
@@ -164,7 +165,7 @@ TEST(ResultEntryDialog, HalfResultsAndNonNumbersAreRefused) {
     }
 }
 
-TEST(ResultEntryDialog, EmptiedFieldsRemoveTheResult) {
+TEST(DayEntryResults, EmptiedFieldsRemoveTheResult) {
     for (const QString& empty : {QString(), QStringLiteral("-1")}) {
         ResultFixture f;
         f.choose("2");
@@ -181,7 +182,7 @@ TEST(ResultEntryDialog, EmptiedFieldsRemoveTheResult) {
     }
 }
 
-TEST(ResultEntryDialog, RowsBeyondTheTenthAreReachedByKey) {
+TEST(DayEntryResults, RowsBeyondTheTenthAreReachedByKey) {
     ResultFixture f;
     test::ShowActive(&f.dialog);
     ASSERT_EQ(QApplication::focusWidget(), f.days());
@@ -202,7 +203,7 @@ TEST(ResultEntryDialog, RowsBeyondTheTenthAreReachedByKey) {
     EXPECT_EQ(twelfth.guestGoals, 4);
 }
 
-TEST(ResultEntryDialog, CancelWritesNothing) {
+TEST(DayEntryResults, CancelWritesNothing) {
     ResultFixture f;
     f.choose("2");
     f.type(1, "0", "0");
