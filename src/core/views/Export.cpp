@@ -270,12 +270,16 @@ ExportItem StandingsNow(const LeagueTable& table, const Args&) {
     return item;
 }
 
-ExportItem StandingsAfterItem(const LeagueTable& table, const Args& a) {
-    const int day = DayArg(table, a);
-    ExportItem item = Standings(table, StandingsAfter(table, day), false);
+ExportItem StandingsAfterItem(const LeagueTable& table, int day, const TeamList& teams) {
+    ExportItem item = Standings(table, teams, false);
     item.key = "standings-after-" + Num(day);
     item.title = "Tabelle nach dem " + Num(day) + ". Spieltag";
     return item;
+}
+
+ExportItem StandingsAfterItem(const LeagueTable& table, const Args& a) {
+    const int day = DayArg(table, a);
+    return StandingsAfterItem(table, day, StandingsAfter(table, day));
 }
 
 ExportItem HomeTable(const LeagueTable& table, const Args&) {
@@ -510,6 +514,14 @@ std::vector<ExportItem> ExportItemsOf(const LeagueTable& table, const std::vecto
 
 std::vector<ExportItem> ExportItems(const LeagueTable& table, const std::string& what) {
     return ExportItemsOf(table, ParseExportList(what));
+}
+
+std::vector<ExportItem> StandingsAfterItems(const LeagueTable& table, const std::vector<int>& days) {
+    for (int day : days) PlannedDayArg(table, Num(day));
+    const std::vector<TeamList> standings = StandingsByDay(table, days.empty() ? 0 : days.back());
+    std::vector<ExportItem> items;
+    for (int day : days) items.push_back(StandingsAfterItem(table, day, standings[static_cast<std::size_t>(day)]));
+    return items;
 }
 
 std::vector<ExportItem> DefaultExportItems(const LeagueTable& table) {

@@ -95,6 +95,9 @@ std::vector<ExportItem> ExportItemsOf(const LeagueTable& table, const std::vecto
 std::vector<ExportRequest> ParseExportList(const std::string& what);
 // Both of the above.
 std::vector<ExportItem> ExportItems(const LeagueTable& table, const std::string& what);
+// The standings after each of `days` (planned days, ascending) as
+// "standings-after:N" gives them, from one replay of the season.
+std::vector<ExportItem> StandingsAfterItems(const LeagueTable& table, const std::vector<int>& days);
 // Without --what: the standings, the current match day when it is planned,
 // and the season's top scorers.
 std::vector<ExportItem> DefaultExportItems(const LeagueTable& table);

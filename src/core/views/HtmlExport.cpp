@@ -275,12 +275,15 @@ std::vector<std::pair<std::string, std::string>> ExportSite(const LeagueTable& t
         for (const ExportItem& item : ExportItemsOf(table, index)) ItemHtml(item, html);
         site.emplace_back("index.html", html + kPageEnd);
     }
-    for (int d : days) {
+    // Each day's standings from one replay of the season, not one per page.
+    const std::vector<ExportItem> after = StandingsAfterItems(table, days);
+    for (std::size_t i = 0; i < days.size(); ++i) {
+        const int d = days[i];
         std::string html = PageHead(table, std::to_string(d) + ". Spieltag") + nav;
         for (const ExportItem& item :
-             ExportItemsOf(table, {{"matchday", {std::to_string(d)}}, {"scorers-day", {std::to_string(d)}},
-                                   {"standings-after", {std::to_string(d)}}}))
+             ExportItemsOf(table, {{"matchday", {std::to_string(d)}}, {"scorers-day", {std::to_string(d)}}}))
             ItemHtml(item, html);
+        ItemHtml(after[i], html);
         site.emplace_back(dayFile(d), html + kPageEnd);
     }
     for (const ExportItem* item : viewPages) {
