@@ -116,6 +116,8 @@ std::string CsvField(std::string_view text, bool asText = false);
 bool ReadsAsNumber(std::string_view text);
 // A figure in German notation: "3,52", "42.414", "-3"; other texts unchanged.
 std::string GermanNumber(std::string_view text);
+// The same appended to `out`, for writers that build long texts.
+void AppendGermanNumber(std::string& out, std::string_view text);
 
 // One UTF-8 HTML5 page with every item; inline style, no scripts.
 std::string ExportHtml(const LeagueTable& table, const std::vector<ExportItem>& items);
