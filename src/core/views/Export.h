@@ -5,6 +5,7 @@
 // come from the same functions as `show` and `view`; the PDF pages are drawn
 // in src/paint.
 
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -60,6 +61,9 @@ struct ExportItem {
     bool hasChart = false;
     ExportChart chart;
     std::vector<std::string> legend;  // the zones' names ("Absteiger")
+    // CSV rows where the page's table and figures do not fit under one
+    // header row (the remaining games: one row per team and game).
+    std::optional<ExportTable> csvTable;
 };
 
 // The figures along a chart's axis where marks go: about five up the
