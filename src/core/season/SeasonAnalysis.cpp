@@ -25,6 +25,14 @@ TeamList FreshTeams(const TeamList& teams) {
 
 int ClampDay(int day) { return std::clamp(day, 0, kMaxDays); }
 
+// Day `d` taken into the standings of the days before it.
+void ReplayDay(TeamList& teams, const LeagueTable& table, const Rules& rules, int d) {
+    const PlaceMemo before = NotePlaces(teams);
+    ApplyResults(teams, table.day(d), rules.points);
+    RankStandings(teams, rules, ResultsUpTo(table, d));
+    SetTrends(teams, before);
+}
+
 }  // namespace
 
 int LastPlayedDay(const LeagueTable& table) {
@@ -37,13 +45,18 @@ int LastPlayedDay(const LeagueTable& table) {
 TeamList StandingsAfter(const LeagueTable& table, int day) {
     TeamList teams = FreshTeams(table.teams);
     const Rules rules = table.header.rules();
-    for (int d = 1; d <= ClampDay(day); ++d) {
-        const PlaceMemo before = NotePlaces(teams);
-        ApplyResults(teams, table.day(d), rules.points);
-        RankStandings(teams, rules, ResultsUpTo(table, d));
-        SetTrends(teams, before);
-    }
+    for (int d = 1; d <= ClampDay(day); ++d) ReplayDay(teams, table, rules, d);
     return teams;
+}
+
+std::vector<TeamList> StandingsByDay(const LeagueTable& table, int day) {
+    std::vector<TeamList> days{FreshTeams(table.teams)};
+    const Rules rules = table.header.rules();
+    for (int d = 1; d <= ClampDay(day); ++d) {
+        days.push_back(days.back());
+        ReplayDay(days.back(), table, rules, d);
+    }
+    return days;
 }
 
 std::vector<std::vector<int>> PlacesByDay(const LeagueTable& table, int day) {

@@ -20,6 +20,10 @@ int LastPlayedDay(const LeagueTable& table);
 // and the trends compare with the day before. Day 0 gives the empty table.
 TeamList StandingsAfter(const LeagueTable& table, int day);
 
+// The standings after every day 0..day in one replay: result[d] equals
+// StandingsAfter(table, d). For views that show many days.
+std::vector<TeamList> StandingsByDay(const LeagueTable& table, int day);
+
 // Every team's place after each day 1..day: result[d - 1][id] (index 0 unused).
 std::vector<std::vector<int>> PlacesByDay(const LeagueTable& table, int day);
 

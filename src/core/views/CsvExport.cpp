@@ -55,10 +55,11 @@ std::string CsvField(std::string_view text, bool asText) {
 std::string ExportCsv(const LeagueTable&, const ExportItem& item) {
     // The byte order mark lets spreadsheets read the file as UTF-8.
     std::string csv = "\xEF\xBB\xBF";
-    if (item.hasTable) {
+    const ExportTable* table = item.csvTable ? &*item.csvTable : item.hasTable ? &item.table : nullptr;
+    if (table) {
         std::vector<std::string> head;
         std::vector<bool> text;
-        for (const ExportColumn& c : item.table.columns) {
+        for (const ExportColumn& c : table->columns) {
             if (c.kind == ExportColumn::Kind::Ratio) {
                 head.insert(head.end(), c.parts.begin(), c.parts.end());
                 text.insert(text.end(), c.parts.size(), false);
@@ -68,11 +69,11 @@ std::string ExportCsv(const LeagueTable&, const ExportItem& item) {
             }
         }
         csv += CsvLine(head, std::vector<bool>(head.size(), true));
-        for (const auto& row : item.table.rows) {
+        for (const auto& row : table->rows) {
             std::vector<std::string> cells;
-            for (std::size_t i = 0; i < item.table.columns.size(); ++i) {
+            for (std::size_t i = 0; i < table->columns.size(); ++i) {
                 const std::string cell = i < row.size() ? row[i] : std::string();
-                switch (item.table.columns[i].kind) {
+                switch (table->columns[i].kind) {
                 case ExportColumn::Kind::Text: cells.push_back(Trimmed(cell)); break;
                 case ExportColumn::Kind::Number: cells.push_back(CsvNumber(cell)); break;
                 case ExportColumn::Kind::Ratio: {

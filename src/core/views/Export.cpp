@@ -249,12 +249,32 @@ ExportItem Remaining(const LeagueTable& table, const Args& a) {
     item.table.columns = {Col("Mannschaft", Kind::Text),
                           Col("Punkte", Kind::Ratio, "", true, {"Pluspunkte", "Minuspunkte"}),
                           Col("Tore", Kind::Ratio, "", true, {"Tore", "Gegentore"})};
+    // In CSV one row per team and game, the team's figures repeated, so a
+    // spreadsheet can filter and count; a team with no games left keeps one row.
+    ExportTable& csv = item.csvTable.emplace();
+    csv.columns = item.table.columns;
+    csv.columns.push_back(Col("Gegner", Kind::Text));
+    csv.columns.push_back(Col("Spielort", Kind::Text));
     for (std::size_t half = 0; half < 2; ++half) {
         const auto text = [&](std::size_t k) { return std::get<std::string>(v.fields[half * 6 + k].value); };
-        item.table.rows.push_back({text(0), Ratio(text(1), text(2)), Ratio(text(3), text(4))});
+        std::vector<std::string> row{text(0), Ratio(text(1), text(2)), Ratio(text(3), text(4))};
+        item.table.rows.push_back(row);
         std::string games;
-        for (const std::string& g : std::get<std::vector<std::string>>(v.fields[half * 6 + 5].value))
+        const auto& list = std::get<std::vector<std::string>>(v.fields[half * 6 + 5].value);
+        for (const std::string& g : list) {
             games += (games.empty() ? "" : ", ") + g;
+            // "Name (H)" at home, "Name (A)" away.
+            const bool home = g.size() >= 4 && g.compare(g.size() - 4, 4, " (H)") == 0;
+            const bool away = g.size() >= 4 && g.compare(g.size() - 4, 4, " (A)") == 0;
+            std::vector<std::string> game = row;
+            game.push_back(home || away ? g.substr(0, g.size() - 4) : g);
+            game.push_back(home ? "Heim" : away ? "Auswärts" : "");
+            csv.rows.push_back(std::move(game));
+        }
+        if (list.empty()) {
+            row.resize(row.size() + 2);
+            csv.rows.push_back(std::move(row));
+        }
         item.figures.push_back({"Restliche Spiele " + text(0), games});
     }
     return item;
@@ -268,12 +288,16 @@ ExportItem StandingsNow(const LeagueTable& table, const Args&) {
     return item;
 }
 
-ExportItem StandingsAfterItem(const LeagueTable& table, const Args& a) {
-    const int day = DayArg(table, a);
-    ExportItem item = Standings(table, StandingsAfter(table, day), false);
+ExportItem StandingsAfterItem(const LeagueTable& table, int day, const TeamList& teams) {
+    ExportItem item = Standings(table, teams, false);
     item.key = "standings-after-" + Num(day);
     item.title = "Tabelle nach dem " + Num(day) + ". Spieltag";
     return item;
+}
+
+ExportItem StandingsAfterItem(const LeagueTable& table, const Args& a) {
+    const int day = DayArg(table, a);
+    return StandingsAfterItem(table, day, StandingsAfter(table, day));
 }
 
 ExportItem HomeTable(const LeagueTable& table, const Args&) {
@@ -508,6 +532,14 @@ std::vector<ExportItem> ExportItemsOf(const LeagueTable& table, const std::vecto
 
 std::vector<ExportItem> ExportItems(const LeagueTable& table, const std::string& what) {
     return ExportItemsOf(table, ParseExportList(what));
+}
+
+std::vector<ExportItem> StandingsAfterItems(const LeagueTable& table, const std::vector<int>& days) {
+    for (int day : days) PlannedDayArg(table, Num(day));
+    const std::vector<TeamList> standings = StandingsByDay(table, days.empty() ? 0 : days.back());
+    std::vector<ExportItem> items;
+    for (int day : days) items.push_back(StandingsAfterItem(table, day, standings[static_cast<std::size_t>(day)]));
+    return items;
 }
 
 std::vector<ExportItem> DefaultExportItems(const LeagueTable& table) {

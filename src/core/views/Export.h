@@ -5,6 +5,7 @@
 // come from the same functions as `show` and `view`; the PDF pages are drawn
 // in src/paint.
 
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -60,6 +61,9 @@ struct ExportItem {
     bool hasChart = false;
     ExportChart chart;
     std::vector<std::string> legend;  // the zones' names ("Absteiger")
+    // CSV rows where the page's table and figures do not fit under one
+    // header row (the remaining games: one row per team and game).
+    std::optional<ExportTable> csvTable;
 };
 
 // The figures along a chart's axis where marks go: about five up the
@@ -95,6 +99,9 @@ std::vector<ExportItem> ExportItemsOf(const LeagueTable& table, const std::vecto
 std::vector<ExportRequest> ParseExportList(const std::string& what);
 // Both of the above.
 std::vector<ExportItem> ExportItems(const LeagueTable& table, const std::string& what);
+// The standings after each of `days` (planned days, ascending) as
+// "standings-after:N" gives them, from one replay of the season.
+std::vector<ExportItem> StandingsAfterItems(const LeagueTable& table, const std::vector<int>& days);
 // Without --what: the standings, the current match day when it is planned,
 // and the season's top scorers.
 std::vector<ExportItem> DefaultExportItems(const LeagueTable& table);
@@ -113,6 +120,8 @@ std::string CsvField(std::string_view text, bool asText = false);
 bool ReadsAsNumber(std::string_view text);
 // A figure in German notation: "3,52", "42.414", "-3"; other texts unchanged.
 std::string GermanNumber(std::string_view text);
+// The same appended to `out`, for writers that build long texts.
+void AppendGermanNumber(std::string& out, std::string_view text);
 
 // One UTF-8 HTML5 page with every item; inline style, no scripts.
 std::string ExportHtml(const LeagueTable& table, const std::vector<ExportItem>& items);

@@ -39,21 +39,35 @@ bool ReadsAsNumber(std::string_view t) {
     return i == t.size();
 }
 
-std::string GermanNumber(std::string_view text) {
+void AppendGermanNumber(std::string& out, std::string_view text) {
     std::size_t b = text.find_first_not_of(' ');
-    if (b == std::string_view::npos) return {};
+    if (b == std::string_view::npos) return;
     const std::string_view t = text.substr(b, text.find_last_not_of(' ') - b + 1);
-    if (!ReadsAsNumber(t) || t.find_first_of("eE%,") != std::string_view::npos) return std::string(t);
+    // Checked char by char: a search per character set costs more on such short texts.
+    const bool plain = std::none_of(t.begin(), t.end(), [](char c) { return c == 'e' || c == 'E' || c == '%' || c == ','; });
+    if (!plain || !ReadsAsNumber(t)) {
+        out.append(t);
+        return;
+    }
     const std::size_t sign = (t[0] == '+' || t[0] == '-') ? 1 : 0;
     const std::size_t point = std::min(t.find('.'), t.size());
     const std::string_view whole = t.substr(sign, point - sign);
-    std::string out(t.substr(0, sign));
+    out.append(t.substr(0, sign));
     // Thousands grouped from five digits on: "42.414", but "2026" stays.
-    for (std::size_t i = 0; i < whole.size(); ++i) {
-        if (whole.size() >= 5 && i > 0 && (whole.size() - i) % 3 == 0) out += '.';
-        out += whole[i];
+    if (whole.size() < 5) {
+        out.append(whole);
+    } else {
+        for (std::size_t i = 0; i < whole.size(); ++i) {
+            if (i > 0 && (whole.size() - i) % 3 == 0) out += '.';
+            out += whole[i];
+        }
     }
-    if (point < t.size()) out += "," + std::string(t.substr(point + 1));
+    if (point < t.size()) out.append(",").append(t.substr(point + 1));
+}
+
+std::string GermanNumber(std::string_view text) {
+    std::string out;
+    AppendGermanNumber(out, text);
     return out;
 }
 

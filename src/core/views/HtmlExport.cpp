@@ -4,7 +4,7 @@
 // most, on paper every column. No scripts, nothing from outside.
 
 #include <algorithm>
-#include <cstdio>
+#include <charconv>
 #include <set>
 #include <string>
 
@@ -52,26 +52,89 @@ constexpr const char* kStyle =
 const char* const kSeriesColours[] = {"#1565c0", "#c62828", "#2e7d32", "#8e24aa", "#ef6c00",
                                       "#00838f", "#6d4c41", "#546e7a"};
 
-std::string Figure(const std::string& text) { return HtmlEscape(GermanNumber(text)); }
+// A page is appended piece by piece into one string: a site has tens of
+// thousands of cells, and a temporary string per piece would cost more than
+// the writing itself.
+struct Esc {  // text escaped for HTML
+    std::string_view text;
+};
+struct Fig {  // a figure in German notation, escaped
+    std::string_view text;
+};
+struct Int {
+    long long value;
+};
+struct Coord {  // a drawing coordinate with one decimal
+    double value;
+};
 
-std::string TrendHtml(const std::string& symbol) {
-    const char* cls = symbol == "↑" ? "up" : symbol == "↓" ? "down" : "same";
-    const char* words = symbol == "↑" ? "verbessert" : symbol == "↓" ? "verschlechtert" : "unverändert";
-    return std::string("<span class=\"") + cls + "\" title=\"" + words + "\">" + HtmlEscape(symbol) + "</span>";
+void Put(std::string& out, std::string_view text) { out.append(text); }
+
+void Put(std::string& out, Esc e) {
+    std::size_t from = 0;
+    for (std::size_t i = 0; i < e.text.size(); ++i) {
+        std::string_view entity;
+        switch (e.text[i]) {
+        case '&': entity = "&amp;"; break;
+        case '<': entity = "&lt;"; break;
+        case '>': entity = "&gt;"; break;
+        case '"': entity = "&quot;"; break;
+        case '\'': entity = "&#39;"; break;
+        default: continue;
+        }
+        out.append(e.text.substr(from, i - from)).append(entity);
+        from = i + 1;
+    }
+    out.append(e.text.substr(from));
 }
 
-std::string CellHtml(const ExportColumn& column, const std::string& cell) {
+void Put(std::string& out, Fig f) {
+    // A figure needs no escaping; any other text does.
+    const std::size_t size = out.size();
+    AppendGermanNumber(out, f.text);
+    if (std::none_of(out.begin() + static_cast<std::ptrdiff_t>(size), out.end(),
+                     [](char c) { return c == '&' || c == '<' || c == '>' || c == '"' || c == '\''; }))
+        return;
+    const std::string text = out.substr(size);
+    out.resize(size);
+    Put(out, Esc{text});
+}
+
+void Put(std::string& out, Int n) {
+    char buffer[24];
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, n.value).ptr;
+    out.append(buffer, end);
+}
+
+void Put(std::string& out, Coord c) {
+    char buffer[32];
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, c.value, std::chars_format::fixed, 1).ptr;
+    out.append(buffer, end);
+}
+
+template <typename... Parts>
+void Add(std::string& out, const Parts&... parts) {
+    (Put(out, parts), ...);
+}
+
+void TrendHtml(std::string& html, const std::string& symbol) {
+    const char* cls = symbol == "↑" ? "up" : symbol == "↓" ? "down" : "same";
+    const char* words = symbol == "↑" ? "verbessert" : symbol == "↓" ? "verschlechtert" : "unverändert";
+    Add(html, "<span class=\"", cls, "\" title=\"", words, "\">", Esc{symbol}, "</span>");
+}
+
+void CellHtml(std::string& html, const ExportColumn& column, std::string_view cell) {
     switch (column.kind) {
-    case ExportColumn::Kind::Number: return Figure(cell);
+    case ExportColumn::Kind::Number: return Put(html, Fig{cell});
     case ExportColumn::Kind::Ratio: {
         const std::size_t colon = cell.find(':');
-        if (colon == std::string::npos) return Figure(cell);
-        return Figure(cell.substr(0, colon)) + ":" + Figure(cell.substr(colon + 1));
+        if (colon == std::string::npos) return Put(html, Fig{cell});
+        return Add(html, Fig{cell.substr(0, colon)}, ":", Fig{cell.substr(colon + 1)});
     }
     case ExportColumn::Kind::Text: break;
     }
-    if (cell == "↑" || cell == "↓" || cell == "•") return TrendHtml(cell);
-    return HtmlEscape(cell);
+    if (cell == "↑" || cell == "↓" || cell == "•") return TrendHtml(html, std::string(cell));
+    Put(html, Esc{cell});
 }
 
 std::string ColumnClass(const ExportColumn& c) {
@@ -87,40 +150,43 @@ void TableHtml(const ExportItem& item, std::string& html) {
         return;
     }
     html += "<div class=\"scroll\"><table>\n<thead><tr>";
+    std::vector<std::string> cellOpen;  // "<td class=...>" per column, made once
     for (const ExportColumn& c : t.columns) {
-        html += "<th class=\"" + ColumnClass(c) + "\" scope=\"col\">";
+        const std::string cls = ColumnClass(c);
+        cellOpen.push_back("<td class=\"" + cls + "\">");
+        Add(html, "<th class=\"", cls, "\" scope=\"col\">");
         if (c.shortTitle.empty() || c.shortTitle == c.title)
-            html += HtmlEscape(c.title);
+            Put(html, Esc{c.title});
         else
-            html += "<abbr title=\"" + HtmlEscape(c.title) + "\">" + HtmlEscape(c.shortTitle) + "</abbr>";
+            Add(html, "<abbr title=\"", Esc{c.title}, "\">", Esc{c.shortTitle}, "</abbr>");
         html += "</th>";
     }
     html += "</tr></thead>\n<tbody>\n";
     for (std::size_t r = 0; r < t.rows.size(); ++r) {
         const int zone = r < t.zones.size() ? t.zones[r] : 0;
-        html += zone ? "<tr class=\"z" + std::to_string(std::min(zone, 3)) + "\">" : std::string("<tr>");
-        for (std::size_t i = 0; i < t.columns.size(); ++i)
-            html += "<td class=\"" + ColumnClass(t.columns[i]) + "\">" +
-                    CellHtml(t.columns[i], i < t.rows[r].size() ? t.rows[r][i] : std::string()) + "</td>";
+        if (zone)
+            Add(html, "<tr class=\"z", Int{std::min(zone, 3)}, "\">");
+        else
+            html += "<tr>";
+        const std::vector<std::string>& row = t.rows[r];
+        for (std::size_t i = 0; i < t.columns.size(); ++i) {
+            html += cellOpen[i];
+            CellHtml(html, t.columns[i], i < row.size() ? std::string_view(row[i]) : std::string_view());
+            html += "</td>";
+        }
         html += "</tr>\n";
     }
     html += "</tbody></table></div>\n";
-    if (!t.note.empty()) html += "<p class=\"note\">" + HtmlEscape(t.note) + "</p>\n";
+    if (!t.note.empty()) Add(html, "<p class=\"note\">", Esc{t.note}, "</p>\n");
 }
 
 void LegendHtml(const ExportItem& item, std::string& html) {
     if (item.legend.empty()) return;
     html += "<ul class=\"legend\">";
     for (std::size_t i = 0; i < item.legend.size(); ++i)
-        html += "<li><span class=\"l" + std::to_string(std::min<std::size_t>(i + 1, 3)) + "\"></span>" +
-                HtmlEscape(item.legend[i]) + "</li>";
+        Add(html, "<li><span class=\"l", Int{static_cast<long long>(std::min<std::size_t>(i + 1, 3))}, "\"></span>",
+            Esc{item.legend[i]}, "</li>");
     html += "</ul>\n";
-}
-
-std::string Coord(double v) {
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%.1f", v);
-    return buffer;
 }
 
 const char* const kBandColours[] = {"#d7ecd7", "#d6e2f3", "#f6d6d6"};
@@ -132,63 +198,74 @@ void ChartSvg(const ExportItem& item, std::string& html) {
     const double x0 = c.yDown ? 1 : 0;
     const double y0 = c.yDown ? 1 : 0;
     const double xSpan = std::max(c.xMax - x0, 1.0), ySpan = std::max(c.yMax - y0, 1.0);
-    const auto X = [&](double x) { return left + (x - x0) / xSpan * w; };
-    const auto Y = [&](double y) { return c.yDown ? top + (y - y0) / ySpan * h : top + h - (y - y0) / ySpan * h; };
-    html += "<svg class=\"chart\" viewBox=\"0 0 640 320\" role=\"img\" aria-label=\"" + HtmlEscape(item.title) +
-            "\" xmlns=\"http://www.w3.org/2000/svg\" font-size=\"12\" font-family=\"sans-serif\">\n";
+    const auto X = [&](double x) { return Coord{left + (x - x0) / xSpan * w}; };
+    const auto Y = [&](double y) {
+        return Coord{c.yDown ? top + (y - y0) / ySpan * h : top + h - (y - y0) / ySpan * h};
+    };
+    Add(html, "<svg class=\"chart\" viewBox=\"0 0 640 320\" role=\"img\" aria-label=\"", Esc{item.title},
+        "\" xmlns=\"http://www.w3.org/2000/svg\" font-size=\"12\" font-family=\"sans-serif\">\n");
     for (std::size_t b = 0; b < c.bands.size(); ++b) {
         const double half = h / ySpan / 2;
-        const double yt = Y(c.bands[b].first) - half, yb = Y(c.bands[b].second) + half;
-        html += "<rect x=\"" + Coord(left) + "\" y=\"" + Coord(std::max(top, yt)) + "\" width=\"" + Coord(w) +
-                "\" height=\"" + Coord(std::min(top + h, yb) - std::max(top, yt)) + "\" fill=\"" +
-                kBandColours[std::min(c.bandZones[b], 3) - 1] + "\"/>\n";
+        const double yt = Y(c.bands[b].first).value - half, yb = Y(c.bands[b].second).value + half;
+        Add(html, "<rect x=\"", Coord{left}, "\" y=\"", Coord{std::max(top, yt)}, "\" width=\"", Coord{w},
+            "\" height=\"", Coord{std::min(top + h, yb) - std::max(top, yt)}, "\" fill=\"",
+            kBandColours[std::min(c.bandZones[b], 3) - 1], "\"/>\n");
     }
     // Axes with marks and their figures.
-    html += "<path d=\"M" + Coord(left) + " " + Coord(top) + "V" + Coord(top + h) + "H" + Coord(left + w) +
-            "\" fill=\"none\" stroke=\"#000\" stroke-width=\"1.5\"/>\n";
+    Add(html, "<path d=\"M", Coord{left}, " ", Coord{top}, "V", Coord{top + h}, "H", Coord{left + w},
+        "\" fill=\"none\" stroke=\"#000\" stroke-width=\"1.5\"/>\n");
     for (const double v : ChartTicks(c, false)) {
-        html += "<line x1=\"" + Coord(left - 4) + "\" y1=\"" + Coord(Y(v)) + "\" x2=\"" + Coord(left) + "\" y2=\"" +
-                Coord(Y(v)) + "\" stroke=\"#000\"/><text x=\"" + Coord(left - 7) + "\" y=\"" + Coord(Y(v) + 4) +
-                "\" text-anchor=\"end\">" + Figure(std::to_string(static_cast<long long>(v))) + "</text>\n";
+        const Int figure{static_cast<long long>(v)};
+        Add(html, "<line x1=\"", Coord{left - 4}, "\" y1=\"", Y(v), "\" x2=\"", Coord{left}, "\" y2=\"", Y(v),
+            "\" stroke=\"#000\"/><text x=\"", Coord{left - 7}, "\" y=\"", Coord{Y(v).value + 4},
+            "\" text-anchor=\"end\">");
+        std::string digits;
+        Put(digits, figure);
+        Add(html, Fig{digits}, "</text>\n");
     }
     for (const double v : ChartTicks(c, true)) {
-        html += "<line x1=\"" + Coord(X(v)) + "\" y1=\"" + Coord(top + h) + "\" x2=\"" + Coord(X(v)) + "\" y2=\"" +
-                Coord(top + h + 4) + "\" stroke=\"#000\"/><text x=\"" + Coord(X(v)) + "\" y=\"" +
-                Coord(top + h + 17) + "\" text-anchor=\"middle\">" +
-                std::to_string(static_cast<long long>(v)) + "</text>\n";
+        Add(html, "<line x1=\"", X(v), "\" y1=\"", Coord{top + h}, "\" x2=\"", X(v), "\" y2=\"", Coord{top + h + 4},
+            "\" stroke=\"#000\"/><text x=\"", X(v), "\" y=\"", Coord{top + h + 17}, "\" text-anchor=\"middle\">",
+            Int{static_cast<long long>(v)}, "</text>\n");
     }
-    html += "<text x=\"" + Coord(left + w / 2) + "\" y=\"" + Coord(H - 4) + "\" text-anchor=\"middle\">" +
-            HtmlEscape(c.xTitle) + "</text>\n";
-    html += "<text x=\"14\" y=\"" + Coord(top + h / 2) + "\" text-anchor=\"middle\" transform=\"rotate(-90 14 " +
-            Coord(top + h / 2) + ")\">" + HtmlEscape(c.yTitle) + "</text>\n";
+    Add(html, "<text x=\"", Coord{left + w / 2}, "\" y=\"", Coord{H - 4}, "\" text-anchor=\"middle\">",
+        Esc{c.xTitle}, "</text>\n");
+    Add(html, "<text x=\"14\" y=\"", Coord{top + h / 2}, "\" text-anchor=\"middle\" transform=\"rotate(-90 14 ",
+        Coord{top + h / 2}, ")\">", Esc{c.yTitle}, "</text>\n");
     for (std::size_t s = 0; s < c.series.size(); ++s) {
-        std::string points;
-        if (!c.yDown) points = Coord(X(0)) + "," + Coord(Y(0));
-        for (const auto& [x, y] : c.series[s]) points += (points.empty() ? "" : " ") + Coord(X(x)) + "," + Coord(Y(y));
-        html += std::string("<polyline fill=\"none\" stroke=\"") + kSeriesColours[s % 8] +
-                "\" stroke-width=\"2\" points=\"" + points + "\"><title>" + HtmlEscape(c.seriesNames[s]) +
-                "</title></polyline>\n";
+        Add(html, "<polyline fill=\"none\" stroke=\"", kSeriesColours[s % 8], "\" stroke-width=\"2\" points=\"");
+        bool first = true;
+        if (!c.yDown) {
+            Add(html, X(0), ",", Y(0));
+            first = false;
+        }
+        for (const auto& [x, y] : c.series[s]) {
+            if (!first) html += ' ';
+            Add(html, X(x), ",", Y(y));
+            first = false;
+        }
+        Add(html, "\"><title>", Esc{c.seriesNames[s]}, "</title></polyline>\n");
         if (c.series[s].size() == 1 && c.yDown)  // one day: a dot
-            html += "<circle cx=\"" + Coord(X(c.series[s][0].first)) + "\" cy=\"" + Coord(Y(c.series[s][0].second)) +
-                    "\" r=\"3\" fill=\"" + kSeriesColours[s % 8] + "\"/>\n";
+            Add(html, "<circle cx=\"", X(c.series[s][0].first), "\" cy=\"", Y(c.series[s][0].second),
+                "\" r=\"3\" fill=\"", kSeriesColours[s % 8], "\"/>\n");
     }
     html += "</svg>\n";
     if (c.series.size() > 1) {
         html += "<ul class=\"legend\">";
         for (std::size_t s = 0; s < c.series.size(); ++s)
-            html += std::string("<li><span style=\"background:") + kSeriesColours[s % 8] + "\"></span>" +
-                    HtmlEscape(c.seriesNames[s]) + "</li>";
+            Add(html, "<li><span style=\"background:", kSeriesColours[s % 8], "\"></span>", Esc{c.seriesNames[s]},
+                "</li>");
         html += "</ul>\n";
     }
 }
 
 void ItemHtml(const ExportItem& item, std::string& html) {
-    html += "<section id=\"" + HtmlEscape(item.key) + "\">\n<h2>" + HtmlEscape(item.title) + "</h2>\n";
+    Add(html, "<section id=\"", Esc{item.key}, "\">\n<h2>", Esc{item.title}, "</h2>\n");
     if (!item.figures.empty()) {
         html += "<table class=\"figures\">\n";
         for (const auto& [label, value] : item.figures)
-            html += "<tr><th scope=\"row\">" + HtmlEscape(label) + "</th><td class=\"" +
-                    (ReadsAsNumber(value) ? "num" : "txt") + "\">" + Figure(value) + "</td></tr>\n";
+            Add(html, "<tr><th scope=\"row\">", Esc{label}, "</th><td class=\"", ReadsAsNumber(value) ? "num" : "txt",
+                "\">", Fig{value}, "</td></tr>\n");
         html += "</table>\n";
     }
     if (item.hasChart) {
@@ -203,16 +280,19 @@ void ItemHtml(const ExportItem& item, std::string& html) {
     html += "</section>\n";
 }
 
-std::string PageHead(const LeagueTable& table, const std::string& title) {
+void PageHead(const LeagueTable& table, const std::string& title, std::string& html) {
     const TableHeader& h = table.header;
     const std::string name = h.tableName.empty() ? "Rasenchronist" : h.tableName;
-    return "<!DOCTYPE html>\n<html lang=\"de\">\n<head>\n<meta charset=\"utf-8\">\n"
-           "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
-           "<meta name=\"generator\" content=\"Rasenchronist\">\n<title>" +
-           HtmlEscape(title.empty() ? name : title + " – " + name) + "</title>\n<style>" + kStyle +
-           "</style>\n</head>\n<body>\n<header>\n<h1>" + HtmlEscape(name) +
-           "</h1>\n<p class=\"dates\">Erstelldatum: " + HtmlEscape(h.created) + "<br>\nLetzte Änderung: " +
-           HtmlEscape(h.changed) + "<br>\n" + std::to_string(h.currentDay) + ". Spieltag</p>\n</header>\n";
+    Add(html, "<!DOCTYPE html>\n<html lang=\"de\">\n<head>\n<meta charset=\"utf-8\">\n"
+              "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
+              "<meta name=\"generator\" content=\"Rasenchronist\">\n<title>");
+    if (title.empty())
+        Put(html, Esc{name});
+    else
+        Add(html, Esc{title}, " – ", Esc{name});
+    Add(html, "</title>\n<style>", kStyle, "</style>\n</head>\n<body>\n<header>\n<h1>", Esc{name},
+        "</h1>\n<p class=\"dates\">Erstelldatum: ", Esc{h.created}, "<br>\nLetzte Änderung: ", Esc{h.changed},
+        "<br>\n", Int{h.currentDay}, ". Spieltag</p>\n</header>\n");
 }
 
 constexpr const char* kPageEnd = "</main>\n</body>\n</html>\n";
@@ -222,21 +302,14 @@ constexpr const char* kPageEnd = "</main>\n</body>\n</html>\n";
 std::string HtmlEscape(std::string_view text) {
     std::string out;
     out.reserve(text.size());
-    for (const char c : text) {
-        switch (c) {
-        case '&': out += "&amp;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        case '"': out += "&quot;"; break;
-        case '\'': out += "&#39;"; break;
-        default: out += c; break;
-        }
-    }
+    Put(out, Esc{text});
     return out;
 }
 
 std::string ExportHtml(const LeagueTable& table, const std::vector<ExportItem>& items) {
-    std::string html = PageHead(table, "") + "<main>\n";
+    std::string html;
+    PageHead(table, "", html);
+    html += "<main>\n";
     for (const ExportItem& item : items) ItemHtml(item, html);
     return html + kPageEnd;
 }
@@ -250,7 +323,6 @@ std::vector<std::pair<std::string, std::string>> ExportSite(const LeagueTable& t
             days.push_back(d);
     const auto dayFile = [](int d) { return "spieltag-" + std::to_string(d) + ".html"; };
 
-    std::vector<std::pair<std::string, std::string>> pages;  // file, title
     std::set<std::string> files{"index.html"};
     std::vector<const ExportItem*> viewPages;
     for (const ExportItem& item : items)
@@ -259,35 +331,45 @@ std::vector<std::pair<std::string, std::string>> ExportSite(const LeagueTable& t
 
     std::string nav = "<nav>\n<a href=\"index.html\">Tabelle</a>";
     for (const ExportItem* item : viewPages)
-        nav += "<a href=\"" + HtmlEscape(item->key) + ".html\">" + HtmlEscape(item->title) + "</a>";
+        Add(nav, "<a href=\"", Esc{item->key}, ".html\">", Esc{item->title}, "</a>");
     if (!days.empty()) {
         nav += "<br>Spieltage:";
-        for (int d : days) nav += " <a href=\"" + dayFile(d) + "\">" + std::to_string(d) + ".</a>";
+        for (int d : days) Add(nav, " <a href=\"", dayFile(d), "\">", Int{d}, ".</a>");
     }
     nav += "\n</nav>\n<main>\n";
 
     std::vector<std::pair<std::string, std::string>> site;
-    {
+    std::size_t lastSize = 0;
+    const auto page = [&](std::string file, const std::string& title, const auto& body) {
+        std::string html;
+        // Pages of a kind are alike in size: room for the last one's, not growing step by step.
+        html.reserve(lastSize + lastSize / 8);
+        PageHead(table, title, html);
+        html += nav;
+        body(html);
+        html += kPageEnd;
+        lastSize = html.size();
+        site.emplace_back(std::move(file), std::move(html));
+    };
+    page("index.html", "", [&](std::string& html) {
         std::vector<ExportRequest> index{{"standings", {}}};
         const int latest = days.empty() ? 0 : days.back();
         if (latest) index.push_back({"matchday", {std::to_string(latest)}});
-        std::string html = PageHead(table, "") + nav;
         for (const ExportItem& item : ExportItemsOf(table, index)) ItemHtml(item, html);
-        site.emplace_back("index.html", html + kPageEnd);
+    });
+    // Each day's standings from one replay of the season, not one per page.
+    const std::vector<ExportItem> after = StandingsAfterItems(table, days);
+    for (std::size_t i = 0; i < days.size(); ++i) {
+        const int d = days[i];
+        page(dayFile(d), std::to_string(d) + ". Spieltag", [&](std::string& html) {
+            for (const ExportItem& item :
+                 ExportItemsOf(table, {{"matchday", {std::to_string(d)}}, {"scorers-day", {std::to_string(d)}}}))
+                ItemHtml(item, html);
+            ItemHtml(after[i], html);
+        });
     }
-    for (int d : days) {
-        std::string html = PageHead(table, std::to_string(d) + ". Spieltag") + nav;
-        for (const ExportItem& item :
-             ExportItemsOf(table, {{"matchday", {std::to_string(d)}}, {"scorers-day", {std::to_string(d)}},
-                                   {"standings-after", {std::to_string(d)}}}))
-            ItemHtml(item, html);
-        site.emplace_back(dayFile(d), html + kPageEnd);
-    }
-    for (const ExportItem* item : viewPages) {
-        std::string html = PageHead(table, item->title) + nav;
-        ItemHtml(*item, html);
-        site.emplace_back(item->key + ".html", html + kPageEnd);
-    }
+    for (const ExportItem* item : viewPages)
+        page(item->key + ".html", item->title, [&](std::string& html) { ItemHtml(*item, html); });
     return site;
 }
 

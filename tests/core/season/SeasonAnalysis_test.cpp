@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <numeric>
 #include <random>
 
 #include "core/season/EnterResults.h"
@@ -152,6 +153,15 @@ TEST(StandingsReplayTest, ReplayToLastPlayedDayEqualsTheLiveStandings) {
             const auto places = PlacesByDay(*doc.season, last);
             for (const TeamEntry& t : live) EXPECT_EQ(places.back()[static_cast<std::size_t>(t.id)], t.place);
         }
+        // One replay for every day gives each day what its own replay gives,
+        // trends and the order of equal teams included.
+        const std::vector<TeamList> byDay = StandingsByDay(*doc.season, kMaxDays);
+        ASSERT_EQ(byDay.size(), static_cast<std::size_t>(kMaxDays) + 1);
+        std::vector<int> checked(static_cast<std::size_t>(days) + 2);
+        std::iota(checked.begin(), checked.end(), 0);  // every scheduled day and the one after
+        checked.push_back(kMaxDays);
+        for (int d : checked)
+            EXPECT_EQ(byDay[static_cast<std::size_t>(d)], StandingsAfter(*doc.season, d)) << "day " << d;
     }
 }
 

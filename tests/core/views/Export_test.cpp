@@ -131,6 +131,38 @@ TEST(ExportCsv, DecimalsTakeACommaAndChartsGiveTheirPoints) {
     EXPECT_EQ(goals[90][0], "90");
 }
 
+// The remaining games: one row per team and game with the opponent and where
+// it is played, the team's figures in number columns, names kept text.
+TEST(ExportCsv, RemainingGamesGiveOneRowPerTeamAndOpponent) {
+    const LeagueTable table = Season();
+    const auto rows = ParseCsv(ExportCsv(table, ExportItems(table, "remaining:Team 1:-5")[0]));
+    ASSERT_FALSE(rows.empty());
+    EXPECT_EQ(rows[0], (std::vector<std::string>{"Mannschaft", "Pluspunkte", "Minuspunkte", "Tore", "Gegentore",
+                                                 "Gegner", "Spielort"}));
+    std::map<std::string, std::set<std::pair<std::string, std::string>>> games;  // team: opponent, venue
+    for (std::size_t r = 1; r < rows.size(); ++r) {
+        const auto& row = rows[r];
+        ASSERT_EQ(row.size(), 7u);
+        for (std::size_t c = 1; c <= 4; ++c) EXPECT_TRUE(ReadsAsNumber(row[c])) << row[c];
+        EXPECT_TRUE(row[6] == "Heim" || row[6] == "Auswärts") << row[6];
+        EXPECT_NE(row[5], row[0]);
+        EXPECT_TRUE(games[row[0]].insert({row[5], row[6]}).second) << row[0] << " " << row[5] << " twice";
+    }
+    ASSERT_EQ(games.size(), 2u);
+    // Every other team twice in a season, less the games played.
+    for (const TeamEntry& team : table.teams) {
+        if (team.name != "Team 1" && team.name != "-5") continue;
+        std::set<std::pair<int, int>> played;  // a meeting played twice is gone once
+        for (int d = 1; d <= kMaxDays; ++d)
+            for (const MatchEntry& e : table.day(d))
+                if (e.hasResult() && (e.homeTeam == team.id || e.guestTeam == team.id))
+                    played.insert({e.homeTeam, e.guestTeam});
+        EXPECT_EQ(games[CsvField(team.name, true)].size(), 2 * (table.teams.size() - 1) - played.size())
+            << team.name;
+    }
+    EXPECT_TRUE(games["Team 1"].count({"'-5", "Heim"}) + games["Team 1"].count({"'-5", "Auswärts"}) > 0);
+}
+
 TEST(ExportHtml, ScorersShareRanksAndACutListSaysHowManyMoreShareTheLast) {
     const LeagueTable table = Season();  // six of every 30 players have 4 goals
     const ExportItem item = ExportItems(table, "scorers")[0];
