@@ -40,7 +40,9 @@ struct CallIo {
 
 struct Call {
     std::string name;
-    std::string usage;                   // its lines in the usage text
+    // Its lines in the usage text: the synopsis without the program's name,
+    // lines of it that go on (no indent), then the description (indented).
+    std::string usage;
     std::set<std::string> valueOptions;  // --name VALUE or --name=VALUE
     std::set<std::string> switches;      // --name
     std::size_t minFiles = 0;

@@ -38,7 +38,7 @@ int Import(const Arguments& a, const CallIo& io) {
 
 Call ImportCall() {
     return {"import",
-            "  rasenchronist import JSON_DATEI --out DATEI\n"
+            "import JSON_DATEI --out DATEI\n"
             "      Schreibt aus JSON (wie von show --json) eine Tabellendatei.\n",
             {"--out"},
             {},

@@ -15,8 +15,8 @@ namespace rzk::cli {
 namespace {
 
 constexpr const char* kUsage =
-    "  rasenchronist view-seasons DATEI... all-time [--json] [--same \"Alt=Neu\"]...\n"
-    "                [--points-per-win N] [--out DATEI.csv]\n"
+    "view-seasons DATEI... all-time [--json] [--same \"Alt=Neu\"]...\n"
+    "[--points-per-win N] [--out DATEI.csv]\n"
     "      Gibt die ewige Tabelle über die Tabellendateien aus: Mannschaften nach\n"
     "      Namen zusammengeführt, Punkte mit N Punkten je Sieg (Vorgabe 2).\n"
     "      --same zählt eine umbenannte Mannschaft unter ihrem neuen Namen;\n"

@@ -51,7 +51,11 @@ Outcome FontOp(Document& doc, const nlohmann::json& op, const Date& today) {
     const auto size = op.find("size");
     if (size == op.end()) throw OpUsageError("font: „size“ muss eine ganze Zahl sein.");
     input.size = IntegerText(*size, "font: „size“");
-    input.faces = InstalledFaces();  // listed once per run, not once per operation
+    try {
+        input.faces = InstalledFaces();  // listed once per run, not once per operation
+    } catch (const FaceListError& e) {
+        return Outcome::Refused(kFontCaption, e.what());
+    }
     return ChangeFont(doc, input, today).outcome;
 }
 

@@ -15,6 +15,7 @@
 
 int main(int argc, char** argv) {
     rzk::cli::CallContext calls;
+    calls.program = "rasenchronist";
     calls.pdf = rzk::RenderPdf;
     if (const auto status = rzk::cli::RunCli(argc, argv, calls)) return *status;
 
