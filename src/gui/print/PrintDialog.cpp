@@ -90,8 +90,8 @@ PrintDialog::PrintDialog(Document& doc, Services& services, QWidget* parent)
     layout->addLayout(buttons);
     // Tab follows the row as it is seen: Ok, PDF, Abbruch, Hilfe (once all
     // of them belong to this dialog, or Qt refuses the order).
-    setTabOrder(button(1), pdf);
-    setTabOrder(pdf, button(2));
+    setTabOrder(button(kOkButton), pdf);
+    setTabOrder(pdf, button(kCancelButton));
     standings_->setFocus();
 }
 

@@ -18,8 +18,8 @@ AttendanceChartDialog::AttendanceChartDialog(Document& doc, Services& services, 
         days.emplace_back(18 + k, qs(chart.dayLabels[static_cast<std::size_t>(k)]));
     top->addWidget(MakeChartPanel(this, chart.figure, 98, QStringLiteral("Zuschauer"), days,
                                   QStringLiteral("Spieltag"), 10));
-    top->addLayout(makeButtonRow({1, 998}));
-    button(1)->setFocus();
+    top->addLayout(makeButtonRow({kOkButton, kHelpButton}));
+    button(kOkButton)->setFocus();
 }
 
 }  // namespace rzk

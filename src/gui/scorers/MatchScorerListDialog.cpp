@@ -75,7 +75,7 @@ MatchScorerListDialog::MatchScorerListDialog(Document& doc, Services& services,
     grid->setColumnMinimumWidth(5, 220);
     grid->setColumnMinimumWidth(6, 30);
     top->addLayout(grid);
-    top->addLayout(makeButtonRow({1, 998}));
+    top->addLayout(makeButtonRow({kOkButton, kHelpButton}));
     scroller_->setLabels(numbers);
     scroller_->setScrollable(true);
     showRows(scroller_->firstRow());

@@ -55,7 +55,7 @@ void ScorerRankingDialog::addRows() {
     grid->setColumnMinimumWidth(2, 220);
     grid->setColumnMinimumWidth(3, 220);
     top_->addLayout(grid);
-    top_->addLayout(makeButtonRow({1, 998}));
+    top_->addLayout(makeButtonRow({kOkButton, kHelpButton}));
     scroller_->setLabels(ranks);
 }
 
@@ -87,7 +87,7 @@ SeasonScorerListDialog::SeasonScorerListDialog(Document& doc, Services& services
     if (bar->isEnabled())
         bar->setFocus();
     else
-        button(1)->setFocus();
+        button(kOkButton)->setFocus();
 }
 
 DayScorerListDialog::DayScorerListDialog(Document& doc, Services& services, QWidget* parent)

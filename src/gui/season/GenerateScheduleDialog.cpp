@@ -83,7 +83,7 @@ GenerateScheduleDialog::GenerateScheduleDialog(Document& doc, Services& services
     setTabOrder(down, shuffle_);
     setTabOrder(shuffle_, seed_);
     setTabOrder(seed_, mirror_);
-    setTabOrder(mirror_, button(1));
+    setTabOrder(mirror_, button(kOkButton));
     showOrder();
     list_->setCurrentRow(0);
     list_->setFocus();

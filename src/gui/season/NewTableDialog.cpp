@@ -61,7 +61,7 @@ void NewTableDialog::enterTeams() {
         for (const QString& team : entry.names()) teams_.push_back(ss(team));
     }
     // Team entry runs once per new table, whatever happened in it.
-    button(1)->setFocus();
+    button(kOkButton)->setFocus();
     teamsButton_->setEnabled(false);
 }
 

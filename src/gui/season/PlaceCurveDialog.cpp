@@ -134,7 +134,7 @@ PlaceCurveDialog::PlaceCurveDialog(Document& doc, Services& services, QWidget* p
     setControlId(chart_, kChartId);
     body->addWidget(chart_, 1);
     top->addLayout(body);
-    top->addLayout(makeButtonRow({1, 998}));
+    top->addLayout(makeButtonRow({kOkButton, kHelpButton}));
 
     connect(list_, &QListWidget::itemSelectionChanged, this, [this] {
         std::vector<int> ids;

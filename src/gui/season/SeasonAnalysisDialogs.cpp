@@ -33,7 +33,7 @@ StandingsAfterDayDialog::StandingsAfterDayDialog(Document& doc, Services& servic
     grid_ = MakeStandingsGrid(this, kGridId);
     AskForContentSize(grid_);
     top->addWidget(grid_);
-    top->addLayout(makeButtonRow({1, 998}));
+    top->addLayout(makeButtonRow({kOkButton, kHelpButton}));
 
     int start = -1;
     if (doc_.isOpen()) {
@@ -65,7 +65,7 @@ HomeAwayTableDialog::HomeAwayTableDialog(Document& doc, Services& services, QWid
     top->addWidget(home);
     top->addWidget(Heading(this, QStringLiteral("Aus&wärtstabelle"), away));
     top->addWidget(away);
-    top->addLayout(makeButtonRow({1, 998}));
+    top->addLayout(makeButtonRow({kOkButton, kHelpButton}));
     if (doc.isOpen()) {
         const PointRule rule = doc.season->header.pointRule;
         FillGrid(home, StandingsRows(VenueTable(*doc.season, Venue::Home), rule));
@@ -104,7 +104,7 @@ CrossTableDialog::CrossTableDialog(Document& doc, Services& services, QWidget* p
     top->addWidget(
         Heading(this, QStringLiteral("Heim&mannschaft (Zeile) gegen Gastmannschaft (Spalte):"), grid));
     top->addWidget(grid);
-    top->addLayout(makeButtonRow({1, 998}));
+    top->addLayout(makeButtonRow({kOkButton, kHelpButton}));
     FitToContent(this);
     grid->setFocus();
 }

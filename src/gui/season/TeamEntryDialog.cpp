@@ -57,7 +57,7 @@ TeamEntryDialog::TeamEntryDialog(const QString& tableName, Services& services, Q
     connect(next_, &QPushButton::clicked, this, &TeamEntryDialog::nextPage);
     buttons->insertWidget(1, next_);
     top->addLayout(buttons);
-    ok_ = button(1);
+    ok_ = button(kOkButton);
 
     showPageNumbers();
     next_->setEnabled(false);

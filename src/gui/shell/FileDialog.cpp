@@ -72,7 +72,7 @@ FileDialog::FileDialog(Services& services, const QString& title, FileMode mode, 
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid);
-    layout->addLayout(makeButtonRow({1, 2, 998}));
+    layout->addLayout(makeButtonRow({kOkButton, kCancelButton, kHelpButton}));
 
     connect(name_, &QLineEdit::textEdited, this, &FileDialog::nameEdited);
     connect(files_, &QListWidget::itemSelectionChanged, this, &FileDialog::fileSelectionChanged);

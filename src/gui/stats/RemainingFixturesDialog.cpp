@@ -52,7 +52,7 @@ RemainingFixturesDialog::RemainingFixturesDialog(Document& doc, Services& servic
         connect(teams, &QComboBox::currentIndexChanged, this, [this, list] { teamChosen(list); });
     }
     top->addLayout(halves);
-    top->addLayout(makeButtonRow({1, 998}));
+    top->addLayout(makeButtonRow({kOkButton, kHelpButton}));
     control<QComboBox>(11)->setFocus();
 }
 

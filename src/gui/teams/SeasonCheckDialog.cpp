@@ -31,17 +31,17 @@ SeasonCheckDialog::SeasonCheckDialog(Document& doc, Services& services, Mend men
     top->addWidget(list_, 1);
     top->addWidget(summary_);
 
-    QBoxLayout* buttons = makeButtonRow({1, 998});
+    QBoxLayout* buttons = makeButtonRow({kOkButton, kHelpButton});
     auto* mendButton = new QPushButton(QStringLiteral("&Beheben..."), this);
     setControlId(mendButton, kMendButton);
     buttons->insertWidget(1, mendButton);
     top->addLayout(buttons);
     // Enter on a row mends it; "&Ok" closes by its button or Alt+O.
-    button(1)->setDefault(false);
+    button(kOkButton)->setDefault(false);
     mendButton->setAutoDefault(false);
     mendButton->setDefault(true);
     setTabOrder(list_, mendButton);
-    setTabOrder(mendButton, button(1));
+    setTabOrder(mendButton, button(kOkButton));
     connect(mendButton, &QPushButton::clicked, this, &SeasonCheckDialog::mendChosen);
     connect(list_, &QListWidget::itemDoubleClicked, this, &SeasonCheckDialog::mendChosen);
 

@@ -21,18 +21,18 @@ QBoxLayout* RzkDialog::makeButtonRow(std::initializer_list<int> ids) {
     for (int id : ids) {
         QString text;
         switch (id) {
-        case 1: text = QStringLiteral("&Ok"); break;
-        case 2: text = QStringLiteral("&Abbruch"); break;
-        case 998: text = QStringLiteral("&Hilfe"); break;
+        case kOkButton: text = QStringLiteral("&Ok"); break;
+        case kCancelButton: text = QStringLiteral("&Abbruch"); break;
+        case kHelpButton: text = QStringLiteral("&Hilfe"); break;
         default: continue;
         }
         auto* b = new QPushButton(text, this);
         setControlId(b, id);
         b->setAutoDefault(false);
-        if (id == 1) {
+        if (id == kOkButton) {
             b->setDefault(true);
             connect(b, &QPushButton::clicked, this, [this] { confirm(); });
-        } else if (id == 2) {
+        } else if (id == kCancelButton) {
             connect(b, &QPushButton::clicked, this, &QDialog::reject);
         } else {
             connect(b, &QPushButton::clicked, this, [this] { services_.help.showTopic(helpTopic_); });

@@ -137,7 +137,7 @@ TEST_F(SeasonCommandsTest, ConfirmedResultsReachTheStandingsAndTheMenu) {
                  for (int id : {33, 34}) d.findChild<QLineEdit*>(QStringLiteral("c%1").arg(id))->setText("0");
                  d.findChild<QLineEdit*>(QStringLiteral("c31"))->setText("1");
                  d.findChild<QLineEdit*>(QStringLiteral("c32"))->setText("3");
-                 QTest::mouseClick(d.findChild<QPushButton*>(QStringLiteral("c1")), Qt::LeftButton);
+                 QTest::mouseClick(d.findChild<QPushButton*>(controlName(kOkButton)), Qt::LeftButton);
              });
     const Document& doc = window->document();
     EXPECT_TRUE(env.messages.shown.empty()) << env.messages.lastText();
@@ -155,7 +155,7 @@ TEST_F(SeasonCommandsTest, ConfirmedSpectatorsEnableTheirChart) {
                  auto* day = d.findChild<QComboBox*>(QStringLiteral("c10"));
                  day->setCurrentIndex(day->findText(QStringLiteral("1")));
                  d.findChild<QLineEdit*>(QStringLiteral("c13"))->setText("25000");
-                 QTest::mouseClick(d.findChild<QPushButton*>(QStringLiteral("c1")), Qt::LeftButton);
+                 QTest::mouseClick(d.findChild<QPushButton*>(controlName(kOkButton)), Qt::LeftButton);
              });
     const Document& doc = window->document();
     EXPECT_TRUE(env.messages.shown.empty()) << env.messages.lastText();
