@@ -7,7 +7,7 @@
 namespace rzk {
 
 GoalChartDialog::GoalChartDialog(Document& doc, Services& services, QWidget* parent)
-    : RzkDialog(services, QStringLiteral("Torverteilung über 90 Minuten"), 163, parent) {
+    : RzkDialog(services, QStringLiteral("Torverteilung über 90 Minuten"), cmd::GoalChart, parent) {
     const GoalChart chart = doc.isOpen() ? MakeGoalChart(*doc.season) : GoalChart{};
     auto* top = new QVBoxLayout(this);
     AddChartHeading(this, top, chart.figure);

@@ -14,7 +14,6 @@
 namespace rzk {
 
 namespace {
-constexpr int kHelpTopic = 162;
 constexpr int kTableNameId = 9;
 constexpr int kDayListId = 10;
 constexpr int kFirstRowId = 11;  // goals 11 + 3r, player 12 + 3r, team 13 + 3r
@@ -23,7 +22,7 @@ constexpr int kFirstLabelId = 51;
 
 ScorerRankingDialog::ScorerRankingDialog(Document& doc, Services& services, const QString& caption,
                                          QWidget* parent)
-    : RzkDialog(services, caption, kHelpTopic, parent), doc_(doc) {
+    : RzkDialog(services, caption, cmd::ScorerListsHelp, parent), doc_(doc) {
     top_ = new QVBoxLayout(this);
     QLabel* name = MakeStaticText(this, kTableNameId, Qt::AlignHCenter);
     name->setText(doc_.isOpen() ? qs(doc_.season->header.tableName) : QString());

@@ -26,7 +26,7 @@ constexpr int kMirrorId = 15;
 
 GenerateScheduleDialog::GenerateScheduleDialog(Document& doc, Services& services, QWidget* parent,
                                                unsigned seed)
-    : RzkDialog(services, QStringLiteral("Spielplan erstellen"), 124, parent), doc_(doc) {
+    : RzkDialog(services, QStringLiteral("Spielplan erstellen"), cmd::GenerateSchedule, parent), doc_(doc) {
     if (doc_.isOpen())
         for (const TeamEntry& team : doc_.season->teams) order_.push_back(team.name);
 

@@ -30,7 +30,7 @@ bool isHomeSlot(int id) { return id % 2 == 1; }
 }  // namespace
 
 MatchDayPlanDialog::MatchDayPlanDialog(Document& doc, Services& services, QWidget* parent)
-    : RzkDialog(services, QStringLiteral("Spieltag planen"), 121, parent), doc_(doc) {
+    : RzkDialog(services, QStringLiteral("Spieltag planen"), cmd::PlanDay, parent), doc_(doc) {
     auto* top = new QVBoxLayout(this);
 
     day_ = addComboRow(top, QStringLiteral("Spieltag: "), kDayId);

@@ -24,7 +24,7 @@ constexpr int kMaxRows = kMaxPairings;
 }  // namespace
 
 MatchDayViewDialog::MatchDayViewDialog(Document& doc, Services& services, QWidget* parent)
-    : RzkDialog(services, QStringLiteral("Spieltag anzeigen"), 122, parent), doc_(doc) {
+    : RzkDialog(services, QStringLiteral("Spieltag anzeigen"), cmd::ShowDay, parent), doc_(doc) {
     auto* top = new QVBoxLayout(this);
 
     days_ = addComboRow(top, QStringLiteral("Spieltag: "), kDayListId);

@@ -18,7 +18,7 @@ constexpr int kTeamsId = 8;
 }  // namespace
 
 NewTableDialog::NewTableDialog(Document& doc, Services& services, QWidget* parent)
-    : RzkDialog(services, QStringLiteral("Neue Tabelle erstellen"), 111, parent), doc_(doc) {
+    : RzkDialog(services, QStringLiteral("Neue Tabelle erstellen"), cmd::NewTable, parent), doc_(doc) {
     auto* top = new QVBoxLayout(this);
 
     auto* nameRow = new QHBoxLayout;

@@ -111,7 +111,7 @@ void PlaceChart::paintEvent(QPaintEvent*) {
 }
 
 PlaceCurveDialog::PlaceCurveDialog(Document& doc, Services& services, QWidget* parent)
-    : RzkDialog(services, QStringLiteral("Tabellenverlauf"), 136, parent) {
+    : RzkDialog(services, QStringLiteral("Tabellenverlauf"), cmd::PlaceCurve, parent) {
     static const LeagueTable kNoSeason;
     const LeagueTable& table = doc.isOpen() ? *doc.season : kNoSeason;
     auto* top = new QVBoxLayout(this);

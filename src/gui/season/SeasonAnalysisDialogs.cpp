@@ -27,7 +27,7 @@ QLabel* Heading(QWidget* parent, const QString& text, QWidget* buddy) {
 }  // namespace
 
 StandingsAfterDayDialog::StandingsAfterDayDialog(Document& doc, Services& services, QWidget* parent)
-    : RzkDialog(services, QStringLiteral("Tabelle nach Spieltag"), 133, parent), doc_(doc) {
+    : RzkDialog(services, QStringLiteral("Tabelle nach Spieltag"), cmd::StandingsAfterDay, parent), doc_(doc) {
     auto* top = new QVBoxLayout(this);
     days_ = addComboRow(top, QStringLiteral("&Spieltag: "), kDayListId);
     grid_ = MakeStandingsGrid(this, kGridId);
@@ -57,7 +57,7 @@ void StandingsAfterDayDialog::dayChosen(int index) {
 }
 
 HomeAwayTableDialog::HomeAwayTableDialog(Document& doc, Services& services, QWidget* parent)
-    : RzkDialog(services, QStringLiteral("Heim- und Auswärtstabelle"), 134, parent) {
+    : RzkDialog(services, QStringLiteral("Heim- und Auswärtstabelle"), cmd::HomeAwayTable, parent) {
     auto* top = new QVBoxLayout(this);
     QTableWidget* home = MakeStandingsGrid(this, kGridId);
     QTableWidget* away = MakeStandingsGrid(this, kAwayGridId);
@@ -84,7 +84,7 @@ HomeAwayTableDialog::HomeAwayTableDialog(Document& doc, Services& services, QWid
 }
 
 CrossTableDialog::CrossTableDialog(Document& doc, Services& services, QWidget* parent)
-    : RzkDialog(services, QStringLiteral("Kreuztabelle"), 135, parent) {
+    : RzkDialog(services, QStringLiteral("Kreuztabelle"), cmd::CrossTable, parent) {
     auto* top = new QVBoxLayout(this);
     const CrossTable cross = doc.isOpen() ? MakeCrossTable(*doc.season) : CrossTable{};
     QStringList columns;

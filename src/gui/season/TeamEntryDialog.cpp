@@ -20,7 +20,7 @@ constexpr int kLastPageBase = 31;
 }  // namespace
 
 TeamEntryDialog::TeamEntryDialog(const QString& tableName, Services& services, QWidget* parent)
-    : RzkDialog(services, QStringLiteral("Mannschaften eintragen"), 101, parent) {
+    : RzkDialog(services, QStringLiteral("Mannschaften eintragen"), cmd::TeamEntryHelp, parent) {
     auto* top = new QVBoxLayout(this);
 
     auto* nameRow = new QHBoxLayout;

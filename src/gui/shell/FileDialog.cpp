@@ -34,7 +34,7 @@ QListWidgetItem* directoryItem(const QString& shown, const QString& path) {
 }  // namespace
 
 FileDialog::FileDialog(Services& services, const QString& title, FileMode mode, QWidget* parent)
-    : RzkDialog(services, title, mode == FileMode::Open ? 112 : 113, parent), mode_(mode) {
+    : RzkDialog(services, title, mode == FileMode::Open ? cmd::LoadTable : cmd::SaveTable, parent), mode_(mode) {
     name_ = new QLineEdit(this);
     setControlId(name_, 8);
     name_->setMaxLength(kPathChars);

@@ -70,7 +70,7 @@ QGroupBox* group(QWidget* parent, const char* title, std::initializer_list<Line>
 }  // namespace
 
 GeneralStatisticsDialog::GeneralStatisticsDialog(Document& doc, Services& services, QWidget* parent)
-    : RzkDialog(services, QStringLiteral("Allgemeine Statistik und Informationen zur Liga"), 167, parent) {
+    : RzkDialog(services, QStringLiteral("Allgemeine Statistik und Informationen zur Liga"), cmd::GeneralStats, parent) {
     auto* top = new QVBoxLayout(this);
 
     auto* status = new QGroupBox(QStringLiteral("Tabellenstatus"), this);

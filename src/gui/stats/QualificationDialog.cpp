@@ -36,7 +36,7 @@ QualificationDialog::QualificationDialog(Document& doc, Services& services, QWid
 
 QualificationDialog::QualificationDialog(Document& doc, Services& services, const FontList& fonts,
                                          QWidget* parent)
-    : RzkDialog(services, QStringLiteral("Qualifikationen und Absteiger"), 168, parent),
+    : RzkDialog(services, QStringLiteral("Qualifikationen und Absteiger"), cmd::Qualification, parent),
       // The decorative face, else "Times New Roman" or what stands in for it; never a message.
       font_(fonts.makeFont(QString::fromLatin1(kLeaderFace), kLeaderFontHeight)) {
     auto* top = new QVBoxLayout(this);

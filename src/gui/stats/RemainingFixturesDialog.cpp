@@ -14,7 +14,7 @@
 namespace rzk {
 
 RemainingFixturesDialog::RemainingFixturesDialog(Document& doc, Services& services, QWidget* parent)
-    : RzkDialog(services, QStringLiteral("Restliche Begegnungen zweier Mannschaften"), 166, parent), doc_(doc) {
+    : RzkDialog(services, QStringLiteral("Restliche Begegnungen zweier Mannschaften"), cmd::RemainingFixtures, parent), doc_(doc) {
     auto* top = new QVBoxLayout(this);
     auto* halves = new QHBoxLayout;
     const std::vector<std::string> names =

@@ -18,7 +18,7 @@ constexpr int kMendButton = 12;
 }  // namespace
 
 SeasonCheckDialog::SeasonCheckDialog(Document& doc, Services& services, Mend mend, QWidget* parent)
-    : RzkDialog(services, QStringLiteral("Saison prüfen"), 137, parent), doc_(doc), mend_(std::move(mend)) {
+    : RzkDialog(services, QStringLiteral("Saison prüfen"), cmd::SeasonCheck, parent), doc_(doc), mend_(std::move(mend)) {
     auto* top = new QVBoxLayout(this);
     auto* caption = new QLabel(QStringLiteral("&Unstimmigkeiten:"), this);
     list_ = new QListWidget(this);

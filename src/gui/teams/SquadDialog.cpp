@@ -25,7 +25,7 @@ int RowBase(int k) { return 8 + 3 * k; }  // display row k = 1..10
 }  // namespace
 
 SquadDialog::SquadDialog(Document& doc, Services& services, QWidget* parent)
-    : RzkDialog(services, QStringLiteral("Mannschaftskader eingeben"), 143, parent), doc_(doc) {
+    : RzkDialog(services, QStringLiteral("Mannschaftskader eingeben"), cmd::Squad, parent), doc_(doc) {
     auto* top = new QVBoxLayout(this);
     teams_ = addComboRow(top, QStringLiteral("Mannschaft"), kTeamListId);
     teams_->setMinimumContentsLength(kNameChars / 2);
