@@ -305,6 +305,8 @@ bool GetPlayer(const std::uint8_t* r, PlayerEntry& p, int squad) {
 
 // ---- saving ----
 
+constexpr const char* kNoDirectoryText = "Das Verzeichnis existiert nicht.";
+
 std::string Reason(int err) {
     switch (err) {
         case ENOSPC:
@@ -312,9 +314,9 @@ std::string Reason(int err) {
         case EACCES:
         case EPERM: return " Keine Berechtigung.";
         case ENOENT:
-        case ENOTDIR: return " Das Verzeichnis existiert nicht.";
+        case ENOTDIR: return std::string(" ") + kNoDirectoryText;
         case EROFS: return " Der Datenträger ist schreibgeschützt.";
-        case EISDIR: return " Unter diesem Namen gibt es ein Verzeichnis.";
+        case EISDIR: return std::string(" ") + kIsDirectoryText;
         case EFBIG: return " Die Datei wird zu groß.";
         default: return "";
     }
@@ -351,8 +353,8 @@ std::optional<std::filesystem::path> SaveTarget(const std::filesystem::path& pat
     struct stat st {};
     if (!name.empty() && name.back() == '/') {
         refusal = ::stat(name.c_str(), &st) == 0 && S_ISDIR(st.st_mode)
-                      ? "Unter diesem Namen gibt es ein Verzeichnis."
-                      : "Das Verzeichnis existiert nicht.";
+                      ? kIsDirectoryText
+                      : kNoDirectoryText;
         return std::nullopt;
     }
     std::filesystem::path target = path;
@@ -370,7 +372,7 @@ std::optional<std::filesystem::path> SaveTarget(const std::filesystem::path& pat
         }
     }
     if (S_ISDIR(st.st_mode)) {
-        refusal = "Unter diesem Namen gibt es ein Verzeichnis.";
+        refusal = kIsDirectoryText;
         return std::nullopt;
     }
     if (!S_ISREG(st.st_mode)) {

@@ -25,6 +25,9 @@ inline constexpr std::size_t kPlayerSize = 44;
 inline constexpr const char* kDamagedFileText =
     "Die angewählte Datei ist beschädigt oder besitzt kein korrektes Format";
 
+// Why a name cannot be read or written: it names a directory.
+inline constexpr const char* kIsDirectoryText = "Unter diesem Namen gibt es ein Verzeichnis.";
+
 // Whole file in memory. Decoding refuses a wrong tag, a cut-off record and
 // counts or ids beyond the limits; nullopt means "damaged".
 std::vector<std::uint8_t> EncodeTable(const LeagueTable& table);

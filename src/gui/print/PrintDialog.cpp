@@ -11,6 +11,7 @@
 #include <algorithm>
 
 #include "core/data/TableFile.h"
+#include "core/data/Texts.h"
 #include "core/season/MatchDayView.h"
 #include "gui/widgets/QtText.h"
 
@@ -175,7 +176,7 @@ void PrintDialog::savePdf() {
     std::string reason;
     if (!SaveFileAtomically(*path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
                             &reason)) {
-        showNotice(Notice{"Fehler", "Die PDF-Datei kann nicht gespeichert werden. " + reason, Icon::Stop});
+        showNotice(Notice{kErrorCaption, "Die PDF-Datei kann nicht gespeichert werden. " + reason, Icon::Stop});
         return;
     }
     accept();

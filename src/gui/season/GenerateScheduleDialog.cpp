@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <algorithm>
 
+#include "core/data/Texts.h"
 #include "core/season/GenerateSchedule.h"
 #include "core/season/ManipulateTable.h"
 #include "core/season/NumberText.h"
@@ -119,7 +120,7 @@ void GenerateScheduleDialog::confirm() {
     if (shuffle_->isChecked()) {
         const auto seed = ReadUnsigned(ss(seed_->text()));
         if (!seed) {
-            showNotice(Notice{"Hinweis", kCheckSeedText, Icon::Exclamation});
+            showNotice(Notice{kHintCaption, kCheckSeedText, Icon::Exclamation});
             seed_->setFocus();
             return;
         }

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "core/data/Texts.h"
 #include "core/season/NewTable.h"
 #include "gui/season/TeamEntryDialog.h"
 #include "gui/widgets/NameValidator.h"
@@ -51,7 +52,7 @@ NewTableDialog::NewTableDialog(Document& doc, Services& services, QWidget* paren
 
 void NewTableDialog::enterTeams() {
     if (name_->text().isEmpty()) {
-        showNotice({"Hinweis", kNoTableNameText, Icon::Exclamation});
+        showNotice({kHintCaption, kNoTableNameText, Icon::Exclamation});
         return;
     }
     TeamEntryDialog entry(name_->text(), services_, this);
@@ -67,11 +68,11 @@ void NewTableDialog::enterTeams() {
 
 void NewTableDialog::confirm() {
     if (name_->text().isEmpty()) {
-        showNotice({"Fehler", kNoTableNameText, Icon::Exclamation});
+        showNotice({kErrorCaption, kNoTableNameText, Icon::Exclamation});
         return;
     }
     if (!teamEntryRun_) {
-        showNotice({"Hinweis",
+        showNotice({kHintCaption,
                     "Sie werden nicht viel mit dem Spielrunde-Manager anfangen können, wenn Sie "
                     "keine Mannschaften eintragen!",
                     Icon::Exclamation});

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "core/data/Texts.h"
 #include "gui/widgets/NameValidator.h"
 
 namespace rzk {
@@ -109,7 +110,7 @@ void TeamEntryDialog::fieldLeft(int index) {
     }
     checkDone_ = true;
     if (!duplicate) return;
-    const Notice question{"Hinweis",
+    const Notice question{kHintCaption,
                           "Dieses Team ist in der Tabelle schon vorhanden! Warnung ausschalten?",
                           Icon::Exclamation};
     if (askYesNo(question, /*defaultNo=*/true)) warningsOff_ = true;

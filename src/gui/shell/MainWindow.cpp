@@ -11,6 +11,7 @@
 #include <QStackedWidget>
 #include <QUndoStack>
 
+#include "core/data/Texts.h"
 #include "gui/print/PrintDialog.h"
 #include "core/season/NewSeason.h"
 #include "gui/season/NewSeasonDialog.h"
@@ -203,7 +204,7 @@ void MainWindow::fillRecentMenu() {
 
 void MainWindow::openRecent(const QString& path) {
     if (!QFileInfo::exists(path)) {
-        services_.messages.inform(this, Notice{"Hinweis", kFileGoneText + ss(path), Icon::Exclamation});
+        services_.messages.inform(this, Notice{kHintCaption, kFileGoneText + ss(path), Icon::Exclamation});
         recent_.remove(path);
         fillRecentMenu();
         return;

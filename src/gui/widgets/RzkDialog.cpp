@@ -5,6 +5,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "core/data/Texts.h"
+
 namespace rzk {
 
 RzkDialog::RzkDialog(Services& services, const QString& caption, int helpTopic, QWidget* parent)
@@ -62,7 +64,7 @@ void RzkDialog::showNotes(const Outcome& outcome) {
     if (outcome.notes.empty()) return;
     std::string text;
     for (const std::string& note : outcome.notes) text += (text.empty() ? "" : "\n") + note;
-    showNotice(Notice{"Hinweis", text, Icon::Information});
+    showNotice(Notice{kHintCaption, text, Icon::Information});
 }
 
 bool RzkDialog::askYesNo(const Notice& notice, bool defaultNo) {

@@ -1,6 +1,7 @@
 // Line-up and substitutes: the keyboard path, numbers taken from the squad
 // only for slots never stored, the checks, and "Auswechselspieler..." storing
 // the line-up as a confirmed change before the substitutes open.
+#include "core/data/Texts.h"
 #include "gui/teams/LineUpDialog.h"
 
 #include <gtest/gtest.h>
@@ -245,7 +246,7 @@ TEST(SubstitutesDialog, ChecksInOrderThenWrites) {
     s.control<QLineEdit>(22)->setText("4");
     ok->click();
     EXPECT_EQ(s.focusWidget(), s.control<QLineEdit>(22));
-    EXPECT_EQ(f.env.messages.texts(), (std::vector<std::string>{kCheckEntriesHint, kCheckEntriesHint,
+    EXPECT_EQ(f.env.messages.texts(), (std::vector<std::string>{kCheckEntriesText, kCheckEntriesText,
                                                                 kSubstituteInLineUpText, kShirtOfLineUpText}));
     EXPECT_EQ(f.pairing(0).homeSide.bench[0], 0);
     EXPECT_FALSE(f.doc.modified);

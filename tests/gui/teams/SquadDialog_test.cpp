@@ -1,5 +1,6 @@
 // Squad entry: the keyboard path, rows kept while scrolled out of view, the
 // shirt check, and each team's own squad when two share a name.
+#include "core/data/Texts.h"
 #include "gui/teams/SquadDialog.h"
 
 #include <gtest/gtest.h>
