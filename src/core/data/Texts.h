@@ -7,6 +7,10 @@
 
 namespace rzk {
 
+// The program's name and version as the window, the start page and the About
+// box show it (the table file's tag is the file format's, kept apart).
+inline constexpr const char* kProgramTitle = "Rasenchronist 1.0";
+
 // Captions of the messages.
 inline constexpr const char* kErrorCaption = "Fehler";
 inline constexpr const char* kHintCaption = "Hinweis";

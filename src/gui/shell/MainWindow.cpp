@@ -75,7 +75,7 @@ MainWindow::MainWindow(Services& services, QWidget* parent)
     : QMainWindow(parent), services_(services), files_(doc_, services_, this), history_(doc_),
       dialogs_(DialogCommands()) {
     setObjectName(QStringLiteral("Rasenchronist"));
-    setWindowTitle(QStringLiteral("Rasenchronist 1.0"));
+    setWindowTitle(QString::fromUtf8(kProgramTitle));
     setWindowIcon(AppIcon());
     central_ = new QStackedWidget(this);
     start_ = new StartPanel(central_);
