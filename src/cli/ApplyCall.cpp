@@ -30,7 +30,7 @@ int Apply(const Arguments& a, const CallIo& io) {
     const std::string* opsPath = a.value("--ops");
     const std::string* outPath = a.value("--out");
     if (!opsPath) return UsageError(io, "Es fehlt --ops OPS_JSON.");
-    if (!outPath) return UsageError(io, "Es fehlt --out DATEI.");
+    if (!outPath) return UsageError(io, kMissingOutFileText);
 
     Date today = Today();
     if (const std::string* given = a.value("--today")) {

@@ -69,6 +69,10 @@ inline constexpr const char* kUsageStatus =
     "Rückgabewerte: 0 Erfolg, 1 Datei nicht lesbar oder ungültig, 2 falscher Aufruf,\n"
     "3 Operation abgelehnt, 4 Prüfung fand Unstimmigkeiten. --help zeigt bei jedem Aufruf diese Hilfe.\n";
 
+// Usage errors of more than one call.
+inline constexpr const char* kMissingFileText = "Es fehlt die Datei.";
+inline constexpr const char* kMissingOutFileText = "Es fehlt --out DATEI.";
+
 std::string Quoted(const std::string& text);
 
 // Prints the problem and the call's usage; returns the usage status.

@@ -85,7 +85,7 @@ std::string Parse(const std::vector<std::string>& args, const Call& call, Argume
             return "Unbekannte Option " + Quoted(a) + " für " + call.name + ".";
         }
     }
-    if (parsed.files.size() < call.minFiles) return "Es fehlt die Datei.";
+    if (parsed.files.size() < call.minFiles) return kMissingFileText;
     if (parsed.files.size() > call.maxFiles)
         return "Zu viele Dateien angegeben: " + Quoted(parsed.files[call.maxFiles]) + ".";
     return {};

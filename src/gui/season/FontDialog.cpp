@@ -53,7 +53,7 @@ FontDialog::FontDialog(Document& doc, Services& services, QWidget* parent)
     : FontDialog(doc, services, FontList(), parent) {}
 
 FontDialog::FontDialog(Document& doc, Services& services, FontList fonts, QWidget* parent)
-    : RzkDialog(services, QStringLiteral("Schriftart ändern"), 132, parent),
+    : RzkDialog(services, QStringLiteral("Schriftart ändern"), cmd::Font, parent),
       doc_(doc),
       fonts_(std::move(fonts)) {
     const TableHeader header = doc_.isOpen() ? doc_.season->header : TableHeader{};

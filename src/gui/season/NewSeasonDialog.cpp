@@ -19,7 +19,7 @@ constexpr int kJoiningId = 11;
 }  // namespace
 
 NewSeasonDialog::NewSeasonDialog(Document& doc, Services& services, QWidget* parent)
-    : RzkDialog(services, QStringLiteral("Neue Saison"), kNewSeasonHelpTopic, parent), doc_(doc) {
+    : RzkDialog(services, QStringLiteral("Neue Saison"), cmd::NewSeason, parent), doc_(doc) {
     auto* top = new QVBoxLayout(this);
     const LeagueTable* old = doc_.isOpen() ? &*doc_.season : nullptr;
 

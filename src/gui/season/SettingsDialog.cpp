@@ -58,7 +58,7 @@ void ColourSample::paintEvent(QPaintEvent*) {
 }
 
 SettingsDialog::SettingsDialog(Document& doc, Services& services, QWidget* parent)
-    : RzkDialog(services, QStringLiteral("Vorgaben"), 116, parent), doc_(doc) {
+    : RzkDialog(services, QStringLiteral("Vorgaben"), cmd::Settings, parent), doc_(doc) {
     const TableHeader header = doc_.isOpen() ? doc_.season->header : TableHeader{};
     const int teams = doc_.isOpen() ? static_cast<int>(doc_.season->teams.size()) : 0;
     auto* top = new QVBoxLayout(this);

@@ -10,6 +10,7 @@
 #include <QListWidget>
 #include <QVBoxLayout>
 
+#include "core/data/Texts.h"
 #include "gui/widgets/QtText.h"
 
 namespace rzk {
@@ -34,7 +35,7 @@ QListWidgetItem* directoryItem(const QString& shown, const QString& path) {
 }  // namespace
 
 FileDialog::FileDialog(Services& services, const QString& title, FileMode mode, QWidget* parent)
-    : RzkDialog(services, title, mode == FileMode::Open ? 112 : 113, parent), mode_(mode) {
+    : RzkDialog(services, title, mode == FileMode::Open ? cmd::LoadTable : cmd::SaveTable, parent), mode_(mode) {
     name_ = new QLineEdit(this);
     setControlId(name_, 8);
     name_->setMaxLength(kPathChars);
@@ -72,7 +73,7 @@ FileDialog::FileDialog(Services& services, const QString& title, FileMode mode, 
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid);
-    layout->addLayout(makeButtonRow({1, 2, 998}));
+    layout->addLayout(makeButtonRow({kOkButton, kCancelButton, kHelpButton}));
 
     connect(name_, &QLineEdit::textEdited, this, &FileDialog::nameEdited);
     connect(files_, &QListWidget::itemSelectionChanged, this, &FileDialog::fileSelectionChanged);
@@ -119,7 +120,7 @@ bool FileDialog::enterDirectory(const QString& path) {
     else if (!info.isReadable() || !info.isExecutable() || !QDir::setCurrent(path))
         problem = QStringLiteral("In das Verzeichnis „%1“ kann nicht gewechselt werden.");
     if (!problem.isEmpty()) {
-        showNotice({"Fehler", ss(problem.arg(QDir::toNativeSeparators(path))), Icon::Exclamation});
+        showNotice({kErrorCaption, ss(problem.arg(QDir::toNativeSeparators(path))), Icon::Exclamation});
         return false;
     }
     fillLists();
@@ -209,12 +210,12 @@ void FileDialog::confirm() {
 
     if (mode_ == FileMode::Open) {
         if (!info.exists()) {
-            showNotice({"Fehler", "Eine Datei mit diesem Namen gibt es nicht in dem angegebenen Pfad!",
+            showNotice({kErrorCaption, "Eine Datei mit diesem Namen gibt es nicht in dem angegebenen Pfad!",
                         Icon::Exclamation});
             return;
         }
     } else if (info.exists()) {
-        if (!askYesNo({"Hinweis", "Eine Datei mit diesem Namen existiert bereits. Überschreiben?",
+        if (!askYesNo({kHintCaption, "Eine Datei mit diesem Namen existiert bereits. Überschreiben?",
                        Icon::Question}))
             return;
     }

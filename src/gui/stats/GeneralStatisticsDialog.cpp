@@ -70,7 +70,7 @@ QGroupBox* group(QWidget* parent, const char* title, std::initializer_list<Line>
 }  // namespace
 
 GeneralStatisticsDialog::GeneralStatisticsDialog(Document& doc, Services& services, QWidget* parent)
-    : RzkDialog(services, QStringLiteral("Allgemeine Statistik und Informationen zur Liga"), 167, parent) {
+    : RzkDialog(services, QStringLiteral("Allgemeine Statistik und Informationen zur Liga"), cmd::GeneralStats, parent) {
     auto* top = new QVBoxLayout(this);
 
     auto* status = new QGroupBox(QStringLiteral("Tabellenstatus"), this);
@@ -108,7 +108,7 @@ GeneralStatisticsDialog::GeneralStatisticsDialog(Document& doc, Services& servic
     columns->addLayout(left);
     columns->addLayout(right);
     top->addLayout(columns);
-    top->addLayout(makeButtonRow({1, 998}));
+    top->addLayout(makeButtonRow({kOkButton, kHelpButton}));
 
     if (doc.isOpen()) {
         const GeneralStatisticsShown shown = ShowGeneralStatistics(*doc.season);
@@ -118,7 +118,7 @@ GeneralStatisticsDialog::GeneralStatisticsDialog(Document& doc, Services& servic
         control<QRadioButton>(33)->setChecked(shown.daysOutstanding);
         control<QRadioButton>(34)->setChecked(shown.seasonFinished);
     }
-    button(1)->setFocus();
+    button(kOkButton)->setFocus();
 }
 
 }  // namespace rzk

@@ -14,7 +14,7 @@
 namespace rzk {
 
 RemainingFixturesDialog::RemainingFixturesDialog(Document& doc, Services& services, QWidget* parent)
-    : RzkDialog(services, QStringLiteral("Restliche Begegnungen zweier Mannschaften"), 166, parent), doc_(doc) {
+    : RzkDialog(services, QStringLiteral("Restliche Begegnungen zweier Mannschaften"), cmd::RemainingFixtures, parent), doc_(doc) {
     auto* top = new QVBoxLayout(this);
     auto* halves = new QHBoxLayout;
     const std::vector<std::string> names =
@@ -52,7 +52,7 @@ RemainingFixturesDialog::RemainingFixturesDialog(Document& doc, Services& servic
         connect(teams, &QComboBox::currentIndexChanged, this, [this, list] { teamChosen(list); });
     }
     top->addLayout(halves);
-    top->addLayout(makeButtonRow({1, 998}));
+    top->addLayout(makeButtonRow({kOkButton, kHelpButton}));
     control<QComboBox>(11)->setFocus();
 }
 

@@ -33,7 +33,7 @@ QLabel* makeText(QWidget* parent, int id, const QString& text, Qt::Alignment ali
 }  // namespace
 
 CautionsDialog::CautionsDialog(Document& doc, Services& services, const PairingRef& pairing, QWidget* parent)
-    : RzkDialog(services, QStringLiteral("Verwarnungen eingeben"), 151, parent), doc_(doc), pairing_(pairing) {
+    : RzkDialog(services, QStringLiteral("Verwarnungen eingeben"), cmd::Cautions, parent), doc_(doc), pairing_(pairing) {
     QString home, guest;
     CautionsShown homeShown, guestShown;
     if (doc_.isOpen()) {

@@ -37,7 +37,7 @@ QLabel* makeText(QWidget* parent, int id, const QString& text) {
 
 SubstitutionsDialog::SubstitutionsDialog(Document& doc, Services& services, const PairingRef& pairing,
                                          QWidget* parent)
-    : RzkDialog(services, QStringLiteral("Auswechslungen eingeben"), 142, parent),
+    : RzkDialog(services, QStringLiteral("Auswechslungen eingeben"), cmd::Substitution, parent),
       doc_(doc),
       pairing_(pairing) {
     QString home, guest;

@@ -17,6 +17,9 @@ namespace rzk {
 
 inline QString controlName(int id) { return QStringLiteral("c%1").arg(id); }
 
+// The control numbers of the standard buttons.
+inline constexpr int kOkButton = 1, kCancelButton = 2, kHelpButton = 998;
+
 class RzkDialog : public QDialog {
     Q_OBJECT
 public:
@@ -29,9 +32,9 @@ public:
     static void setControlId(QWidget* widget, int id);
 
 protected:
-    // Buttons 1 "&Ok" (default), 2 "&Abbruch", 998 "&Hilfe", as listed, in a row.
-    // Button 1 calls confirm(); button 2 rejects; 998 opens the help topic.
-    QBoxLayout* makeButtonRow(std::initializer_list<int> ids = {1, 2, 998});
+    // Buttons "&Ok" (default), "&Abbruch", "&Hilfe", as listed, in a row.
+    // Ok calls confirm(); Abbruch rejects; Hilfe opens the help topic.
+    QBoxLayout* makeButtonRow(std::initializer_list<int> ids = {kOkButton, kCancelButton, kHelpButton});
     QPushButton* button(int id) const { return control<QPushButton>(id); }
     // A labelled drop-down list with control number `id` in a row of its own.
     QComboBox* addComboRow(QBoxLayout* into, const QString& label, int id);
