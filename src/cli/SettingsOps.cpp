@@ -9,6 +9,7 @@
 #include "cli/FontFaces.h"
 #include "cli/OpJson.h"
 #include "cli/Ops.h"
+#include "core/data/Texts.h"
 #include "core/season/FontChoice.h"
 #include "core/season/Settings.h"
 
@@ -54,7 +55,7 @@ Outcome FontOp(Document& doc, const nlohmann::json& op, const Date& today) {
     try {
         input.faces = InstalledFaces();  // listed once per run, not once per operation
     } catch (const FaceListError& e) {
-        return Outcome::Refused(kFontCaption, e.what());
+        return Outcome::Refused(kErrorCaption, e.what());
     }
     return ChangeFont(doc, input, today).outcome;
 }
