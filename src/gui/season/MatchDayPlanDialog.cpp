@@ -26,7 +26,7 @@ constexpr int kFirstLabelId = 51;
 constexpr int kTypedChars = 2;
 const char* const kTeamProperty = "team";
 
-bool isHomeSlot(int id) { return id % 2 == 1; }
+bool IsHomeSlot(int id) { return id % 2 == 1; }
 }  // namespace
 
 MatchDayPlanDialog::MatchDayPlanDialog(Document& doc, Services& services, QWidget* parent)
@@ -152,8 +152,8 @@ void MatchDayPlanDialog::placeTeam(QListWidgetItem* item) {
     if (id == 0) return;
 
     const QString team = item->text();
-    const QString home = isHomeSlot(id) ? team : slotTeam(id - 1);
-    const QString guest = isHomeSlot(id) ? slotTeam(id + 1) : team;
+    const QString home = IsHomeSlot(id) ? team : slotTeam(id - 1);
+    const QString guest = IsHomeSlot(id) ? slotTeam(id + 1) : team;
     if (const Outcome check = checkPlacement(home, guest); !check.ok()) {
         showNotice(*check.refusal);  // the team stays in the list and can be chosen again
         return;

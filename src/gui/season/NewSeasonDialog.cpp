@@ -26,7 +26,7 @@ NewSeasonDialog::NewSeasonDialog(Document& doc, Services& services, QWidget* par
     auto* nameLabel = new QLabel(QStringLiteral("&Tabellenname:"), this);
     name_ = new QLineEdit(this);
     setControlId(name_, kNameId);
-    applyNameRules(name_);
+    ApplyNameRules(name_);
     name_->setMinimumWidth(name_->fontMetrics().averageCharWidth() * 32);
     if (old) name_->setText(qs(NextSeasonName(old->header.tableName)));
     nameLabel->setBuddy(name_);

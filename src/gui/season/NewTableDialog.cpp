@@ -26,7 +26,7 @@ NewTableDialog::NewTableDialog(Document& doc, Services& services, QWidget* paren
     auto* label = new QLabel(QStringLiteral("&Tabellenname:"), this);
     name_ = new QLineEdit(this);
     setControlId(name_, kNameId);
-    applyNameRules(name_);
+    ApplyNameRules(name_);
     name_->setMinimumWidth(name_->fontMetrics().averageCharWidth() * 32);
     label->setBuddy(name_);
     nameRow->addWidget(label);

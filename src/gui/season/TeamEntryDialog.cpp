@@ -39,7 +39,7 @@ TeamEntryDialog::TeamEntryDialog(const QString& tableName, Services& services, Q
         setControlId(label, kFirstLabelId + k);
         auto* edit = new QLineEdit(this);
         setControlId(edit, kFirstEditId + k);
-        applyNameRules(edit);
+        ApplyNameRules(edit);
         label->setBuddy(edit);
         edit->installEventFilter(this);
         connect(edit, &QLineEdit::textChanged, this, &TeamEntryDialog::fieldChanged);

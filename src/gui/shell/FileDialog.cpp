@@ -20,13 +20,13 @@ namespace {
 constexpr int kPathChars = 4096;  // what a POSIX path may hold
 
 // The typed name as a full path against the current directory; "~" is the home directory.
-QString expand(QString text) {
+QString ExpandHome(QString text) {
     if (text == QLatin1String("~") || text.startsWith(QLatin1String("~/")))
         text = QDir::homePath() + text.mid(1);
     return QDir::cleanPath(QDir::current().absoluteFilePath(text));
 }
 
-QListWidgetItem* directoryItem(const QString& shown, const QString& path) {
+QListWidgetItem* DirectoryItem(const QString& shown, const QString& path) {
     auto* item = new QListWidgetItem(shown);
     item->setData(Qt::UserRole, path);
     return item;
@@ -98,12 +98,12 @@ void FileDialog::fillLists() {
     selectingFile_ = false;
 
     dirs_->clear();
-    if (!dir.isRoot()) dirs_->addItem(directoryItem(QStringLiteral("[..]"), dir.absoluteFilePath(QStringLiteral(".."))));
+    if (!dir.isRoot()) dirs_->addItem(DirectoryItem(QStringLiteral("[..]"), dir.absoluteFilePath(QStringLiteral(".."))));
     for (const QString& sub : dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, order))
-        dirs_->addItem(directoryItem(QLatin1Char('[') + sub + QLatin1Char(']'), dir.absoluteFilePath(sub)));
+        dirs_->addItem(DirectoryItem(QLatin1Char('[') + sub + QLatin1Char(']'), dir.absoluteFilePath(sub)));
     // In place of drives: the root of the file system and the home directory.
-    dirs_->addItem(directoryItem(rootEntry(), QDir::rootPath()));
-    dirs_->addItem(directoryItem(homeEntry(), QDir::homePath()));
+    dirs_->addItem(DirectoryItem(rootEntry(), QDir::rootPath()));
+    dirs_->addItem(DirectoryItem(homeEntry(), QDir::homePath()));
 }
 
 void FileDialog::showDirectory() {
@@ -194,9 +194,9 @@ void FileDialog::confirm() {
     QString text = name_->text();
     if (text.isEmpty()) return;
     if (!suffix_.isEmpty() && mode_ == FileMode::Save && !text.endsWith(QLatin1Char('/')) &&
-        !QFileInfo(text).fileName().contains(QLatin1Char('.')) && !QFileInfo(expand(text)).isDir())
+        !QFileInfo(text).fileName().contains(QLatin1Char('.')) && !QFileInfo(ExpandHome(text)).isDir())
         text += suffix_;
-    const QString path = expand(text);
+    const QString path = ExpandHome(text);
     const QFileInfo info(path);
 
     // A directory (or anything ending in "/", such as "../") is entered.

@@ -41,7 +41,7 @@ QualificationDialog::QualificationDialog(Document& doc, Services& services, cons
       font_(fonts.makeFont(QString::fromLatin1(kLeaderFace), kLeaderFontHeight)) {
     auto* top = new QVBoxLayout(this);
 
-    QLabel* title = makeFigure(this, 20, false);
+    QLabel* title = MakeFigure(this, 20, false);
     title->setAlignment(Qt::AlignCenter);
     top->addWidget(title);
     auto* leader = new LeaderButton(font_, this);
@@ -54,15 +54,15 @@ QualificationDialog::QualificationDialog(Document& doc, Services& services, cons
         auto* box = new QGroupBox(this);
         auto* rows = new QVBoxLayout(box);
         for (int id = heading; id <= heading + 6; ++id) {
-            QLabel* row = makeFigure(box, id, false);
+            QLabel* row = MakeFigure(box, id, false);
             row->setAlignment(Qt::AlignCenter);
             rows->addWidget(row);
         }
         groups->addWidget(box);
     }
     top->addLayout(groups);
-    top->addWidget(makeIndicator(this, 24, QStringLiteral("Es stehen noch Spieltage in der Saison aus")));
-    top->addWidget(makeIndicator(this, 25, QStringLiteral("Saison abgeschlossen")));
+    top->addWidget(MakeIndicator(this, 24, QStringLiteral("Es stehen noch Spieltage in der Saison aus")));
+    top->addWidget(MakeIndicator(this, 25, QStringLiteral("Saison abgeschlossen")));
     top->addLayout(makeButtonRow({kOkButton, kHelpButton}));
 
     if (doc.isOpen()) {

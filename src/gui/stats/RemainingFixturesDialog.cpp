@@ -35,11 +35,11 @@ RemainingFixturesDialog::RemainingFixturesDialog(Document& doc, Services& servic
         grid->addWidget(new QLabel(QStringLiteral("Punkte"), box), 1, 0);
         grid->addWidget(new QLabel(QStringLiteral("Tore"), box), 2, 0);
         for (int line = 0; line < 2; ++line) {
-            QLabel* plus = makeFigure(box, list + 1 + 2 * line, false);
+            QLabel* plus = MakeFigure(box, list + 1 + 2 * line, false);
             plus->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
             grid->addWidget(plus, 1 + line, 1);
             grid->addWidget(new QLabel(QStringLiteral(":"), box), 1 + line, 2);
-            grid->addWidget(makeFigure(box, list + 2 + 2 * line, false), 1 + line, 3);
+            grid->addWidget(MakeFigure(box, list + 2 + 2 * line, false), 1 + line, 3);
         }
         auto* gamesCaption = new QLabel(QStringLiteral("Gegner"), box);
         auto* games = new QListWidget(box);

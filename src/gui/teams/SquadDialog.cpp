@@ -47,7 +47,7 @@ SquadDialog::SquadDialog(Document& doc, Services& services, QWidget* parent)
         setControlId(row.name, RowBase(k));
         setControlId(row.position, RowBase(k) + 1);
         setControlId(row.shirt, RowBase(k) + 2);
-        applyNameRules(row.name, kNameChars);
+        ApplyNameRules(row.name, kNameChars);
         row.position->addItems(positions);
         row.position->setCurrentIndex(-1);
         row.shirt->setMaxLength(kShirtChars);

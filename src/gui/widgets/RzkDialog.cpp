@@ -15,7 +15,7 @@ RzkDialog::RzkDialog(Services& services, const QString& caption, int helpTopic, 
     setModal(true);
 }
 
-void RzkDialog::setControlId(QWidget* widget, int id) { widget->setObjectName(controlName(id)); }
+void RzkDialog::setControlId(QWidget* widget, int id) { widget->setObjectName(ControlName(id)); }
 
 QBoxLayout* RzkDialog::makeButtonRow(std::initializer_list<int> ids) {
     auto* row = new QHBoxLayout;

@@ -15,7 +15,7 @@ class QComboBox;
 
 namespace rzk {
 
-inline QString controlName(int id) { return QStringLiteral("c%1").arg(id); }
+inline QString ControlName(int id) { return QStringLiteral("c%1").arg(id); }
 
 // The control numbers of the standard buttons.
 inline constexpr int kOkButton = 1, kCancelButton = 2, kHelpButton = 998;
@@ -27,7 +27,7 @@ public:
 
     template <class T>
     T* control(int id) const {
-        return findChild<T*>(controlName(id));
+        return findChild<T*>(ControlName(id));
     }
     static void setControlId(QWidget* widget, int id);
 

@@ -464,7 +464,7 @@ TEST_F(MainWindowTest, AboutBoxShowsTitlePictureAndOk) {
         QStringList labels;
         for (auto* l : d.findChildren<QLabel*>()) labels << l->text();
         EXPECT_TRUE(labels.contains(QStringLiteral("Rasenchronist 1.0")));
-        auto* ok = d.findChild<QPushButton*>(controlName(kOkButton));
+        auto* ok = d.findChild<QPushButton*>(ControlName(kOkButton));
         ASSERT_NE(ok, nullptr);
         EXPECT_EQ(ok->text(), QStringLiteral("&Ok"));
         QTest::mouseClick(ok, Qt::LeftButton);

@@ -103,7 +103,7 @@ TEST_F(SeasonCommandsTest, EveryCommandOpensItsDialogAndItsHelpTopic) {
         {cmd::NewTable, "Neue Tabelle erstellen", 111},  // last: it closes the season
     };
     const auto help = [](QDialog& d) {
-        QTest::mouseClick(d.findChild<QPushButton*>(controlName(kHelpButton)), Qt::LeftButton);
+        QTest::mouseClick(d.findChild<QPushButton*>(ControlName(kHelpButton)), Qt::LeftButton);
     };
     for (const Row& row : rows) {
         env.help.topics.clear();
@@ -158,7 +158,7 @@ TEST_F(SeasonCommandsTest, ConfirmedResultsReachTheStandingsAndTheMenu) {
                  for (int id : {33, 34}) d.findChild<QLineEdit*>(QStringLiteral("c%1").arg(id))->setText("0");
                  d.findChild<QLineEdit*>(QStringLiteral("c31"))->setText("1");
                  d.findChild<QLineEdit*>(QStringLiteral("c32"))->setText("3");
-                 QTest::mouseClick(d.findChild<QPushButton*>(controlName(kOkButton)), Qt::LeftButton);
+                 QTest::mouseClick(d.findChild<QPushButton*>(ControlName(kOkButton)), Qt::LeftButton);
              });
     const Document& doc = window->document();
     EXPECT_TRUE(env.messages.shown.empty()) << env.messages.lastText();
@@ -176,7 +176,7 @@ TEST_F(SeasonCommandsTest, ConfirmedSpectatorsEnableTheirChart) {
                  auto* day = d.findChild<QComboBox*>(QStringLiteral("c10"));
                  day->setCurrentIndex(day->findText(QStringLiteral("1")));
                  d.findChild<QLineEdit*>(QStringLiteral("c13"))->setText("25000");
-                 QTest::mouseClick(d.findChild<QPushButton*>(controlName(kOkButton)), Qt::LeftButton);
+                 QTest::mouseClick(d.findChild<QPushButton*>(ControlName(kOkButton)), Qt::LeftButton);
              });
     const Document& doc = window->document();
     EXPECT_TRUE(env.messages.shown.empty()) << env.messages.lastText();
