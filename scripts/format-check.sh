@@ -1,7 +1,6 @@
 #!/usr/bin/env bash
 # Lists every C++ file whose layout differs from .clang-format; exits with 1
-# when there is one. Not yet part of scripts/test.sh: the tree is formatted
-# once first.
+# when there is one.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 format=$(command -v clang-format || command -v clang-format-14)

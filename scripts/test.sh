@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
-# Set up, build and run every test: a Release build as users get it (tests, the
-# exported standings page on a phone's screen and the installed tree checked
-# there), the build without the window that
+# Set up, check the layout, build and run every test: a Release build as users
+# get it (tests, the exported standings page on a phone's screen and the
+# installed tree checked there), the build without the window that
 # rasenchronist-cli ships as, then the same tests in a Debug build under
 # AddressSanitizer and UndefinedBehaviorSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup-debian.sh
 export QT_QPA_PLATFORM=offscreen
+scripts/format-check.sh
 
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DRZK_WERROR=ON
 cmake --build build
