@@ -1,6 +1,7 @@
 #pragma once
 // "Tabellenverlauf": the place of one or more teams after each match day as a
-// line chart, place 1 at the top, the zones of the settings shaded: drawn as the print draws it.
+// line chart, place 1 at the top, the zones of the settings shaded, drawn as
+// the print draws it.
 
 #include <QWidget>
 #include <vector>
