@@ -14,6 +14,7 @@
 
 #include "core/data/Lookups.h"
 #include "core/data/TableFile.h"
+#include "core/data/Texts.h"
 #include "core/season/MatchDayView.h"
 #include "gui/widgets/QtText.h"
 
@@ -149,8 +150,8 @@ PrintDialog::PrintDialog(Document& doc, Services& services, QWidget* parent)
     layout->addLayout(buttons);
     // Tab follows the row as it is seen: Ok, PDF, Abbruch, Hilfe (once all
     // of them belong to this dialog, or Qt refuses the order).
-    setTabOrder(button(1), pdf);
-    setTabOrder(pdf, button(2));
+    setTabOrder(button(kOkButton), pdf);
+    setTabOrder(pdf, button(kCancelButton));
     entries_.front().box->setFocus();
 }
 
@@ -288,7 +289,7 @@ void PrintDialog::savePdf() {
     std::string reason;
     if (!SaveFileAtomically(*path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
                             &reason)) {
-        showNotice(Notice{"Fehler", "Die PDF-Datei kann nicht gespeichert werden. " + reason, Icon::Stop});
+        showNotice(Notice{kErrorCaption, "Die PDF-Datei kann nicht gespeichert werden. " + reason, Icon::Stop});
         return;
     }
     accept();
