@@ -45,7 +45,8 @@ ChartGeometry ChartGeometryOf(const ExportChart& c, const QRectF& area, const QF
     }
     double legendWidth = 0;
     if (HasLegend(c)) {
-        for (const std::string& name : c.seriesNames) legendWidth = std::max(legendWidth, fm.horizontalAdvance(qs(name)));
+        for (const std::string& name : c.seriesNames)
+            legendWidth = std::max(legendWidth, fm.horizontalAdvance(qs(name)));
         legendWidth = std::min(legendWidth + 2.5 * line, area.width() / 4);
     }
     const double left = area.left() + fm.horizontalAdvance(QStringLiteral("888888")) + line * 1.5;
@@ -54,7 +55,8 @@ ChartGeometry ChartGeometryOf(const ExportChart& c, const QRectF& area, const QF
     // Marks and the axis title under the plot, and a line for the bands' names.
     const double bottom = area.bottom() - (c.bands.empty() ? 2.5 : 3.7) * line;
     g.plot = QRectF(QPointF(left, top), QPointF(std::max(left, right), std::max(top, bottom)));
-    if (legendWidth > 0) g.legend = QRectF(right + line / 2, top, area.right() - right - line / 2, area.height());
+    if (legendWidth > 0)
+        g.legend = QRectF(right + line / 2, top, area.right() - right - line / 2, area.height());
     return g;
 }
 
@@ -66,8 +68,8 @@ QColor ChartBandColour(const ExportChart& c, std::size_t band) {
     return first <= 1 ? kTopBand : kMiddleBand;
 }
 
-ChartGeometry PaintChart(QPainter& p, const ExportChart& c, const std::vector<std::string>& legend, const QRectF& area,
-                         const QFont& font) {
+ChartGeometry PaintChart(QPainter& p, const ExportChart& c, const std::vector<std::string>& legend,
+                         const QRectF& area, const QFont& font) {
     p.save();
     p.setFont(font);
     const QColor ink = p.pen().color();
@@ -127,7 +129,8 @@ ChartGeometry PaintChart(QPainter& p, const ExportChart& c, const std::vector<st
         const int zone = c.bandZones[b];
         if (zone < 1 || static_cast<std::size_t>(zone) > legend.size()) continue;
         const QString name = qs(legend[static_cast<std::size_t>(zone - 1)]);
-        p.fillRect(QRectF(x, area.bottom() - line * 0.8, line * 0.7, line * 0.7), ChartBandColour(c, b).darker(130));
+        p.fillRect(QRectF(x, area.bottom() - line * 0.8, line * 0.7, line * 0.7),
+                   ChartBandColour(c, b).darker(130));
         p.drawText(QPointF(x + line, area.bottom() - line * 0.2), name);
         x += line * 2 + fm.horizontalAdvance(name);
     }

@@ -13,9 +13,8 @@ namespace {
 
 void Insert(Ranking& ranking, ScorerListEntry entry) {
     if (entry.goals < 1) return;
-    const auto before = std::find_if(ranking.begin(), ranking.end(), [&](const ScorerListEntry& e) {
-        return e.goals <= entry.goals;
-    });
+    const auto before = std::find_if(ranking.begin(), ranking.end(),
+                                     [&](const ScorerListEntry& e) { return e.goals <= entry.goals; });
     ranking.insert(before, std::move(entry));
     if (ranking.size() > static_cast<std::size_t>(kRankingRows)) ranking.pop_back();
 }

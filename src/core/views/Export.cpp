@@ -76,13 +76,9 @@ ExportTable StandingsTableOf(const TeamList& teams, PointRule rule) {
     const bool three = rule == PointRule::ThreePoints;
     const std::vector<std::string>& t = StandingsTitles();
     ExportTable out;
-    out.columns = {Col(t[0], Kind::Number, "Pl."),
-                   Col(t[1], Kind::Text),
-                   Col(t[2], Kind::Number, "Sp."),
-                   Col(t[3], Kind::Number, "Heim", false),
-                   Col(t[4], Kind::Number, "Ausw.", false),
-                   Col(t[5], Kind::Number, "S", false),
-                   Col(t[6], Kind::Number, "U", false),
+    out.columns = {Col(t[0], Kind::Number, "Pl."), Col(t[1], Kind::Text), Col(t[2], Kind::Number, "Sp."),
+                   Col(t[3], Kind::Number, "Heim", false), Col(t[4], Kind::Number, "Ausw.", false),
+                   Col(t[5], Kind::Number, "S", false), Col(t[6], Kind::Number, "U", false),
                    Col(t[7], Kind::Number, "N", false),
                    Col(t[8], Kind::Ratio, "Tore", false, {"Tore", "Gegentore"}),
                    Col("Tordifferenz", Kind::Number, "Diff."),
@@ -92,11 +88,11 @@ ExportTable StandingsTableOf(const TeamList& teams, PointRule rule) {
                    Col(t[10], Kind::Text, "Tend.", false)};
     for (const TeamEntry& e : teams) {
         const int diff = e.goalsScored - e.goalsConceded;
-        out.rows.push_back({Num(e.place), e.name, Num(e.games), Num(e.homeGames), Num(e.awayGames),
-                            Num(e.wins), Num(e.draws), Num(e.losses),
-                            Num(e.goalsScored) + ":" + Num(e.goalsConceded), (diff > 0 ? "+" : "") + Num(diff),
-                            three ? Num(e.plusPoints) : Num(e.plusPoints) + ":" + Num(e.minusPoints),
-                            TrendSymbol(e.trend)});
+        out.rows.push_back(
+            {Num(e.place), e.name, Num(e.games), Num(e.homeGames), Num(e.awayGames), Num(e.wins),
+             Num(e.draws), Num(e.losses), Num(e.goalsScored) + ":" + Num(e.goalsConceded),
+             (diff > 0 ? "+" : "") + Num(diff),
+             three ? Num(e.plusPoints) : Num(e.plusPoints) + ":" + Num(e.minusPoints), TrendSymbol(e.trend)});
     }
     return out;
 }
@@ -114,16 +110,17 @@ ExportItem Standings(const LeagueTable& table, const TeamList& teams, bool zones
 ExportItem Scorers(const Ranking& ranking, int moreWithLast) {
     ExportItem item;
     item.hasTable = true;
-    item.table.columns = {Col("Platz", Kind::Number, "Pl."), Col("Tore", Kind::Number), Col("Spieler", Kind::Text),
-                          Col("Verein", Kind::Text)};
+    item.table.columns = {Col("Platz", Kind::Number, "Pl."), Col("Tore", Kind::Number),
+                          Col("Spieler", Kind::Text), Col("Verein", Kind::Text)};
     int rank = 0;
     for (std::size_t i = 0; i < ranking.size(); ++i) {
         if (i == 0 || ranking[i].goals != ranking[i - 1].goals) rank = static_cast<int>(i) + 1;
         item.table.rows.push_back({Num(rank), Num(ranking[i].goals), ranking[i].player, ranking[i].team});
     }
     if (moreWithLast > 0)
-        item.table.note = "… und " + Num(moreWithLast) + (moreWithLast == 1 ? " weiterer Spieler" : " weitere Spieler") +
-                          " mit " + Num(ranking.back().goals) + (ranking.back().goals == 1 ? " Tor." : " Toren.");
+        item.table.note = "… und " + Num(moreWithLast) +
+                          (moreWithLast == 1 ? " weiterer Spieler" : " weitere Spieler") + " mit " +
+                          Num(ranking.back().goals) + (ranking.back().goals == 1 ? " Tor." : " Toren.");
     return item;
 }
 
@@ -178,8 +175,8 @@ ExportItem MatchScorersItem(const LeagueTable& table, const Args& a) {
     const auto& pairings = table.days[static_cast<std::size_t>(day - 1)];
     const long number = ReadInteger(a.at(1)).value_or(0);  // 0 is refused below
     if (number < 1 || number > static_cast<long>(pairings.size()))
-        throw ViewRefused(Quoted(a.at(1)) + " ist keine Spielpaarung des " + Num(day) + ". Spieltages (1 bis " +
-                          Num(static_cast<long long>(pairings.size())) + ").");
+        throw ViewRefused(Quoted(a.at(1)) + " ist keine Spielpaarung des " + Num(day) +
+                          ". Spieltages (1 bis " + Num(static_cast<long long>(pairings.size())) + ").");
     const MatchEntry& p = pairings[static_cast<std::size_t>(number - 1)];
     ViewArgs args;
     args.args = {Num(day), TeamNameById(table.teams, p.homeTeam), TeamNameById(table.teams, p.guestTeam)};
@@ -216,7 +213,8 @@ ExportItem General(const LeagueTable& table, const Args&) {
                                                                    : "bisher vollständig eingetragen"});
     item.figures.push_back({"Saison", shown.seasonFinished ? "abgeschlossen" : "Spieltage stehen noch aus"});
     for (const ViewField& f : v.fields)
-        if (const auto* text = std::get_if<std::string>(&f.value)) item.figures.push_back({f.label, Shown(*text)});
+        if (const auto* text = std::get_if<std::string>(&f.value))
+            item.figures.push_back({f.label, Shown(*text)});
     return item;
 }
 
@@ -322,13 +320,15 @@ ExportItem Cross(const LeagueTable& table, const Args&) {
     item.hasTable = true;
     item.table.columns.push_back(Col("Heimmannschaft", Kind::Text, "Heim"));
     for (std::size_t c = 0; c < cross.teams.size(); ++c)
-        item.table.columns.push_back(Col(cross.teams[c], Kind::Ratio, Num(static_cast<long long>(c) + 1) + ".", true,
+        item.table.columns.push_back(Col(cross.teams[c], Kind::Ratio,
+                                         Num(static_cast<long long>(c) + 1) + ".", true,
                                          {cross.teams[c] + " Tore Heim", cross.teams[c] + " Tore Gast"}));
     for (std::size_t r = 0; r < cross.teams.size(); ++r) {
         std::vector<std::string> row{Num(static_cast<long long>(r) + 1) + ". " + cross.teams[r]};
         for (const std::string& cell : cross.cells[r]) {
             const auto colon = cell.find(':');
-            row.push_back(colon == std::string::npos ? Shown(cell) : Ratio(cell.substr(0, colon), cell.substr(colon + 1)));
+            row.push_back(colon == std::string::npos ? Shown(cell)
+                                                     : Ratio(cell.substr(0, colon), cell.substr(colon + 1)));
         }
         item.table.rows.push_back(std::move(row));
     }
@@ -373,7 +373,8 @@ ExportItem PlaceCurve(const LeagueTable& table, const Args& a) {
     const std::vector<int> zones = Zones(table, table.teams.size(), item.legend);
     for (std::size_t p = 0; p < zones.size(); ++p)
         if (zones[p]) {
-            if (!chart.bands.empty() && chart.bandZones.back() == zones[p] && chart.bands.back().second == int(p))
+            if (!chart.bands.empty() && chart.bandZones.back() == zones[p] &&
+                chart.bands.back().second == int(p))
                 chart.bands.back().second = static_cast<int>(p) + 1;
             else {
                 chart.bands.emplace_back(static_cast<int>(p) + 1, static_cast<int>(p) + 1);
@@ -384,8 +385,8 @@ ExportItem PlaceCurve(const LeagueTable& table, const Args& a) {
 }
 
 // A distribution over x: the chart and its points as a table.
-ExportItem Distribution(std::string key, std::string title, const std::string& xTitle, const std::string& yTitle,
-                        const std::vector<long long>& values) {
+ExportItem Distribution(std::string key, std::string title, const std::string& xTitle,
+                        const std::string& yTitle, const std::vector<long long>& values) {
     ExportItem item;
     item.key = std::move(key);
     item.title = std::move(title);
@@ -395,7 +396,8 @@ ExportItem Distribution(std::string key, std::string title, const std::string& x
     item.chart.xTitle = xTitle;
     item.chart.yTitle = yTitle;
     item.chart.xMax = std::max<double>(1, static_cast<double>(values.size()));
-    item.chart.yMax = std::max<double>(1, static_cast<double>((values.empty() ? 1 : *std::max_element(values.begin(), values.end()))));
+    item.chart.yMax = std::max<double>(
+        1, static_cast<double>((values.empty() ? 1 : *std::max_element(values.begin(), values.end()))));
     item.chart.seriesNames = {yTitle};
     item.chart.series.emplace_back();
     for (std::size_t i = 0; i < values.size(); ++i) {
@@ -414,8 +416,9 @@ ExportItem GoalChartItem(const LeagueTable& table, const Args&) {
 ExportItem SpectatorChartItem(const LeagueTable& table, const Args&) {
     const SpectatorChart s = MakeSpectatorChart(table);
     const auto days = static_cast<std::size_t>(std::clamp(s.days, 1, kMaxDays));
-    return Distribution("spectator-chart", "Zuschauer je Spieltag", "Spieltag", "Zuschauer",
-                        std::vector<long long>(s.sums.begin(), s.sums.begin() + static_cast<std::ptrdiff_t>(days)));
+    return Distribution(
+        "spectator-chart", "Zuschauer je Spieltag", "Spieltag", "Zuschauer",
+        std::vector<long long>(s.sums.begin(), s.sums.begin() + static_cast<std::ptrdiff_t>(days)));
 }
 
 // An entry of --what: its name, its arguments after ':' and what makes it.
@@ -460,7 +463,8 @@ bool DayPlanned(const LeagueTable& table, int day) {
 // "all": every view that needs no choice, and the current day.
 std::vector<ExportRequest> AllRequests(const LeagueTable& table) {
     std::vector<ExportRequest> all{{"standings", {}}};
-    if (DayPlanned(table, table.header.currentDay)) all.push_back({"matchday", {Num(table.header.currentDay)}});
+    if (DayPlanned(table, table.header.currentDay))
+        all.push_back({"matchday", {Num(table.header.currentDay)}});
     for (const char* kind : {"scorers", "general", "qualification", "home-table", "away-table", "cross-table",
                              "place-curve", "goal-chart", "spectator-chart"})
         all.push_back({kind, {}});
@@ -500,13 +504,14 @@ std::vector<ExportRequest> ParseExportList(const std::string& what) {
         }
         const Entry* e = FindEntry(r.kind);
         if (!e)
-            throw ExportUsageError("Unbekannte Ausgabe " + Quoted(entry) + " für --what (möglich: " + ExportKindList() +
-                                   ").");
+            throw ExportUsageError("Unbekannte Ausgabe " + Quoted(entry) +
+                                   " für --what (möglich: " + ExportKindList() + ").");
         if (r.args.size() < e->minArgs || r.args.size() > e->maxArgs ||
             std::any_of(r.args.begin(), r.args.end(), [](const std::string& s) { return s.empty(); })) {
             if (e->maxArgs == 0) throw ExportUsageError(Quoted(r.kind) + " hat keinen Spieltag.");
             if (std::string(e->args) == ":TAG")
-                throw ExportUsageError("Zu " + Quoted(r.kind) + " fehlt der Spieltag, z. B. " + r.kind + ":5.");
+                throw ExportUsageError("Zu " + Quoted(r.kind) + " fehlt der Spieltag, z. B. " + r.kind +
+                                       ":5.");
             throw ExportUsageError("Zu " + Quoted(r.kind) + " gehört " + r.kind + e->args + ".");
         }
         requests.push_back(std::move(r));
@@ -519,12 +524,14 @@ std::vector<ExportItem> ExportItemsOf(const LeagueTable& table, const std::vecto
     std::vector<ExportItem> items;
     for (const ExportRequest& r : requests) {
         if (r.kind == "all") {
-            for (ExportItem& item : ExportItemsOf(table, AllRequests(table))) items.push_back(std::move(item));
+            for (ExportItem& item : ExportItemsOf(table, AllRequests(table)))
+                items.push_back(std::move(item));
             continue;
         }
         const Entry* e = FindEntry(r.kind);
         if (!e || r.args.size() < e->minArgs || r.args.size() > e->maxArgs)
-            throw ExportUsageError("Unbekannte Ausgabe " + Quoted(r.kind) + " (möglich: " + ExportKindList() + ").");
+            throw ExportUsageError("Unbekannte Ausgabe " + Quoted(r.kind) + " (möglich: " + ExportKindList() +
+                                   ").");
         items.push_back(e->make(table, r.args));
     }
     return items;
@@ -538,13 +545,15 @@ std::vector<ExportItem> StandingsAfterItems(const LeagueTable& table, const std:
     for (int day : days) PlannedDayArg(table, Num(day));
     const std::vector<TeamList> standings = StandingsByDay(table, days.empty() ? 0 : days.back());
     std::vector<ExportItem> items;
-    for (int day : days) items.push_back(StandingsAfterItem(table, day, standings[static_cast<std::size_t>(day)]));
+    for (int day : days)
+        items.push_back(StandingsAfterItem(table, day, standings[static_cast<std::size_t>(day)]));
     return items;
 }
 
 std::vector<ExportItem> DefaultExportItems(const LeagueTable& table) {
     std::vector<ExportRequest> requests{{"standings", {}}};
-    if (DayPlanned(table, table.header.currentDay)) requests.push_back({"matchday", {Num(table.header.currentDay)}});
+    if (DayPlanned(table, table.header.currentDay))
+        requests.push_back({"matchday", {Num(table.header.currentDay)}});
     requests.push_back({"scorers", {}});
     return ExportItemsOf(table, requests);
 }
@@ -553,11 +562,11 @@ std::vector<ExportKind> ExportKinds() {
     std::vector<ExportKind> kinds;
     for (const Entry& e : Entries()) {
         const std::string_view args = e.args;
-        const ExportArgs takes = args.empty()                  ? ExportArgs::None
-                                 : args == ":TAG"              ? ExportArgs::Day
-                                 : args == ":TAG:PAARUNG"      ? ExportArgs::DayAndPairing
-                                 : e.minArgs == 2              ? ExportArgs::TwoTeams
-                                                               : ExportArgs::SomeTeams;
+        const ExportArgs takes = args.empty()             ? ExportArgs::None
+                                 : args == ":TAG"         ? ExportArgs::Day
+                                 : args == ":TAG:PAARUNG" ? ExportArgs::DayAndPairing
+                                 : e.minArgs == 2         ? ExportArgs::TwoTeams
+                                                          : ExportArgs::SomeTeams;
         kinds.push_back({e.what, takes});
     }
     return kinds;

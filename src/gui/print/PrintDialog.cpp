@@ -66,7 +66,8 @@ bool TakesDay(ExportArgs args) { return args == ExportArgs::Day || args == Expor
 // A remembered argument: "day:5" gives 5 for "day".
 std::optional<int> Remembered(const std::vector<std::string>& choice, const std::string& key) {
     for (const std::string& entry : choice)
-        if (entry.size() > key.size() + 1 && entry.compare(0, key.size(), key) == 0 && entry[key.size()] == ':')
+        if (entry.size() > key.size() + 1 && entry.compare(0, key.size(), key) == 0 &&
+            entry[key.size()] == ':')
             return std::atoi(entry.c_str() + key.size() + 1);
     return std::nullopt;
 }
@@ -200,7 +201,8 @@ void PrintDialog::rememberChoice() {
         if (e.box->isChecked()) choice.push_back(ss(e.box->objectName()));
     if (windowColours_->isChecked()) choice.push_back("windowColours");
     const auto keep = [&](QComboBox* combo, const char* key) {
-        if (combo->currentIndex() >= 0) choice.push_back(std::string(key) + ":" + ss(combo->currentData().toString()));
+        if (combo->currentIndex() >= 0)
+            choice.push_back(std::string(key) + ":" + ss(combo->currentData().toString()));
     };
     keep(day_, "day");
     keep(pairing_, "pairing");
@@ -230,11 +232,11 @@ std::vector<ExportRequest> PrintDialog::requests() const {
         if (!e.box->isEnabled() || !e.box->isChecked()) continue;
         ExportRequest& r = out.emplace_back(ExportRequest{e.kind.what, {}});
         switch (e.kind.args) {
-            case ExportArgs::Day: r.args = {day}; break;
-            case ExportArgs::DayAndPairing: r.args = {day, ss(pairing_->currentData().toString())}; break;
-            case ExportArgs::TwoTeams: r.args = {ss(team1_->currentText()), ss(team2_->currentText())}; break;
-            case ExportArgs::None:
-            case ExportArgs::SomeTeams: break;  // the place curve of every team
+        case ExportArgs::Day: r.args = {day}; break;
+        case ExportArgs::DayAndPairing: r.args = {day, ss(pairing_->currentData().toString())}; break;
+        case ExportArgs::TwoTeams: r.args = {ss(team1_->currentText()), ss(team2_->currentText())}; break;
+        case ExportArgs::None:
+        case ExportArgs::SomeTeams: break;  // the place curve of every team
         }
     }
     return out;
@@ -248,8 +250,8 @@ std::optional<PrintDocument> PrintDialog::document() {
     }
     const std::vector<ExportRequest> entries = requests();
     if (entries.empty()) {
-        showNotice(Notice{"Druckausgabe", "Bitte wählen Sie aus, was gedruckt werden soll.",
-                          Icon::Exclamation});
+        showNotice(
+            Notice{"Druckausgabe", "Bitte wählen Sie aus, was gedruckt werden soll.", Icon::Exclamation});
         return std::nullopt;
     }
     try {
@@ -287,9 +289,10 @@ void PrintDialog::savePdf() {
     if (!path) return;
     const QByteArray bytes = pages->pdf();
     std::string reason;
-    if (!SaveFileAtomically(*path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
-                            &reason)) {
-        showNotice(Notice{kErrorCaption, "Die PDF-Datei kann nicht gespeichert werden. " + reason, Icon::Stop});
+    if (!SaveFileAtomically(
+            *path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), &reason)) {
+        showNotice(
+            Notice{kErrorCaption, "Die PDF-Datei kann nicht gespeichert werden. " + reason, Icon::Stop});
         return;
     }
     accept();

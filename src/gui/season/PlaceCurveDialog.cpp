@@ -41,7 +41,9 @@ void PlaceChart::setTeams(std::vector<int> ids) {
 
 QRectF PlaceChart::area() const { return QRectF(rect()).adjusted(8, 8, -8, -8); }
 
-ChartGeometry PlaceChart::chartGeometry() const { return ChartGeometryOf(shown_, area(), QFontMetricsF(font(), this)); }
+ChartGeometry PlaceChart::chartGeometry() const {
+    return ChartGeometryOf(shown_, area(), QFontMetricsF(font(), this));
+}
 
 void PlaceChart::paintEvent(QPaintEvent*) {
     QPainter p(this);

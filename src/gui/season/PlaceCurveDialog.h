@@ -33,9 +33,9 @@ protected:
 private:
     QRectF area() const;
 
-    ExportItem curve_;                // every team's curve
+    ExportItem curve_;                 // every team's curve
     std::vector<std::size_t> series_;  // by team id: its curve in curve_
-    ExportChart shown_;               // the chosen teams' curves
+    ExportChart shown_;                // the chosen teams' curves
     std::vector<int> teams_;
 };
 

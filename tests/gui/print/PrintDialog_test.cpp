@@ -33,7 +33,8 @@ namespace {
 Document Season() {
     Document doc = test::NewSeason(18);
     for (int day : {3, 5})
-        for (int k = 1; k <= 9; ++k) doc.season->day(day).push_back(test::MakePairing(2 * k - 1, 2 * k, k, 0));
+        for (int k = 1; k <= 9; ++k)
+            doc.season->day(day).push_back(test::MakePairing(2 * k - 1, 2 * k, k, 0));
     doc.season->header.currentDay = 5;
     doc.season->teams[0].name = "Eintracht Überall";
     return doc;
@@ -66,7 +67,7 @@ std::string Ticked(const PrintDialog& dialog) {
 TEST(PrintDialog, KeyboardChoosesTheEntriesAndOkShowsThePreviewWithTheirPages) {
     PrintFixture f;
     EXPECT_EQ(QApplication::focusWidget(), f.box("standings"));
-    EXPECT_EQ(Ticked(f.dialog), "standings");  // the standings are ticked already
+    EXPECT_EQ(Ticked(f.dialog), "standings");                   // the standings are ticked already
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);  // to "&Spieltag ..."
     EXPECT_EQ(QApplication::focusWidget(), f.box("matchday"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
@@ -86,7 +87,7 @@ TEST(PrintDialog, KeyboardChoosesTheEntriesAndOkShowsThePreviewWithTheirPages) {
     });
     catchPreview.start(0);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);  // "&Ok" is the default
-    EXPECT_EQ(pages, 2);  // standings, then the day
+    EXPECT_EQ(pages, 2);                                           // standings, then the day
     EXPECT_EQ(f.dialog.result(), QDialog::Accepted);
     EXPECT_TRUE(f.scripted.messages.shown.empty());
 }
@@ -104,8 +105,8 @@ TEST(PrintDialog, NothingTickedSaysSoAndStaysOpenAndHelpHasItsTopic) {
 TEST(PrintDialog, EveryEntryIsEnabledWithASeason) {
     PrintFixture f;
     const std::pair<const char*, const char*> entries[] = {
-        {"standings", "standings"}, {"matchday", "matchday"},   {"scorers", "scorers"},
-        {"scorersDay", "scorers-day"}, {"general", "general"}, {"qualification", "qualification"}};
+        {"standings", "standings"},    {"matchday", "matchday"}, {"scorers", "scorers"},
+        {"scorersDay", "scorers-day"}, {"general", "general"},   {"qualification", "qualification"}};
     for (const auto& [box, kind] : entries) EXPECT_TRUE(f.box(box)->isEnabled()) << box << " " << kind;
 
     // Without a season there is nothing to print.
@@ -161,7 +162,8 @@ TEST(PrintDialog, TabFollowsTheButtonsWithoutWarningsAndTheChoiceIsRemembered) {
         // Tick the season's scorers and the window's colours, save as PDF: the
         // file dialog offers the table's name.
         QTest::keyClick(&dialog, Qt::Key_I, Qt::AltModifier);
-        QTRY_VERIFY(dialog.findChild<QCheckBox*>("scorers")->isChecked());  // a mnemonic clicks a moment later
+        QTRY_VERIFY(
+            dialog.findChild<QCheckBox*>("scorers")->isChecked());  // a mnemonic clicks a moment later
         QTest::keyClick(&dialog, Qt::Key_F, Qt::AltModifier);
         QTRY_VERIFY(dialog.findChild<QCheckBox*>("windowColours")->isChecked());
         scripted.files.answers = {std::nullopt};
@@ -183,10 +185,11 @@ TEST(PrintDialog, OffersEveryExportedViewWithTheArgumentsItTakes) {
         EXPECT_TRUE(box->isEnabled()) << ss(box->objectName());
         box->setChecked(true);
     }
-    EXPECT_EQ(Ticked(f.dialog),
-              "standings,matchday:5,scorers,scorers-day:5,scorers-match:5:1,general,qualification,"
-              "remaining:Eintracht Überall:T02,standings-after:5,home-table,away-table,cross-table,place-curve,"
-              "goal-chart,spectator-chart");
+    EXPECT_EQ(
+        Ticked(f.dialog),
+        "standings,matchday:5,scorers,scorers-day:5,scorers-match:5:1,general,qualification,"
+        "remaining:Eintracht Überall:T02,standings-after:5,home-table,away-table,cross-table,place-curve,"
+        "goal-chart,spectator-chart");
     std::vector<std::string> offered, exported;
     for (const ExportRequest& r : f.dialog.requests()) offered.push_back(r.kind);
     for (const ExportKind& k : ExportKinds()) exported.push_back(k.what);
@@ -244,10 +247,11 @@ TEST(PrintDialog, TabRunsDownOneColumnThenTheOther) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         order << QApplication::focusWidget()->objectName();
     }
-    EXPECT_EQ(order.join(' '),
-              QStringLiteral("standings matchday scorers scorersDay scorersMatch general qualification remaining "
-                             "standingsAfter homeTable awayTable crossTable placeCurve goalChart spectatorChart "
-                             "windowColours"));
+    EXPECT_EQ(
+        order.join(' '),
+        QStringLiteral("standings matchday scorers scorersDay scorersMatch general qualification remaining "
+                       "standingsAfter homeTable awayTable crossTable placeCurve goalChart spectatorChart "
+                       "windowColours"));
     EXPECT_GT(f.box("standingsAfter")->x(), f.box("standings")->x() + f.box("standings")->width() / 2);
     EXPECT_EQ(f.box("standingsAfter")->y(), f.box("standings")->y());
 }

@@ -37,7 +37,8 @@ Document Season() {
 
 QStringList Row(QTableWidget* grid, int row) {
     QStringList cells;
-    for (int c = 0; c < grid->columnCount(); ++c) cells << (grid->item(row, c) ? grid->item(row, c)->text() : "");
+    for (int c = 0; c < grid->columnCount(); ++c)
+        cells << (grid->item(row, c) ? grid->item(row, c)->text() : "");
     return cells;
 }
 
@@ -53,7 +54,7 @@ TEST(StandingsAfterDayDialog, StartsAtTheLastPlayedDayAndFollowsTheChoice) {
     StandingsAfterDayDialog dialog(doc, scripted.services);
     dialog.show();
     dialog.activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&dialog));
     auto* days = dialog.control<QComboBox>(10);
     auto* grid = dialog.control<QTableWidget>(30);
     EXPECT_EQ(dialog.windowTitle(), "Tabelle nach Spieltag");
@@ -130,7 +131,8 @@ TEST(SeasonAnalysisDialogs, SizedToTheirContentWithinTheScreen) {
             ASSERT_EQ(grid->rowCount(), 18);
             int rows = grid->horizontalHeader()->height();
             rows += grid->rowCount() * grid->fontMetrics().height();
-            int columns = grid->verticalHeader()->isVisible() ? grid->verticalHeader()->sizeHint().width() : 0;
+            int columns =
+                grid->verticalHeader()->isVisible() ? grid->verticalHeader()->sizeHint().width() : 0;
             for (int c = 0; c < grid->columnCount(); ++c)
                 if (!grid->isColumnHidden(c))
                     columns += std::max(TextWidth(grid, c), grid->horizontalHeader()->sectionSizeHint(c));
@@ -140,9 +142,9 @@ TEST(SeasonAnalysisDialogs, SizedToTheirContentWithinTheScreen) {
     }
     auto* home = venues.control<QTableWidget>(30);
     auto* away = venues.control<QTableWidget>(31);
-    EXPECT_TRUE(home->isColumnHidden(4));   // "Auswärts"
+    EXPECT_TRUE(home->isColumnHidden(4));  // "Auswärts"
     EXPECT_FALSE(home->isColumnHidden(3));
-    EXPECT_TRUE(away->isColumnHidden(3));   // "Heim"
+    EXPECT_TRUE(away->isColumnHidden(3));  // "Heim"
     EXPECT_FALSE(away->isColumnHidden(4));
     EXPECT_TRUE(home->isColumnHidden(10));  // "Tendenz"
     EXPECT_TRUE(away->isColumnHidden(10));
@@ -156,7 +158,7 @@ TEST(PlaceCurveDialog, TeamsChosenByKeyboardAndZonesShadedAfterTheSettings) {
     PlaceCurveDialog dialog(doc, scripted.services);
     dialog.show();
     dialog.activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&dialog));
     auto* list = dialog.control<QListWidget>(9);
     auto* chart = dialog.findChild<PlaceChart*>("c20");
     ASSERT_NE(chart, nullptr);
@@ -197,7 +199,9 @@ TEST(PlaceCurveDialog, TeamsChosenByKeyboardAndZonesShadedAfterTheSettings) {
     chart->render(&image);
     const ChartGeometry plain = chart->chartGeometry();  // wider without a legend
     const int x = static_cast<int>((plain.pointOf(1, 1).x() + plain.pointOf(2, 1).x()) / 2);
-    const auto at = [&](int place) { return image.pixelColor(x, static_cast<int>(plain.pointOf(1, place).y())); };
+    const auto at = [&](int place) {
+        return image.pixelColor(x, static_cast<int>(plain.pointOf(1, place).y()));
+    };
     EXPECT_EQ(at(1), leader);
     EXPECT_EQ(at(4), relegation);
     for (int place : {2, 3}) {
