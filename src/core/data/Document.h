@@ -47,8 +47,9 @@ struct Document {
     bool untitled = true;   // the standings window shows "Ohne Namen"
     MenuState menu;
     ListenerSlot listener;
-    // The print dialog's ticked entries (their names), offered again next
-    // time while the program runs; empty: none chosen yet.
+    // The print dialog's ticked entries (their names) and chosen arguments
+    // ("day:5"), offered again next time while the program runs; empty: none
+    // chosen yet.
     std::vector<std::string> printChoice;
 
     bool isOpen() const { return season.has_value(); }

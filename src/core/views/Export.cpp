@@ -558,4 +558,18 @@ std::vector<ExportItem> DefaultExportItems(const LeagueTable& table) {
     return ExportItemsOf(table, requests);
 }
 
+std::vector<ExportKind> ExportKinds() {
+    std::vector<ExportKind> kinds;
+    for (const Entry& e : Entries()) {
+        const std::string_view args = e.args;
+        const ExportArgs takes = args.empty()             ? ExportArgs::None
+                                 : args == ":TAG"         ? ExportArgs::Day
+                                 : args == ":TAG:PAARUNG" ? ExportArgs::DayAndPairing
+                                 : e.minArgs == 2         ? ExportArgs::TwoTeams
+                                                          : ExportArgs::SomeTeams;
+        kinds.push_back({e.what, takes});
+    }
+    return kinds;
+}
+
 }  // namespace rzk

@@ -109,6 +109,14 @@ std::vector<ExportItem> DefaultExportItems(const LeagueTable& table);
 bool ExportAvailable(const std::string& kind);
 // The --what entries for the usage text: "standings, matchday:TAG, ...".
 std::string ExportKindList();
+// What an entry takes after its name, for choosers that offer it.
+enum class ExportArgs { None, Day, DayAndPairing, TwoTeams, SomeTeams };
+struct ExportKind {
+    std::string what;  // "scorers-match"
+    ExportArgs args;
+};
+// Every --what entry but "all", in the order of the usage text.
+std::vector<ExportKind> ExportKinds();
 
 // What is written: escaped for HTML text and attributes; one CSV field,
 // quoted when it holds ';', '"' or a line break. A cell that does not read

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPageSize>
@@ -9,7 +10,9 @@
 #include <QPrinter>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cstdlib>
 
+#include "core/data/Lookups.h"
 #include "core/data/TableFile.h"
 #include "core/data/Texts.h"
 #include "core/season/MatchDayView.h"
@@ -19,12 +22,54 @@ namespace rzk {
 
 namespace {
 
-QCheckBox* AddEntry(QVBoxLayout* into, const QString& text, const char* name, const char* kind) {
-    auto* box = new QCheckBox(text);
-    box->setObjectName(QString::fromLatin1(name));
-    box->setEnabled(ExportAvailable(kind));
-    into->addWidget(box);
-    return box;
+// The entries' texts, each with its own Alt letter in this dialog.
+const char* LabelOf(const std::string& kind) {
+    static const std::pair<const char*, const char*> labels[] = {
+        {"standings", "&Tabelle"},
+        {"matchday", "&Spieltag mit Ergebnissen und Tipps"},
+        {"scorers", "Torschützen der Sa&ison"},
+        {"scorers-day", "Torschüt&zen des Spieltags"},
+        {"scorers-match", "Tors&chützen eines Spiels"},
+        {"general", "All&gemeine Statistik"},
+        {"qualification", "&Qualifikation"},
+        {"remaining", "&Restprogramm zweier Mannschaften"},
+        {"standings-after", "Tabelle nach &dem Spieltag"},
+        {"home-table", "Hei&mtabelle"},
+        {"away-table", "Aus&wärtstabelle"},
+        {"cross-table", "&Kreuztabelle"},
+        {"place-curve", "Tabellen&verlauf"},
+        {"goal-chart", "Torv&erteilung"},
+        {"spectator-chart", "Z&uschauerverteilung"},
+    };
+    for (const auto& [what, label] : labels)
+        if (kind == what) return label;
+    return nullptr;
+}
+
+// "scorers-day" -> "scorersDay": the check box's name, also what is remembered.
+QString BoxName(const std::string& kind) {
+    QString name;
+    bool upper = false;
+    for (const char c : kind) {
+        if (c == '-') {
+            upper = true;
+            continue;
+        }
+        name += upper ? QChar::fromLatin1(c).toUpper() : QChar::fromLatin1(c);
+        upper = false;
+    }
+    return name;
+}
+
+bool TakesDay(ExportArgs args) { return args == ExportArgs::Day || args == ExportArgs::DayAndPairing; }
+
+// A remembered argument: "day:5" gives 5 for "day".
+std::optional<int> Remembered(const std::vector<std::string>& choice, const std::string& key) {
+    for (const std::string& entry : choice)
+        if (entry.size() > key.size() + 1 && entry.compare(0, key.size(), key) == 0 &&
+            entry[key.size()] == ':')
+            return std::atoi(entry.c_str() + key.size() + 1);
+    return std::nullopt;
 }
 
 }  // namespace
@@ -32,56 +77,70 @@ QCheckBox* AddEntry(QVBoxLayout* into, const QString& text, const char* name, co
 PrintDialog::PrintDialog(Document& doc, Services& services, QWidget* parent)
     : RzkDialog(services, QStringLiteral("Druckausgabe"), cmd::Print, parent), doc_(doc) {
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(QStringLiteral("Was soll gedruckt werden?")));
-    standings_ = AddEntry(layout, QStringLiteral("&Tabelle"), "standings", "standings");
-    matchDay_ =
-        AddEntry(layout, QStringLiteral("&Spieltag mit Ergebnissen und Tipps"), "matchday", "matchday");
-    seasonScorers_ = AddEntry(layout, QStringLiteral("Torschützen der Sa&ison"), "scorers", "scorers");
-    dayScorers_ = AddEntry(layout, QStringLiteral("Torschüt&zen des Spieltags"), "scorersDay", "scorers-day");
-    general_ = AddEntry(layout, QStringLiteral("All&gemeine Statistik"), "general", "general");
-    qualification_ = AddEntry(layout, QStringLiteral("&Qualifikation"), "qualification", "qualification");
+    layout->addWidget(new QLabel(QStringLiteral("Was soll gedruckt werden?"), this));
+    // Two columns, so that every entry stays on screen; Tab runs down the
+    // left column, then down the right one, as the boxes are created.
+    auto* columns = new QHBoxLayout;
+    auto* left = new QVBoxLayout;
+    auto* right = new QVBoxLayout;
+    const std::vector<ExportKind> kinds = ExportKinds();
+    for (std::size_t k = 0; k < kinds.size(); ++k) {
+        const char* label = LabelOf(kinds[k].what);
+        auto* box = new QCheckBox(label ? QString::fromUtf8(label) : qs(kinds[k].what), this);
+        box->setObjectName(BoxName(kinds[k].what));
+        (2 * k < kinds.size() ? left : right)->addWidget(box);
+        entries_.push_back({box, kinds[k]});
+    }
+    left->addStretch();
+    right->addStretch();
+    columns->addLayout(left);
+    columns->addLayout(right);
+    layout->addLayout(columns);
 
-    auto* dayRow = new QHBoxLayout;
-    auto* dayLabel = new QLabel(QStringLiteral("Spieltag-&Nr.:"));
-    day_ = new QComboBox;
-    day_->setObjectName(QStringLiteral("day"));
-    dayLabel->setBuddy(day_);
+    auto* choosers = new QGridLayout;
+    const auto addChooser = [&](const QString& text, const char* name) {
+        auto* label = new QLabel(text, this);
+        auto* combo = new QComboBox(this);
+        combo->setObjectName(QString::fromLatin1(name));
+        label->setBuddy(combo);
+        const int row = choosers->rowCount();
+        choosers->addWidget(label, row, 0);
+        choosers->addWidget(combo, row, 1);
+        return combo;
+    };
+    day_ = addChooser(QStringLiteral("Spieltag-&Nr.:"), "day");
+    pairing_ = addChooser(QStringLiteral("Spie&l:"), "pairing");
+    team1_ = addChooser(QStringLiteral("Mannschaft &1:"), "team1");
+    team2_ = addChooser(QStringLiteral("Mannschaft &2:"), "team2");
+    choosers->setColumnStretch(2, 1);
+    layout->addLayout(choosers);
     if (doc_.season) {
         for (int d : PlannedDays(*doc_.season)) day_->addItem(QString::number(d), d);
+        for (const TeamEntry& team : doc_.season->teams) {
+            team1_->addItem(qs(team.name), team.id);
+            team2_->addItem(qs(team.name), team.id);
+        }
         const int current = day_->findData(doc_.season->header.currentDay);
         if (current >= 0) day_->setCurrentIndex(current);
+        team2_->setCurrentIndex(std::min(1, team2_->count() - 1));
     }
-    dayRow->addWidget(dayLabel);
-    dayRow->addWidget(day_);
-    dayRow->addStretch();
-    layout->addLayout(dayRow);
+    connect(day_, &QComboBox::currentIndexChanged, this, &PrintDialog::fillPairings);
 
-    // Without a planned day there is no match day to print.
-    if (day_->count() == 0) {
-        matchDay_->setEnabled(false);
-        dayScorers_->setEnabled(false);
+    // An entry is offered when its view is built in and what it needs is there.
+    for (const Entry& e : entries_) {
+        const bool needsDay = TakesDay(e.kind.args);
+        const bool needsTeams = e.kind.args == ExportArgs::TwoTeams;
+        e.box->setEnabled(doc_.season && ExportAvailable(e.kind.what) && (!needsDay || day_->count() > 0) &&
+                          (!needsTeams || team1_->count() >= 2));
     }
-    windowColours_ = new QCheckBox(QStringLiteral("Tabelle in den &Farben des Fensters"));
+    windowColours_ = new QCheckBox(QStringLiteral("Tabelle in den &Farben des Fensters"), this);
     windowColours_->setObjectName(QStringLiteral("windowColours"));
+    windowColours_->setEnabled(doc_.season.has_value());
     layout->addWidget(windowColours_);
 
-    if (!doc_.season) {
-        for (QCheckBox* box : entries()) box->setEnabled(false);
-        windowColours_->setEnabled(false);
-    }
-    // What was ticked last time, or the standings.
-    if (doc_.printChoice.empty()) {
-        standings_->setChecked(standings_->isEnabled());
-    } else {
-        for (QCheckBox* box : entries())
-            box->setChecked(box->isEnabled() && std::find(doc_.printChoice.begin(), doc_.printChoice.end(),
-                                                          ss(box->objectName())) != doc_.printChoice.end());
-        windowColours_->setChecked(std::find(doc_.printChoice.begin(), doc_.printChoice.end(),
-                                             "windowColours") != doc_.printChoice.end());
-    }
-    connect(matchDay_, &QCheckBox::toggled, this, &PrintDialog::syncDayEntries);
-    connect(dayScorers_, &QCheckBox::toggled, this, &PrintDialog::syncDayEntries);
-    syncDayEntries();
+    restoreChoice();
+    for (const Entry& e : entries_) connect(e.box, &QCheckBox::toggled, this, &PrintDialog::syncChoosers);
+    syncChoosers();
 
     QBoxLayout* buttons = makeButtonRow();
     auto* pdf = new QPushButton(QStringLiteral("Als &PDF speichern..."));
@@ -94,35 +153,92 @@ PrintDialog::PrintDialog(Document& doc, Services& services, QWidget* parent)
     // of them belong to this dialog, or Qt refuses the order).
     setTabOrder(button(kOkButton), pdf);
     setTabOrder(pdf, button(kCancelButton));
-    standings_->setFocus();
+    entries_.front().box->setFocus();
 }
 
-std::vector<QCheckBox*> PrintDialog::entries() const {
-    return {standings_, matchDay_, seasonScorers_, dayScorers_, general_, qualification_};
+void PrintDialog::fillPairings() {
+    const int kept = pairing_->currentIndex();
+    pairing_->clear();
+    const int day = day_->currentData().toInt();
+    if (!doc_.season || day < 1 || day > kMaxDays) return;
+    const auto& pairings = doc_.season->days[static_cast<std::size_t>(day - 1)];
+    for (std::size_t k = 0; k < pairings.size(); ++k)
+        pairing_->addItem(qs(TeamNameById(doc_.season->teams, pairings[k].homeTeam) + " – " +
+                             TeamNameById(doc_.season->teams, pairings[k].guestTeam)),
+                          static_cast<int>(k) + 1);
+    pairing_->setCurrentIndex(std::clamp(kept, 0, pairing_->count() - 1));
+}
+
+// What was chosen last time, or the standings.
+void PrintDialog::restoreChoice() {
+    const std::vector<std::string>& choice = doc_.printChoice;
+    const auto pick = [&](QComboBox* combo, const char* key) {
+        if (const std::optional<int> value = Remembered(choice, key)) {
+            const int index = combo->findData(*value);
+            if (index >= 0) combo->setCurrentIndex(index);
+        }
+    };
+    pick(day_, "day");
+    fillPairings();
+    pick(pairing_, "pairing");
+    pick(team1_, "team1");
+    pick(team2_, "team2");
+    if (choice.empty()) {
+        entries_.front().box->setChecked(entries_.front().box->isEnabled());
+        return;
+    }
+    const auto chosen = [&](const QString& name) {
+        return std::find(choice.begin(), choice.end(), ss(name)) != choice.end();
+    };
+    for (const Entry& e : entries_) e.box->setChecked(e.box->isEnabled() && chosen(e.box->objectName()));
+    windowColours_->setChecked(chosen(windowColours_->objectName()));
 }
 
 void PrintDialog::rememberChoice() {
-    doc_.printChoice.clear();
-    for (QCheckBox* box : entries())
-        if (box->isChecked()) doc_.printChoice.push_back(ss(box->objectName()));
-    if (windowColours_->isChecked()) doc_.printChoice.push_back("windowColours");
+    std::vector<std::string>& choice = doc_.printChoice;
+    choice.clear();
+    for (const Entry& e : entries_)
+        if (e.box->isChecked()) choice.push_back(ss(e.box->objectName()));
+    if (windowColours_->isChecked()) choice.push_back("windowColours");
+    const auto keep = [&](QComboBox* combo, const char* key) {
+        if (combo->currentIndex() >= 0)
+            choice.push_back(std::string(key) + ":" + ss(combo->currentData().toString()));
+    };
+    keep(day_, "day");
+    keep(pairing_, "pairing");
+    keep(team1_, "team1");
+    keep(team2_, "team2");
 }
 
-void PrintDialog::syncDayEntries() { day_->setEnabled(matchDay_->isChecked() || dayScorers_->isChecked()); }
+// A chooser is open while a ticked entry needs it.
+void PrintDialog::syncChoosers() {
+    bool day = false, pairing = false, teams = false;
+    for (const Entry& e : entries_) {
+        if (!e.box->isEnabled() || !e.box->isChecked()) continue;
+        day = day || TakesDay(e.kind.args);
+        pairing = pairing || e.kind.args == ExportArgs::DayAndPairing;
+        teams = teams || e.kind.args == ExportArgs::TwoTeams;
+    }
+    day_->setEnabled(day);
+    pairing_->setEnabled(pairing);
+    team1_->setEnabled(teams);
+    team2_->setEnabled(teams);
+}
 
 std::vector<ExportRequest> PrintDialog::requests() const {
     std::vector<ExportRequest> out;
-    const std::string day = ss(day_->currentText());
-    const auto add = [&](QCheckBox* box, const char* kind, bool withDay) {
-        if (box->isEnabled() && box->isChecked())
-            out.push_back({kind, withDay ? std::vector<std::string>{day} : std::vector<std::string>{}});
-    };
-    add(standings_, "standings", false);
-    add(matchDay_, "matchday", true);
-    add(seasonScorers_, "scorers", false);
-    add(dayScorers_, "scorers-day", true);
-    add(general_, "general", false);
-    add(qualification_, "qualification", false);
+    const std::string day = ss(day_->currentData().toString());
+    for (const Entry& e : entries_) {
+        if (!e.box->isEnabled() || !e.box->isChecked()) continue;
+        ExportRequest& r = out.emplace_back(ExportRequest{e.kind.what, {}});
+        switch (e.kind.args) {
+        case ExportArgs::Day: r.args = {day}; break;
+        case ExportArgs::DayAndPairing: r.args = {day, ss(pairing_->currentData().toString())}; break;
+        case ExportArgs::TwoTeams: r.args = {ss(team1_->currentText()), ss(team2_->currentText())}; break;
+        case ExportArgs::None:
+        case ExportArgs::SomeTeams: break;  // the place curve of every team
+        }
+    }
     return out;
 }
 

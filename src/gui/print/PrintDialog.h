@@ -1,7 +1,8 @@
 #pragma once
 // "Druckausgabe...": what to print, then Qt's print preview with the
-// system's printers, or straight into a PDF file. Entries whose view this
-// build does not have stay disabled.
+// system's printers, or straight into a PDF file. Every view that exports is
+// offered, with the day, the game or the two teams it needs; entries whose
+// view this build does not have stay disabled.
 
 #include <QPushButton>  // RzkDialog.h needs it complete
 #include <QString>
@@ -21,7 +22,7 @@ class PrintDialog : public RzkDialog {
 public:
     PrintDialog(Document& doc, Services& services, QWidget* parent = nullptr);
 
-    // The ticked entries, the chosen day with those that need one.
+    // The ticked entries, each with the chosen arguments it takes.
     std::vector<ExportRequest> requests() const;
     // The pages of the ticked entries; nullopt (after a message) when none is ticked.
     std::optional<PrintDocument> document();
@@ -30,19 +31,22 @@ protected:
     void confirm() override;  // opens the preview
 
 private:
+    struct Entry {
+        QCheckBox* box;
+        ExportKind kind;
+    };
     void savePdf();
-    void syncDayEntries();
-    std::vector<QCheckBox*> entries() const;
+    void syncChoosers();
+    void fillPairings();
+    void restoreChoice();
     void rememberChoice();
 
     Document& doc_;
-    QCheckBox* standings_ = nullptr;
-    QCheckBox* matchDay_ = nullptr;
-    QCheckBox* seasonScorers_ = nullptr;
-    QCheckBox* dayScorers_ = nullptr;
-    QCheckBox* general_ = nullptr;
-    QCheckBox* qualification_ = nullptr;
+    std::vector<Entry> entries_;
     QComboBox* day_ = nullptr;
+    QComboBox* pairing_ = nullptr;
+    QComboBox* team1_ = nullptr;
+    QComboBox* team2_ = nullptr;
     QCheckBox* windowColours_ = nullptr;
 };
 

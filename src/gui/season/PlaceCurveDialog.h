@@ -1,12 +1,15 @@
 #pragma once
 // "Tabellenverlauf": the place of one or more teams after each match day as a
-// line chart, place 1 at the top, the leader's and the relegated places shaded.
+// line chart, place 1 at the top, the zones of the settings shaded, drawn as
+// the print draws it.
 
 #include <QWidget>
 #include <vector>
 
-#include "core/season/SeasonAnalysis.h"
+#include "core/data/Records.h"
+#include "core/views/Export.h"
 #include "gui/widgets/RzkDialog.h"
+#include "paint/ChartPainter.h"
 
 class QListWidget;
 
@@ -15,31 +18,24 @@ namespace rzk {
 class PlaceChart : public QWidget {
     Q_OBJECT
 public:
-    static constexpr int kMargin = 30;
-    static QColor leaderZoneColour() { return {200, 235, 200}; }
-    static QColor relegationZoneColour() { return {245, 205, 205}; }
-
     PlaceChart(const LeagueTable& table, QWidget* parent);
     void setTeams(std::vector<int> ids);
     const std::vector<int>& teams() const { return teams_; }
-    // Where the curve passes on `day` (1..) at `place` (1 = top).
-    QPointF pointOf(int day, int place) const;
-    int days() const { return static_cast<int>(places_.size()); }
-    // Where the legend of the chosen teams begins, right of the plot.
-    double legendLeft() const;
+    // The curves of the chosen teams, as the print draws them.
+    const ExportChart& chart() const { return shown_; }
+    // Where the plot, the legend and a (day, place) lie on the widget.
+    ChartGeometry chartGeometry() const;
+    int days() const { return static_cast<int>(curve_.table.rows.size()); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    double dayStep() const;
-    double placeStep() const;
-    double legendWidth() const;  // 0 without chosen teams
+    QRectF area() const;
 
-    std::vector<std::vector<int>> places_;  // [day - 1][team id]
-    std::vector<std::string> names_;        // by team id
-    int teamCount_ = 0;
-    PlaceZones zones_;
+    ExportItem curve_;                 // every team's curve
+    std::vector<std::size_t> series_;  // by team id: its curve in curve_
+    ExportChart shown_;                // the chosen teams' curves
     std::vector<int> teams_;
 };
 

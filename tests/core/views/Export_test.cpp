@@ -108,6 +108,24 @@ TEST(ExportItems, WrongEntriesAreUsageErrorsOrRefusedViews) {
         EXPECT_THROW(ExportItems(table, refused), ViewRefused) << refused;
 }
 
+// The kinds a chooser offers say what each entry takes after its name.
+TEST(ExportItems, EveryKindSaysWhatItTakes) {
+    std::map<std::string, ExportArgs> takes;
+    for (const ExportKind& k : ExportKinds()) {
+        EXPECT_TRUE(ExportAvailable(k.what)) << k.what;
+        takes[k.what] = k.args;
+    }
+    EXPECT_EQ(takes.size(), 15u);
+    const std::pair<const char*, ExportArgs> cases[] = {{"standings", ExportArgs::None},
+                                                        {"cross-table", ExportArgs::None},
+                                                        {"matchday", ExportArgs::Day},
+                                                        {"standings-after", ExportArgs::Day},
+                                                        {"scorers-match", ExportArgs::DayAndPairing},
+                                                        {"remaining", ExportArgs::TwoTeams},
+                                                        {"place-curve", ExportArgs::SomeTeams}};
+    for (const auto& [what, args] : cases) EXPECT_EQ(takes.at(what), args) << what;
+}
+
 TEST(ExportCsv, StandingsGiveEveryFigureItsOwnNumberColumn) {
     const LeagueTable table = Season();
     const auto rows = ParseCsv(ExportCsv(table, ExportItems(table, "standings")[0]));

@@ -3,19 +3,26 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
+#include <QProcess>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <map>
 
 #include "core/data/SeasonFixtures.h"
 #include "gui/season/NewSeason.h"
+#include "gui/season/Typing.h"
+#include "gui/widgets/AltLetter.h"
 #include "gui/widgets/QtText.h"
 #include "gui/widgets/ScriptedServices.h"
 
@@ -43,6 +50,7 @@ struct PrintFixture {
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&dialog));
     }
     QCheckBox* box(const char* name) { return dialog.findChild<QCheckBox*>(QString::fromLatin1(name)); }
+    QComboBox* combo(const char* name) { return dialog.findChild<QComboBox*>(QString::fromLatin1(name)); }
 };
 
 // The ticked entries as "kind:args" words, for comparing.
@@ -166,6 +174,145 @@ TEST(PrintDialog, TabFollowsTheButtonsWithoutWarningsAndTheChoiceIsRemembered) {
     PrintDialog again(doc, scripted.services);
     EXPECT_EQ(Ticked(again), "standings,scorers");
     EXPECT_TRUE(again.findChild<QCheckBox*>("windowColours")->isChecked());
+}
+
+// Ticking every entry asks for every view that exports, each with the
+// arguments it takes from the choosers, and all of them print.
+TEST(PrintDialog, OffersEveryExportedViewWithTheArgumentsItTakes) {
+    PrintFixture f;
+    for (QCheckBox* box : f.dialog.findChildren<QCheckBox*>()) {
+        if (box->objectName() == QStringLiteral("windowColours")) continue;
+        EXPECT_TRUE(box->isEnabled()) << ss(box->objectName());
+        box->setChecked(true);
+    }
+    EXPECT_EQ(
+        Ticked(f.dialog),
+        "standings,matchday:5,scorers,scorers-day:5,scorers-match:5:1,general,qualification,"
+        "remaining:Eintracht Überall:T02,standings-after:5,home-table,away-table,cross-table,place-curve,"
+        "goal-chart,spectator-chart");
+    std::vector<std::string> offered, exported;
+    for (const ExportRequest& r : f.dialog.requests()) offered.push_back(r.kind);
+    for (const ExportKind& k : ExportKinds()) exported.push_back(k.what);
+    EXPECT_EQ(offered, exported);
+    EXPECT_TRUE(f.dialog.document().has_value());
+    EXPECT_TRUE(f.scripted.messages.shown.empty()) << f.scripted.messages.lastText();
+}
+
+TEST(PrintDialog, EachChooserIsOpenOnlyWhileAnEntryNeedingItIsTicked) {
+    struct Case {
+        const char* box;
+        bool day, pairing, teams;
+    };
+    const Case cases[] = {{"standings", false, false, false},     {"matchday", true, false, false},
+                          {"standingsAfter", true, false, false}, {"scorersMatch", true, true, false},
+                          {"remaining", false, false, true},      {"placeCurve", false, false, false}};
+    PrintFixture f;
+    f.box("standings")->setChecked(false);
+    for (const Case& c : cases) {
+        f.box(c.box)->setChecked(true);
+        EXPECT_EQ(f.combo("day")->isEnabled(), c.day) << c.box;
+        EXPECT_EQ(f.combo("pairing")->isEnabled(), c.pairing) << c.box;
+        EXPECT_EQ(f.combo("team1")->isEnabled(), c.teams) << c.box;
+        EXPECT_EQ(f.combo("team2")->isEnabled(), c.teams) << c.box;
+        f.box(c.box)->setChecked(false);
+    }
+
+    // The games are the chosen day's.
+    QComboBox* games = f.combo("pairing");
+    EXPECT_EQ(games->count(), 9);
+    f.combo("day")->setCurrentIndex(f.combo("day")->findText(QStringLiteral("3")));
+    games->setCurrentIndex(1);
+    f.doc.season->day(3).resize(2);  // a shorter day 3, to see the list refilled
+    f.combo("day")->setCurrentIndex(f.combo("day")->findText(QStringLiteral("5")));
+    f.combo("day")->setCurrentIndex(f.combo("day")->findText(QStringLiteral("3")));
+    EXPECT_EQ(games->count(), 2);
+    EXPECT_EQ(games->itemText(0), QStringLiteral("Eintracht Überall – T02"));
+
+    // Without a planned day, what needs one cannot be ticked; the teams' entries can.
+    Document unplanned = test::NewSeason(4);
+    test::ScriptedServices scripted;
+    PrintDialog dialog(unplanned, scripted.services);
+    for (const char* name : {"matchday", "scorersDay", "scorersMatch", "standingsAfter"})
+        EXPECT_FALSE(dialog.findChild<QCheckBox*>(QString::fromLatin1(name))->isEnabled()) << name;
+    EXPECT_TRUE(dialog.findChild<QCheckBox*>(QStringLiteral("remaining"))->isEnabled());
+}
+
+// Tab runs down the left column of entries, then down the right one, as
+// they are seen.
+TEST(PrintDialog, TabRunsDownOneColumnThenTheOther) {
+    PrintFixture f;
+    test::ShowActive(&f.dialog);
+    QStringList order{QApplication::focusWidget()->objectName()};
+    for (int k = 0; k < 15; ++k) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        order << QApplication::focusWidget()->objectName();
+    }
+    EXPECT_EQ(
+        order.join(' '),
+        QStringLiteral("standings matchday scorers scorersDay scorersMatch general qualification remaining "
+                       "standingsAfter homeTable awayTable crossTable placeCurve goalChart spectatorChart "
+                       "windowColours"));
+    EXPECT_GT(f.box("standingsAfter")->x(), f.box("standings")->x() + f.box("standings")->width() / 2);
+    EXPECT_EQ(f.box("standingsAfter")->y(), f.box("standings")->y());
+}
+
+TEST(PrintDialog, EveryEntryChooserAndButtonHasItsOwnAltLetter) {
+    PrintFixture f;
+    QStringList texts;
+    for (QAbstractButton* button : f.dialog.findChildren<QAbstractButton*>()) texts << button->text();
+    int labels = 0;
+    for (QLabel* label : f.dialog.findChildren<QLabel*>())
+        if (label->buddy()) {
+            texts << label->text();
+            ++labels;
+        }
+    EXPECT_EQ(labels, 4);  // day, game, two teams
+    std::map<QChar, QString> taken;
+    for (const QString& text : texts) {
+        const QChar letter = test::AltLetterOf(text);
+        EXPECT_FALSE(letter.isNull()) << "no Alt letter in " << ss(text);
+        if (letter.isNull()) continue;
+        const auto [it, fresh] = taken.emplace(letter, text);
+        EXPECT_TRUE(fresh) << ss(text) << " and " << ss(it->second) << " share " << ss(QString(letter));
+    }
+}
+
+// By keys alone: the scorers of the second game of day 3 into a PDF; the
+// choice with its day and game is offered again next time.
+TEST(PrintDialog, KeysAloneSaveTheScorersOfAChosenGameAsPdf) {
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (pdftotext.isEmpty()) GTEST_SKIP() << "poppler-utils are not installed";
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("spiel.pdf"));
+    Document doc = Season();
+    doc.season->teams[3].name = "Borussia Vier";  // day 3, game 2: T03 - Borussia Vier
+    {
+        test::ScriptedServices scripted;
+        PrintDialog dialog(doc, scripted.services);
+        test::ShowActive(&dialog);
+        test::Press(Qt::Key_Space);  // the standings off
+        test::PressMnemonic(dialog.findChild<QCheckBox*>(QStringLiteral("scorersMatch")), Qt::Key_C);
+        test::Press(Qt::Key_N, Qt::AltModifier);
+        EXPECT_EQ(QApplication::focusWidget(), dialog.findChild<QComboBox*>(QStringLiteral("day")));
+        test::Press(Qt::Key_Up);  // day 3
+        test::Press(Qt::Key_L, Qt::AltModifier);
+        EXPECT_EQ(QApplication::focusWidget(), dialog.findChild<QComboBox*>(QStringLiteral("pairing")));
+        test::Press(Qt::Key_Down);  // the second game
+        EXPECT_EQ(Ticked(dialog), "scorers-match:3:2");
+        scripted.files.answers = {ss(path)};
+        test::PressMnemonic(dialog.findChild<QPushButton*>(QStringLiteral("pdf")), Qt::Key_P);
+        EXPECT_EQ(dialog.result(), QDialog::Accepted);
+        EXPECT_TRUE(scripted.messages.shown.empty()) << scripted.messages.lastText();
+    }
+    QProcess text;
+    text.start(pdftotext, {path, QStringLiteral("-")});
+    ASSERT_TRUE(text.waitForFinished());
+    const QString pages = QString::fromUtf8(text.readAllStandardOutput());
+    EXPECT_TRUE(pages.contains(QStringLiteral("Torschützen: T03 – Borussia Vier"))) << ss(pages);
+
+    test::ScriptedServices scripted;
+    PrintDialog again(doc, scripted.services);
+    EXPECT_EQ(Ticked(again), "scorers-match:3:2");
 }
 
 }  // namespace

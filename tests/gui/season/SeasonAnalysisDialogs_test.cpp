@@ -176,24 +176,38 @@ TEST(PlaceCurveDialog, TeamsChosenByKeyboardAndZonesShadedAfterTheSettings) {
     QTest::keyClick(list, Qt::Key_Space);  // without D
     EXPECT_EQ(chart->teams(), std::vector<int>{1});
 
-    // Place 1 at the top, the last day at the right.
-    EXPECT_LT(chart->pointOf(1, 1).y(), chart->pointOf(1, 4).y());
-    EXPECT_LT(chart->pointOf(1, 1).x(), chart->pointOf(2, 1).x());
+    // Place 1 at the top, the last day at the right; the legend right of
+    // the plot, clear of every curve and zone.
+    const ChartGeometry g = chart->chartGeometry();
+    EXPECT_LT(g.pointOf(1, 1).y(), g.pointOf(1, 4).y());
+    EXPECT_LT(g.pointOf(1, 1).x(), g.pointOf(2, 1).x());
+    EXPECT_GT(g.legend.left(), g.plot.right());
+    EXPECT_LE(g.legend.right(), chart->width());
+    EXPECT_EQ(chart->chart().seriesNames, std::vector<std::string>{"A"});
+
+    // Without curves, between the days: the leader's place and the relegated
+    // place shaded in the print's colours, the places between not.
+    QTest::keyClick(list, Qt::Key_Down);
+    QTest::keyClick(list, Qt::Key_Down);
+    QTest::keyClick(list, Qt::Key_Space);
+    ASSERT_TRUE(chart->teams().empty());
+    const ExportChart& shown = chart->chart();
+    ASSERT_EQ(shown.bands.size(), 2u);
+    const QColor leader = ChartBandColour(shown, 0), relegation = ChartBandColour(shown, 1);
+    EXPECT_NE(leader, relegation);
     QImage image(chart->size(), QImage::Format_RGB32);
     chart->render(&image);
-    const int x = static_cast<int>(chart->pointOf(2, 1).x()) + 2;  // beside the curves
-    EXPECT_EQ(image.pixelColor(x, static_cast<int>(chart->pointOf(1, 1).y())),
-              PlaceChart::leaderZoneColour());
-    EXPECT_EQ(image.pixelColor(x, static_cast<int>(chart->pointOf(1, 4).y())),
-              PlaceChart::relegationZoneColour());
-    EXPECT_NE(image.pixelColor(x, static_cast<int>(chart->pointOf(1, 2).y())),
-              PlaceChart::leaderZoneColour());
-    EXPECT_NE(image.pixelColor(x, static_cast<int>(chart->pointOf(1, 3).y())),
-              PlaceChart::relegationZoneColour());
-
-    // The legend lies right of the plot, clear of every curve and zone.
-    EXPECT_GT(chart->legendLeft(), chart->pointOf(chart->days(), 1).x() + PlaceChart::kMargin / 2.0);
-    EXPECT_LT(chart->legendLeft(), chart->width());
+    const ChartGeometry plain = chart->chartGeometry();  // wider without a legend
+    const int x = static_cast<int>((plain.pointOf(1, 1).x() + plain.pointOf(2, 1).x()) / 2);
+    const auto at = [&](int place) {
+        return image.pixelColor(x, static_cast<int>(plain.pointOf(1, place).y()));
+    };
+    EXPECT_EQ(at(1), leader);
+    EXPECT_EQ(at(4), relegation);
+    for (int place : {2, 3}) {
+        EXPECT_NE(at(place), leader) << place;
+        EXPECT_NE(at(place), relegation) << place;
+    }
 }
 
 }  // namespace

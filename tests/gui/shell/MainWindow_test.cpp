@@ -27,6 +27,7 @@
 #include "core/season/NewTable.h"
 #include "gui/print/PrintDialog.h"
 #include "gui/season/NewTableDialog.h"
+#include "gui/widgets/AltLetter.h"
 #include "gui/widgets/QtText.h"
 #include "gui/shell/StandingsWindow.h"
 
@@ -203,23 +204,12 @@ TEST_F(MainWindowTest, MenuHasEveryPopupInOrder) {
 // Every entry of every menu, and every menu of the bar, has its own Alt
 // letter: before and after a season is loaded, whatever entries the menus hold.
 TEST_F(MainWindowTest, EveryMenuEntryHasAUniqueAltLetter) {
-    const auto letterOf = [](const QString& text) -> QChar {
-        for (qsizetype i = 0; i + 1 < text.size(); ++i) {
-            if (text[i] != QLatin1Char('&')) continue;
-            if (text[i + 1] == QLatin1Char('&')) {
-                ++i;
-                continue;
-            }
-            return text[i + 1].toLower();
-        }
-        return QChar();
-    };
     std::function<void(const QString&, const QList<QAction*>&)> check = [&](const QString& where,
                                                                             const QList<QAction*>& actions) {
         std::map<QChar, QString> taken;
         for (QAction* a : actions) {
             if (a->isSeparator() || !a->isVisible()) continue;
-            const QChar letter = letterOf(a->text());
+            const QChar letter = test::AltLetterOf(a->text());
             EXPECT_FALSE(letter.isNull()) << ss(where) << ": no Alt letter in " << ss(a->text());
             if (!letter.isNull()) {
                 const auto [it, fresh] = taken.emplace(letter, a->text());
