@@ -1,7 +1,6 @@
 #include "core/scorers/ScorerLists.h"
 
 #include <algorithm>
-#include <map>
 #include <utility>
 
 #include "core/data/Lookups.h"
@@ -43,24 +42,43 @@ Ranking MatchDayRanking(const LeagueTable& table, int day) {
         int team;
         int player;
         int goals;
+        const std::string* name;
     };
     std::vector<Tally> tallies;
-    std::map<std::pair<int, int>, std::size_t> tallyOf;
     for (const MatchEntry& entry : table.day(day)) {
         for (int k = 1; k <= kMaxGoals; ++k) {
             const auto i = static_cast<std::size_t>(k - 1);
             if (!HoldsGoal(entry, k) || entry.scorer[i] == 0 || entry.ownGoal[i] != 0) continue;
             const int team = ScorerTeam(entry, k);
-            const auto [at, fresh] = tallyOf.try_emplace({team, entry.scorer[i]}, tallies.size());
-            if (fresh) tallies.push_back({team, entry.scorer[i], 0});
-            ++tallies[at->second].goals;
+            // A day has few scorers: a search beats a map.
+            const auto at = std::find_if(tallies.begin(), tallies.end(), [&](const Tally& t) {
+                return t.team == team && t.player == entry.scorer[i];
+            });
+            if (at == tallies.end())
+                tallies.push_back({team, entry.scorer[i], 1, nullptr});
+            else
+                ++at->goals;
         }
     }
-    for (const Tally& t : tallies) {
-        const SquadList* squad = SquadById(table, t.team);
-        const std::string name = squad ? PlayerNameById(*squad, t.player) : std::string();
-        if (name.empty()) continue;  // no longer in the squad: nobody to name
-        Insert(ranking, {name, t.goals, TeamNameById(table.teams, t.team)});
+    // Ranked as the season list ranks (of equal counts the one met last
+    // first); only the rows shown get their names copied.
+    std::vector<std::size_t> order;
+    for (std::size_t t = 0; t < tallies.size(); ++t) {
+        const SquadList* squad = SquadById(table, tallies[t].team);
+        const PlayerEntry* player = squad ? PlayerById(*squad, tallies[t].player) : nullptr;
+        if (!player || player->name.empty()) continue;  // no longer in the squad: nobody to name
+        tallies[t].name = &player->name;
+        order.push_back(t);
+    }
+    const auto shown = std::min(order.size(), static_cast<std::size_t>(kRankingRows));
+    std::partial_sort(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(shown), order.end(),
+                      [&](std::size_t a, std::size_t b) {
+                          return tallies[a].goals != tallies[b].goals ? tallies[a].goals > tallies[b].goals : a > b;
+                      });
+    ranking.reserve(shown);
+    for (std::size_t k = 0; k < shown; ++k) {
+        const Tally& t = tallies[order[k]];
+        ranking.push_back({*t.name, t.goals, TeamNameById(table.teams, t.team)});
     }
     return ranking;
 }

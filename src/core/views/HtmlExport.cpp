@@ -357,17 +357,11 @@ std::vector<std::pair<std::string, std::string>> ExportSite(const LeagueTable& t
         if (latest) index.push_back({"matchday", {std::to_string(latest)}});
         for (const ExportItem& item : ExportItemsOf(table, index)) ItemHtml(item, html);
     });
-    // Each day's standings from one replay of the season, not one per page.
-    const std::vector<ExportItem> after = StandingsAfterItems(table, days);
-    for (std::size_t i = 0; i < days.size(); ++i) {
-        const int d = days[i];
+    ForEachDayPage(table, days, [&](int d, const std::vector<ExportItem>& dayItems) {
         page(dayFile(d), std::to_string(d) + ". Spieltag", [&](std::string& html) {
-            for (const ExportItem& item :
-                 ExportItemsOf(table, {{"matchday", {std::to_string(d)}}, {"scorers-day", {std::to_string(d)}}}))
-                ItemHtml(item, html);
-            ItemHtml(after[i], html);
+            for (const ExportItem& item : dayItems) ItemHtml(item, html);
         });
-    }
+    });
     for (const ExportItem* item : viewPages)
         page(item->key + ".html", item->title, [&](std::string& html) { ItemHtml(*item, html); });
     return site;
