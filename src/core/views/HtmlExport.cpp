@@ -88,7 +88,21 @@ void Put(std::string& out, Esc e) {
     out.append(e.text.substr(from));
 }
 
+// A sign and up to four digits: written as they stand, no grouping, nothing
+// to escape. Most cells of a table are such.
+bool ShortInteger(std::string_view t) {
+    const std::size_t sign = !t.empty() && (t[0] == '-' || t[0] == '+') ? 1 : 0;
+    if (t.size() <= sign || t.size() > sign + 4) return false;
+    for (std::size_t i = sign; i < t.size(); ++i)
+        if (t[i] < '0' || t[i] > '9') return false;
+    return true;
+}
+
 void Put(std::string& out, Fig f) {
+    if (ShortInteger(f.text)) {
+        out.append(f.text);
+        return;
+    }
     // A figure needs no escaping; any other text does.
     const std::size_t size = out.size();
     AppendGermanNumber(out, f.text);
