@@ -71,9 +71,10 @@ TeamEntry* LastWithId(TeamList& teams, int id) {
 void ApplyResults(TeamList& teams, const MatchDayList& day, PointRule rule) {
     const int win = WinPoints(rule);
     // Every team with a matching id counts the pairing, duplicates included.
-    for (TeamEntry& team : teams) {
-        for (const MatchEntry& m : day) {
-            if (!m.hasResult()) continue;
+    // Pairings outside: a pairing is large, the teams fit in the cache.
+    for (const MatchEntry& m : day) {
+        if (!m.hasResult()) continue;
+        for (TeamEntry& team : teams) {
             if (team.id == m.homeTeam) {
                 AddOutcome(team, m.homeGoals, m.guestGoals, true, win);
             } else if (team.id == m.guestTeam) {

@@ -626,14 +626,16 @@ std::vector<ExportItem> ExportItems(const LeagueTable& table, const std::string&
 void ForEachDayPage(const LeagueTable& table, const std::vector<int>& days,
                     const std::function<void(int, const std::vector<ExportItem>&)>& page) {
     for (int day : days) PlannedDayArg(table, Num(day));
-    const std::vector<TeamList> standings = StandingsByDay(table, days.empty() ? 0 : days.back());
     std::vector<ExportItem> items(3);
-    for (int day : days) {
+    auto next = days.begin();
+    ForEachDayStandings(table, days.empty() ? 0 : days.back(), [&](int day, const TeamList& standings) {
+        if (next == days.end() || *next != day) return;
+        ++next;
         MatchDayInto(items[0], table, day);
         DayScorersInto(items[1], table, day);
-        StandingsAfterInto(items[2], table, day, standings[static_cast<std::size_t>(day)]);
+        StandingsAfterInto(items[2], table, day, standings);
         page(day, items);
-    }
+    });
 }
 
 std::vector<ExportItem> DefaultExportItems(const LeagueTable& table) {
