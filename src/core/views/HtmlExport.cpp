@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <set>
 #include <string>
 
@@ -121,6 +122,20 @@ void Put(std::string& out, Int n) {
 }
 
 void Put(std::string& out, Coord c) {
+    // A chart has thousands of coordinates. Rounded tenths are exact unless
+    // the value lies too near a half tenth to tell (0.25 is one); those, and
+    // anything odd, go to the full formatter.
+    const double tenths = c.value * 10;
+    if (!std::signbit(c.value) && tenths < 1e9) {
+        const double whole = std::nearbyint(tenths);
+        if (std::abs(std::fma(c.value, 10, -whole)) < 0.4999) {
+            const auto n = static_cast<long long>(whole);
+            Put(out, Int{n / 10});
+            out += '.';
+            out += static_cast<char>('0' + n % 10);
+            return;
+        }
+    }
     char buffer[32];
     const auto end = std::to_chars(buffer, buffer + sizeof buffer, c.value, std::chars_format::fixed, 1).ptr;
     out.append(buffer, end);
