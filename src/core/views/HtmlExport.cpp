@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstring>
+#include <memory>
 #include <set>
 #include <string>
 
@@ -53,6 +55,46 @@ constexpr const char* kStyle =
 const char* const kSeriesColours[] = {"#1565c0", "#c62828", "#2e7d32", "#8e24aa", "#ef6c00",
                                       "#00838f", "#6d4c41", "#546e7a"};
 
+// A page under construction. Its appends are inline, where std::string's
+// are calls into the library: a site makes millions of them. One buffer
+// serves every page of a site.
+class Html {
+public:
+    Html& append(std::string_view s) {
+        if (static_cast<std::size_t>(cap_ - end_) < s.size()) grow(s.size());
+        if (!s.empty()) std::memcpy(end_, s.data(), s.size());
+        end_ += s.size();
+        return *this;
+    }
+    Html& append(const char* from, const char* to) {
+        return append(std::string_view(from, static_cast<std::size_t>(to - from)));
+    }
+    Html& operator+=(std::string_view s) { return append(s); }
+    Html& operator+=(char c) {
+        if (end_ == cap_) grow(1);
+        *end_++ = c;
+        return *this;
+    }
+    void clear() { end_ = data_.get(); }
+    std::string str() const { return std::string(data_.get(), end_); }
+
+private:
+    void grow(std::size_t more) {
+        const auto size = static_cast<std::size_t>(end_ - data_.get());
+        const auto capacity = static_cast<std::size_t>(cap_ - data_.get());
+        const std::size_t next = std::max(2 * capacity, size + more + 4096);
+        std::unique_ptr<char[]> bigger(new char[next]);
+        if (size) std::memcpy(bigger.get(), data_.get(), size);
+        data_ = std::move(bigger);
+        end_ = data_.get() + size;
+        cap_ = data_.get() + next;
+    }
+
+    std::unique_ptr<char[]> data_;
+    char* end_ = nullptr;
+    char* cap_ = nullptr;
+};
+
 // A page is appended piece by piece into one string: a site has tens of
 // thousands of cells, and a temporary string per piece would cost more than
 // the writing itself.
@@ -69,9 +111,9 @@ struct Coord {  // a drawing coordinate with one decimal
     double value;
 };
 
-void Put(std::string& out, std::string_view text) { out.append(text); }
+void Put(Html& out, std::string_view text) { out.append(text); }
 
-void Put(std::string& out, Esc e) {
+void Put(Html& out, Esc e) {
     std::size_t from = 0;
     for (std::size_t i = 0; i < e.text.size(); ++i) {
         std::string_view entity;
@@ -99,29 +141,23 @@ bool ShortInteger(std::string_view t) {
     return true;
 }
 
-void Put(std::string& out, Fig f) {
+void Put(Html& out, Fig f) {
     if (ShortInteger(f.text)) {
         out.append(f.text);
         return;
     }
-    // A figure needs no escaping; any other text does.
-    const std::size_t size = out.size();
-    AppendGermanNumber(out, f.text);
-    if (std::none_of(out.begin() + static_cast<std::ptrdiff_t>(size), out.end(),
-                     [](char c) { return c == '&' || c == '<' || c == '>' || c == '"' || c == '\''; }))
-        return;
-    const std::string text = out.substr(size);
-    out.resize(size);
-    Put(out, Esc{text});
+    std::string figure;
+    AppendGermanNumber(figure, f.text);
+    Put(out, Esc{figure});
 }
 
-void Put(std::string& out, Int n) {
+void Put(Html& out, Int n) {
     char buffer[24];
     const auto end = std::to_chars(buffer, buffer + sizeof buffer, n.value).ptr;
     out.append(buffer, end);
 }
 
-void Put(std::string& out, Coord c) {
+void Put(Html& out, Coord c) {
     // A chart has thousands of coordinates. Rounded tenths are exact unless
     // the value lies too near a half tenth to tell (0.25 is one); those, and
     // anything odd, go to the full formatter.
@@ -142,17 +178,17 @@ void Put(std::string& out, Coord c) {
 }
 
 template <typename... Parts>
-void Add(std::string& out, const Parts&... parts) {
+void Add(Html& out, const Parts&... parts) {
     (Put(out, parts), ...);
 }
 
-void TrendHtml(std::string& html, const std::string& symbol) {
+void TrendHtml(Html& html, std::string_view symbol) {
     const char* cls = symbol == "↑" ? "up" : symbol == "↓" ? "down" : "same";
     const char* words = symbol == "↑" ? "verbessert" : symbol == "↓" ? "verschlechtert" : "unverändert";
     Add(html, "<span class=\"", cls, "\" title=\"", words, "\">", Esc{symbol}, "</span>");
 }
 
-void CellHtml(std::string& html, const ExportColumn& column, std::string_view cell) {
+void CellHtml(Html& html, const ExportColumn& column, std::string_view cell) {
     switch (column.kind) {
     case ExportColumn::Kind::Number: return Put(html, Fig{cell});
     case ExportColumn::Kind::Ratio: {
@@ -162,7 +198,7 @@ void CellHtml(std::string& html, const ExportColumn& column, std::string_view ce
     }
     case ExportColumn::Kind::Text: break;
     }
-    if (cell == "↑" || cell == "↓" || cell == "•") return TrendHtml(html, std::string(cell));
+    if (cell == "↑" || cell == "↓" || cell == "•") return TrendHtml(html, cell);
     Put(html, Esc{cell});
 }
 
@@ -172,7 +208,7 @@ std::string ColumnClass(const ExportColumn& c) {
     return cls;
 }
 
-void TableHtml(const ExportItem& item, std::string& html) {
+void TableHtml(const ExportItem& item, Html& html) {
     const ExportTable& t = item.table;
     if (t.rows.empty()) {
         html += "<p>Keine Einträge.</p>\n";
@@ -209,7 +245,7 @@ void TableHtml(const ExportItem& item, std::string& html) {
     if (!t.note.empty()) Add(html, "<p class=\"note\">", Esc{t.note}, "</p>\n");
 }
 
-void LegendHtml(const ExportItem& item, std::string& html) {
+void LegendHtml(const ExportItem& item, Html& html) {
     if (item.legend.empty()) return;
     html += "<ul class=\"legend\">";
     for (std::size_t i = 0; i < item.legend.size(); ++i)
@@ -220,7 +256,7 @@ void LegendHtml(const ExportItem& item, std::string& html) {
 
 const char* const kBandColours[] = {"#d7ecd7", "#d6e2f3", "#f6d6d6"};
 
-void ChartSvg(const ExportItem& item, std::string& html) {
+void ChartSvg(const ExportItem& item, Html& html) {
     const ExportChart& c = item.chart;
     constexpr double W = 640, H = 320, left = 64, right = 16, top = 12, bottom = 40;
     const double w = W - left - right, h = H - top - bottom;
@@ -248,9 +284,9 @@ void ChartSvg(const ExportItem& item, std::string& html) {
         Add(html, "<line x1=\"", Coord{left - 4}, "\" y1=\"", Y(v), "\" x2=\"", Coord{left}, "\" y2=\"", Y(v),
             "\" stroke=\"#000\"/><text x=\"", Coord{left - 7}, "\" y=\"", Coord{Y(v).value + 4},
             "\" text-anchor=\"end\">");
-        std::string digits;
-        Put(digits, figure);
-        Add(html, Fig{digits}, "</text>\n");
+        char digits[24];
+        const auto end = std::to_chars(digits, digits + sizeof digits, figure.value).ptr;
+        Add(html, Fig{std::string_view(digits, static_cast<std::size_t>(end - digits))}, "</text>\n");
     }
     for (const double v : ChartTicks(c, true)) {
         Add(html, "<line x1=\"", X(v), "\" y1=\"", Coord{top + h}, "\" x2=\"", X(v), "\" y2=\"", Coord{top + h + 4},
@@ -288,7 +324,7 @@ void ChartSvg(const ExportItem& item, std::string& html) {
     }
 }
 
-void ItemHtml(const ExportItem& item, std::string& html) {
+void ItemHtml(const ExportItem& item, Html& html) {
     Add(html, "<section id=\"", Esc{item.key}, "\">\n<h2>", Esc{item.title}, "</h2>\n");
     if (!item.figures.empty()) {
         html += "<table class=\"figures\">\n";
@@ -309,7 +345,7 @@ void ItemHtml(const ExportItem& item, std::string& html) {
     html += "</section>\n";
 }
 
-void PageHead(const LeagueTable& table, const std::string& title, std::string& html) {
+void PageHead(const LeagueTable& table, const std::string& title, Html& html) {
     const TableHeader& h = table.header;
     const std::string name = h.tableName.empty() ? "Rasenchronist" : h.tableName;
     Add(html, "<!DOCTYPE html>\n<html lang=\"de\">\n<head>\n<meta charset=\"utf-8\">\n"
@@ -329,18 +365,18 @@ constexpr const char* kPageEnd = "</main>\n</body>\n</html>\n";
 }  // namespace
 
 std::string HtmlEscape(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
+    Html out;
     Put(out, Esc{text});
-    return out;
+    return out.str();
 }
 
 std::string ExportHtml(const LeagueTable& table, const std::vector<ExportItem>& items) {
-    std::string html;
+    Html html;
     PageHead(table, "", html);
     html += "<main>\n";
     for (const ExportItem& item : items) ItemHtml(item, html);
-    return html + kPageEnd;
+    html += kPageEnd;
+    return html.str();
 }
 
 std::vector<std::pair<std::string, std::string>> ExportSite(const LeagueTable& table,
@@ -358,41 +394,39 @@ std::vector<std::pair<std::string, std::string>> ExportSite(const LeagueTable& t
         if (item.key != "standings" && item.key.rfind("matchday-", 0) != 0 && files.insert(item.key + ".html").second)
             viewPages.push_back(&item);
 
-    std::string nav = "<nav>\n<a href=\"index.html\">Tabelle</a>";
+    Html html;
+    html += "<nav>\n<a href=\"index.html\">Tabelle</a>";
     for (const ExportItem* item : viewPages)
-        Add(nav, "<a href=\"", Esc{item->key}, ".html\">", Esc{item->title}, "</a>");
+        Add(html, "<a href=\"", Esc{item->key}, ".html\">", Esc{item->title}, "</a>");
     if (!days.empty()) {
-        nav += "<br>Spieltage:";
-        for (int d : days) Add(nav, " <a href=\"", dayFile(d), "\">", Int{d}, ".</a>");
+        html += "<br>Spieltage:";
+        for (int d : days) Add(html, " <a href=\"", dayFile(d), "\">", Int{d}, ".</a>");
     }
-    nav += "\n</nav>\n<main>\n";
+    html += "\n</nav>\n<main>\n";
+    const std::string nav = html.str();
 
     std::vector<std::pair<std::string, std::string>> site;
-    std::size_t lastSize = 0;
     const auto page = [&](std::string file, const std::string& title, const auto& body) {
-        std::string html;
-        // Pages of a kind are alike in size: room for the last one's, not growing step by step.
-        html.reserve(lastSize + lastSize / 8);
+        html.clear();
         PageHead(table, title, html);
         html += nav;
         body(html);
         html += kPageEnd;
-        lastSize = html.size();
-        site.emplace_back(std::move(file), std::move(html));
+        site.emplace_back(std::move(file), html.str());
     };
-    page("index.html", "", [&](std::string& html) {
+    page("index.html", "", [&](Html& html) {
         std::vector<ExportRequest> index{{"standings", {}}};
         const int latest = days.empty() ? 0 : days.back();
         if (latest) index.push_back({"matchday", {std::to_string(latest)}});
         for (const ExportItem& item : ExportItemsOf(table, index)) ItemHtml(item, html);
     });
     ForEachDayPage(table, days, [&](int d, const std::vector<ExportItem>& dayItems) {
-        page(dayFile(d), std::to_string(d) + ". Spieltag", [&](std::string& html) {
+        page(dayFile(d), std::to_string(d) + ". Spieltag", [&](Html& html) {
             for (const ExportItem& item : dayItems) ItemHtml(item, html);
         });
     });
     for (const ExportItem* item : viewPages)
-        page(item->key + ".html", item->title, [&](std::string& html) { ItemHtml(*item, html); });
+        page(item->key + ".html", item->title, [&](Html& html) { ItemHtml(*item, html); });
     return site;
 }
 
