@@ -59,7 +59,9 @@ Row& RowAt(ExportTable& t, std::size_t r, std::size_t cells) {
 
 void AppendNum(std::string& cell, long long v) {
     char buffer[24];
-    cell.append(buffer, std::to_chars(buffer, buffer + sizeof buffer, v).ptr);
+    const char* end = std::to_chars(buffer, buffer + sizeof buffer, v).ptr;
+    // A cell's few digits one by one: push_back is inline, append is not.
+    for (const char* c = buffer; c != end; ++c) cell.push_back(*c);
 }
 
 void SetNum(std::string& cell, long long v) {
