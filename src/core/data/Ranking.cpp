@@ -82,8 +82,14 @@ private:
         std::vector<std::pair<Key, std::size_t>> keyed;
         keyed.reserve(group.size());
         for (std::size_t t : group) keyed.emplace_back(keyOf(t), t);
-        std::stable_sort(keyed.begin(), keyed.end(),
-                         [](const auto& a, const auto& b) { return a.first > b.first; });
+        // Stable insertion: the teams come nearly in order (the standings
+        // before), and it needs no buffer.
+        for (std::size_t i = 1; i < keyed.size(); ++i) {
+            const auto item = keyed[i];
+            std::size_t j = i;
+            for (; j > 0 && keyed[j - 1].first < item.first; --j) keyed[j] = keyed[j - 1];
+            keyed[j] = item;
+        }
         std::vector<Group> runs;
         for (std::size_t i = 0; i < keyed.size(); ++i) {
             if (i == 0 || keyed[i].first != keyed[i - 1].first) runs.emplace_back();

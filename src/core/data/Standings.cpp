@@ -1,6 +1,8 @@
 #include "core/data/Standings.h"
 
 #include <algorithm>
+#include <array>
+#include <vector>
 
 namespace rzk {
 
@@ -70,17 +72,42 @@ TeamEntry* LastWithId(TeamList& teams, int id) {
 
 void ApplyResults(TeamList& teams, const MatchDayList& day, PointRule rule) {
     const int win = WinPoints(rule);
-    // Every team with a matching id counts the pairing, duplicates included.
-    // Pairings outside: a pairing is large, the teams fit in the cache.
-    for (const MatchEntry& m : day) {
-        if (!m.hasResult()) continue;
-        for (TeamEntry& team : teams) {
-            if (team.id == m.homeTeam) {
-                AddOutcome(team, m.homeGoals, m.guestGoals, true, win);
-            } else if (team.id == m.guestTeam) {
-                AddOutcome(team, m.guestGoals, m.homeGoals, false, win);
+    // Every team with a matching id counts the pairing, duplicates included;
+    // a team that is both sides counts at home.
+    const bool knownIds = std::all_of(teams.begin(), teams.end(),
+                                      [](const TeamEntry& t) { return t.id >= 1 && t.id <= kMaxTeams; });
+    if (!knownIds) {
+        for (const MatchEntry& m : day) {
+            if (!m.hasResult()) continue;
+            for (TeamEntry& team : teams) {
+                if (team.id == m.homeTeam) {
+                    AddOutcome(team, m.homeGoals, m.guestGoals, true, win);
+                } else if (team.id == m.guestTeam) {
+                    AddOutcome(team, m.guestGoals, m.homeGoals, false, win);
+                }
             }
         }
+        return;
+    }
+    // The teams of each id chained in list order: a replay of the season
+    // applies every day, and searching all teams per pairing adds up.
+    constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+    std::array<std::size_t, kMaxTeams + 1> first;
+    first.fill(kNone);
+    std::vector<std::size_t> next(teams.size(), kNone);
+    for (std::size_t i = teams.size(); i-- > 0;) {
+        const auto id = static_cast<std::size_t>(teams[i].id);
+        next[i] = first[id];
+        first[id] = i;
+    }
+    const auto chain = [&](int id) { return id >= 1 && id <= kMaxTeams ? first[static_cast<std::size_t>(id)] : kNone; };
+    for (const MatchEntry& m : day) {
+        if (!m.hasResult()) continue;
+        for (std::size_t i = chain(m.homeTeam); i != kNone; i = next[i])
+            AddOutcome(teams[i], m.homeGoals, m.guestGoals, true, win);
+        if (m.guestTeam == m.homeTeam) continue;
+        for (std::size_t i = chain(m.guestTeam); i != kNone; i = next[i])
+            AddOutcome(teams[i], m.guestGoals, m.homeGoals, false, win);
     }
 }
 
