@@ -70,13 +70,18 @@ TeamEntry* LastWithId(TeamList& teams, int id) {
 
 }  // namespace
 
-void ApplyResults(TeamList& teams, const MatchDayList& day, PointRule rule) {
+void ApplyResults(TeamList& teams, const MatchDayList& day, PointRule rule, Sides sides) {
     const int win = WinPoints(rule);
     // Every team with a matching id counts the pairing, duplicates included;
     // a team that is both sides counts at home.
     const bool knownIds = std::all_of(teams.begin(), teams.end(),
                                       [](const TeamEntry& t) { return t.id >= 1 && t.id <= kMaxTeams; });
     if (!knownIds) {
+        if (sides != Sides::Both) {
+            MatchDayList oneSide = day;
+            for (MatchEntry& m : oneSide) (sides == Sides::Home ? m.guestTeam : m.homeTeam) = 0;
+            return ApplyResults(teams, oneSide, rule);
+        }
         for (const MatchEntry& m : day) {
             if (!m.hasResult()) continue;
             for (TeamEntry& team : teams) {
@@ -103,9 +108,10 @@ void ApplyResults(TeamList& teams, const MatchDayList& day, PointRule rule) {
     const auto chain = [&](int id) { return id >= 1 && id <= kMaxTeams ? first[static_cast<std::size_t>(id)] : kNone; };
     for (const MatchEntry& m : day) {
         if (!m.hasResult()) continue;
-        for (std::size_t i = chain(m.homeTeam); i != kNone; i = next[i])
-            AddOutcome(teams[i], m.homeGoals, m.guestGoals, true, win);
-        if (m.guestTeam == m.homeTeam) continue;
+        if (sides != Sides::Guest)
+            for (std::size_t i = chain(m.homeTeam); i != kNone; i = next[i])
+                AddOutcome(teams[i], m.homeGoals, m.guestGoals, true, win);
+        if (sides == Sides::Home || (sides == Sides::Both && m.guestTeam == m.homeTeam)) continue;
         for (std::size_t i = chain(m.guestTeam); i != kNone; i = next[i])
             AddOutcome(teams[i], m.guestGoals, m.homeGoals, false, win);
     }

@@ -78,12 +78,8 @@ std::vector<std::vector<int>> PlacesByDay(const LeagueTable& table, int day) {
 
 TeamList VenueTable(const LeagueTable& table, Venue venue) {
     TeamList teams = FreshTeams(table.teams);
-    for (int d = 1; d <= kMaxDays; ++d) {
-        // The other side names no team, so the engine counts one side only.
-        MatchDayList oneSide = table.day(d);
-        for (MatchEntry& entry : oneSide) (venue == Venue::Home ? entry.guestTeam : entry.homeTeam) = 0;
-        ApplyResults(teams, oneSide, table.header.pointRule);
-    }
+    for (int d = 1; d <= kMaxDays; ++d)
+        ApplyResults(teams, table.day(d), table.header.pointRule, venue == Venue::Home ? Sides::Home : Sides::Guest);
     // Points, goal difference and goals of those games only: the direct
     // comparison would count games of the other venue.
     RankStandings(teams, {table.header.pointRule, TieBreak::Classic}, {});
