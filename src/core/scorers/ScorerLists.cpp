@@ -35,6 +35,19 @@ Ranking SeasonRanking(const LeagueTable& table) {
 
 Ranking MatchDayRanking(const LeagueTable& table, int day) {
     Ranking ranking;
+    for (const ScorerRow& row : MatchDayRankingRows(table, day)) ranking.push_back({*row.player, row.goals, *row.team});
+    return ranking;
+}
+
+std::vector<ScorerRow> RowsOf(const Ranking& ranking) {
+    std::vector<ScorerRow> rows;
+    rows.reserve(ranking.size());
+    for (const ScorerListEntry& e : ranking) rows.push_back({&e.player, e.goals, &e.team});
+    return rows;
+}
+
+std::vector<ScorerRow> MatchDayRankingRows(const LeagueTable& table, int day) {
+    std::vector<ScorerRow> ranking;
     if (day < 1 || day > kMaxDays) return ranking;
     // Goals per player of a team, in the order the players are first met; a
     // goal counts for the player of the team that scored it, not for a name.
@@ -48,7 +61,7 @@ Ranking MatchDayRanking(const LeagueTable& table, int day) {
     for (const MatchEntry& entry : table.day(day)) {
         for (int k = 1; k <= kMaxGoals; ++k) {
             const auto i = static_cast<std::size_t>(k - 1);
-            if (!HoldsGoal(entry, k) || entry.scorer[i] == 0 || entry.ownGoal[i] != 0) continue;
+            if (entry.scorer[i] == 0 || entry.ownGoal[i] != 0 || !HoldsGoal(entry, k)) continue;
             const int team = ScorerTeam(entry, k);
             // A day has few scorers: a search beats a map.
             const auto at = std::find_if(tallies.begin(), tallies.end(), [&](const Tally& t) {
@@ -75,10 +88,12 @@ Ranking MatchDayRanking(const LeagueTable& table, int day) {
                       [&](std::size_t a, std::size_t b) {
                           return tallies[a].goals != tallies[b].goals ? tallies[a].goals > tallies[b].goals : a > b;
                       });
+    static const std::string kNoTeam;
     ranking.reserve(shown);
     for (std::size_t k = 0; k < shown; ++k) {
         const Tally& t = tallies[order[k]];
-        ranking.push_back({*t.name, t.goals, TeamNameById(table.teams, t.team)});
+        const TeamEntry* team = TeamById(table.teams, t.team);
+        ranking.push_back({t.name, t.goals, team ? &team->name : &kNoTeam});
     }
     return ranking;
 }

@@ -180,7 +180,7 @@ ExportItem Standings(const LeagueTable& table, const TeamList& teams, bool zones
 // Equal goals share a rank ("1.", "1.", "3."); a list cut at its end says
 // how many more players have as many goals as the last one shown. The
 // columns are kept when already made.
-void ScorersInto(ExportItem& item, const Ranking& ranking, int moreWithLast) {
+void ScorersInto(ExportItem& item, const std::vector<ScorerRow>& ranking, int moreWithLast) {
     item.hasTable = true;
     if (item.table.columns.empty())
         item.table.columns = {Col("Platz", Kind::Number, "Pl."), Col("Tore", Kind::Number),
@@ -191,8 +191,8 @@ void ScorersInto(ExportItem& item, const Ranking& ranking, int moreWithLast) {
         Row& row = RowAt(item.table, i, 4);
         SetNum(row[0], rank);
         SetNum(row[1], ranking[i].goals);
-        row[2] = ranking[i].player;
-        row[3] = ranking[i].team;
+        row[2] = *ranking[i].player;
+        row[3] = *ranking[i].team;
     }
     item.table.rows.resize(ranking.size());
     item.table.note.clear();
@@ -245,14 +245,14 @@ ExportItem MatchDay(const LeagueTable& table, const Args& a) {
 ExportItem SeasonScorers(const LeagueTable& table, const Args&) {
     const Ranking ranking = SeasonRanking(table);
     ExportItem item;
-    ScorersInto(item, ranking, MoreInSeason(table, ranking));
+    ScorersInto(item, RowsOf(ranking), MoreInSeason(table, ranking));
     item.key = "scorers";
     item.title = "Torschützen der Saison";
     return item;
 }
 
 void DayScorersInto(ExportItem& item, const LeagueTable& table, int day) {
-    ScorersInto(item, MatchDayRanking(table, day), 0);
+    ScorersInto(item, MatchDayRankingRows(table, day), 0);
     item.key = "scorers-day-" + Num(day);
     item.title = "Torschützen des " + Num(day) + ". Spieltags";
 }
