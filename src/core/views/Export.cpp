@@ -59,6 +59,10 @@ Row& RowAt(ExportTable& t, std::size_t r, std::size_t cells) {
 
 void AppendNum(std::string& cell, long long v) {
     char buffer[24];
+    if (v >= 0 && v < 10) {  // most cells
+        cell.push_back(static_cast<char>('0' + v));
+        return;
+    }
     const char* end = std::to_chars(buffer, buffer + sizeof buffer, v).ptr;
     // A cell's few digits one by one: push_back is inline, append is not.
     for (const char* c = buffer; c != end; ++c) cell.push_back(*c);
@@ -450,16 +454,17 @@ ExportItem PlaceCurve(const LeagueTable& table, const Args& a) {
     for (const auto& [id, name] : teams) {
         item.table.columns.push_back(Col(name, Kind::Number));
         chart.seriesNames.push_back(name);
-        chart.series.emplace_back();
+        chart.series.emplace_back().reserve(places.size());
     }
+    item.table.rows.reserve(places.size());
     for (std::size_t d = 0; d < places.size(); ++d) {
-        std::vector<std::string> row{Num(static_cast<long long>(d) + 1)};
+        Row& row = RowAt(item.table, d, teams.size() + 1);
+        SetNum(row[0], static_cast<long long>(d) + 1);
         for (std::size_t k = 0; k < teams.size(); ++k) {
             const int place = places[d][static_cast<std::size_t>(teams[k].first)];
-            row.push_back(Num(place));
+            SetNum(row[k + 1], place);
             chart.series[k].emplace_back(static_cast<double>(d + 1), place);
         }
-        item.table.rows.push_back(std::move(row));
     }
     const std::vector<int> zones = Zones(table, table.teams.size(), item.legend);
     for (std::size_t p = 0; p < zones.size(); ++p)
