@@ -188,8 +188,8 @@ void TrendHtml(Html& html, std::string_view symbol) {
     Add(html, "<span class=\"", cls, "\" title=\"", words, "\">", Esc{symbol}, "</span>");
 }
 
-void CellHtml(Html& html, const ExportColumn& column, std::string_view cell) {
-    switch (column.kind) {
+void CellHtml(Html& html, ExportColumn::Kind kind, std::string_view cell) {
+    switch (kind) {
     case ExportColumn::Kind::Number: return Put(html, Fig{cell});
     case ExportColumn::Kind::Ratio: {
         const std::size_t colon = cell.find(':');
@@ -215,10 +215,13 @@ void TableHtml(const ExportItem& item, Html& html) {
         return;
     }
     html += "<div class=\"scroll\"><table>\n<thead><tr>";
-    std::vector<std::string> cellOpen;  // "<td class=...>" per column, made once
+    // Per column, made once: "<td class=...>" and the kind of its cells.
+    std::vector<std::string> cellOpen;
+    std::vector<ExportColumn::Kind> kinds;
     for (const ExportColumn& c : t.columns) {
         const std::string cls = ColumnClass(c);
         cellOpen.push_back("<td class=\"" + cls + "\">");
+        kinds.push_back(c.kind);
         Add(html, "<th class=\"", cls, "\" scope=\"col\">");
         if (c.shortTitle.empty() || c.shortTitle == c.title)
             Put(html, Esc{c.title});
@@ -234,9 +237,10 @@ void TableHtml(const ExportItem& item, Html& html) {
         else
             html += "<tr>";
         const std::vector<std::string>& row = t.rows[r];
-        for (std::size_t i = 0; i < t.columns.size(); ++i) {
+        const std::size_t filled = std::min(row.size(), kinds.size());
+        for (std::size_t i = 0; i < kinds.size(); ++i) {
             html += cellOpen[i];
-            CellHtml(html, t.columns[i], i < row.size() ? std::string_view(row[i]) : std::string_view());
+            CellHtml(html, kinds[i], i < filled ? std::string_view(row[i]) : std::string_view());
             html += "</td>";
         }
         html += "</tr>\n";
