@@ -4,6 +4,7 @@
 // most, on paper every column. No scripts, nothing from outside.
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -61,9 +62,25 @@ const char* const kSeriesColours[] = {"#1565c0", "#c62828", "#2e7d32", "#8e24aa"
 class Html {
 public:
     Html& append(std::string_view s) {
-        if (static_cast<std::size_t>(cap_ - end_) < s.size()) grow(s.size());
-        if (!s.empty()) std::memcpy(end_, s.data(), s.size());
-        end_ += s.size();
+        const std::size_t n = s.size();
+        if (static_cast<std::size_t>(cap_ - end_) < n) grow(n);
+        const char* from = s.data();
+        // Most pieces are a few bytes: copied by two overlapping moves of a
+        // fixed size rather than a call.
+        if (n >= 8 && n <= 16) {
+            Move<8>(end_, from);
+            Move<8>(end_ + n - 8, from + n - 8);
+        } else if (n >= 4 && n < 8) {
+            Move<4>(end_, from);
+            Move<4>(end_ + n - 4, from + n - 4);
+        } else if (n > 0 && n < 4) {
+            end_[0] = from[0];
+            end_[n / 2] = from[n / 2];
+            end_[n - 1] = from[n - 1];
+        } else if (n > 16) {
+            std::memcpy(end_, from, n);
+        }
+        end_ += n;
         return *this;
     }
     Html& append(const char* from, const char* to) {
@@ -79,6 +96,13 @@ public:
     std::string str() const { return std::string(data_.get(), end_); }
 
 private:
+    template <std::size_t N>
+    static void Move(char* to, const char* from) {
+        char bytes[N];
+        std::memcpy(bytes, from, N);
+        std::memcpy(to, bytes, N);
+    }
+
     void grow(std::size_t more) {
         const auto size = static_cast<std::size_t>(end_ - data_.get());
         const auto capacity = static_cast<std::size_t>(cap_ - data_.get());
@@ -113,9 +137,18 @@ struct Coord {  // a drawing coordinate with one decimal
 
 void Put(Html& out, std::string_view text) { out.append(text); }
 
+// The characters HTML needs escaped, by byte: one look-up per character of
+// every name on every page.
+constexpr std::array<bool, 256> kEscaped = [] {
+    std::array<bool, 256> escaped{};
+    for (const unsigned char c : {'&', '<', '>', '"', '\''}) escaped[c] = true;
+    return escaped;
+}();
+
 void Put(Html& out, Esc e) {
     std::size_t from = 0;
     for (std::size_t i = 0; i < e.text.size(); ++i) {
+        if (!kEscaped[static_cast<unsigned char>(e.text[i])]) continue;
         std::string_view entity;
         switch (e.text[i]) {
         case '&': entity = "&amp;"; break;
