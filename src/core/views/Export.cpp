@@ -4,6 +4,7 @@
 #include "core/views/Export.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <functional>
 
@@ -228,12 +229,20 @@ void MatchDayInto(ExportItem& item, const LeagueTable& table, int day) {
                               Col("Gastmannschaft", Kind::Text, "Gast"),
                               Col("Ergebnis", Kind::Ratio, "Erg.", true, {"Tore Heim", "Tore Gast"}),
                               Col("Tip", Kind::Ratio, "", false, {"Tip Heim", "Tip Gast"})};
+    // The last team of each id, as a search from the end finds it, noted once.
+    std::array<const std::string*, kMaxTeams + 1> names{};
+    for (const TeamEntry& t : table.teams)
+        if (t.id >= 1 && t.id <= kMaxTeams) names[static_cast<std::size_t>(t.id)] = &t.name;
+    const auto name = [&](int id) -> const std::string& {
+        const std::string* noted = id >= 1 && id <= kMaxTeams ? names[static_cast<std::size_t>(id)] : nullptr;
+        return noted ? *noted : TeamName(table.teams, id);
+    };
     std::size_t n = 0;
     for (const MatchEntry& m : table.day(day)) {
         Row& row = RowAt(item.table, n++, 5);
         SetNum(row[0], static_cast<long long>(n));
-        row[1] = TeamName(table.teams, m.homeTeam);
-        row[2] = TeamName(table.teams, m.guestTeam);
+        row[1] = name(m.homeTeam);
+        row[2] = name(m.guestTeam);
         SetShownRatio(row[3], m.homeGoals, m.guestGoals);
         SetShownRatio(row[4], m.homeTip, m.guestTip);
     }
