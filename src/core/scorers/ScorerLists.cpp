@@ -10,13 +10,28 @@ namespace rzk {
 
 namespace {
 
-void Insert(Ranking& ranking, ScorerListEntry entry) {
-    if (entry.goals < 1) return;
-    const auto before = std::find_if(ranking.begin(), ranking.end(), [&](const ScorerListEntry& e) {
-        return e.goals <= entry.goals;
-    });
-    ranking.insert(before, std::move(entry));
-    if (ranking.size() > static_cast<std::size_t>(kRankingRows)) ranking.pop_back();
+const std::string kNoTeam;
+
+// Most goals first and of equal counts the one met last first, cut at
+// kRankingRows: as if each newcomer went before the first entry with no
+// more goals than he. Only references are moved about.
+std::vector<ScorerRow> Ranked(const std::vector<ScorerRow>& met) {
+    std::vector<std::size_t> order(met.size());
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+    const auto shown = std::min(order.size(), static_cast<std::size_t>(kRankingRows));
+    std::partial_sort(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(shown), order.end(),
+                      [&](std::size_t a, std::size_t b) {
+                          return met[a].goals != met[b].goals ? met[a].goals > met[b].goals : a > b;
+                      });
+    std::vector<ScorerRow> ranking;
+    ranking.reserve(shown);
+    for (std::size_t k = 0; k < shown; ++k) ranking.push_back(met[order[k]]);
+    return ranking;
+}
+
+const std::string& TeamNameOf(const LeagueTable& table, int id) {
+    const TeamEntry* team = TeamById(table.teams, id);
+    return team ? team->name : kNoTeam;
 }
 
 std::string NumberOrEmpty(int value) { return value == -1 ? std::string() : std::to_string(value); }
@@ -24,12 +39,14 @@ std::string NumberOrEmpty(int value) { return value == -1 ? std::string() : std:
 }  // namespace
 
 Ranking SeasonRanking(const LeagueTable& table) {
-    Ranking ranking;
+    std::vector<ScorerRow> met;
     for (int t = 1; t <= kMaxTeams; ++t) {
-        const std::string team = TeamNameById(table.teams, t);
+        const std::string& team = TeamNameOf(table, t);
         for (const PlayerEntry& player : table.squad(t))
-            if (player.seasonGoals >= 1) Insert(ranking, {player.name, player.seasonGoals, team});
+            if (player.seasonGoals >= 1) met.push_back({&player.name, player.seasonGoals, &team});
     }
+    Ranking ranking;
+    for (const ScorerRow& row : Ranked(met)) ranking.push_back({*row.player, row.goals, *row.team});
     return ranking;
 }
 
@@ -47,15 +64,13 @@ std::vector<ScorerRow> RowsOf(const Ranking& ranking) {
 }
 
 std::vector<ScorerRow> MatchDayRankingRows(const LeagueTable& table, int day) {
-    std::vector<ScorerRow> ranking;
-    if (day < 1 || day > kMaxDays) return ranking;
+    if (day < 1 || day > kMaxDays) return {};
     // Goals per player of a team, in the order the players are first met; a
     // goal counts for the player of the team that scored it, not for a name.
     struct Tally {
         int team;
         int player;
         int goals;
-        const std::string* name;
     };
     std::vector<Tally> tallies;
     for (const MatchEntry& entry : table.day(day)) {
@@ -68,34 +83,19 @@ std::vector<ScorerRow> MatchDayRankingRows(const LeagueTable& table, int day) {
                 return t.team == team && t.player == entry.scorer[i];
             });
             if (at == tallies.end())
-                tallies.push_back({team, entry.scorer[i], 1, nullptr});
+                tallies.push_back({team, entry.scorer[i], 1});
             else
                 ++at->goals;
         }
     }
-    // Ranked as the season list ranks (of equal counts the one met last
-    // first); only the rows shown get their names copied.
-    std::vector<std::size_t> order;
-    for (std::size_t t = 0; t < tallies.size(); ++t) {
-        const SquadList* squad = SquadById(table, tallies[t].team);
-        const PlayerEntry* player = squad ? PlayerById(*squad, tallies[t].player) : nullptr;
+    std::vector<ScorerRow> met;
+    for (const Tally& t : tallies) {
+        const SquadList* squad = SquadById(table, t.team);
+        const PlayerEntry* player = squad ? PlayerById(*squad, t.player) : nullptr;
         if (!player || player->name.empty()) continue;  // no longer in the squad: nobody to name
-        tallies[t].name = &player->name;
-        order.push_back(t);
+        met.push_back({&player->name, t.goals, &TeamNameOf(table, t.team)});
     }
-    const auto shown = std::min(order.size(), static_cast<std::size_t>(kRankingRows));
-    std::partial_sort(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(shown), order.end(),
-                      [&](std::size_t a, std::size_t b) {
-                          return tallies[a].goals != tallies[b].goals ? tallies[a].goals > tallies[b].goals : a > b;
-                      });
-    static const std::string kNoTeam;
-    ranking.reserve(shown);
-    for (std::size_t k = 0; k < shown; ++k) {
-        const Tally& t = tallies[order[k]];
-        const TeamEntry* team = TeamById(table.teams, t.team);
-        ranking.push_back({t.name, t.goals, team ? &team->name : &kNoTeam});
-    }
-    return ranking;
+    return Ranked(met);
 }
 
 std::optional<MatchScorerList> MatchScorers(const LeagueTable& table, const PairingRef& pairing) {
