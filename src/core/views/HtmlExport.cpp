@@ -7,6 +7,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <set>
@@ -145,9 +146,28 @@ constexpr std::array<bool, 256> kEscaped = [] {
     return escaped;
 }();
 
+// Whether any byte of `word` is one HTML escapes: a byte equal to c leaves a
+// zero byte in word ^ c..c, and (x - 1..1) & ~x & 80..80 finds one.
+bool AnyEscaped(std::uint64_t word) {
+    constexpr std::uint64_t ones = 0x0101010101010101, highs = 0x8080808080808080;
+    std::uint64_t found = 0;
+    for (const unsigned char c : {'&', '<', '>', '"', '\''}) {
+        const std::uint64_t x = word ^ (ones * c);
+        found |= (x - ones) & ~x & highs;
+    }
+    return found != 0;
+}
+
 void Put(Html& out, Esc e) {
+    // Eight bytes at a time over the start with nothing to escape: most
+    // texts have nothing at all.
+    std::size_t start = 0;
+    for (std::uint64_t word; start + 8 <= e.text.size(); start += 8) {
+        std::memcpy(&word, e.text.data() + start, 8);
+        if (AnyEscaped(word)) break;
+    }
     std::size_t from = 0;
-    for (std::size_t i = 0; i < e.text.size(); ++i) {
+    for (std::size_t i = start; i < e.text.size(); ++i) {
         if (!kEscaped[static_cast<unsigned char>(e.text[i])]) continue;
         std::string_view entity;
         switch (e.text[i]) {
