@@ -100,24 +100,24 @@ private:
     // Stable: equal keys keep the group's order. Best key first, then the runs of equal keys.
     template <class KeyOf>
     static Runs split(Run group, KeyOf keyOf) {
-        std::vector<std::pair<Key, std::size_t>> keyed;
-        keyed.reserve(group.size());
-        for (std::size_t t : group) keyed.emplace_back(keyOf(t), t);
-        // Stable insertion: the teams come nearly in order (the standings
-        // before), and it needs no buffer.
-        for (std::size_t i = 1; i < keyed.size(); ++i) {
-            const auto item = keyed[i];
+        std::vector<Key> keys;
+        keys.reserve(group.size());
+        for (std::size_t t : group) keys.push_back(keyOf(t));
+        // Positions in the group, best key first. Stable insertion: the teams
+        // come nearly in order (the standings before), and it needs no buffer.
+        std::vector<std::size_t> at(group.size());
+        for (std::size_t i = 0; i < at.size(); ++i) {
             std::size_t j = i;
-            for (; j > 0 && keyed[j - 1].first < item.first; --j) keyed[j] = keyed[j - 1];
-            keyed[j] = item;
+            for (; j > 0 && keys[at[j - 1]] < keys[i]; --j) at[j] = at[j - 1];
+            at[j] = i;
         }
         Runs runs;
-        runs.order.reserve(keyed.size());
-        for (std::size_t i = 0; i < keyed.size(); ++i) {
-            if (i > 0 && keyed[i].first != keyed[i - 1].first) runs.ends.push_back(i);
-            runs.order.push_back(keyed[i].second);
+        runs.order.reserve(at.size());
+        for (std::size_t i = 0; i < at.size(); ++i) {
+            if (i > 0 && keys[at[i]] != keys[at[i - 1]]) runs.ends.push_back(i);
+            runs.order.push_back(group[at[i]]);
         }
-        if (!keyed.empty()) runs.ends.push_back(keyed.size());
+        if (!at.empty()) runs.ends.push_back(at.size());
         return runs;
     }
 
