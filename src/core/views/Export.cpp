@@ -33,16 +33,23 @@ std::string Trim(const std::string& s) {
 }
 
 // What a dialog shows for "nothing": dashes. A reader sees an empty cell.
-std::string Shown(const std::string& text) {
-    const std::string t = Trim(text);
-    return t.find_first_not_of('-') == std::string::npos ? std::string() : t;
+std::string_view ShownView(std::string_view text) {
+    const auto first = text.find_first_not_of(" \t");
+    if (first == std::string_view::npos) return {};
+    const std::string_view t = text.substr(first, text.find_last_not_of(" \t") - first + 1);
+    return t.find_first_not_of('-') == std::string_view::npos ? std::string_view() : t;
 }
+
+std::string Shown(std::string_view text) { return std::string(ShownView(text)); }
 
 std::string Quoted(const std::string& text) { return "„" + text + "“"; }
 
-std::string Ratio(const std::string& a, const std::string& b) {
-    const std::string x = Shown(a), y = Shown(b);
-    return x.empty() && y.empty() ? std::string() : x + ":" + y;
+std::string Ratio(std::string_view a, std::string_view b) {
+    const std::string_view x = ShownView(a), y = ShownView(b);
+    if (x.empty() && y.empty()) return {};
+    std::string ratio;
+    ratio.reserve(x.size() + 1 + y.size());
+    return ratio.append(x).append(1, ':').append(y);
 }
 
 std::string Num(long long v) { return std::to_string(v); }
@@ -429,10 +436,13 @@ ExportItem Cross(const LeagueTable& table, const Args&) {
         item.table.columns.push_back(Col(cross.teams[c], Kind::Ratio, Num(static_cast<long long>(c) + 1) + ".", true,
                                          {cross.teams[c] + " Tore Heim", cross.teams[c] + " Tore Gast"}));
     for (std::size_t r = 0; r < cross.teams.size(); ++r) {
-        std::vector<std::string> row{Num(static_cast<long long>(r) + 1) + ". " + cross.teams[r]};
+        std::vector<std::string> row;
+        row.reserve(cross.cells[r].size() + 1);
+        row.push_back(Num(static_cast<long long>(r) + 1) + ". " + cross.teams[r]);
         for (const std::string& cell : cross.cells[r]) {
             const auto colon = cell.find(':');
-            row.push_back(colon == std::string::npos ? Shown(cell) : Ratio(cell.substr(0, colon), cell.substr(colon + 1)));
+            const std::string_view c = cell;
+            row.push_back(colon == std::string::npos ? Shown(c) : Ratio(c.substr(0, colon), c.substr(colon + 1)));
         }
         item.table.rows.push_back(std::move(row));
     }
