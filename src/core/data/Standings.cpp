@@ -105,7 +105,9 @@ void ApplyResults(TeamList& teams, const MatchDayList& day, PointRule rule, Side
         next[i] = first[id];
         first[id] = i;
     }
-    const auto chain = [&](int id) { return id >= 1 && id <= kMaxTeams ? first[static_cast<std::size_t>(id)] : kNone; };
+    const auto chain = [&](int id) {
+        return id >= 1 && id <= kMaxTeams ? first[static_cast<std::size_t>(id)] : kNone;
+    };
     for (const MatchEntry& m : day) {
         if (!m.hasResult()) continue;
         if (sides != Sides::Guest)

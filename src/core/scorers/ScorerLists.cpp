@@ -52,7 +52,8 @@ Ranking SeasonRanking(const LeagueTable& table) {
 
 Ranking MatchDayRanking(const LeagueTable& table, int day) {
     Ranking ranking;
-    for (const ScorerRow& row : MatchDayRankingRows(table, day)) ranking.push_back({*row.player, row.goals, *row.team});
+    for (const ScorerRow& row : MatchDayRankingRows(table, day))
+        ranking.push_back({*row.player, row.goals, *row.team});
     return ranking;
 }
 

@@ -49,7 +49,8 @@ TeamList StandingsAfter(const LeagueTable& table, int day) {
     return teams;
 }
 
-void ForEachDayStandings(const LeagueTable& table, int day, const std::function<void(int, const TeamList&)>& f) {
+void ForEachDayStandings(const LeagueTable& table, int day,
+                         const std::function<void(int, const TeamList&)>& f) {
     TeamList teams = FreshTeams(table.teams);
     const Rules rules = table.header.rules();
     f(0, teams);
@@ -79,7 +80,8 @@ std::vector<std::vector<int>> PlacesByDay(const LeagueTable& table, int day) {
 TeamList VenueTable(const LeagueTable& table, Venue venue) {
     TeamList teams = FreshTeams(table.teams);
     for (int d = 1; d <= kMaxDays; ++d)
-        ApplyResults(teams, table.day(d), table.header.pointRule, venue == Venue::Home ? Sides::Home : Sides::Guest);
+        ApplyResults(teams, table.day(d), table.header.pointRule,
+                     venue == Venue::Home ? Sides::Home : Sides::Guest);
     // Points, goal difference and goals of those games only: the direct
     // comparison would count games of the other venue.
     RankStandings(teams, {table.header.pointRule, TieBreak::Classic}, {});

@@ -26,7 +26,8 @@ TeamList StandingsAfter(const LeagueTable& table, int day);
 std::vector<TeamList> StandingsByDay(const LeagueTable& table, int day);
 // The same replay handing each day's standings to `f` (day 0 first) without
 // keeping them.
-void ForEachDayStandings(const LeagueTable& table, int day, const std::function<void(int, const TeamList&)>& f);
+void ForEachDayStandings(const LeagueTable& table, int day,
+                         const std::function<void(int, const TeamList&)>& f);
 
 // Every team's place after each day 1..day: result[d - 1][id] (index 0 unused).
 std::vector<std::vector<int>> PlacesByDay(const LeagueTable& table, int day);

@@ -442,7 +442,8 @@ ExportItem Cross(const LeagueTable& table, const Args&) {
         for (const std::string& cell : cross.cells[r]) {
             const auto colon = cell.find(':');
             const std::string_view c = cell;
-            row.push_back(colon == std::string::npos ? Shown(c) : Ratio(c.substr(0, colon), c.substr(colon + 1)));
+            row.push_back(colon == std::string::npos ? Shown(c)
+                                                     : Ratio(c.substr(0, colon), c.substr(colon + 1)));
         }
         item.table.rows.push_back(std::move(row));
     }

@@ -474,12 +474,16 @@ std::vector<std::pair<std::string, std::string>> ExportSite(const LeagueTable& t
     page("index.html", "", [&](Html& html) {
         // The standings and the latest day: the items' own when they hold them.
         const auto show = [&](const std::string& key, const ExportRequest& request) {
-            const auto made = std::find_if(items.begin(), items.end(), [&](const ExportItem& i) { return i.key == key; });
+            const auto made =
+                std::find_if(items.begin(), items.end(), [&](const ExportItem& i) { return i.key == key; });
             if (made != items.end()) return ItemHtml(*made, html);
             for (const ExportItem& item : ExportItemsOf(table, {request})) ItemHtml(item, html);
         };
         show("standings", {"standings", {}});
-        if (!days.empty()) show("matchday-" + std::to_string(days.back()), {"matchday", {std::to_string(days.back())}});
+        if (!days.empty()) {
+            const std::string latest = std::to_string(days.back());
+            show("matchday-" + latest, {"matchday", {latest}});
+        }
     });
     ForEachDayPage(table, days, [&](int d, const std::vector<ExportItem>& dayItems) {
         page(dayFile(d), std::to_string(d) + ". Spieltag", [&](Html& html) {

@@ -133,7 +133,8 @@ TEST(StandingsApply, IdsOutsideTheLeagueCountAsAnyOther) {
 
     // One side alone: as if the other side named no team.
     TeamList home{MakeTeam(1, "A"), MakeTeam(41, "B")};
-    ApplyResults(home, {MakePairing(41, 1, 2, 0), MakePairing(1, 41, 1, 1)}, PointRule::TwoPoints, Sides::Home);
+    ApplyResults(home, {MakePairing(41, 1, 2, 0), MakePairing(1, 41, 1, 1)}, PointRule::TwoPoints,
+                 Sides::Home);
     EXPECT_EQ(home[0].games, 1);
     EXPECT_EQ(home[0].draws, 1);
     EXPECT_EQ(home[1].wins, 1);

@@ -28,7 +28,8 @@ TEST(ExportEscape, TextsAreEscapedForHtmlAndCsvCellsNeverRunAsFormulas) {
     } cases[] = {
         {"Ulm", "Ulm", "Ulm"},
         {"<a href='x'>&", "&lt;a href=&#39;x&#39;&gt;&amp;", "<a href='x'>&"},
-        {"Sportfreunde <Lotte>", "Sportfreunde &lt;Lotte&gt;", "Sportfreunde <Lotte>"},  // found past the first eight bytes
+        // found past the first eight bytes
+        {"Sportfreunde <Lotte>", "Sportfreunde &lt;Lotte&gt;", "Sportfreunde <Lotte>"},
         {"Fortuna Düsseldorf'", "Fortuna Düsseldorf&#39;", "Fortuna Düsseldorf'"},
         {"Rot;Weiß", "Rot;Weiß", "\"Rot;Weiß\""},
         {"Der \"Club\"", "Der &quot;Club&quot;", "\"Der \"\"Club\"\"\""},
