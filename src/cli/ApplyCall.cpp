@@ -30,7 +30,7 @@ int Apply(const Arguments& a, const CallIo& io) {
     const std::string* opsPath = a.value("--ops");
     const std::string* outPath = a.value("--out");
     if (!opsPath) return UsageError(io, "Es fehlt --ops OPS_JSON.");
-    if (!outPath) return UsageError(io, "Es fehlt --out DATEI.");
+    if (!outPath) return UsageError(io, kMissingOutFileText);
 
     Date today = Today();
     if (const std::string* given = a.value("--today")) {
@@ -103,7 +103,7 @@ int Apply(const Arguments& a, const CallIo& io) {
 
 Call ApplyCall() {
     return {"apply",
-            "  rasenchronist apply [DATEI] --ops OPS_JSON --out DATEI [--today T.M.JJJJ]\n"
+            "apply [DATEI] --ops OPS_JSON --out DATEI [--today T.M.JJJJ]\n"
             "      Führt die Operationen aus OPS_JSON nacheinander aus, wie ihre Dialoge\n"
             "      es beim Bestätigen tun, und speichert das Ergebnis in --out. Ohne DATEI\n"
             "      muss die erste Operation new_table sein. --today legt das heutige Datum fest.\n",

@@ -22,7 +22,7 @@ std::string ReadProblem(int error) {
         case ENOTDIR: return "Die Datei gibt es nicht.";
         case EACCES:
         case EPERM: return "Keine Berechtigung.";
-        case EISDIR: return "Unter diesem Namen gibt es ein Verzeichnis.";
+        case EISDIR: return kIsDirectoryText;
         case EIO: return "Lesefehler des Datenträgers.";
         default: return "Lesefehler (errno " + std::to_string(error) + ").";
     }

@@ -40,7 +40,9 @@ struct CallIo {
 
 struct Call {
     std::string name;
-    std::string usage;                   // its lines in the usage text
+    // Its lines in the usage text: the synopsis without the program's name,
+    // lines of it that go on (no indent), then the description (indented).
+    std::string usage;
     std::set<std::string> valueOptions;  // --name VALUE or --name=VALUE
     std::set<std::string> switches;      // --name
     std::size_t minFiles = 0;
@@ -66,6 +68,10 @@ Call SeasonsViewCall();
 inline constexpr const char* kUsageStatus =
     "Rückgabewerte: 0 Erfolg, 1 Datei nicht lesbar oder ungültig, 2 falscher Aufruf,\n"
     "3 Operation abgelehnt, 4 Prüfung fand Unstimmigkeiten. --help zeigt bei jedem Aufruf diese Hilfe.\n";
+
+// Usage errors of more than one call.
+inline constexpr const char* kMissingFileText = "Es fehlt die Datei.";
+inline constexpr const char* kMissingOutFileText = "Es fehlt --out DATEI.";
 
 std::string Quoted(const std::string& text);
 

@@ -13,7 +13,7 @@ namespace rzk::cli {
 namespace {
 
 constexpr const char* kUsageCheck =
-    "  rasenchronist check DATEI [--json]\n"
+    "check DATEI [--json]\n"
     "      Prüft die Saison auf Einträge, die auf Spieler zeigen, die es dort nicht\n"
     "      (mehr) gibt, und nennt zu jedem Fund, was zu tun ist. Rückgabewert 4 bei Funden.\n";
 

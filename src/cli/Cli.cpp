@@ -14,8 +14,25 @@ namespace rzk::cli {
 namespace {
 
 constexpr const char* kUsageWindow =
-    "  rasenchronist [DATEI]\n"
+    "[DATEI]\n"
     "      Öffnet das Hauptfenster, mit DATEI geladen.\n";
+
+// Usage lines under the program's name: the synopsis after it, the lines that
+// continue the synopsis aligned with it, the description as it is.
+std::string UsageLines(const std::string& usage, const CallContext& context) {
+    const std::string name = "  " + context.program + " ";
+    const std::string indent(name.size(), ' ');
+    std::string text;
+    std::size_t start = 0;
+    while (start < usage.size()) {
+        std::size_t end = usage.find('\n', start);
+        end = end == std::string::npos ? usage.size() : end + 1;
+        if (usage[start] != ' ' && usage[start] != '\n') text += start == 0 ? name : indent;
+        text.append(usage, start, end - start);
+        start = end;
+    }
+    return text;
+}
 
 // --help or -h before a "--" (after it, every word is a file).
 bool AsksForHelp(const std::vector<std::string>& args) {
@@ -68,7 +85,7 @@ std::string Parse(const std::vector<std::string>& args, const Call& call, Argume
             return "Unbekannte Option " + Quoted(a) + " für " + call.name + ".";
         }
     }
-    if (parsed.files.size() < call.minFiles) return "Es fehlt die Datei.";
+    if (parsed.files.size() < call.minFiles) return kMissingFileText;
     if (parsed.files.size() > call.maxFiles)
         return "Zu viele Dateien angegeben: " + Quoted(parsed.files[call.maxFiles]) + ".";
     return {};
@@ -76,9 +93,10 @@ std::string Parse(const std::vector<std::string>& args, const Call& call, Argume
 
 int RunCall(const Call& call, const std::vector<std::string>& args, std::ostream& out,
             std::ostream& err, const CallContext& context) {
-    const CallIo io{out, err, context, call.usage};
+    const std::string usage = UsageLines(call.usage, context);
+    const CallIo io{out, err, context, usage};
     if (AsksForHelp(args)) {
-        out << "Aufruf:\n" << call.usage << "\n" << kUsageStatus;
+        out << "Aufruf:\n" << usage << "\n" << kUsageStatus;
         return kExitOk;
     }
     Arguments parsed;
@@ -97,8 +115,8 @@ std::optional<std::string> WindowFile(const std::vector<std::string>& args) {
 
 std::string UsageText(const CallContext& context) {
     std::string text = "Aufruf:\n";
-    if (context.window) text += kUsageWindow;
-    for (const Call& call : Calls()) text += call.usage;
+    if (context.window) text += UsageLines(kUsageWindow, context);
+    for (const Call& call : Calls()) text += UsageLines(call.usage, context);
     return text + "\n" + kUsageStatus;
 }
 

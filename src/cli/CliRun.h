@@ -29,6 +29,7 @@ struct CallContext {
     // program and returns its exit status; nullopt when there is none.
     std::function<std::optional<int>(const std::vector<std::string>& args)> handOverPdf;
     bool window = true;  // whether the executable has the main window
+    std::string program = "rasenchronist";  // the name the usage lines call it by
 };
 
 // `args` without the program name. Returns the exit status, or nullopt when

@@ -194,7 +194,7 @@ int ExportFiles(const Arguments& a, const CallIo& io) {
 
 Call ExportCall() {
     return {"export",
-            "  rasenchronist export DATEI --format pdf|html|csv [--what LISTE] --out PFAD\n"
+            "export DATEI --format pdf|html|csv [--what LISTE] --out PFAD\n"
             "      Gibt Tabellenstand und Anzeigen als PDF, HTML-Seite oder CSV aus.\n"
             "      LISTE, durch Kommas getrennt: standings, matchday:TAG, scorers,\n"
             "      scorers-day:TAG, scorers-match:TAG:PAARUNG, general, qualification,\n"

@@ -11,7 +11,7 @@ namespace {
 
 int Import(const Arguments& a, const CallIo& io) {
     const std::string* out = a.value("--out");
-    if (!out) return UsageError(io, "Es fehlt --out DATEI.");
+    if (!out) return UsageError(io, kMissingOutFileText);
     const std::string& source = a.files[0];
     int readError = 0;
     const std::optional<std::string> text = ReadWholeFile(source, kMaxJsonBytes, readError);
@@ -38,7 +38,7 @@ int Import(const Arguments& a, const CallIo& io) {
 
 Call ImportCall() {
     return {"import",
-            "  rasenchronist import JSON_DATEI --out DATEI\n"
+            "import JSON_DATEI --out DATEI\n"
             "      Schreibt aus JSON (wie von show --json) eine Tabellendatei.\n",
             {"--out"},
             {},

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "core/data/Texts.h"
 #include "core/season/NumberText.h"
 
 namespace rzk::cli {
@@ -48,12 +49,12 @@ std::optional<PairingRef> PairingArgument(const Document& doc, const json& op, c
     if (const auto it = op.find("pairing"); it != op.end() && !it->is_null())
         place = IntegerValue(*it, name + ": „pairing“");
     if (!doc.isOpen()) {
-        refused = Outcome::Refused("Fehler", kNoSeasonText);
+        refused = Outcome::Refused(kErrorCaption, kNoSeasonText);
         return std::nullopt;
     }
     std::string problem;
     std::optional<PairingRef> ref = FindPairing(*doc.season, day, home, guest, place, &problem);
-    if (!ref) refused = Outcome::Refused("Fehler", problem);
+    if (!ref) refused = Outcome::Refused(kErrorCaption, problem);
     return ref;
 }
 

@@ -15,8 +15,8 @@ namespace rzk::cli {
 namespace {
 
 constexpr const char* kUsage =
-    "  rasenchronist view-seasons DATEI... all-time [--json] [--same \"Alt=Neu\"]...\n"
-    "                [--points-per-win N] [--out DATEI.csv]\n"
+    "view-seasons DATEI... all-time [--json] [--same \"Alt=Neu\"]...\n"
+    "[--points-per-win N] [--out DATEI.csv]\n"
     "      Gibt die ewige Tabelle über die Tabellendateien aus: Mannschaften nach\n"
     "      Namen zusammengeführt, Punkte mit N Punkten je Sieg (Vorgabe 2).\n"
     "      --same zählt eine umbenannte Mannschaft unter ihrem neuen Namen;\n"
@@ -84,7 +84,7 @@ int SeasonsView(const Arguments& a, const CallIo& io) {
     std::vector<std::string> words = a.files;
     if (words.back() != "all-time") return UsageError(io, "Es fehlt die Ansicht all-time nach den Dateien.");
     words.pop_back();
-    if (words.empty()) return UsageError(io, "Es fehlt die Datei.");
+    if (words.empty()) return UsageError(io, kMissingFileText);
     AllTimeRule rule;
     if (const auto it = a.lists.find("--same"); it != a.lists.end()) {
         for (const std::string& value : it->second) {

@@ -9,6 +9,7 @@
 #include "cli/FontFaces.h"
 #include "cli/OpJson.h"
 #include "cli/Ops.h"
+#include "core/data/Texts.h"
 #include "core/season/FontChoice.h"
 #include "core/season/Settings.h"
 
@@ -51,7 +52,11 @@ Outcome FontOp(Document& doc, const nlohmann::json& op, const Date& today) {
     const auto size = op.find("size");
     if (size == op.end()) throw OpUsageError("font: „size“ muss eine ganze Zahl sein.");
     input.size = IntegerText(*size, "font: „size“");
-    input.faces = InstalledFaces();  // listed once per run, not once per operation
+    try {
+        input.faces = InstalledFaces();  // listed once per run, not once per operation
+    } catch (const FaceListError& e) {
+        return Outcome::Refused(kErrorCaption, e.what());
+    }
     return ChangeFont(doc, input, today).outcome;
 }
 

@@ -22,7 +22,7 @@ int Show(const Arguments& a, const CallIo& io) {
 
 Call ShowCall() {
     return {"show",
-            "  rasenchronist show DATEI [--json]\n"
+            "show DATEI [--json]\n"
             "      Gibt die Kopfzeilen und den Tabellenstand als Text aus,\n"
             "      mit --json die ganze Saison als JSON.\n",
             {},

@@ -6,6 +6,7 @@
 #include "cli/OpJson.h"
 #include "cli/Ops.h"
 #include "core/data/Lookups.h"
+#include "core/data/Texts.h"
 #include "core/season/ManipulateTable.h"
 #include "core/teams/LineUp.h"
 #include "core/teams/Squad.h"
@@ -40,7 +41,7 @@ Outcome SquadOp(Document& doc, const nlohmann::json& op, const Date& today) {
     }
     if (!doc.isOpen()) return SaveSquad(doc, input, today);
     input.teamId = TeamIdByName(doc.season->teams, team);
-    if (input.teamId == 0) return Outcome::Refused("Fehler", kUnknownTeamText);
+    if (input.teamId == 0) return Outcome::Refused(kErrorCaption, kUnknownTeamText);
     // Without anyone to ask, each warning counts as answered "Ja" and is named.
     std::vector<std::string> answered;
     const Ask yes = [&answered](const Notice& question) {

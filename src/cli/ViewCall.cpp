@@ -45,7 +45,7 @@ int ShowView(const Arguments& a, const CallIo& io) {
 // The usage with every view's name and arguments.
 std::string ViewUsage() {
     std::string text =
-        "  rasenchronist view DATEI NAME [ARGUMENTE] [--json]\n"
+        "view DATEI NAME [ARGUMENTE] [--json]\n"
         "      Gibt aus, was der Anzeigedialog NAME zeigt, als Text oder mit --json\n"
         "      nach Kontrollnummern. NAME ist einer von:\n";
     for (const auto& [name, spec] : Views())

@@ -45,6 +45,7 @@ std::optional<int> RunWindowProgram(const std::vector<std::string>& args) {
 int main(int argc, char** argv) {
     rzk::cli::CallContext context;
     context.window = false;
+    context.program = "rasenchronist-cli";
     context.handOverPdf = RunWindowProgram;
     if (const std::optional<int> status = rzk::cli::RunCli(argc, argv, context)) return *status;
     std::cerr << "rasenchronist-cli kennt nur die Aufrufe ohne Fenster; das Fenster öffnet "

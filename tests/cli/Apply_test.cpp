@@ -231,22 +231,56 @@ TEST_F(ApplyTest, HelpOnEveryCallAndWindowCallsAreLeftToTheWindow) {
     EXPECT_EQ(Call({"season.rzk"}).status, std::nullopt);
 }
 
+// Each program's usage calls it by its own name, in every usage text.
+TEST_F(ApplyTest, UsageLinesNameTheProgramThatRuns) {
+    for (const std::string program : {"rasenchronist", "rasenchronist-cli"}) {
+        SCOPED_TRACE(program);
+        cli::CallContext context;
+        context.program = program;
+        context.window = program == "rasenchronist";
+        const auto run = [&](const std::vector<std::string>& args) {
+            std::ostringstream out;
+            cli::Run(args, out, out, context);
+            return out.str();
+        };
+        const std::string all = run({"--help"});
+        for (const char* call : {"show DATEI", "import JSON_DATEI", "apply [DATEI]", "view DATEI",
+                                 "export DATEI", "check DATEI", "view-seasons DATEI"})
+            EXPECT_NE(all.find("\n  " + program + " " + call), std::string::npos) << call << "\n" << all;
+        EXPECT_EQ(all.find("\n  " + program + " [DATEI]") != std::string::npos, context.window);
+        // The synopsis that goes on a second line stays under the first.
+        EXPECT_NE(all.find("\n" + std::string(program.size() + 3, ' ') + "[--points-per-win N]"),
+                  std::string::npos)
+            << all;
+        EXPECT_NE(run({"check", "--help"}).find("  " + program + " check DATEI [--json]\n"), std::string::npos);
+        EXPECT_NE(run({"show"}).find("  " + program + " show DATEI [--json]\n"), std::string::npos);
+        EXPECT_NE(run({"zaubern", "liga.rzk"}).find("  " + program + " show DATEI"), std::string::npos);
+        if (program != "rasenchronist") {
+            EXPECT_EQ(all.find("  rasenchronist "), std::string::npos) << all;
+        }
+    }
+
+    // The executables pass their names in.
+    std::string out;
+    ASSERT_EQ(RunCommand("'" + std::string(RZK_FAST_CLI_BINARY) + "' show --help", &out), 0);
+    EXPECT_NE(out.find("\n  rasenchronist-cli show DATEI [--json]\n"), std::string::npos) << out;
+#ifdef RZK_WINDOW_BUILD
+    out.clear();
+    ASSERT_EQ(RunCommand("env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM= '" + std::string(RZK_CLI_BINARY) +
+                             "' show --help",
+                         &out),
+              0);
+    EXPECT_NE(out.find("\n  rasenchronist show DATEI [--json]\n"), std::string::npos) << out;
+#endif
+}
+
 // The real program, without a display, as a script would call it.
 TEST_F(ApplyTest, TheProgramRunsTheCallsWithoutADisplay) {
     const std::string ops = Ops(json::array({NewTable("Kreisliga Nord", 4)}));
     const std::string bin = RZK_CLI_BINARY;
     const std::string quiet = " 2>" + Path("stderr.txt");
     auto run = [&](const std::string& args, std::string* out) {
-        FILE* pipe = ::popen(
-            ("env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM= '" + bin + "' " + args + quiet)
-                .c_str(),
-            "r");
-        if (!pipe) return -1;
-        char buffer[4096];
-        std::size_t n = 0;
-        while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) out->append(buffer, n);
-        const int status = ::pclose(pipe);
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        return RunCommand("env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM= '" + bin + "' " + args + quiet, out);
     };
     std::string out;
     ASSERT_EQ(run("apply --ops '" + ops + "' --out '" + Path("k.rzk") + "' --today 1.8.2026", &out),

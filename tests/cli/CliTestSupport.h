@@ -2,8 +2,10 @@
 // Running command-line calls in-process against files in a fresh directory.
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -71,6 +73,18 @@ inline std::vector<std::uint8_t> WithLinks(std::vector<std::uint8_t> file, std::
     for (std::size_t at : LinkOffsets(file))
         for (std::size_t b = 0; b < 4 && at + b < file.size(); ++b) file[at + b] = value;
     return file;
+}
+
+// Runs a shell command and appends its standard output to `out`; its exit
+// status, or -1.
+inline int RunCommand(const std::string& command, std::string* out) {
+    FILE* pipe = ::popen(command.c_str(), "r");
+    if (!pipe) return -1;
+    char buffer[4096];
+    std::size_t n = 0;
+    while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) out->append(buffer, n);
+    const int status = ::pclose(pipe);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 class CliFiles : public ::testing::Test {

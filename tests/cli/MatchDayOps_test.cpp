@@ -6,6 +6,7 @@
 #include <cctype>
 
 #include "cli/Ops.h"
+#include "core/data/Texts.h"
 #include "core/season/EnterResults.h"
 #include "core/season/FontChoice.h"
 #include "core/season/ManipulateTable.h"

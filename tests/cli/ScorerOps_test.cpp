@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "cli/Ops.h"
+#include "core/data/Texts.h"
 #include "core/scorers/GoalsFixture.h"
 
 namespace rzk::cli {
@@ -52,7 +53,7 @@ TEST(ScorerOps, RefusalsCarryTheDialogsMessages) {
         const char* text;
     };
     const Case cases[] = {
-        {R"([{"home_score": "1"}])", "squad", kCheckGoalEntriesText},
+        {R"([{"home_score": "1"}])", "squad", kCheckEntriesText},
         {R"([{"home_score": "0", "guest_score": "1"}, {"home_score": "0", "guest_score": "2"}])", "squad",
          kCheckGoalOrderText},
         {R"([{"home_score": "1", "guest_score": "0", "minute": "91"}])", "squad", kCheckMinutesText},

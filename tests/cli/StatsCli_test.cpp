@@ -7,6 +7,7 @@
 
 #include "cli/CliTestSupport.h"
 #include "cli/Ops.h"
+#include "core/data/Texts.h"
 #include "core/season/EnterResults.h"
 #include "core/stats/EnterAttendance.h"
 #include "core/stats/StatsFixture.h"

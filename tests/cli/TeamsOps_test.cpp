@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "cli/Ops.h"
+#include "core/data/Texts.h"
 #include "core/season/ManipulateTable.h"
 #include "core/teams/LineUp.h"
 #include "core/teams/MatchReport.h"

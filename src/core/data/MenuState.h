@@ -27,6 +27,10 @@ inline constexpr int EnterScorers = 161, ScorersSeason = 1621, ScorersDay = 1622
 inline constexpr int About = 171, HelpIndex = 181, HelpOnHelp = 182, HelpInfo = 183;
 inline constexpr int GenerateSchedule = 124, StandingsAfterDay = 133, HomeAwayTable = 134,
                      CrossTable = 135, PlaceCurve = 136, SeasonCheck = 137;
+// Help topics of dialogs that no menu command opens directly; topic 144 is the
+// substitutes dialog's, not the match report command's.
+inline constexpr int TeamEntryHelp = 101, PairingHelp = 102, SubstitutesHelp = 144,
+                     MatchReportHelp = 145, ScorerListsHelp = 162;
 }  // namespace cmd
 
 // Commands that are not part of the stored menu state (the table file's menu

@@ -213,7 +213,7 @@ void PutTeam(std::uint8_t* r, const TeamEntry& e) {
     Put8(r + 52, e.trend);
 }
 
-bool GetTeam(const std::uint8_t* r, TeamEntry& e) {
+void GetTeam(const std::uint8_t* r, TeamEntry& e) {
     e.id = Get16(r + 0);
     e.name = GetText(r + 2, kNameWidth);
     e.place = r[33];
@@ -228,7 +228,6 @@ bool GetTeam(const std::uint8_t* r, TeamEntry& e) {
     e.draws = Get16(r + 48);
     e.losses = Get16(r + 50);
     e.trend = r[52];
-    return e.id >= 1 && e.id <= kMaxTeams && e.trend <= 2;
 }
 
 void PutMatch(std::uint8_t* r, const MatchEntry& m) {
@@ -260,7 +259,7 @@ bool ValidSide(const MatchSide& s) {
     return std::all_of(s.cautions.begin(), s.cautions.end(), [](std::uint8_t c) { return c <= 3; });
 }
 
-bool GetMatch(const std::uint8_t* r, MatchEntry& m) {
+void GetMatch(const std::uint8_t* r, MatchEntry& m) {
     m.homeTeam = Get16(r + 0);
     m.guestTeam = Get16(r + 2);
     m.homeGoals = Get16(r + 4);
@@ -276,12 +275,21 @@ bool GetMatch(const std::uint8_t* r, MatchEntry& m) {
     GetSide<kHomeSide>(r, m.homeSide);
     GetSide<kGuestSide>(r, m.guestSide);
     m.spectators = static_cast<std::int32_t>(Get32(r + 363));
+}
 
+std::optional<LeagueTable> Refuse(LoadRefusal* why, LoadRefusal reason) {
+    if (why) *why = reason;
+    return std::nullopt;
+}
+
+std::optional<LoadRefusal> MatchProblem(const MatchEntry& m) {
     if (m.homeTeam < 1 || m.homeTeam > kMaxTeams || m.guestTeam < 1 || m.guestTeam > kMaxTeams ||
         m.homeTeam == m.guestTeam) {
-        return false;
+        return LoadRefusal::PairingTeams;
     }
-    return ValidMinutes(m.minute) && ValidSide(m.homeSide) && ValidSide(m.guestSide);
+    if (!ValidMinutes(m.minute)) return LoadRefusal::GoalMinute;
+    if (!ValidSide(m.homeSide) || !ValidSide(m.guestSide)) return LoadRefusal::Caution;
+    return std::nullopt;
 }
 
 void PutPlayer(std::uint8_t* r, const PlayerEntry& p) {
@@ -293,17 +301,18 @@ void PutPlayer(std::uint8_t* r, const PlayerEntry& p) {
     Put16(r + 38, p.seasonGoals);
 }
 
-bool GetPlayer(const std::uint8_t* r, PlayerEntry& p, int squad) {
+void GetPlayer(const std::uint8_t* r, PlayerEntry& p) {
     p.teamId = Get16(r + 0);
     p.playerId = Get16(r + 2);
     p.name = GetText(r + 4, kNameWidth);
     p.position = r[35];
     p.shirt = Get16(r + 36);
     p.seasonGoals = Get16(r + 38);
-    return p.teamId == squad;
 }
 
 // ---- saving ----
+
+constexpr const char* kNoDirectoryText = "Das Verzeichnis existiert nicht.";
 
 std::string Reason(int err) {
     switch (err) {
@@ -312,9 +321,9 @@ std::string Reason(int err) {
         case EACCES:
         case EPERM: return " Keine Berechtigung.";
         case ENOENT:
-        case ENOTDIR: return " Das Verzeichnis existiert nicht.";
+        case ENOTDIR: return std::string(" ") + kNoDirectoryText;
         case EROFS: return " Der Datenträger ist schreibgeschützt.";
-        case EISDIR: return " Unter diesem Namen gibt es ein Verzeichnis.";
+        case EISDIR: return std::string(" ") + kIsDirectoryText;
         case EFBIG: return " Die Datei wird zu groß.";
         default: return "";
     }
@@ -351,8 +360,8 @@ std::optional<std::filesystem::path> SaveTarget(const std::filesystem::path& pat
     struct stat st {};
     if (!name.empty() && name.back() == '/') {
         refusal = ::stat(name.c_str(), &st) == 0 && S_ISDIR(st.st_mode)
-                      ? "Unter diesem Namen gibt es ein Verzeichnis."
-                      : "Das Verzeichnis existiert nicht.";
+                      ? kIsDirectoryText
+                      : kNoDirectoryText;
         return std::nullopt;
     }
     std::filesystem::path target = path;
@@ -370,7 +379,7 @@ std::optional<std::filesystem::path> SaveTarget(const std::filesystem::path& pat
         }
     }
     if (S_ISDIR(st.st_mode)) {
-        refusal = "Unter diesem Namen gibt es ein Verzeichnis.";
+        refusal = kIsDirectoryText;
         return std::nullopt;
     }
     if (!S_ISREG(st.st_mode)) {
@@ -420,10 +429,11 @@ std::vector<std::uint8_t> EncodeTable(const LeagueTable& table) {
     return bytes;
 }
 
-std::optional<LeagueTable> DecodeTable(std::span<const std::uint8_t> bytes) {
-    if (bytes.size() < kHeaderSize) return std::nullopt;
+std::optional<LeagueTable> DecodeTable(std::span<const std::uint8_t> bytes, LoadRefusal* why) {
+    if (bytes.size() < kHeaderSize) return Refuse(why, LoadRefusal::ShortHeader);
     const std::uint8_t* h = bytes.data();
-    if (std::memcmp(h, kFileTag, kTagWidth) != 0) return std::nullopt;  // tag and its zero
+    // The tag and its terminating zero.
+    if (std::memcmp(h, kFileTag, kTagWidth) != 0) return Refuse(why, LoadRefusal::WrongTag);
 
     LeagueTable t;
     TableHeader& hd = t.header;
@@ -447,12 +457,13 @@ std::optional<LeagueTable> DecodeTable(std::span<const std::uint8_t> bytes) {
     Get8s(h + kHdrMenu, hd.menuState);
 
     const std::size_t teamCount = h[kHdrTeams];
-    if (teamCount > kMaxTeams || hd.currentDay > kMaxDays) return std::nullopt;
+    if (teamCount > kMaxTeams) return Refuse(why, LoadRefusal::TeamCount);
+    if (hd.currentDay > kMaxDays) return Refuse(why, LoadRefusal::CurrentDay);
     for (std::size_t d = 0; d < kMaxDays; ++d) {
-        if (h[kHdrPairings + d] > kMaxPairings) return std::nullopt;
+        if (h[kHdrPairings + d] > kMaxPairings) return Refuse(why, LoadRefusal::PairingCount);
     }
     for (std::size_t s = 0; s < kMaxTeams; ++s) {
-        if (h[kHdrSquads + s] > kMaxPlayers) return std::nullopt;
+        if (h[kHdrSquads + s] > kMaxPlayers) return Refuse(why, LoadRefusal::SquadSize);
     }
 
     std::size_t pos = kHeaderSize;
@@ -463,42 +474,46 @@ std::optional<LeagueTable> DecodeTable(std::span<const std::uint8_t> bytes) {
     t.teams.reserve(teamCount);
     std::array<bool, kMaxTeams + 1> idTaken{};
     for (std::size_t i = 0; i < teamCount && left() > 0; ++i, pos += kTeamSize) {
-        if (left() < kTeamSize) return std::nullopt;
+        if (left() < kTeamSize) return Refuse(why, LoadRefusal::CutTeam);
         TeamEntry& team = t.teams.emplace_back();
-        if (!GetTeam(h + pos, team)) return std::nullopt;
+        GetTeam(h + pos, team);
+        if (team.id < 1 || team.id > kMaxTeams) return Refuse(why, LoadRefusal::TeamId);
+        if (team.trend > 2) return Refuse(why, LoadRefusal::Trend);
         bool& taken = idTaken[static_cast<std::size_t>(team.id)];
-        if (taken) return std::nullopt;
+        if (taken) return Refuse(why, LoadRefusal::TeamIdTwice);
         taken = true;
     }
     for (std::size_t d = 0; d < kMaxDays; ++d) {
         const std::size_t count = h[kHdrPairings + d];
-        if (left() < count * kMatchSize) return std::nullopt;
+        if (left() < count * kMatchSize) return Refuse(why, LoadRefusal::CutPairings);
         t.days[d].resize(count);
         for (std::size_t j = 0; j < count; ++j, pos += kMatchSize) {
-            if (!GetMatch(h + pos, t.days[d][j])) return std::nullopt;
+            GetMatch(h + pos, t.days[d][j]);
+            if (const auto problem = MatchProblem(t.days[d][j])) return Refuse(why, *problem);
         }
     }
     for (std::size_t s = 0; s < kMaxTeams; ++s) {
         const std::size_t count = h[kHdrSquads + s];
-        if (left() < count * kPlayerSize) return std::nullopt;
+        if (left() < count * kPlayerSize) return Refuse(why, LoadRefusal::CutSquad);
         t.squads[s].reserve(count);
         for (std::size_t j = 0; j < count; ++j, pos += kPlayerSize) {
             PlayerEntry& p = t.squads[s].emplace_back();
-            if (!GetPlayer(h + pos, p, static_cast<int>(s) + 1)) return std::nullopt;
+            GetPlayer(h + pos, p);
+            if (p.teamId != static_cast<int>(s) + 1) return Refuse(why, LoadRefusal::PlayerTeam);
         }
     }
     return t;
 }
 
-std::optional<LeagueTable> LoadTableFile(const std::filesystem::path& path) {
+std::optional<LeagueTable> LoadTableFile(const std::filesystem::path& path, LoadRefusal* why) {
     // Non-blocking open and the regular-file check keep a pipe or device
     // chosen by mistake from hanging the program.
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) return std::nullopt;
+    if (fd < 0) return Refuse(why, LoadRefusal::Unreadable);
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
-        return std::nullopt;
+        return Refuse(why, LoadRefusal::NotAFile);
     }
     const auto want = std::min<std::size_t>(static_cast<std::size_t>(st.st_size), kMaxFileSize);
     const std::unique_ptr<std::uint8_t[]> bytes(new std::uint8_t[want]);  // no need to clear it
@@ -508,13 +523,13 @@ std::optional<LeagueTable> LoadTableFile(const std::filesystem::path& path) {
         if (n < 0) {
             if (errno == EINTR) continue;
             ::close(fd);
-            return std::nullopt;
+            return Refuse(why, LoadRefusal::Unreadable);
         }
         if (n == 0) break;  // shrank while reading: decode what is there
         got += static_cast<std::size_t>(n);
     }
     ::close(fd);
-    return DecodeTable(std::span<const std::uint8_t>(bytes.get(), got));
+    return DecodeTable(std::span<const std::uint8_t>(bytes.get(), got), why);
 }
 
 bool SaveTableFile(const std::filesystem::path& path, const LeagueTable& table,

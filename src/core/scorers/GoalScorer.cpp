@@ -8,6 +8,7 @@
 #include "core/data/ChangeName.h"
 #include "core/data/Lookups.h"
 #include "core/data/MenuState.h"
+#include "core/data/Texts.h"
 #include "core/season/NumberText.h"
 
 namespace rzk {
@@ -18,7 +19,7 @@ constexpr std::size_t kReadChars = 2;  // the edits hold two characters
 constexpr int kFirstMinute = 1;
 constexpr int kLastMinute = 90;
 
-Outcome Refuse(const char* text) { return Outcome::Refused(kGoalsCaption, text); }
+Outcome Refuse(const char* text) { return Outcome::Refused(kHintCaption, text); }
 
 // A refusal pointing at goal row `row`; `field` is kScoreField, kMinuteField
 // or kScorerField.
@@ -111,7 +112,7 @@ Outcome EnterGoals(Document& doc, const EnterGoalsInput& input, const Date& toda
     if (!doc.isOpen()) return Refuse(kNoSeasonText);
     LeagueTable& table = *doc.season;
     MatchEntry* found = PairingOf(table, input.pairing);
-    if (!found) return Outcome::Refused("Fehler", kNoSuchPairingText);
+    if (!found) return Outcome::Refused(kErrorCaption, kNoSuchPairingText);
     MatchEntry& match = *found;
 
     // Entries: both scores or neither, no minute without a goal, whole numbers.
@@ -121,16 +122,16 @@ Outcome EnterGoals(Document& doc, const EnterGoalsInput& input, const Date& toda
         const std::string_view home = FirstChars(row.homeScore);
         const std::string_view guest = FirstChars(row.guestScore);
         const std::string_view minute = FirstChars(row.minute);
-        if (home.empty() != guest.empty()) return RefuseRow(kCheckGoalEntriesText, i, kScoreField);
-        if (home.empty() && !minute.empty()) return RefuseRow(kCheckGoalEntriesText, i, kScoreField);
+        if (home.empty() != guest.empty()) return RefuseRow(kCheckEntriesText, i, kScoreField);
+        if (home.empty() && !minute.empty()) return RefuseRow(kCheckEntriesText, i, kScoreField);
         const auto read = [](std::string_view text, std::optional<long>& into) {
             if (text.empty()) return true;
             into = ReadInteger(text);
             return into.has_value();
         };
         if (!read(home, parsed[i].home) || !read(guest, parsed[i].guest))
-            return RefuseRow(kCheckGoalEntriesText, i, kScoreField);
-        if (!read(minute, parsed[i].minute)) return RefuseRow(kCheckGoalEntriesText, i, kMinuteField);
+            return RefuseRow(kCheckEntriesText, i, kScoreField);
+        if (!read(minute, parsed[i].minute)) return RefuseRow(kCheckEntriesText, i, kMinuteField);
     }
 
     // Goal order: each row one goal more for one side, never beyond the

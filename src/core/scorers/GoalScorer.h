@@ -17,8 +17,6 @@
 namespace rzk {
 
 inline constexpr const char* kGoalsChange = "Torschützen";  // the undo menu names the change
-inline constexpr const char* kGoalsCaption = "Hinweis";
-inline constexpr const char* kCheckGoalEntriesText = "Bitte überprüfen Sie die Angaben!";
 inline constexpr const char* kCheckGoalOrderText = "Bitte überprüfen Sie die Torfolge!";
 inline constexpr const char* kCheckMinutesText = "Bitte überprüfen Sie die Minutenangaben!";
 inline constexpr const char* kCheckScorersText = "Bitte überprüfen Sie die Torschützen!";

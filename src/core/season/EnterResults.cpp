@@ -6,6 +6,7 @@
 #include "core/data/MenuState.h"
 #include "core/data/Ranking.h"
 #include "core/data/Standings.h"
+#include "core/data/Texts.h"
 #include "core/season/NumberText.h"
 
 namespace rzk {
@@ -14,7 +15,7 @@ namespace {
 
 constexpr long kLargestGoals = 99;  // the result fields hold two digits
 
-Outcome Refuse(const char* text) { return Outcome::Refused(kResultsCaption, text); }
+Outcome Refuse(const char* text) { return Outcome::Refused(kHintCaption, text); }
 
 // -1 for an empty field, the goals for 0..99, nullopt for anything else. A
 // negative count other than -1 would corrupt the counters when applied.

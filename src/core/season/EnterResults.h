@@ -13,9 +13,7 @@
 namespace rzk {
 
 inline constexpr const char* kResultsChange = "Ergebnisse";  // the undo menu names the change
-inline constexpr const char* kResultsCaption = "Hinweis";
 inline constexpr const char* kCheckResultsText = "Bitte überprüfen Sie die Ergebniseintragungen!";
-inline constexpr const char* kDayNotPlannedText = "Dieser Spieltag ist nicht geplant!";
 
 // The two result fields of one pairing as typed; "" or "-1" means empty.
 struct ResultTexts {

@@ -3,13 +3,14 @@
 #include <algorithm>
 
 #include "core/data/Cp1252.h"
+#include "core/data/Texts.h"
 #include "core/season/NumberText.h"
 
 namespace rzk {
 
 namespace {
 
-Outcome Refuse(const char* text) { return Outcome::Refused(kFontCaption, text); }
+Outcome Refuse(const char* text) { return Outcome::Refused(kErrorCaption, text); }
 
 // Lower case for ASCII and the Latin-1 capitals (À..Þ, not ×), enough for
 // face names; other characters compare as they are.

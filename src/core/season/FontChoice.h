@@ -12,7 +12,6 @@
 namespace rzk {
 
 inline constexpr const char* kFontChange = "Schriftart";  // the undo menu names the change
-inline constexpr const char* kFontCaption = "Fehler";
 inline constexpr const char* kFaceMissingText = "Diese Schriftart ist nicht verfügbar!";
 inline constexpr const char* kBadFontSizeText = "Bitte geben Sie eine korrekte Schriftgröße ein!";
 inline constexpr int kMinFontSize = 6;  // the sizes the dialog offers

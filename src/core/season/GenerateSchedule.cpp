@@ -6,6 +6,7 @@
 
 #include "core/data/Lookups.h"
 #include "core/data/MenuState.h"
+#include "core/data/Texts.h"
 #include "core/season/ManipulateTable.h"
 #include "core/season/NumberText.h"
 #include "core/season/PlanMatchDay.h"
@@ -14,7 +15,7 @@ namespace rzk {
 
 namespace {
 
-Outcome Refuse(const char* text) { return Outcome::Refused("Hinweis", text); }
+Outcome Refuse(const char* text) { return Outcome::Refused(kHintCaption, text); }
 
 // One half of the circle method for an even count: position count-1 stays,
 // the others turn one step a day. Venues alternate with the distance from
@@ -120,7 +121,7 @@ std::vector<std::string> ScheduleOrder(const LeagueTable& table, const GenerateS
     return order;
 }
 
-Notice PlanFreeDaysQuestion() { return Notice{"Achtung", kPlanFreeDaysText, Icon::Question}; }
+Notice PlanFreeDaysQuestion() { return Notice{kWarningCaption, kPlanFreeDaysText, Icon::Question}; }
 
 Outcome GenerateSchedule(Document& doc, const GenerateScheduleInput& input, const Ask& ask,
                          const Date& today) {

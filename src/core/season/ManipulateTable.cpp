@@ -6,6 +6,7 @@
 #include "core/data/Lookups.h"
 #include "core/data/MenuState.h"
 #include "core/data/Ranking.h"
+#include "core/data/Texts.h"
 #include "core/season/NumberText.h"
 
 namespace rzk {
@@ -23,22 +24,22 @@ std::optional<long> ReadField(const std::string& text, long largest) {
 
 }  // namespace
 
-Notice ManipulationWarning() { return Notice{"Achtung", kManipulationWarningText, Icon::Question}; }
+Notice ManipulationWarning() { return Notice{kWarningCaption, kManipulationWarningText, Icon::Question}; }
 
 Outcome ManipulateTable(Document& doc, const ManipulateInput& input, const Ask& ask,
                         const Date& today) {
-    if (!doc.isOpen()) return Outcome::Refused("Hinweis", kNoSeasonText);
+    if (!doc.isOpen()) return Outcome::Refused(kHintCaption, kNoSeasonText);
     LeagueTable& table = *doc.season;
-    if (input.team.empty()) return Outcome::Refused("Hinweis", kChooseTeamText);
+    if (input.team.empty()) return Outcome::Refused(kHintCaption, kChooseTeamText);
     if (TeamByName(table.teams, input.team) == nullptr)
-        return Outcome::Refused("Hinweis", kUnknownTeamText);
+        return Outcome::Refused(kHintCaption, kUnknownTeamText);
 
     const auto plus = ReadField(input.plusPoints, kLargestPoints);
     const auto minus = ReadField(input.minusPoints, kLargestPoints);
     const auto scored = ReadField(input.goalsScored, kLargestGoals);
     const auto conceded = ReadField(input.goalsConceded, kLargestGoals);
     if (!plus || !minus || !scored || !conceded)
-        return Outcome::Refused("Fehler", kCheckEntriesText, Icon::None);
+        return Outcome::Refused(kErrorCaption, kCheckEntriesText, Icon::None);
 
     if (!ask(ManipulationWarning())) return Declined();
 

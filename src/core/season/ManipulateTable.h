@@ -10,9 +10,6 @@
 namespace rzk {
 
 inline constexpr const char* kManipulateChange = "Manipulation";  // the undo menu names the change
-inline constexpr const char* kChooseTeamText = "Bitte wählen Sie zuerst eine Mannschaft aus!";
-inline constexpr const char* kUnknownTeamText = "Diese Mannschaft gibt es in der Tabelle nicht!";
-inline constexpr const char* kCheckEntriesText = "Bitte überprüfen Sie die Angaben!";
 inline constexpr const char* kManipulationWarningText =
     "Die Veränderung kann zu einem inkonsistenten Datenbestand führen. "
     "Soll die Manipulation wirklich durchgeführt werden?";

@@ -5,6 +5,7 @@
 #include <regex>
 #include <set>
 
+#include "core/data/Texts.h"
 #include "core/season/NewTable.h"
 #include "core/season/NumberText.h"
 
@@ -12,7 +13,7 @@ namespace rzk {
 
 namespace {
 
-Outcome Refuse(const std::string& text) { return Outcome::Refused(kNewSeasonCaption, text); }
+Outcome Refuse(const std::string& text) { return Outcome::Refused(kErrorCaption, text); }
 
 std::string Quoted(const std::string& name) { return "\u201E" + name + "\u201C"; }
 

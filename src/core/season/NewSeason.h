@@ -14,7 +14,6 @@
 namespace rzk {
 
 inline constexpr const char* kNewSeasonChange = "Neue Saison";  // the undo menu names the change
-inline constexpr const char* kNewSeasonCaption = "Fehler";
 
 struct NewSeasonInput {
     std::string name;                  // table name of the new season

@@ -3,12 +3,11 @@
 #include <optional>
 
 #include "core/data/Cp1252.h"
+#include "core/data/Texts.h"
 
 namespace rzk {
 
 namespace {
-
-constexpr const char* kError = "Fehler";
 
 // Why a name cannot be stored, or nothing when it can. Counting the
 // converted bytes counts characters, as Windows-1252 has one byte each.
@@ -56,13 +55,13 @@ std::optional<std::string> TableNameFault(const std::string& name) {
 }
 
 Outcome CreateTable(Document& doc, const NewTableInput& input, const Date& today, const Rules& rules) {
-    if (auto fault = TableNameFault(input.name)) return Outcome::Refused(kError, *fault);
+    if (auto fault = TableNameFault(input.name)) return Outcome::Refused(kErrorCaption, *fault);
     const std::size_t n = input.teams.size();
     if (n % 2 != 0 || n > static_cast<std::size_t>(kMaxTeams))
-        return Outcome::Refused(kError, kTeamCountText);
+        return Outcome::Refused(kErrorCaption, kTeamCountText);
     for (std::size_t i = 0; i < n; ++i) {
         if (auto fault = TeamNameFault(input.teams[i], static_cast<int>(i) + 1))
-            return Outcome::Refused(kError, *fault);
+            return Outcome::Refused(kErrorCaption, *fault);
     }
 
     LeagueTable table;  // every day and squad list empty, results flags 0

@@ -19,8 +19,6 @@ struct NewTableInput {
 };
 
 inline constexpr const char* kNewTableChange = "Neue Tabelle";  // the undo menu names the change
-inline constexpr const char* kTeamCountText =
-    "Bitte geben Sie eine gerade Anzahl von höchstens 40 Mannschaften ein!";
 inline constexpr const char* kNoTableNameText = "Es muß zumindest der Tabellenname angegeben werden!";
 
 // Validates the input; on success replaces whatever season doc held with the

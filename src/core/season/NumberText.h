@@ -8,9 +8,6 @@
 
 namespace rzk {
 
-// The refusal of a season operation called while no season is open.
-inline constexpr const char* kNoSeasonText = "Es ist keine Tabelle geöffnet!";
-
 // An unsigned decimal number; nullopt for an empty text, a sign, any other
 // character or a value above 2^31 - 1.
 std::optional<long> ReadUnsigned(std::string_view text);

@@ -6,6 +6,7 @@
 #include "core/data/ChangeName.h"
 #include "core/data/Lookups.h"
 #include "core/data/MenuState.h"
+#include "core/data/Texts.h"
 #include "core/season/NumberText.h"
 
 namespace rzk {
@@ -14,7 +15,7 @@ namespace {
 
 constexpr long kLargestTip = 99;  // the tip fields hold two digits
 
-Outcome Refuse(const char* text) { return Outcome::Refused(kPlanCaption, text); }
+Outcome Refuse(const char* text) { return Outcome::Refused(kHintCaption, text); }
 
 bool TipOk(const std::string& tip) {
     if (tip.empty()) return true;
@@ -55,7 +56,7 @@ int DayOfPairing(const LeagueTable& table, std::string_view home, std::string_vi
 Outcome CheckPlacement(const LeagueTable& table, std::string_view home, std::string_view guest) {
     const int day = DayOfPairing(table, home, guest);
     if (day == 0) return Outcome::Done();
-    return Outcome::Refused(kPlanCaption,
+    return Outcome::Refused(kHintCaption,
                             "Diese Begegnung gibt es schon am " + std::to_string(day) + ". Spieltag!");
 }
 

@@ -15,7 +15,6 @@
 namespace rzk {
 
 inline constexpr const char* kPlanChange = "Planung";  // the undo menu names the change
-inline constexpr const char* kPlanCaption = "Hinweis";
 inline constexpr const char* kDayNotFreeText = "Bitte geben Sie einen noch nicht geplanten Spieltag ein!";
 inline constexpr const char* kCheckPairingsText = "Bitte überprüfen Sie die Spielpaarungen!";
 inline constexpr const char* kDayOutOfRangeText = "Spieltag außerhalb des gültigen Bereichs!";

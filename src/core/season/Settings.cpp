@@ -1,6 +1,7 @@
 #include "core/season/Settings.h"
 
 #include "core/data/Ranking.h"
+#include "core/data/Texts.h"
 #include "core/season/NumberText.h"
 
 namespace rzk {
@@ -9,7 +10,7 @@ namespace {
 
 constexpr std::int64_t kLargestColour = 0xFFFFFF;
 
-Outcome Refuse(const char* text) { return Outcome::Refused(kSettingsCaption, text); }
+Outcome Refuse(const char* text) { return Outcome::Refused(kErrorCaption, text); }
 
 bool CountOk(int count) { return count >= 0 && count <= kMaxQualifiers; }
 bool ColourOk(std::int64_t colour) { return colour >= 0 && colour <= kLargestColour; }

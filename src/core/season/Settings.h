@@ -12,7 +12,6 @@
 namespace rzk {
 
 inline constexpr const char* kSettingsChange = "Vorgaben";  // the undo menu names the change
-inline constexpr const char* kSettingsCaption = "Fehler";
 inline constexpr const char* kCheckUefaText = "Bitte überprüfen Sie die Angaben bzgl. des UEFA-Cups!";
 inline constexpr const char* kTooManyPromotedText =
     "Anzahl der Aufsteiger und Absteiger übersteigen die Anzahl der vorhandenen Teams!";

@@ -4,6 +4,7 @@
 
 #include "core/data/ChangeName.h"
 #include "core/data/MenuState.h"
+#include "core/data/Texts.h"
 #include "core/season/EnterResults.h"
 #include "core/season/NumberText.h"
 
@@ -11,7 +12,7 @@ namespace rzk {
 
 namespace {
 
-Outcome Refuse(const char* text) { return Outcome::Refused(kSpectatorsCaption, text); }
+Outcome Refuse(const char* text) { return Outcome::Refused(kHintCaption, text); }
 
 // -1 for an empty field, the number for 0..999999, nullopt for anything else.
 // A value the field cannot hold (from an older file) passes only unchanged,

@@ -12,7 +12,6 @@
 namespace rzk {
 
 inline constexpr const char* kSpectatorsChange = "Zuschauer";  // the undo menu names the change
-inline constexpr const char* kSpectatorsCaption = "Hinweis";
 inline constexpr const char* kCheckSpectatorsText = "Bitte überprüfen Sie die Zuschauerzahlen!";
 inline constexpr int kSpectatorChars = 6;         // what the edit field takes
 inline constexpr long kLargestSpectators = 999999;

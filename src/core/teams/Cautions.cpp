@@ -2,6 +2,7 @@
 
 #include "core/data/ChangeName.h"
 #include "core/data/Lookups.h"
+#include "core/data/Texts.h"
 #include "core/season/NumberText.h"
 #include "core/teams/Substitutions.h"
 
@@ -34,10 +35,10 @@ CautionsShown ShownCautions(const LeagueTable& table, const MatchEntry& entry, b
 }
 
 Outcome EnterCautions(Document& doc, const CautionsInput& input, const Date& today) {
-    if (!doc.isOpen()) return Outcome::Refused("Fehler", kNoSeasonText);
+    if (!doc.isOpen()) return Outcome::Refused(kErrorCaption, kNoSeasonText);
     MatchEntry* entry = PairingOf(*doc.season, input.pairing);
-    if (!entry) return Outcome::Refused("Fehler", kNoSuchPairingText);
-    if (!CautionsPossible(*entry)) return Outcome::Refused("Hinweis", kNoLineupsText);
+    if (!entry) return Outcome::Refused(kErrorCaption, kNoSuchPairingText);
+    if (!CautionsPossible(*entry)) return Outcome::Refused(kHintCaption, kNoLineupsText);
     // A card on an empty slot would land on whoever is put there later.
     bool dropped = false;
     const auto store = [&dropped](MatchSide& side, const SideCautions& marks) {

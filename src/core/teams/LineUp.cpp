@@ -7,6 +7,7 @@
 #include "core/data/ChangeName.h"
 #include "core/data/Lookups.h"
 #include "core/data/MenuState.h"
+#include "core/data/Texts.h"
 #include "core/season/NumberText.h"
 #include "core/teams/Squad.h"
 
@@ -153,9 +154,9 @@ std::string SquadShirtText(const SquadList& squad, const std::string& player) {
 }
 
 Outcome StoreLineUp(Document& doc, const LineUpInput& input, const Date& today) {
-    if (!doc.isOpen()) return Outcome::Refused("Fehler", kNoSeasonText);
+    if (!doc.isOpen()) return Outcome::Refused(kErrorCaption, kNoSeasonText);
     MatchEntry* match = PairingOf(*doc.season, input.pairing);
-    if (!match) return Outcome::Refused("Fehler", kNoSuchPairingText);
+    if (!match) return Outcome::Refused(kErrorCaption, kNoSuchPairingText);
     const SquadList& homeSquad = SquadOfTeam(*doc.season, match->homeTeam);
     const SquadList& guestSquad = SquadOfTeam(*doc.season, match->guestTeam);
 
@@ -205,9 +206,9 @@ int WornInLineUp(const std::vector<int>& numbers, const MatchSide& side) {
 }  // namespace
 
 Outcome StoreSubstitutes(Document& doc, const SubstitutesInput& input, const Date& today) {
-    if (!doc.isOpen()) return Outcome::Refused("Fehler", kNoSeasonText);
+    if (!doc.isOpen()) return Outcome::Refused(kErrorCaption, kNoSeasonText);
     MatchEntry* match = PairingOf(*doc.season, input.pairing);
-    if (!match) return Outcome::Refused("Fehler", kNoSuchPairingText);
+    if (!match) return Outcome::Refused(kErrorCaption, kNoSuchPairingText);
     if (match->homeSide.lineup[0] == 0 || match->guestSide.lineup[0] == 0)
         return Outcome::Refused(kHintCaption, kLineUpFirstText);
     const SquadList& homeSquad = SquadOfTeam(*doc.season, match->homeTeam);
@@ -215,9 +216,9 @@ Outcome StoreSubstitutes(Document& doc, const SubstitutesInput& input, const Dat
     const bool gaps = input.emptySlotsAllowed;
 
     if (const int slot = PlayerFault(homeSquad, input.home, gaps); slot >= 0)
-        return RefuseAt(kCheckEntriesHint, true, slot, 0);
+        return RefuseAt(kCheckEntriesText, true, slot, 0);
     if (const int slot = PlayerFault(guestSquad, input.guest, gaps); slot >= 0)
-        return RefuseAt(kCheckEntriesHint, false, slot, 0);
+        return RefuseAt(kCheckEntriesText, false, slot, 0);
     const auto homeIds = PlayerIds(homeSquad, input.home);
     const auto guestIds = PlayerIds(guestSquad, input.guest);
     if (const int slot = BenchInLineUp(homeIds, match->homeSide); slot >= 0)

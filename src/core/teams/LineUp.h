@@ -18,7 +18,6 @@ namespace rzk {
 inline constexpr const char* kLineUpChange = "Aufstellung";  // the undo menu names the change
 inline constexpr const char* kSubstitutesChange = "Auswechselspieler";  // the undo menu names the change
 inline constexpr const char* kCheckLineUpText = "Bitte überprüfen Sie die Mannschaftsaufstellung!";
-inline constexpr const char* kCheckEntriesHint = "Bitte überprüfen Sie die Angaben!";
 inline constexpr const char* kSubstituteInLineUpText =
     "Sie haben Auswechselspieler angegeben, die schon in der Aufstellung stehen!";
 inline constexpr const char* kShirtOfLineUpText =

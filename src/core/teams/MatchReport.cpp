@@ -4,6 +4,7 @@
 
 #include "core/data/Lookups.h"
 #include "core/data/MenuState.h"
+#include "core/data/Texts.h"
 #include "core/season/NumberText.h"
 #include "core/stats/EnterAttendance.h"
 #include "core/teams/Squad.h"
@@ -109,9 +110,9 @@ MatchReportInput StoredMatchReport(const LeagueTable& table, const PairingRef& p
 }
 
 MatchReportOutcome EnterMatchReport(Document& doc, const MatchReportInput& input, const Date& today) {
-    if (!doc.isOpen()) return {Outcome::Refused("Fehler", kNoSeasonText), ReportPage::LineUp};
+    if (!doc.isOpen()) return {Outcome::Refused(kErrorCaption, kNoSeasonText), ReportPage::LineUp};
     const MatchEntry* stored = PairingOf(*doc.season, input.pairing);
-    if (!stored) return {Outcome::Refused("Fehler", kNoSuchPairingText), ReportPage::LineUp};
+    if (!stored) return {Outcome::Refused(kErrorCaption, kNoSuchPairingText), ReportPage::LineUp};
     const GoalRows storedGoals = GoalRowsOf(*doc.season, *stored);
     const std::string storedSpectators = SpectatorText(stored->spectators);
 

@@ -19,8 +19,8 @@ bool PairingChoosable(PairingPurpose purpose, const MatchEntry& entry) {
 }
 
 int PairingHelpTopic(PairingPurpose purpose) {
-    if (purpose == PairingPurpose::MatchReport) return kMatchReportTopic;
-    return purpose == PairingPurpose::MatchScorers ? 162 : 102;
+    if (purpose == PairingPurpose::MatchReport) return cmd::MatchReportHelp;
+    return purpose == PairingPurpose::MatchScorers ? cmd::ScorerListsHelp : cmd::PairingHelp;
 }
 
 void MarkScorersEntered(Document& doc, const PairingRef& pairing) {

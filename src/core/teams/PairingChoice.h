@@ -9,7 +9,6 @@ namespace rzk {
 
 enum class PairingPurpose { LineUp, Cautions, Substitutions, ScorerEntry, MatchScorers, MatchReport };
 
-inline constexpr int kMatchReportTopic = 145;  // help on the match report and its selection
 
 // Line-up and substitutions: always. Cautions: once both line-ups are stored.
 // Scorer entry: a complete result (0:0 included). Scorers of a match: at

@@ -1,6 +1,7 @@
 #include "core/teams/PairingRef.h"
 
 #include "core/data/Lookups.h"
+#include "core/data/Texts.h"
 
 namespace rzk {
 
@@ -31,7 +32,7 @@ std::optional<PairingRef> FindPairing(const LeagueTable& table, int day, const s
     };
     const std::string pairingName = "„" + home + " - " + guest + "“";
     if (day < 1 || day > kMaxDays || table.days[static_cast<std::size_t>(day - 1)].empty())
-        return fail("Der " + std::to_string(day) + ". Spieltag ist nicht geplant.");
+        return fail(UnplannedDayText(day));
     const MatchDayList& list = table.days[static_cast<std::size_t>(day - 1)];
     const auto fits = [&](const MatchEntry& m) {
         return TeamNameById(table.teams, m.homeTeam) == home &&

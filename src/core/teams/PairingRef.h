@@ -10,8 +10,6 @@
 
 namespace rzk {
 
-inline constexpr const char* kNoSuchPairingText = "Diese Spielpaarung gibt es nicht!";
-
 struct PairingRef {
     int day = 0;    // 1..78
     int index = 0;  // 0-based place in the day's list

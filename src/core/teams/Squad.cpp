@@ -6,6 +6,7 @@
 #include "core/data/Cp1252.h"
 #include "core/data/Lookups.h"
 #include "core/data/MenuState.h"
+#include "core/data/Texts.h"
 #include "core/season/ManipulateTable.h"
 #include "core/season/NumberText.h"
 #include "core/teams/SeasonCheck.h"
@@ -21,20 +22,20 @@ std::optional<int> ReadShirtNumber(std::string_view text) {
 bool RowHoldsPlayer(const SquadRow& row) { return !IsBlankText(row.name); }
 
 Notice RenamedPlayerQuestion(const std::string& oldName) {
-    return {kSquadWarningCaption,
+    return {kWarningCaption,
             "Der Spieler " + oldName + " hat Einsätze oder Tore; sie gehen auf den neuen Namen über. Fortfahren?",
             Icon::Question};
 }
 
 Notice RemovedPlayerQuestion(const std::string& oldName) {
-    return {kSquadWarningCaption,
+    return {kWarningCaption,
             "Der Spieler " + oldName +
                 " hat Einsätze oder Tore; sie verweisen dann auf keinen Spieler mehr. Fortfahren?",
             Icon::Question};
 }
 
 Notice ReusedRowQuestion(int row, const std::string& newName) {
-    return {kSquadWarningCaption,
+    return {kWarningCaption,
             "Einsätze oder Tore eines entfernten Spielers aus Zeile " + std::to_string(row) +
                 " gehen auf " + newName + " über. Fortfahren?",
             Icon::Question};
@@ -61,12 +62,12 @@ Outcome SaveSquad(Document& doc, const SaveSquadInput& input, const Date& today)
 }
 
 Outcome SaveSquad(Document& doc, const SaveSquadInput& input, const Ask& ask, const Date& today) {
-    if (!doc.isOpen()) return Outcome::Refused("Fehler", kNoSeasonText);
+    if (!doc.isOpen()) return Outcome::Refused(kErrorCaption, kNoSeasonText);
     LeagueTable& table = *doc.season;
     if (input.teamId < 1 || input.teamId > kMaxTeams ||
         std::none_of(table.teams.begin(), table.teams.end(),
                      [&](const TeamEntry& t) { return t.id == input.teamId; }))
-        return Outcome::Refused("Fehler", kChooseTeamText);
+        return Outcome::Refused(kErrorCaption, kChooseTeamText);
 
     // A control character would break every list and file line the name appears in.
     for (const SquadRow& row : input.rows) {

@@ -15,10 +15,7 @@
 namespace rzk {
 
 inline constexpr const char* kSquadChange = "Kader";  // the undo menu names the change
-inline constexpr const char* kHintCaption = "Hinweis";
-inline constexpr const char* kCheckShirtsText = "Bitte überprüfen Sie die Rückennummern der Spieler!";
 inline constexpr const char* kCheckNamesText = "Bitte überprüfen Sie die Namen der Spieler!";
-inline constexpr const char* kSquadWarningCaption = "Achtung";
 inline constexpr int kNoPosition = 18;
 inline constexpr int kLargestShirt = 99;  // the number fields hold two digits
 

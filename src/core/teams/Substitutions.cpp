@@ -5,13 +5,14 @@
 
 #include "core/data/ChangeName.h"
 #include "core/data/Lookups.h"
+#include "core/data/Texts.h"
 #include "core/season/NumberText.h"
 
 namespace rzk {
 
 namespace {
 
-Outcome Refuse(const char* text) { return Outcome::Refused(kSubstitutionCaption, text); }
+Outcome Refuse(const char* text) { return Outcome::Refused(kErrorCaption, text); }
 
 bool PlayerExists(const SquadList& squad, int id) {
     return id != 0 && std::any_of(squad.begin(), squad.end(),

@@ -17,7 +17,6 @@
 namespace rzk {
 
 inline constexpr const char* kSubstitutionsChange = "Auswechslungen";  // the undo menu names the change
-inline constexpr const char* kSubstitutionCaption = "Fehler";
 inline constexpr const char* kCheckSubstitutionText = "Bitte überprüfen Sie die Auswechslung!";
 inline constexpr const char* kTwiceSubstitutedText =
     "Sie können einen Spieler nicht zweimal aus- oder einwechseln!";

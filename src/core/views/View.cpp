@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "core/data/Lookups.h"
+#include "core/data/Texts.h"
 #include "core/season/NumberText.h"
 
 namespace rzk {
@@ -102,7 +103,7 @@ int PlannedDayArg(const LeagueTable& table, const std::string& text) {
         throw ViewRefused("„" + text + "“ ist kein Spieltag (1 bis " +
                           std::to_string(kMaxDays) + ").");
     if (table.days[static_cast<std::size_t>(*day - 1)].empty())
-        throw ViewRefused("Der " + std::to_string(*day) + ". Spieltag ist nicht geplant.");
+        throw ViewRefused(UnplannedDayText(static_cast<int>(*day)));
     return static_cast<int>(*day);
 }
 

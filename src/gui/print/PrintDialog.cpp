@@ -11,6 +11,7 @@
 #include <algorithm>
 
 #include "core/data/TableFile.h"
+#include "core/data/Texts.h"
 #include "core/season/MatchDayView.h"
 #include "gui/widgets/QtText.h"
 
@@ -90,8 +91,8 @@ PrintDialog::PrintDialog(Document& doc, Services& services, QWidget* parent)
     layout->addLayout(buttons);
     // Tab follows the row as it is seen: Ok, PDF, Abbruch, Hilfe (once all
     // of them belong to this dialog, or Qt refuses the order).
-    setTabOrder(button(1), pdf);
-    setTabOrder(pdf, button(2));
+    setTabOrder(button(kOkButton), pdf);
+    setTabOrder(pdf, button(kCancelButton));
     standings_->setFocus();
 }
 
@@ -175,7 +176,7 @@ void PrintDialog::savePdf() {
     std::string reason;
     if (!SaveFileAtomically(*path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
                             &reason)) {
-        showNotice(Notice{"Fehler", "Die PDF-Datei kann nicht gespeichert werden. " + reason, Icon::Stop});
+        showNotice(Notice{kErrorCaption, "Die PDF-Datei kann nicht gespeichert werden. " + reason, Icon::Stop});
         return;
     }
     accept();

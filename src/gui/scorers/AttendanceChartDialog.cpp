@@ -9,7 +9,7 @@
 namespace rzk {
 
 AttendanceChartDialog::AttendanceChartDialog(Document& doc, Services& services, QWidget* parent)
-    : RzkDialog(services, QStringLiteral("Zuschauerverteilung über die Saison"), 165, parent) {
+    : RzkDialog(services, QStringLiteral("Zuschauerverteilung über die Saison"), cmd::SpectatorChart, parent) {
     const SpectatorChart chart = doc.isOpen() ? MakeSpectatorChart(*doc.season) : SpectatorChart{};
     auto* top = new QVBoxLayout(this);
     AddChartHeading(this, top, chart.figure);
@@ -18,8 +18,8 @@ AttendanceChartDialog::AttendanceChartDialog(Document& doc, Services& services, 
         days.emplace_back(18 + k, qs(chart.dayLabels[static_cast<std::size_t>(k)]));
     top->addWidget(MakeChartPanel(this, chart.figure, 98, QStringLiteral("Zuschauer"), days,
                                   QStringLiteral("Spieltag"), 10));
-    top->addLayout(makeButtonRow({1, 998}));
-    button(1)->setFocus();
+    top->addLayout(makeButtonRow({kOkButton, kHelpButton}));
+    button(kOkButton)->setFocus();
 }
 
 }  // namespace rzk

@@ -20,7 +20,7 @@ constexpr int kTop = 24;          // above the chart, for the heading
 constexpr int kLabelHeight = 18;
 constexpr int kAxisLabelStep = kChartWidth / 6;
 
-QLabel* makeText(QWidget* parent, const QString& text, Qt::Alignment align) {
+QLabel* MakeText(QWidget* parent, const QString& text, Qt::Alignment align) {
     auto* label = new QLabel(text, parent);
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(align | Qt::AlignVCenter);
@@ -62,21 +62,21 @@ QWidget* MakeChartPanel(QWidget* dialog, ChartFigure figure, int areaId, const Q
     area->move(kLabelsWidth - ChartArea::kMargin, kTop);
     const ChartFigure& f = area->figure();
 
-    makeText(panel, heading, Qt::AlignRight)->setGeometry(0, 0, kLabelsWidth - 8, kLabelHeight);
+    MakeText(panel, heading, Qt::AlignRight)->setGeometry(0, 0, kLabelsWidth - 8, kLabelHeight);
     for (int k = 1; k <= kScaleMarks; ++k) {
-        QLabel* label = makeText(panel, qs(f.scaleLabels[static_cast<std::size_t>(k - 1)]), Qt::AlignRight);
+        QLabel* label = MakeText(panel, qs(f.scaleLabels[static_cast<std::size_t>(k - 1)]), Qt::AlignRight);
         RzkDialog::setControlId(label, 12 + k);
         const QPoint mark = area->toWidget(0, -kChartHeight / kScaleMarks * k) + area->pos();
         label->setGeometry(0, mark.y() - kLabelHeight / 2, kLabelsWidth - 8, kLabelHeight);
     }
     const int below = kTop + area->height() + 2;
     for (std::size_t i = 0; i < axisLabels.size(); ++i) {
-        QLabel* label = makeText(panel, axisLabels[i].second, Qt::AlignHCenter);
+        QLabel* label = MakeText(panel, axisLabels[i].second, Qt::AlignHCenter);
         if (axisLabels[i].first) RzkDialog::setControlId(label, axisLabels[i].first);
         const QPoint at = area->toWidget(kAxisLabelStep * static_cast<int>(i), 0) + area->pos();
         label->setGeometry(at.x() - 30, below, 60, kLabelHeight);
     }
-    QLabel* axis = makeText(panel, caption, Qt::AlignHCenter);
+    QLabel* axis = MakeText(panel, caption, Qt::AlignHCenter);
     if (captionId) RzkDialog::setControlId(axis, captionId);
     axis->setGeometry(area->x() + kChartWidth / 2 - 60, below + kLabelHeight, 120, kLabelHeight);
     panel->setFixedSize(area->x() + area->width() + 30, below + 2 * kLabelHeight + 4);

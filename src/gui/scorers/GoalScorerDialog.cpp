@@ -44,7 +44,7 @@ QLabel* PlainLabel(QWidget* parent, int id) {
 
 GoalScorerDialog::GoalScorerDialog(Document& doc, Services& services, const PairingRef& pairing,
                                    QWidget* parent)
-    : RzkDialog(services, QStringLiteral("Torschützen eintragen"), 161, parent),
+    : RzkDialog(services, QStringLiteral("Torschützen eintragen"), cmd::EnterScorers, parent),
       doc_(doc),
       pairing_(pairing) {
     auto* top = new QVBoxLayout(this);

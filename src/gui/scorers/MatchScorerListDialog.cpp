@@ -12,7 +12,6 @@
 namespace rzk {
 
 namespace {
-constexpr int kHelpTopic = 162;
 constexpr int kDayId = 36;  // then home 37, guest 38, home goals 39, guest goals 40
 constexpr int kFirstRowId = 11;  // 11 + 5r .. 15 + 5r
 constexpr int kFirstLabelId = 51;
@@ -20,7 +19,7 @@ constexpr int kFirstLabelId = 51;
 
 MatchScorerListDialog::MatchScorerListDialog(Document& doc, Services& services,
                                              const PairingRef& pairing, QWidget* parent)
-    : RzkDialog(services, QStringLiteral("Torschützen eines Spieles anzeigen"), kHelpTopic, parent) {
+    : RzkDialog(services, QStringLiteral("Torschützen eines Spieles anzeigen"), cmd::ScorerListsHelp, parent) {
     const std::optional<MatchScorerList> list =
         doc.isOpen() ? MatchScorers(*doc.season, pairing) : std::nullopt;
     if (list) goals_ = list->rows;
@@ -75,7 +74,7 @@ MatchScorerListDialog::MatchScorerListDialog(Document& doc, Services& services,
     grid->setColumnMinimumWidth(5, 220);
     grid->setColumnMinimumWidth(6, 30);
     top->addLayout(grid);
-    top->addLayout(makeButtonRow({1, 998}));
+    top->addLayout(makeButtonRow({kOkButton, kHelpButton}));
     scroller_->setLabels(numbers);
     scroller_->setScrollable(true);
     showRows(scroller_->firstRow());

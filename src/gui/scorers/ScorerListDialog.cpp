@@ -14,7 +14,6 @@
 namespace rzk {
 
 namespace {
-constexpr int kHelpTopic = 162;
 constexpr int kTableNameId = 9;
 constexpr int kDayListId = 10;
 constexpr int kFirstRowId = 11;  // goals 11 + 3r, player 12 + 3r, team 13 + 3r
@@ -23,7 +22,7 @@ constexpr int kFirstLabelId = 51;
 
 ScorerRankingDialog::ScorerRankingDialog(Document& doc, Services& services, const QString& caption,
                                          QWidget* parent)
-    : RzkDialog(services, caption, kHelpTopic, parent), doc_(doc) {
+    : RzkDialog(services, caption, cmd::ScorerListsHelp, parent), doc_(doc) {
     top_ = new QVBoxLayout(this);
     QLabel* name = MakeStaticText(this, kTableNameId, Qt::AlignHCenter);
     name->setText(doc_.isOpen() ? qs(doc_.season->header.tableName) : QString());
@@ -55,7 +54,7 @@ void ScorerRankingDialog::addRows() {
     grid->setColumnMinimumWidth(2, 220);
     grid->setColumnMinimumWidth(3, 220);
     top_->addLayout(grid);
-    top_->addLayout(makeButtonRow({1, 998}));
+    top_->addLayout(makeButtonRow({kOkButton, kHelpButton}));
     scroller_->setLabels(ranks);
 }
 
@@ -87,7 +86,7 @@ SeasonScorerListDialog::SeasonScorerListDialog(Document& doc, Services& services
     if (bar->isEnabled())
         bar->setFocus();
     else
-        button(1)->setFocus();
+        button(kOkButton)->setFocus();
 }
 
 DayScorerListDialog::DayScorerListDialog(Document& doc, Services& services, QWidget* parent)

@@ -58,7 +58,7 @@ Outcome EnterSpectatorRows(Document& doc, int day, const std::vector<Row>& rows,
 // Results: home 9 + 2r, guest 10 + 2r; goals 29 + 2r and 30 + 2r.
 const DayEntryDialog::Kind kResults{
     .caption = "Ergebnisse eintragen oder ändern",
-    .helpTopic = 123,
+    .helpTopic = cmd::EnterResults,
     .heading = "Ergebnis",
     .headingAlignment = Qt::AlignCenter,
     .fields = 2,
@@ -74,7 +74,7 @@ const DayEntryDialog::Kind kResults{
 // Spectators: home 8 + 3r, guest 9 + 3r, spectators 10 + 3r.
 const DayEntryDialog::Kind kSpectators{
     .caption = "Zuschauerzahlen eines Spieltags eingeben",
-    .helpTopic = 164,
+    .helpTopic = cmd::EnterAttendance,
     .heading = "Zuschauer",
     .headingAlignment = Qt::AlignRight,
     .fields = 1,
@@ -145,7 +145,7 @@ DayEntryDialog::DayEntryDialog(Document& doc, Services& services, DayCells cells
     top->addLayout(grid);
     top->addLayout(makeButtonRow());
     scroller_->setLabels(numbers);
-    button(1)->setEnabled(false);
+    button(kOkButton)->setEnabled(false);
 
     if (doc_.isOpen())
         for (int d : PlannedDays(*doc_.season)) days_->addItem(QString::number(d), d);
@@ -154,7 +154,7 @@ DayEntryDialog::DayEntryDialog(Document& doc, Services& services, DayCells cells
     if (kind_.barAfterFields) {
         // Rows beyond the tenth are reached by key (arrows, Page Up/Down) after the last field.
         setTabOrder(edits_.back()[static_cast<std::size_t>(kind_.fields - 1)], scroller_->bar());
-        setTabOrder(scroller_->bar(), button(1));
+        setTabOrder(scroller_->bar(), button(kOkButton));
     }
     days_->setFocus();
 }
@@ -176,7 +176,7 @@ void DayEntryDialog::dayChosen(int index) {
         work_[static_cast<std::size_t>(k)] = kind_.stored(pairings[static_cast<std::size_t>(k)]);
     scroller_->reset();
     showRows(scroller_->firstRow());
-    button(1)->setEnabled(true);
+    button(kOkButton)->setEnabled(true);
     scroller_->setScrollable(pairingCount() > kVisibleRows);
 }
 

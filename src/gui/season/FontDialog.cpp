@@ -24,7 +24,7 @@ constexpr int kSampleId = 13;
 constexpr int kFaceChars = 32;
 constexpr int kDefaultSize = 15;
 
-std::vector<std::string> faceNames(const FontList& fonts) {
+std::vector<std::string> FaceNames(const FontList& fonts) {
     std::vector<std::string> names;
     for (const QString& face : fonts.faces()) names.push_back(ss(face));
     return names;
@@ -53,7 +53,7 @@ FontDialog::FontDialog(Document& doc, Services& services, QWidget* parent)
     : FontDialog(doc, services, FontList(), parent) {}
 
 FontDialog::FontDialog(Document& doc, Services& services, FontList fonts, QWidget* parent)
-    : RzkDialog(services, QStringLiteral("Schriftart ändern"), 132, parent),
+    : RzkDialog(services, QStringLiteral("Schriftart ändern"), cmd::Font, parent),
       doc_(doc),
       fonts_(std::move(fonts)) {
     const TableHeader header = doc_.isOpen() ? doc_.season->header : TableHeader{};
@@ -93,7 +93,7 @@ FontDialog::FontDialog(Document& doc, Services& services, FontList fonts, QWidge
     // The stored face, or, when this machine lacks it, the face the system
     // draws in its place, so that OK right away is accepted.
     const QString storedFace = qs(header.fontFace);
-    int faceRow = FindFaceByPrefix(faceNames(fonts_), header.fontFace);
+    int faceRow = FindFaceByPrefix(FaceNames(fonts_), header.fontFace);
     QString shownFace = storedFace;
     if (faceRow < 0) {
         const QString substitute = QFontInfo(fonts_.makeFont(storedFace, kDefaultSize)).family();
@@ -145,7 +145,7 @@ void FontDialog::sizeSelected() {
 
 void FontDialog::confirm() {
     const FontInput input{ss(face_->text()), shownSize() > 0 ? ss(sizes_->currentText()) : std::string(),
-                          faceNames(fonts_)};
+                          FaceNames(fonts_)};
     const FontChoiceResult result = ChangeFont(doc_, input, services_.today());
     if (!result.outcome.ok()) {
         showNotice(*result.outcome.refusal);

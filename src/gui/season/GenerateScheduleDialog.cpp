@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <algorithm>
 
+#include "core/data/Texts.h"
 #include "core/season/GenerateSchedule.h"
 #include "core/season/ManipulateTable.h"
 #include "core/season/NumberText.h"
@@ -26,7 +27,7 @@ constexpr int kMirrorId = 15;
 
 GenerateScheduleDialog::GenerateScheduleDialog(Document& doc, Services& services, QWidget* parent,
                                                unsigned seed)
-    : RzkDialog(services, QStringLiteral("Spielplan erstellen"), 124, parent), doc_(doc) {
+    : RzkDialog(services, QStringLiteral("Spielplan erstellen"), cmd::GenerateSchedule, parent), doc_(doc) {
     if (doc_.isOpen())
         for (const TeamEntry& team : doc_.season->teams) order_.push_back(team.name);
 
@@ -83,7 +84,7 @@ GenerateScheduleDialog::GenerateScheduleDialog(Document& doc, Services& services
     setTabOrder(down, shuffle_);
     setTabOrder(shuffle_, seed_);
     setTabOrder(seed_, mirror_);
-    setTabOrder(mirror_, button(1));
+    setTabOrder(mirror_, button(kOkButton));
     showOrder();
     list_->setCurrentRow(0);
     list_->setFocus();
@@ -119,7 +120,7 @@ void GenerateScheduleDialog::confirm() {
     if (shuffle_->isChecked()) {
         const auto seed = ReadUnsigned(ss(seed_->text()));
         if (!seed) {
-            showNotice(Notice{"Hinweis", kCheckSeedText, Icon::Exclamation});
+            showNotice(Notice{kHintCaption, kCheckSeedText, Icon::Exclamation});
             seed_->setFocus();
             return;
         }

@@ -26,11 +26,11 @@ constexpr int kFirstLabelId = 51;
 constexpr int kTypedChars = 2;
 const char* const kTeamProperty = "team";
 
-bool isHomeSlot(int id) { return id % 2 == 1; }
+bool IsHomeSlot(int id) { return id % 2 == 1; }
 }  // namespace
 
 MatchDayPlanDialog::MatchDayPlanDialog(Document& doc, Services& services, QWidget* parent)
-    : RzkDialog(services, QStringLiteral("Spieltag planen"), 121, parent), doc_(doc) {
+    : RzkDialog(services, QStringLiteral("Spieltag planen"), cmd::PlanDay, parent), doc_(doc) {
     auto* top = new QVBoxLayout(this);
 
     day_ = addComboRow(top, QStringLiteral("Spieltag: "), kDayId);
@@ -99,7 +99,7 @@ MatchDayPlanDialog::MatchDayPlanDialog(Document& doc, Services& services, QWidge
     QList<QWidget*> chain{day_, choice_};
     for (qsizetype k = 0; k < slots_.size(); k += 2)
         chain << slots_[k] << slots_[k + 1] << tips_[k] << tips_[k + 1];
-    chain << next_ << button(1) << button(2) << button(998);
+    chain << next_ << button(kOkButton) << button(kCancelButton) << button(kHelpButton);
     for (qsizetype k = 1; k < chain.size(); ++k) setTabOrder(chain[k - 1], chain[k]);
 
     if (doc_.isOpen()) {
@@ -152,8 +152,8 @@ void MatchDayPlanDialog::placeTeam(QListWidgetItem* item) {
     if (id == 0) return;
 
     const QString team = item->text();
-    const QString home = isHomeSlot(id) ? team : slotTeam(id - 1);
-    const QString guest = isHomeSlot(id) ? slotTeam(id + 1) : team;
+    const QString home = IsHomeSlot(id) ? team : slotTeam(id - 1);
+    const QString guest = IsHomeSlot(id) ? slotTeam(id + 1) : team;
     if (const Outcome check = checkPlacement(home, guest); !check.ok()) {
         showNotice(*check.refusal);  // the team stays in the list and can be chosen again
         return;

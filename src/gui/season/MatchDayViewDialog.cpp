@@ -24,7 +24,7 @@ constexpr int kMaxRows = kMaxPairings;
 }  // namespace
 
 MatchDayViewDialog::MatchDayViewDialog(Document& doc, Services& services, QWidget* parent)
-    : RzkDialog(services, QStringLiteral("Spieltag anzeigen"), 122, parent), doc_(doc) {
+    : RzkDialog(services, QStringLiteral("Spieltag anzeigen"), cmd::ShowDay, parent), doc_(doc) {
     auto* top = new QVBoxLayout(this);
 
     days_ = addComboRow(top, QStringLiteral("Spieltag: "), kDayListId);
@@ -58,7 +58,7 @@ MatchDayViewDialog::MatchDayViewDialog(Document& doc, Services& services, QWidge
     grid->setColumnMinimumWidth(2, 180);
     for (int c = 3; c <= 6; ++c) grid->setColumnMinimumWidth(c, 55);
     top->addLayout(grid);
-    top->addLayout(makeButtonRow({1, 998}));
+    top->addLayout(makeButtonRow({kOkButton, kHelpButton}));
     scroller_->setLabels(numbers);
 
     if (doc_.isOpen())

@@ -19,14 +19,14 @@ constexpr int kJoiningId = 11;
 }  // namespace
 
 NewSeasonDialog::NewSeasonDialog(Document& doc, Services& services, QWidget* parent)
-    : RzkDialog(services, QStringLiteral("Neue Saison"), kNewSeasonHelpTopic, parent), doc_(doc) {
+    : RzkDialog(services, QStringLiteral("Neue Saison"), cmd::NewSeason, parent), doc_(doc) {
     auto* top = new QVBoxLayout(this);
     const LeagueTable* old = doc_.isOpen() ? &*doc_.season : nullptr;
 
     auto* nameLabel = new QLabel(QStringLiteral("&Tabellenname:"), this);
     name_ = new QLineEdit(this);
     setControlId(name_, kNameId);
-    applyNameRules(name_);
+    ApplyNameRules(name_);
     name_->setMinimumWidth(name_->fontMetrics().averageCharWidth() * 32);
     if (old) name_->setText(qs(NextSeasonName(old->header.tableName)));
     nameLabel->setBuddy(name_);

@@ -14,7 +14,6 @@ class QPlainTextEdit;
 
 namespace rzk {
 
-inline constexpr int kNewSeasonHelpTopic = 118;
 
 class NewSeasonDialog : public RzkDialog {
     Q_OBJECT

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "core/data/Texts.h"
 #include "core/season/NewTable.h"
 #include "gui/season/TeamEntryDialog.h"
 #include "gui/widgets/NameValidator.h"
@@ -18,14 +19,14 @@ constexpr int kTeamsId = 8;
 }  // namespace
 
 NewTableDialog::NewTableDialog(Document& doc, Services& services, QWidget* parent)
-    : RzkDialog(services, QStringLiteral("Neue Tabelle erstellen"), 111, parent), doc_(doc) {
+    : RzkDialog(services, QStringLiteral("Neue Tabelle erstellen"), cmd::NewTable, parent), doc_(doc) {
     auto* top = new QVBoxLayout(this);
 
     auto* nameRow = new QHBoxLayout;
     auto* label = new QLabel(QStringLiteral("&Tabellenname:"), this);
     name_ = new QLineEdit(this);
     setControlId(name_, kNameId);
-    applyNameRules(name_);
+    ApplyNameRules(name_);
     name_->setMinimumWidth(name_->fontMetrics().averageCharWidth() * 32);
     label->setBuddy(name_);
     nameRow->addWidget(label);
@@ -51,7 +52,7 @@ NewTableDialog::NewTableDialog(Document& doc, Services& services, QWidget* paren
 
 void NewTableDialog::enterTeams() {
     if (name_->text().isEmpty()) {
-        showNotice({"Hinweis", kNoTableNameText, Icon::Exclamation});
+        showNotice({kHintCaption, kNoTableNameText, Icon::Exclamation});
         return;
     }
     TeamEntryDialog entry(name_->text(), services_, this);
@@ -61,17 +62,17 @@ void NewTableDialog::enterTeams() {
         for (const QString& team : entry.names()) teams_.push_back(ss(team));
     }
     // Team entry runs once per new table, whatever happened in it.
-    button(1)->setFocus();
+    button(kOkButton)->setFocus();
     teamsButton_->setEnabled(false);
 }
 
 void NewTableDialog::confirm() {
     if (name_->text().isEmpty()) {
-        showNotice({"Fehler", kNoTableNameText, Icon::Exclamation});
+        showNotice({kErrorCaption, kNoTableNameText, Icon::Exclamation});
         return;
     }
     if (!teamEntryRun_) {
-        showNotice({"Hinweis",
+        showNotice({kHintCaption,
                     "Sie werden nicht viel mit dem Spielrunde-Manager anfangen können, wenn Sie "
                     "keine Mannschaften eintragen!",
                     Icon::Exclamation});

@@ -111,7 +111,7 @@ void PlaceChart::paintEvent(QPaintEvent*) {
 }
 
 PlaceCurveDialog::PlaceCurveDialog(Document& doc, Services& services, QWidget* parent)
-    : RzkDialog(services, QStringLiteral("Tabellenverlauf"), 136, parent) {
+    : RzkDialog(services, QStringLiteral("Tabellenverlauf"), cmd::PlaceCurve, parent) {
     static const LeagueTable kNoSeason;
     const LeagueTable& table = doc.isOpen() ? *doc.season : kNoSeason;
     auto* top = new QVBoxLayout(this);
@@ -134,7 +134,7 @@ PlaceCurveDialog::PlaceCurveDialog(Document& doc, Services& services, QWidget* p
     setControlId(chart_, kChartId);
     body->addWidget(chart_, 1);
     top->addLayout(body);
-    top->addLayout(makeButtonRow({1, 998}));
+    top->addLayout(makeButtonRow({kOkButton, kHelpButton}));
 
     connect(list_, &QListWidget::itemSelectionChanged, this, [this] {
         std::vector<int> ids;

@@ -27,13 +27,13 @@ QLabel* Heading(QWidget* parent, const QString& text, QWidget* buddy) {
 }  // namespace
 
 StandingsAfterDayDialog::StandingsAfterDayDialog(Document& doc, Services& services, QWidget* parent)
-    : RzkDialog(services, QStringLiteral("Tabelle nach Spieltag"), 133, parent), doc_(doc) {
+    : RzkDialog(services, QStringLiteral("Tabelle nach Spieltag"), cmd::StandingsAfterDay, parent), doc_(doc) {
     auto* top = new QVBoxLayout(this);
     days_ = addComboRow(top, QStringLiteral("&Spieltag: "), kDayListId);
     grid_ = MakeStandingsGrid(this, kGridId);
     AskForContentSize(grid_);
     top->addWidget(grid_);
-    top->addLayout(makeButtonRow({1, 998}));
+    top->addLayout(makeButtonRow({kOkButton, kHelpButton}));
 
     int start = -1;
     if (doc_.isOpen()) {
@@ -57,7 +57,7 @@ void StandingsAfterDayDialog::dayChosen(int index) {
 }
 
 HomeAwayTableDialog::HomeAwayTableDialog(Document& doc, Services& services, QWidget* parent)
-    : RzkDialog(services, QStringLiteral("Heim- und Auswärtstabelle"), 134, parent) {
+    : RzkDialog(services, QStringLiteral("Heim- und Auswärtstabelle"), cmd::HomeAwayTable, parent) {
     auto* top = new QVBoxLayout(this);
     QTableWidget* home = MakeStandingsGrid(this, kGridId);
     QTableWidget* away = MakeStandingsGrid(this, kAwayGridId);
@@ -65,7 +65,7 @@ HomeAwayTableDialog::HomeAwayTableDialog(Document& doc, Services& services, QWid
     top->addWidget(home);
     top->addWidget(Heading(this, QStringLiteral("Aus&wärtstabelle"), away));
     top->addWidget(away);
-    top->addLayout(makeButtonRow({1, 998}));
+    top->addLayout(makeButtonRow({kOkButton, kHelpButton}));
     if (doc.isOpen()) {
         const PointRule rule = doc.season->header.pointRule;
         FillGrid(home, StandingsRows(VenueTable(*doc.season, Venue::Home), rule));
@@ -84,7 +84,7 @@ HomeAwayTableDialog::HomeAwayTableDialog(Document& doc, Services& services, QWid
 }
 
 CrossTableDialog::CrossTableDialog(Document& doc, Services& services, QWidget* parent)
-    : RzkDialog(services, QStringLiteral("Kreuztabelle"), 135, parent) {
+    : RzkDialog(services, QStringLiteral("Kreuztabelle"), cmd::CrossTable, parent) {
     auto* top = new QVBoxLayout(this);
     const CrossTable cross = doc.isOpen() ? MakeCrossTable(*doc.season) : CrossTable{};
     QStringList columns;
@@ -104,7 +104,7 @@ CrossTableDialog::CrossTableDialog(Document& doc, Services& services, QWidget* p
     top->addWidget(
         Heading(this, QStringLiteral("Heim&mannschaft (Zeile) gegen Gastmannschaft (Spalte):"), grid));
     top->addWidget(grid);
-    top->addLayout(makeButtonRow({1, 998}));
+    top->addLayout(makeButtonRow({kOkButton, kHelpButton}));
     FitToContent(this);
     grid->setFocus();
 }

@@ -25,17 +25,17 @@ constexpr int kFirstSliderId = 17;  // 17..19 text, 20..22 background
 constexpr int kBackgroundSampleId = 95;
 constexpr int kTextSampleId = 96;
 
-QColor toColor(std::uint32_t value) {
+QColor ToColor(std::uint32_t value) {
     return QColor(static_cast<int>(value % 256), static_cast<int>(value / 256 % 256),
                   static_cast<int>(value / 65536 % 256));
 }
 
 // A value that is not among the items leaves the list without a selection.
-void selectNumber(QComboBox* list, int value) { list->setCurrentIndex(list->findText(QString::number(value))); }
+void SelectNumber(QComboBox* list, int value) { list->setCurrentIndex(list->findText(QString::number(value))); }
 
-int readNumber(const QComboBox* list) { return list->currentIndex() < 0 ? 0 : list->currentText().toInt(); }
+int ReadNumber(const QComboBox* list) { return list->currentIndex() < 0 ? 0 : list->currentText().toInt(); }
 
-QComboBox* numberList(QWidget* parent, int id, int first, int last) {
+QComboBox* NumberList(QWidget* parent, int id, int first, int last) {
     auto* list = new QComboBox(parent);
     RzkDialog::setControlId(list, id);
     for (int n = first; n <= last; ++n) list->addItem(QString::number(n));
@@ -58,7 +58,7 @@ void ColourSample::paintEvent(QPaintEvent*) {
 }
 
 SettingsDialog::SettingsDialog(Document& doc, Services& services, QWidget* parent)
-    : RzkDialog(services, QStringLiteral("Vorgaben"), 116, parent), doc_(doc) {
+    : RzkDialog(services, QStringLiteral("Vorgaben"), cmd::Settings, parent), doc_(doc) {
     const TableHeader header = doc_.isOpen() ? doc_.season->header : TableHeader{};
     const int teams = doc_.isOpen() ? static_cast<int>(doc_.season->teams.size()) : 0;
     auto* top = new QVBoxLayout(this);
@@ -73,10 +73,10 @@ SettingsDialog::SettingsDialog(Document& doc, Services& services, QWidget* paren
     leaderRow->addWidget(promoted_);
     top->addWidget(leader);
 
-    uefaCount_ = numberList(this, kUefaCountId, 0, kMaxQualifiers);
-    uefaFirstPlace_ = numberList(this, kUefaFirstPlaceId, 1, teams);
-    promotedCount_ = numberList(this, kPromotedCountId, 0, kMaxQualifiers);
-    relegatedCount_ = numberList(this, kRelegatedCountId, 0, kMaxQualifiers);
+    uefaCount_ = NumberList(this, kUefaCountId, 0, kMaxQualifiers);
+    uefaFirstPlace_ = NumberList(this, kUefaFirstPlaceId, 1, teams);
+    promotedCount_ = NumberList(this, kPromotedCountId, 0, kMaxQualifiers);
+    relegatedCount_ = NumberList(this, kRelegatedCountId, 0, kMaxQualifiers);
     auto* lists = new QGridLayout;
     const std::pair<QString, QComboBox*> rows[] = {
         {QStringLiteral("Anzahl der UEFA-Cup-Teilnehmer"), uefaCount_},
@@ -133,22 +133,22 @@ SettingsDialog::SettingsDialog(Document& doc, Services& services, QWidget* paren
 
     if (header.leaderTitle == 0) {
         champion_->setChecked(true);
-        selectNumber(promotedCount_, 0);
+        SelectNumber(promotedCount_, 0);
         promotedCount_->setEnabled(false);
     } else {
         promoted_->setChecked(true);
         uefaCount_->setEnabled(false);
         uefaFirstPlace_->setEnabled(false);
-        selectNumber(promotedCount_, header.promoted);
+        SelectNumber(promotedCount_, header.promoted);
     }
-    selectNumber(uefaCount_, header.uefaCount);
-    selectNumber(uefaFirstPlace_, header.uefaFirstPlace);
-    selectNumber(relegatedCount_, header.relegated);
+    SelectNumber(uefaCount_, header.uefaCount);
+    SelectNumber(uefaFirstPlace_, header.uefaFirstPlace);
+    SelectNumber(relegatedCount_, header.relegated);
 
     textColour_ = header.textColour;
     backgroundColour_ = header.backgroundColour;
-    textSample_->setColour(toColor(textColour_));
-    backgroundSample_->setColour(toColor(backgroundColour_));
+    textSample_->setColour(ToColor(textColour_));
+    backgroundSample_->setColour(ToColor(backgroundColour_));
 
     connect(champion_, &QRadioButton::clicked, this, &SettingsDialog::championChosen);
     connect(promoted_, &QRadioButton::clicked, this, &SettingsDialog::promotedChosen);
@@ -159,7 +159,7 @@ SettingsDialog::SettingsDialog(Document& doc, Services& services, QWidget* paren
 
 void SettingsDialog::championChosen() {
     champion_->setChecked(true);
-    selectNumber(promotedCount_, 0);
+    SelectNumber(promotedCount_, 0);
     uefaCount_->setEnabled(true);
     uefaFirstPlace_->setEnabled(true);
     promotedCount_->setEnabled(false);
@@ -168,33 +168,33 @@ void SettingsDialog::championChosen() {
 void SettingsDialog::promotedChosen() {
     // Promoted mode keeps the stored UEFA-cup values; changes made here are dropped.
     const TableHeader header = doc_.isOpen() ? doc_.season->header : TableHeader{};
-    selectNumber(uefaCount_, header.uefaCount);
-    selectNumber(uefaFirstPlace_, header.uefaFirstPlace);
+    SelectNumber(uefaCount_, header.uefaCount);
+    SelectNumber(uefaFirstPlace_, header.uefaFirstPlace);
     uefaCount_->setEnabled(false);
     uefaFirstPlace_->setEnabled(false);
     promotedCount_->setEnabled(true);
-    selectNumber(promotedCount_, header.promoted);
+    SelectNumber(promotedCount_, header.promoted);
 }
 
 void SettingsDialog::textSliderMoved() {
     textColour_ = static_cast<std::uint32_t>(sliders_[0]->value() + 256 * sliders_[1]->value() +
                                              65536 * sliders_[2]->value());
-    textSample_->setColour(toColor(textColour_));
+    textSample_->setColour(ToColor(textColour_));
 }
 
 void SettingsDialog::backgroundSliderMoved() {
     backgroundColour_ = static_cast<std::uint32_t>(sliders_[3]->value() + 256 * sliders_[4]->value() +
                                                    65536 * sliders_[5]->value());
-    backgroundSample_->setColour(toColor(backgroundColour_));
+    backgroundSample_->setColour(ToColor(backgroundColour_));
 }
 
 void SettingsDialog::confirm() {
     SettingsInput input;
     input.leaderTitle = champion_->isChecked() ? 0 : 1;
-    input.uefaCount = readNumber(uefaCount_);
-    input.uefaFirstPlace = readNumber(uefaFirstPlace_);
-    input.promoted = readNumber(promotedCount_);
-    input.relegated = readNumber(relegatedCount_);
+    input.uefaCount = ReadNumber(uefaCount_);
+    input.uefaFirstPlace = ReadNumber(uefaFirstPlace_);
+    input.promoted = ReadNumber(promotedCount_);
+    input.relegated = ReadNumber(relegatedCount_);
     input.textColour = textColour_;
     input.backgroundColour = backgroundColour_;
     const Rules rules = rules_.rules();

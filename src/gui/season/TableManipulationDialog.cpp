@@ -23,7 +23,7 @@ constexpr int kTypedChars = 2;
 }  // namespace
 
 TableManipulationDialog::TableManipulationDialog(Document& doc, Services& services, QWidget* parent)
-    : RzkDialog(services, QStringLiteral("Tabellenmanipulation"), 131, parent), doc_(doc) {
+    : RzkDialog(services, QStringLiteral("Tabellenmanipulation"), cmd::Manipulate, parent), doc_(doc) {
     auto* top = new QVBoxLayout(this);
     auto* columns = new QHBoxLayout;
 

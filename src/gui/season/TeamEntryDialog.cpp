@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "core/data/Texts.h"
 #include "gui/widgets/NameValidator.h"
 
 namespace rzk {
@@ -20,7 +21,7 @@ constexpr int kLastPageBase = 31;
 }  // namespace
 
 TeamEntryDialog::TeamEntryDialog(const QString& tableName, Services& services, QWidget* parent)
-    : RzkDialog(services, QStringLiteral("Mannschaften eintragen"), 101, parent) {
+    : RzkDialog(services, QStringLiteral("Mannschaften eintragen"), cmd::TeamEntryHelp, parent) {
     auto* top = new QVBoxLayout(this);
 
     auto* nameRow = new QHBoxLayout;
@@ -38,7 +39,7 @@ TeamEntryDialog::TeamEntryDialog(const QString& tableName, Services& services, Q
         setControlId(label, kFirstLabelId + k);
         auto* edit = new QLineEdit(this);
         setControlId(edit, kFirstEditId + k);
-        applyNameRules(edit);
+        ApplyNameRules(edit);
         label->setBuddy(edit);
         edit->installEventFilter(this);
         connect(edit, &QLineEdit::textChanged, this, &TeamEntryDialog::fieldChanged);
@@ -57,7 +58,7 @@ TeamEntryDialog::TeamEntryDialog(const QString& tableName, Services& services, Q
     connect(next_, &QPushButton::clicked, this, &TeamEntryDialog::nextPage);
     buttons->insertWidget(1, next_);
     top->addLayout(buttons);
-    ok_ = button(1);
+    ok_ = button(kOkButton);
 
     showPageNumbers();
     next_->setEnabled(false);
@@ -109,7 +110,7 @@ void TeamEntryDialog::fieldLeft(int index) {
     }
     checkDone_ = true;
     if (!duplicate) return;
-    const Notice question{"Hinweis",
+    const Notice question{kHintCaption,
                           "Dieses Team ist in der Tabelle schon vorhanden! Warnung ausschalten?",
                           Icon::Exclamation};
     if (askYesNo(question, /*defaultNo=*/true)) warningsOff_ = true;

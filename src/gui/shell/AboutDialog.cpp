@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "core/data/Texts.h"
 #include "gui/shell/Resources.h"
 #include "gui/widgets/RzkDialog.h"
 
@@ -29,7 +30,7 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("Informationen zu Rasenchronist 1.0"));
     setModal(true);
 
-    auto* title = new QLabel(QStringLiteral("Rasenchronist 1.0"), this);
+    auto* title = new QLabel(QString::fromUtf8(kProgramTitle), this);
     title->setAlignment(Qt::AlignCenter);
     QFont bold = title->font();
     bold.setBold(true);

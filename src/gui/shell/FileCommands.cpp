@@ -1,6 +1,7 @@
 #include "gui/shell/FileCommands.h"
 
 #include "core/data/TableFile.h"
+#include "core/data/Texts.h"
 
 namespace rzk {
 
@@ -31,7 +32,7 @@ SaveResult FileCommands::write(const std::string& path) {
         std::string text = "Die Tabelle konnte nicht gespeichert werden:\n" + path;
         if (!reason.empty()) text += "\n" + reason;
         text += "\nEine schon vorhandene Datei bleibt unverändert.";
-        services_.messages.inform(parent_, Notice{"Fehler", text, Icon::Stop});
+        services_.messages.inform(parent_, Notice{kErrorCaption, text, Icon::Stop});
         return SaveResult::Failed;
     }
     doc_.modified = false;
@@ -39,7 +40,7 @@ SaveResult FileCommands::write(const std::string& path) {
 }
 
 bool FileCommands::offerSave(Icon icon) {
-    switch (services_.messages.askYesNoCancel(parent_, Notice{"Hinweis", kSaveQuestion, icon})) {
+    switch (services_.messages.askYesNoCancel(parent_, Notice{kHintCaption, kSaveQuestion, icon})) {
     case Messages::Answer::Yes:
         // Unsaved data is never dropped silently: no file, no close.
         return save() == SaveResult::Saved;
@@ -70,7 +71,7 @@ bool FileCommands::readTable(const std::string& path) {
     if (!table) {
         doc_.DiscardSeason();
         doc_.modified = false;
-        services_.messages.inform(parent_, Notice{"Fehler", kDamagedFileText, Icon::Stop});
+        services_.messages.inform(parent_, Notice{kErrorCaption, kDamagedFileText, Icon::Stop});
         return false;
     }
     doc_.season = std::move(*table);
@@ -85,7 +86,7 @@ bool FileCommands::readUntitled(std::span<const std::uint8_t> bytes) {
     doc_.modified = false;
     if (!table) {
         doc_.DiscardSeason();
-        services_.messages.inform(parent_, Notice{"Fehler", kDamagedFileText, Icon::Stop});
+        services_.messages.inform(parent_, Notice{kErrorCaption, kDamagedFileText, Icon::Stop});
         return false;
     }
     doc_.season = std::move(*table);

@@ -10,6 +10,7 @@
 #include <QListWidget>
 #include <QVBoxLayout>
 
+#include "core/data/Texts.h"
 #include "gui/widgets/QtText.h"
 
 namespace rzk {
@@ -19,13 +20,13 @@ namespace {
 constexpr int kPathChars = 4096;  // what a POSIX path may hold
 
 // The typed name as a full path against the current directory; "~" is the home directory.
-QString expand(QString text) {
+QString ExpandHome(QString text) {
     if (text == QLatin1String("~") || text.startsWith(QLatin1String("~/")))
         text = QDir::homePath() + text.mid(1);
     return QDir::cleanPath(QDir::current().absoluteFilePath(text));
 }
 
-QListWidgetItem* directoryItem(const QString& shown, const QString& path) {
+QListWidgetItem* DirectoryItem(const QString& shown, const QString& path) {
     auto* item = new QListWidgetItem(shown);
     item->setData(Qt::UserRole, path);
     return item;
@@ -34,7 +35,7 @@ QListWidgetItem* directoryItem(const QString& shown, const QString& path) {
 }  // namespace
 
 FileDialog::FileDialog(Services& services, const QString& title, FileMode mode, QWidget* parent)
-    : RzkDialog(services, title, mode == FileMode::Open ? 112 : 113, parent), mode_(mode) {
+    : RzkDialog(services, title, mode == FileMode::Open ? cmd::LoadTable : cmd::SaveTable, parent), mode_(mode) {
     name_ = new QLineEdit(this);
     setControlId(name_, 8);
     name_->setMaxLength(kPathChars);
@@ -72,7 +73,7 @@ FileDialog::FileDialog(Services& services, const QString& title, FileMode mode, 
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid);
-    layout->addLayout(makeButtonRow({1, 2, 998}));
+    layout->addLayout(makeButtonRow({kOkButton, kCancelButton, kHelpButton}));
 
     connect(name_, &QLineEdit::textEdited, this, &FileDialog::nameEdited);
     connect(files_, &QListWidget::itemSelectionChanged, this, &FileDialog::fileSelectionChanged);
@@ -97,12 +98,12 @@ void FileDialog::fillLists() {
     selectingFile_ = false;
 
     dirs_->clear();
-    if (!dir.isRoot()) dirs_->addItem(directoryItem(QStringLiteral("[..]"), dir.absoluteFilePath(QStringLiteral(".."))));
+    if (!dir.isRoot()) dirs_->addItem(DirectoryItem(QStringLiteral("[..]"), dir.absoluteFilePath(QStringLiteral(".."))));
     for (const QString& sub : dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, order))
-        dirs_->addItem(directoryItem(QLatin1Char('[') + sub + QLatin1Char(']'), dir.absoluteFilePath(sub)));
+        dirs_->addItem(DirectoryItem(QLatin1Char('[') + sub + QLatin1Char(']'), dir.absoluteFilePath(sub)));
     // In place of drives: the root of the file system and the home directory.
-    dirs_->addItem(directoryItem(rootEntry(), QDir::rootPath()));
-    dirs_->addItem(directoryItem(homeEntry(), QDir::homePath()));
+    dirs_->addItem(DirectoryItem(rootEntry(), QDir::rootPath()));
+    dirs_->addItem(DirectoryItem(homeEntry(), QDir::homePath()));
 }
 
 void FileDialog::showDirectory() {
@@ -119,7 +120,7 @@ bool FileDialog::enterDirectory(const QString& path) {
     else if (!info.isReadable() || !info.isExecutable() || !QDir::setCurrent(path))
         problem = QStringLiteral("In das Verzeichnis „%1“ kann nicht gewechselt werden.");
     if (!problem.isEmpty()) {
-        showNotice({"Fehler", ss(problem.arg(QDir::toNativeSeparators(path))), Icon::Exclamation});
+        showNotice({kErrorCaption, ss(problem.arg(QDir::toNativeSeparators(path))), Icon::Exclamation});
         return false;
     }
     fillLists();
@@ -193,9 +194,9 @@ void FileDialog::confirm() {
     QString text = name_->text();
     if (text.isEmpty()) return;
     if (!suffix_.isEmpty() && mode_ == FileMode::Save && !text.endsWith(QLatin1Char('/')) &&
-        !QFileInfo(text).fileName().contains(QLatin1Char('.')) && !QFileInfo(expand(text)).isDir())
+        !QFileInfo(text).fileName().contains(QLatin1Char('.')) && !QFileInfo(ExpandHome(text)).isDir())
         text += suffix_;
-    const QString path = expand(text);
+    const QString path = ExpandHome(text);
     const QFileInfo info(path);
 
     // A directory (or anything ending in "/", such as "../") is entered.
@@ -209,12 +210,12 @@ void FileDialog::confirm() {
 
     if (mode_ == FileMode::Open) {
         if (!info.exists()) {
-            showNotice({"Fehler", "Eine Datei mit diesem Namen gibt es nicht in dem angegebenen Pfad!",
+            showNotice({kErrorCaption, "Eine Datei mit diesem Namen gibt es nicht in dem angegebenen Pfad!",
                         Icon::Exclamation});
             return;
         }
     } else if (info.exists()) {
-        if (!askYesNo({"Hinweis", "Eine Datei mit diesem Namen existiert bereits. Überschreiben?",
+        if (!askYesNo({kHintCaption, "Eine Datei mit diesem Namen existiert bereits. Überschreiben?",
                        Icon::Question}))
             return;
     }

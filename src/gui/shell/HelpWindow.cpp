@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QWindow>
 
+#include "core/data/Texts.h"
 #include "gui/widgets/QtText.h"
 
 namespace rzk {
@@ -91,7 +92,7 @@ bool HelpWindow::ensureLoaded() {
     QString places;
     for (const QString& candidate : candidates_) places += QStringLiteral("\n") + QDir::toNativeSeparators(candidate);
     messages_.inform(MessageParent(),
-                     Notice{"Fehler",
+                     Notice{kErrorCaption,
                             ss(QStringLiteral("Die Hilfedatei \u201Erzk.hlp\u201C wurde nicht gefunden. "
                                               "Gesucht wurde unter:") +
                                places),
@@ -103,7 +104,7 @@ void HelpWindow::show(const QString& key) {
     if (!ensureLoaded()) return;
     if (!topics_->contains(key)) {
         messages_.inform(MessageParent(),
-                         Notice{"Hinweis",
+                         Notice{kHintCaption,
                                 ss(QStringLiteral("Die Hilfedatei enthält zu diesem Thema (") + key +
                                    QStringLiteral(") keinen Text.")),
                                 Icon::Exclamation});

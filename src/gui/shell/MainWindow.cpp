@@ -11,6 +11,7 @@
 #include <QStackedWidget>
 #include <QUndoStack>
 
+#include "core/data/Texts.h"
 #include "gui/print/PrintDialog.h"
 #include "core/season/NewSeason.h"
 #include "gui/season/NewSeasonDialog.h"
@@ -74,7 +75,7 @@ MainWindow::MainWindow(Services& services, QWidget* parent)
     : QMainWindow(parent), services_(services), files_(doc_, services_, this), history_(doc_),
       dialogs_(DialogCommands()) {
     setObjectName(QStringLiteral("Rasenchronist"));
-    setWindowTitle(QStringLiteral("Rasenchronist 1.0"));
+    setWindowTitle(QString::fromUtf8(kProgramTitle));
     setWindowIcon(AppIcon());
     central_ = new QStackedWidget(this);
     start_ = new StartPanel(central_);
@@ -203,7 +204,7 @@ void MainWindow::fillRecentMenu() {
 
 void MainWindow::openRecent(const QString& path) {
     if (!QFileInfo::exists(path)) {
-        services_.messages.inform(this, Notice{"Hinweis", kFileGoneText + ss(path), Icon::Exclamation});
+        services_.messages.inform(this, Notice{kHintCaption, kFileGoneText + ss(path), Icon::Exclamation});
         recent_.remove(path);
         fillRecentMenu();
         return;

@@ -9,6 +9,8 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "core/data/Texts.h"
+
 namespace rzk {
 
 StartPanel::StartPanel(QWidget* parent) : QWidget(parent) {
@@ -20,7 +22,7 @@ StartPanel::StartPanel(QWidget* parent) : QWidget(parent) {
     outer->addStretch(1);
 
     column->addStretch(1);
-    auto* title = new QLabel(QStringLiteral("Rasenchronist 1.0"), this);
+    auto* title = new QLabel(QString::fromUtf8(kProgramTitle), this);
     QFont big = title->font();
     big.setPointSizeF(big.pointSizeF() * 1.6);
     big.setBold(true);

@@ -8,6 +8,7 @@
 
 #include "cli/Cli.h"
 #include "cli/CliRun.h"
+#include "core/data/Texts.h"
 #include "gui/shell/Application.h"
 #include "gui/shell/MainWindow.h"
 #include "gui/widgets/QtText.h"
@@ -15,6 +16,7 @@
 
 int main(int argc, char** argv) {
     rzk::cli::CallContext calls;
+    calls.program = "rasenchronist";
     calls.pdf = rzk::RenderPdf;
     if (const auto status = rzk::cli::RunCli(argc, argv, calls)) return *status;
 
@@ -42,7 +44,7 @@ int main(int argc, char** argv) {
             window.loadFile(file.absoluteFilePath());
         } else {
             shell.services().messages.inform(
-                &window, rzk::Notice{"Fehler",
+                &window, rzk::Notice{rzk::kErrorCaption,
                                      "Die Datei \u201E" + rzk::ss(name) + "\u201C gibt es nicht.",
                                      rzk::Icon::Stop});
         }

@@ -8,7 +8,7 @@
 
 namespace rzk {
 
-QLabel* makeFigure(QWidget* parent, int id, bool fixedPitch) {
+QLabel* MakeFigure(QWidget* parent, int id, bool fixedPitch) {
     auto* label = new QLabel(parent);
     label->setTextFormat(Qt::PlainText);
     if (fixedPitch) label->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
@@ -27,7 +27,7 @@ protected:
 };
 }  // namespace
 
-QRadioButton* makeIndicator(QWidget* parent, int id, const QString& text) {
+QRadioButton* MakeIndicator(QWidget* parent, int id, const QString& text) {
     auto* radio = new Indicator(text, parent);
     radio->setAutoExclusive(false);
     radio->setFocusPolicy(Qt::NoFocus);

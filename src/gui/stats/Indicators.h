@@ -12,8 +12,8 @@ namespace rzk {
 
 // A static text with control number `id`, in a fixed-pitch font so that
 // right-aligned figures line up.
-QLabel* makeFigure(QWidget* parent, int id, bool fixedPitch = true);
+QLabel* MakeFigure(QWidget* parent, int id, bool fixedPitch = true);
 
-QRadioButton* makeIndicator(QWidget* parent, int id, const QString& text);
+QRadioButton* MakeIndicator(QWidget* parent, int id, const QString& text);
 
 }  // namespace rzk

@@ -36,12 +36,12 @@ QualificationDialog::QualificationDialog(Document& doc, Services& services, QWid
 
 QualificationDialog::QualificationDialog(Document& doc, Services& services, const FontList& fonts,
                                          QWidget* parent)
-    : RzkDialog(services, QStringLiteral("Qualifikationen und Absteiger"), 168, parent),
+    : RzkDialog(services, QStringLiteral("Qualifikationen und Absteiger"), cmd::Qualification, parent),
       // The decorative face, else "Times New Roman" or what stands in for it; never a message.
       font_(fonts.makeFont(QString::fromLatin1(kLeaderFace), kLeaderFontHeight)) {
     auto* top = new QVBoxLayout(this);
 
-    QLabel* title = makeFigure(this, 20, false);
+    QLabel* title = MakeFigure(this, 20, false);
     title->setAlignment(Qt::AlignCenter);
     top->addWidget(title);
     auto* leader = new LeaderButton(font_, this);
@@ -54,16 +54,16 @@ QualificationDialog::QualificationDialog(Document& doc, Services& services, cons
         auto* box = new QGroupBox(this);
         auto* rows = new QVBoxLayout(box);
         for (int id = heading; id <= heading + 6; ++id) {
-            QLabel* row = makeFigure(box, id, false);
+            QLabel* row = MakeFigure(box, id, false);
             row->setAlignment(Qt::AlignCenter);
             rows->addWidget(row);
         }
         groups->addWidget(box);
     }
     top->addLayout(groups);
-    top->addWidget(makeIndicator(this, 24, QStringLiteral("Es stehen noch Spieltage in der Saison aus")));
-    top->addWidget(makeIndicator(this, 25, QStringLiteral("Saison abgeschlossen")));
-    top->addLayout(makeButtonRow({1, 998}));
+    top->addWidget(MakeIndicator(this, 24, QStringLiteral("Es stehen noch Spieltage in der Saison aus")));
+    top->addWidget(MakeIndicator(this, 25, QStringLiteral("Saison abgeschlossen")));
+    top->addLayout(makeButtonRow({kOkButton, kHelpButton}));
 
     if (doc.isOpen()) {
         const QualificationShown shown = ShowQualification(*doc.season);
@@ -78,7 +78,7 @@ QualificationDialog::QualificationDialog(Document& doc, Services& services, cons
         control<QRadioButton>(24)->setChecked(shown.daysOutstanding);
         control<QRadioButton>(25)->setChecked(shown.seasonFinished);
     }
-    button(1)->setFocus();
+    button(kOkButton)->setFocus();
 }
 
 }  // namespace rzk

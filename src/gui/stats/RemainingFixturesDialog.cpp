@@ -14,7 +14,7 @@
 namespace rzk {
 
 RemainingFixturesDialog::RemainingFixturesDialog(Document& doc, Services& services, QWidget* parent)
-    : RzkDialog(services, QStringLiteral("Restliche Begegnungen zweier Mannschaften"), 166, parent), doc_(doc) {
+    : RzkDialog(services, QStringLiteral("Restliche Begegnungen zweier Mannschaften"), cmd::RemainingFixtures, parent), doc_(doc) {
     auto* top = new QVBoxLayout(this);
     auto* halves = new QHBoxLayout;
     const std::vector<std::string> names =
@@ -35,11 +35,11 @@ RemainingFixturesDialog::RemainingFixturesDialog(Document& doc, Services& servic
         grid->addWidget(new QLabel(QStringLiteral("Punkte"), box), 1, 0);
         grid->addWidget(new QLabel(QStringLiteral("Tore"), box), 2, 0);
         for (int line = 0; line < 2; ++line) {
-            QLabel* plus = makeFigure(box, list + 1 + 2 * line, false);
+            QLabel* plus = MakeFigure(box, list + 1 + 2 * line, false);
             plus->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
             grid->addWidget(plus, 1 + line, 1);
             grid->addWidget(new QLabel(QStringLiteral(":"), box), 1 + line, 2);
-            grid->addWidget(makeFigure(box, list + 2 + 2 * line, false), 1 + line, 3);
+            grid->addWidget(MakeFigure(box, list + 2 + 2 * line, false), 1 + line, 3);
         }
         auto* gamesCaption = new QLabel(QStringLiteral("Gegner"), box);
         auto* games = new QListWidget(box);
@@ -52,7 +52,7 @@ RemainingFixturesDialog::RemainingFixturesDialog(Document& doc, Services& servic
         connect(teams, &QComboBox::currentIndexChanged, this, [this, list] { teamChosen(list); });
     }
     top->addLayout(halves);
-    top->addLayout(makeButtonRow({1, 998}));
+    top->addLayout(makeButtonRow({kOkButton, kHelpButton}));
     control<QComboBox>(11)->setFocus();
 }
 

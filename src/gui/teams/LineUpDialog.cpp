@@ -20,7 +20,7 @@ constexpr int kSubstitutesButton = 82;
 }  // namespace
 
 LineUpDialog::LineUpDialog(Document& doc, Services& services, const PairingRef& pairing, QWidget* parent)
-    : RzkDialog(services, QStringLiteral("Mannschaftsaufstellung festlegen"), 141, parent),
+    : RzkDialog(services, QStringLiteral("Mannschaftsaufstellung festlegen"), cmd::Lineup, parent),
       doc_(doc),
       pairing_(pairing) {
     auto* top = new QVBoxLayout(this);

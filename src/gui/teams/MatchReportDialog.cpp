@@ -66,7 +66,7 @@ QString CardName(const CautionMarks& marks) {
 
 MatchReportDialog::MatchReportDialog(Document& doc, Services& services, const PairingRef& pairing,
                                      QWidget* parent)
-    : RzkDialog(services, QStringLiteral("Spielbericht"), kMatchReportTopic, parent),
+    : RzkDialog(services, QStringLiteral("Spielbericht"), cmd::MatchReportHelp, parent),
       doc_(doc),
       pairing_(pairing) {
     static const LeagueTable kNone;

@@ -75,7 +75,7 @@ PairingSelectDialog::PairingSelectDialog(Document& doc, Services& services, Pair
     grid->setColumnMinimumWidth(3, 50);
     grid->setColumnMinimumWidth(5, 50);
     top->addLayout(grid);
-    top->addLayout(makeButtonRow({1, 998}));
+    top->addLayout(makeButtonRow({kOkButton, kHelpButton}));
     scroller_->setLabels(labels);
 
     if (doc_.isOpen())

@@ -18,7 +18,7 @@ constexpr int kMendButton = 12;
 }  // namespace
 
 SeasonCheckDialog::SeasonCheckDialog(Document& doc, Services& services, Mend mend, QWidget* parent)
-    : RzkDialog(services, QStringLiteral("Saison prüfen"), 137, parent), doc_(doc), mend_(std::move(mend)) {
+    : RzkDialog(services, QStringLiteral("Saison prüfen"), cmd::SeasonCheck, parent), doc_(doc), mend_(std::move(mend)) {
     auto* top = new QVBoxLayout(this);
     auto* caption = new QLabel(QStringLiteral("&Unstimmigkeiten:"), this);
     list_ = new QListWidget(this);
@@ -31,17 +31,17 @@ SeasonCheckDialog::SeasonCheckDialog(Document& doc, Services& services, Mend men
     top->addWidget(list_, 1);
     top->addWidget(summary_);
 
-    QBoxLayout* buttons = makeButtonRow({1, 998});
+    QBoxLayout* buttons = makeButtonRow({kOkButton, kHelpButton});
     auto* mendButton = new QPushButton(QStringLiteral("&Beheben..."), this);
     setControlId(mendButton, kMendButton);
     buttons->insertWidget(1, mendButton);
     top->addLayout(buttons);
     // Enter on a row mends it; "&Ok" closes by its button or Alt+O.
-    button(1)->setDefault(false);
+    button(kOkButton)->setDefault(false);
     mendButton->setAutoDefault(false);
     mendButton->setDefault(true);
     setTabOrder(list_, mendButton);
-    setTabOrder(mendButton, button(1));
+    setTabOrder(mendButton, button(kOkButton));
     connect(mendButton, &QPushButton::clicked, this, &SeasonCheckDialog::mendChosen);
     connect(list_, &QListWidget::itemDoubleClicked, this, &SeasonCheckDialog::mendChosen);
 

@@ -25,7 +25,7 @@ int RowBase(int k) { return 8 + 3 * k; }  // display row k = 1..10
 }  // namespace
 
 SquadDialog::SquadDialog(Document& doc, Services& services, QWidget* parent)
-    : RzkDialog(services, QStringLiteral("Mannschaftskader eingeben"), 143, parent), doc_(doc) {
+    : RzkDialog(services, QStringLiteral("Mannschaftskader eingeben"), cmd::Squad, parent), doc_(doc) {
     auto* top = new QVBoxLayout(this);
     teams_ = addComboRow(top, QStringLiteral("Mannschaft"), kTeamListId);
     teams_->setMinimumContentsLength(kNameChars / 2);
@@ -47,7 +47,7 @@ SquadDialog::SquadDialog(Document& doc, Services& services, QWidget* parent)
         setControlId(row.name, RowBase(k));
         setControlId(row.position, RowBase(k) + 1);
         setControlId(row.shirt, RowBase(k) + 2);
-        applyNameRules(row.name, kNameChars);
+        ApplyNameRules(row.name, kNameChars);
         row.position->addItems(positions);
         row.position->setCurrentIndex(-1);
         row.shirt->setMaxLength(kShirtChars);
@@ -75,7 +75,7 @@ SquadDialog::SquadDialog(Document& doc, Services& services, QWidget* parent)
     top->addLayout(makeButtonRow());
     scroller_->setLabels(labels, QStringLiteral(". Spieler: "));
     scroller_->setScrollable(true);
-    button(1)->setEnabled(false);
+    button(kOkButton)->setEnabled(false);
 
     // Each entry keeps its team's id: two teams may carry one name.
     if (doc_.isOpen()) {
@@ -97,7 +97,7 @@ void SquadDialog::teamChosen(int index) {
     // Typing for another team is dropped; the scroll position stays.
     work_ = SquadRows(doc_.season->squad(teamId_));
     for (const RowWidgets& row : rows_) row.name->setEnabled(true);
-    button(1)->setEnabled(true);
+    button(kOkButton)->setEnabled(true);
     showRows(scroller_->firstRow());
 }
 

@@ -19,7 +19,7 @@ constexpr int kHomeList = 11, kHomeEdit = 21, kGuestList = 31, kGuestEdit = 41;
 
 SubstitutesDialog::SubstitutesDialog(Document& doc, Services& services, const PairingRef& pairing,
                                      QWidget* parent)
-    : RzkDialog(services, QStringLiteral("Auswechselspieler festlegen"), 144, parent),
+    : RzkDialog(services, QStringLiteral("Auswechselspieler festlegen"), cmd::SubstitutesHelp, parent),
       doc_(doc),
       pairing_(pairing) {
     auto* top = new QVBoxLayout(this);

@@ -23,10 +23,10 @@ constexpr std::array<int, 2> kSideBase{10, 20};
 constexpr int kOnOffset = 4;
 constexpr int kNumberOffset = 2;
 
-int offListId(int side, int s) { return kSideBase[static_cast<std::size_t>(side)] + s; }
-int onListId(int side, int s) { return offListId(side, s) + kOnOffset; }
+int OffListId(int side, int s) { return kSideBase[static_cast<std::size_t>(side)] + s; }
+int OnListId(int side, int s) { return OffListId(side, s) + kOnOffset; }
 
-QLabel* makeText(QWidget* parent, int id, const QString& text) {
+QLabel* MakeText(QWidget* parent, int id, const QString& text) {
     auto* label = new QLabel(text, parent);
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(Qt::AlignCenter);
@@ -37,7 +37,7 @@ QLabel* makeText(QWidget* parent, int id, const QString& text) {
 
 SubstitutionsDialog::SubstitutionsDialog(Document& doc, Services& services, const PairingRef& pairing,
                                          QWidget* parent)
-    : RzkDialog(services, QStringLiteral("Auswechslungen eingeben"), 142, parent),
+    : RzkDialog(services, QStringLiteral("Auswechslungen eingeben"), cmd::Substitution, parent),
       doc_(doc),
       pairing_(pairing) {
     QString home, guest;
@@ -53,11 +53,11 @@ SubstitutionsDialog::SubstitutionsDialog(Document& doc, Services& services, cons
     auto* top = new QVBoxLayout(this);
     auto* head = new QGridLayout;
     head->addWidget(new QLabel(QStringLiteral("Spieltag: "), this), 0, 0);
-    head->addWidget(makeText(this, kDayId, QString::number(pairing_.day)), 0, 1, 1, 3);
+    head->addWidget(MakeText(this, kDayId, QString::number(pairing_.day)), 0, 1, 1, 3);
     head->addWidget(new QLabel(QStringLiteral("Begegnung:"), this), 1, 0);
-    head->addWidget(makeText(this, kHomeNameId, home), 1, 1);
+    head->addWidget(MakeText(this, kHomeNameId, home), 1, 1);
     head->addWidget(new QLabel(QStringLiteral(":"), this), 1, 2);
-    head->addWidget(makeText(this, kGuestNameId, guest), 1, 3);
+    head->addWidget(MakeText(this, kGuestNameId, guest), 1, 3);
     head->setColumnStretch(1, 1);
     head->setColumnStretch(3, 1);
     top->addLayout(head);
@@ -72,7 +72,7 @@ SubstitutionsDialog::SubstitutionsDialog(Document& doc, Services& services, cons
         top->addWidget(group);
     }
     top->addLayout(makeButtonRow());
-    control<QComboBox>(offListId(0, 1))->setFocus();
+    control<QComboBox>(OffListId(0, 1))->setFocus();
 }
 
 void SubstitutionsDialog::makeSide(int side, QWidget* group) {
@@ -85,7 +85,7 @@ void SubstitutionsDialog::makeSide(int side, QWidget* group) {
     for (int s = 1; s <= kSubstitutions; ++s) {
         const SubstitutionNames& stored = shown.chosen[static_cast<std::size_t>(s - 1)];
         int column = 0;
-        for (int listId : {offListId(side, s), onListId(side, s)}) {
+        for (int listId : {OffListId(side, s), OnListId(side, s)}) {
             auto* list = new QComboBox(group);
             setControlId(list, listId);
             list->setMinimumContentsLength(20);
@@ -94,7 +94,7 @@ void SubstitutionsDialog::makeSide(int side, QWidget* group) {
             number->setEnabled(false);
             number->setFixedWidth(40);
             number->setAlignment(Qt::AlignRight);
-            const bool off = listId == offListId(side, s);
+            const bool off = listId == OffListId(side, s);
             fillList(list, off ? shown.off : shown.on, off ? stored.off : stored.on);
             showNumber(listId);
             connect(list, &QComboBox::currentIndexChanged, this, [this, listId] { showNumber(listId); });
@@ -144,8 +144,8 @@ void SubstitutionsDialog::showNumber(int listId) {
 SideSubstitutions SubstitutionsDialog::chosen(int side) const {
     SideSubstitutions names;
     for (int s = 1; s <= kSubstitutions; ++s) {
-        names[static_cast<std::size_t>(s - 1)] = {ss(control<QComboBox>(offListId(side, s))->currentText()),
-                                                  ss(control<QComboBox>(onListId(side, s))->currentText())};
+        names[static_cast<std::size_t>(s - 1)] = {ss(control<QComboBox>(OffListId(side, s))->currentText()),
+                                                  ss(control<QComboBox>(OnListId(side, s))->currentText())};
     }
     return names;
 }

@@ -27,7 +27,7 @@ bool NameValidator::isStorable(const QString& text, int maxChars) {
     return true;
 }
 
-void applyNameRules(QLineEdit* edit, int maxChars) {
+void ApplyNameRules(QLineEdit* edit, int maxChars) {
     // Every storable character is a single UTF-16 unit, so maxLength counts characters.
     edit->setMaxLength(maxChars);
     edit->setValidator(new NameValidator(maxChars, edit));

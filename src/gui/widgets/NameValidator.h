@@ -25,6 +25,6 @@ private:
 };
 
 // Limits the edit to maxChars characters and installs a NameValidator.
-void applyNameRules(QLineEdit* edit, int maxChars = kNameChars);
+void ApplyNameRules(QLineEdit* edit, int maxChars = kNameChars);
 
 }  // namespace rzk

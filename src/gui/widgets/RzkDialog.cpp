@@ -5,6 +5,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "core/data/Texts.h"
+
 namespace rzk {
 
 RzkDialog::RzkDialog(Services& services, const QString& caption, int helpTopic, QWidget* parent)
@@ -13,7 +15,7 @@ RzkDialog::RzkDialog(Services& services, const QString& caption, int helpTopic, 
     setModal(true);
 }
 
-void RzkDialog::setControlId(QWidget* widget, int id) { widget->setObjectName(controlName(id)); }
+void RzkDialog::setControlId(QWidget* widget, int id) { widget->setObjectName(ControlName(id)); }
 
 QBoxLayout* RzkDialog::makeButtonRow(std::initializer_list<int> ids) {
     auto* row = new QHBoxLayout;
@@ -21,18 +23,18 @@ QBoxLayout* RzkDialog::makeButtonRow(std::initializer_list<int> ids) {
     for (int id : ids) {
         QString text;
         switch (id) {
-        case 1: text = QStringLiteral("&Ok"); break;
-        case 2: text = QStringLiteral("&Abbruch"); break;
-        case 998: text = QStringLiteral("&Hilfe"); break;
+        case kOkButton: text = QStringLiteral("&Ok"); break;
+        case kCancelButton: text = QStringLiteral("&Abbruch"); break;
+        case kHelpButton: text = QStringLiteral("&Hilfe"); break;
         default: continue;
         }
         auto* b = new QPushButton(text, this);
         setControlId(b, id);
         b->setAutoDefault(false);
-        if (id == 1) {
+        if (id == kOkButton) {
             b->setDefault(true);
             connect(b, &QPushButton::clicked, this, [this] { confirm(); });
-        } else if (id == 2) {
+        } else if (id == kCancelButton) {
             connect(b, &QPushButton::clicked, this, &QDialog::reject);
         } else {
             connect(b, &QPushButton::clicked, this, [this] { services_.help.showTopic(helpTopic_); });
@@ -62,7 +64,7 @@ void RzkDialog::showNotes(const Outcome& outcome) {
     if (outcome.notes.empty()) return;
     std::string text;
     for (const std::string& note : outcome.notes) text += (text.empty() ? "" : "\n") + note;
-    showNotice(Notice{"Hinweis", text, Icon::Information});
+    showNotice(Notice{kHintCaption, text, Icon::Information});
 }
 
 bool RzkDialog::askYesNo(const Notice& notice, bool defaultNo) {

@@ -15,7 +15,10 @@ class QComboBox;
 
 namespace rzk {
 
-inline QString controlName(int id) { return QStringLiteral("c%1").arg(id); }
+inline QString ControlName(int id) { return QStringLiteral("c%1").arg(id); }
+
+// The control numbers of the standard buttons.
+inline constexpr int kOkButton = 1, kCancelButton = 2, kHelpButton = 998;
 
 class RzkDialog : public QDialog {
     Q_OBJECT
@@ -24,14 +27,14 @@ public:
 
     template <class T>
     T* control(int id) const {
-        return findChild<T*>(controlName(id));
+        return findChild<T*>(ControlName(id));
     }
     static void setControlId(QWidget* widget, int id);
 
 protected:
-    // Buttons 1 "&Ok" (default), 2 "&Abbruch", 998 "&Hilfe", as listed, in a row.
-    // Button 1 calls confirm(); button 2 rejects; 998 opens the help topic.
-    QBoxLayout* makeButtonRow(std::initializer_list<int> ids = {1, 2, 998});
+    // Buttons "&Ok" (default), "&Abbruch", "&Hilfe", as listed, in a row.
+    // Ok calls confirm(); Abbruch rejects; Hilfe opens the help topic.
+    QBoxLayout* makeButtonRow(std::initializer_list<int> ids = {kOkButton, kCancelButton, kHelpButton});
     QPushButton* button(int id) const { return control<QPushButton>(id); }
     // A labelled drop-down list with control number `id` in a row of its own.
     QComboBox* addComboRow(QBoxLayout* into, const QString& label, int id);

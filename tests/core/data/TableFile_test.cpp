@@ -28,6 +28,19 @@ void Put16(Bytes& b, std::size_t at, int v) {
 }
 int Get16(const Bytes& b, std::size_t at) { return static_cast<std::int16_t>(b[at] | (b[at + 1] << 8)); }
 
+// The check that refused the bytes; nullopt when they load.
+std::optional<LoadRefusal> Refusal(const Bytes& b) {
+    LoadRefusal why{};
+    if (DecodeTable(b, &why)) return std::nullopt;
+    return why;
+}
+
+std::optional<LoadRefusal> FileRefusal(const fs::path& path) {
+    LoadRefusal why{};
+    if (LoadTableFile(path, &why)) return std::nullopt;
+    return why;
+}
+
 Bytes ReadFile(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     return Bytes(std::istreambuf_iterator<char>(in), {});
@@ -281,38 +294,39 @@ TEST(TableFileLoad, TagMustMatchExactly) {
     for (const Case& c : cases) {
         Bytes b = good;
         b[c.at] = c.byte;
-        EXPECT_FALSE(DecodeTable(b).has_value()) << c.what;
+        EXPECT_EQ(Refusal(b), LoadRefusal::WrongTag) << c.what;
     }
-    EXPECT_FALSE(DecodeTable(Bytes{}).has_value());
+    EXPECT_EQ(Refusal(Bytes{}), LoadRefusal::ShortHeader);
 }
 
 TEST(TableFileLoad, FileCutShortIsDamaged) {
     const Bytes full = EncodeTable(MakeSeason(18, 2, 9, 20));
     const std::size_t teamsEnd = 370 + 18 * 57;
     const std::size_t daysEnd = teamsEnd + 18 * 371;
+    using enum LoadRefusal;
     struct Case {
         const char* what;
         std::size_t size;
-        bool loads;
+        std::optional<LoadRefusal> refusal;  // nullopt: loads
     } cases[] = {
-        {"only the tag", 18, false},
-        {"inside the header", 369, false},
-        {"header only", 370, false},  // days and squads are counted
-        {"inside the first team", 370 + 30, false},
-        {"after five teams", 370 + 5 * 57, false},
-        {"inside the last team", teamsEnd - 1, false},
-        {"after the teams", teamsEnd, false},
-        {"inside the first pairing", teamsEnd + 100, false},
-        {"after match day 1", teamsEnd + 9 * 371, false},
-        {"inside the last pairing", daysEnd - 1, false},
-        {"after the days", daysEnd, false},
-        {"inside a player", daysEnd + 44 * 7 + 5, false},
-        {"one byte short", full.size() - 1, false},
-        {"complete", full.size(), true},
+        {"only the tag", 18, ShortHeader},
+        {"inside the header", 369, ShortHeader},
+        {"header only", 370, CutPairings},  // days and squads are counted
+        {"inside the first team", 370 + 30, CutTeam},
+        {"after five teams", 370 + 5 * 57, CutPairings},
+        {"inside the last team", teamsEnd - 1, CutTeam},
+        {"after the teams", teamsEnd, CutPairings},
+        {"inside the first pairing", teamsEnd + 100, CutPairings},
+        {"after match day 1", teamsEnd + 9 * 371, CutPairings},
+        {"inside the last pairing", daysEnd - 1, CutPairings},
+        {"after the days", daysEnd, CutSquad},
+        {"inside a player", daysEnd + 44 * 7 + 5, CutSquad},
+        {"one byte short", full.size() - 1, CutSquad},
+        {"complete", full.size(), std::nullopt},
     };
     for (const Case& c : cases) {
         const Bytes b(full.begin(), full.begin() + static_cast<std::ptrdiff_t>(c.size));
-        EXPECT_EQ(DecodeTable(b).has_value(), c.loads) << c.what;
+        EXPECT_EQ(Refusal(b), c.refusal) << c.what;
     }
 
     // Bytes after the last counted record are not read.
@@ -352,43 +366,46 @@ TEST(TableFileLoad, LimitsAndIdsBeyondTheFormatAreDamaged) {
     const LeagueTable played = MakeSeason(2, 1, 1, 1);
     const std::size_t team1 = 370, pairing1 = 370 + 2 * 57, player1 = pairing1 + 371;
 
+    using enum LoadRefusal;
     struct Case {
         const char* what;
         const LeagueTable* season;
         std::function<void(Bytes&)> damage;
+        LoadRefusal refusal;
     } cases[] = {
         {"41 teams", &fortyTeams,
-         [](Bytes& b) { b[72] = 41; b.insert(b.end(), b.end() - 57, b.end()); }},
-        {"255 teams", &fortyTeams, [](Bytes& b) { b[72] = 255; }},
+         [](Bytes& b) { b[72] = 41; b.insert(b.end(), b.end() - 57, b.end()); }, TeamCount},
+        {"255 teams", &fortyTeams, [](Bytes& b) { b[72] = 255; }, TeamCount},
         {"21 pairings", &fullDay,
-         [](Bytes& b) { b[74 + 77] = 21; b.insert(b.end(), b.end() - 371, b.end()); }},
+         [](Bytes& b) { b[74 + 77] = 21; b.insert(b.end(), b.end() - 371, b.end()); }, PairingCount},
         {"31 players", &fullSquad,
-         [](Bytes& b) { b[153 + 39] = 31; b.insert(b.end(), b.end() - 44, b.end()); }},
-        {"team id 0", &played, [&](Bytes& b) { Put16(b, team1, 0); }},
-        {"team id 41", &played, [&](Bytes& b) { Put16(b, team1 + 57, 41); }},
-        {"team id -1", &played, [&](Bytes& b) { Put16(b, team1, -1); }},
-        {"trend 3", &played, [&](Bytes& b) { b[team1 + 52] = 3; }},
-        {"home team 0", &played, [&](Bytes& b) { Put16(b, pairing1, 0); }},
-        {"guest team 41", &played, [&](Bytes& b) { Put16(b, pairing1 + 2, 41); }},
-        {"caution 4", &played, [&](Bytes& b) { b[pairing1 + 294 + 12] = 4; }},
-        {"goal minute 91", &played, [&](Bytes& b) { Put16(b, pairing1 + 152, 91); }},
-        {"goal minute 0", &played, [&](Bytes& b) { Put16(b, pairing1 + 152 + 38, 0); }},
-        {"goal minute -2", &played, [&](Bytes& b) { Put16(b, pairing1 + 152 + 14, -2); }},
-        {"goal minute 32767", &played, [&](Bytes& b) { Put16(b, pairing1 + 152 + 24, 32767); }},
-        {"goal minute -32768", &played, [&](Bytes& b) { Put16(b, pairing1 + 152 + 6, -32768); }},
-        {"goal minute 92", &played, [&](Bytes& b) { Put16(b, pairing1 + 152 + 30, 92); }},
-        {"player's team 0", &played, [&](Bytes& b) { Put16(b, player1, 0); }},
-        {"player in another team's squad", &played, [&](Bytes& b) { Put16(b, player1, 2); }},
-        {"current day 79", &played, [](Bytes& b) { b[71] = 79; }},
+         [](Bytes& b) { b[153 + 39] = 31; b.insert(b.end(), b.end() - 44, b.end()); }, SquadSize},
+        {"team id 0", &played, [&](Bytes& b) { Put16(b, team1, 0); }, TeamId},
+        {"team id 41", &played, [&](Bytes& b) { Put16(b, team1 + 57, 41); }, TeamId},
+        {"team id -1", &played, [&](Bytes& b) { Put16(b, team1, -1); }, TeamId},
+        {"trend 3", &played, [&](Bytes& b) { b[team1 + 52] = 3; }, Trend},
+        {"home team 0", &played, [&](Bytes& b) { Put16(b, pairing1, 0); }, PairingTeams},
+        {"guest team 41", &played, [&](Bytes& b) { Put16(b, pairing1 + 2, 41); }, PairingTeams},
+        {"caution 4", &played, [&](Bytes& b) { b[pairing1 + 294 + 12] = 4; }, Caution},
+        {"goal minute 91", &played, [&](Bytes& b) { Put16(b, pairing1 + 152, 91); }, GoalMinute},
+        {"goal minute 0", &played, [&](Bytes& b) { Put16(b, pairing1 + 152 + 38, 0); }, GoalMinute},
+        {"goal minute -2", &played, [&](Bytes& b) { Put16(b, pairing1 + 152 + 14, -2); }, GoalMinute},
+        {"goal minute 32767", &played, [&](Bytes& b) { Put16(b, pairing1 + 152 + 24, 32767); }, GoalMinute},
+        {"goal minute -32768", &played, [&](Bytes& b) { Put16(b, pairing1 + 152 + 6, -32768); }, GoalMinute},
+        {"goal minute 92", &played, [&](Bytes& b) { Put16(b, pairing1 + 152 + 30, 92); }, GoalMinute},
+        {"player's team 0", &played, [&](Bytes& b) { Put16(b, player1, 0); }, PlayerTeam},
+        {"player in another team's squad", &played, [&](Bytes& b) { Put16(b, player1, 2); }, PlayerTeam},
+        {"current day 79", &played, [](Bytes& b) { b[71] = 79; }, CurrentDay},
         // The standings engine counts on unique ids and two different teams.
-        {"two teams with id 1", &played, [&](Bytes& b) { Put16(b, team1 + 57, 1); }},
-        {"team paired with itself", &played, [&](Bytes& b) { Put16(b, pairing1 + 2, Get16(b, pairing1)); }},
+        {"two teams with id 1", &played, [&](Bytes& b) { Put16(b, team1 + 57, 1); }, TeamIdTwice},
+        {"team paired with itself", &played,
+         [&](Bytes& b) { Put16(b, pairing1 + 2, Get16(b, pairing1)); }, PairingTeams},
     };
     for (const Case& c : cases) {
         Bytes b = EncodeTable(*c.season);
         ASSERT_TRUE(DecodeTable(b).has_value()) << c.what;
         c.damage(b);
-        EXPECT_FALSE(DecodeTable(b).has_value()) << c.what;
+        EXPECT_EQ(Refusal(b), c.refusal) << c.what;
     }
 
     // At the limits the file loads.
@@ -408,7 +425,8 @@ TEST(TableFileLoad, EveryGoalMinuteValue) {
         const auto slot = static_cast<std::size_t>(v + 32768) % 20;
         Put16(b, minutes + 2 * slot, v);
         const bool valid = v == -1 || (v >= 1 && v <= 90);
-        ASSERT_EQ(DecodeTable(b).has_value(), valid) << "minute " << v << " in slot " << slot;
+        ASSERT_EQ(Refusal(b), valid ? std::nullopt : std::optional(LoadRefusal::GoalMinute))
+            << "minute " << v << " in slot " << slot;
     }
 }
 
@@ -558,14 +576,14 @@ TEST(TableFileFiles, NamesAreWindows1252InTheFile) {
 
 TEST(TableFileFiles, WhatCannotBeLoaded) {
     TempDir dir;
-    EXPECT_FALSE(LoadTableFile(dir.path() / "fehlt.tab").has_value());
-    EXPECT_FALSE(LoadTableFile(dir.path()).has_value());
+    EXPECT_EQ(FileRefusal(dir.path() / "fehlt.tab"), LoadRefusal::Unreadable);
+    EXPECT_EQ(FileRefusal(dir.path()), LoadRefusal::NotAFile);
     const fs::path pipe = dir.path() / "pipe";
     ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
-    EXPECT_FALSE(LoadTableFile(pipe).has_value());  // and does not wait for a writer
+    EXPECT_EQ(FileRefusal(pipe), LoadRefusal::NotAFile);  // and does not wait for a writer
     const fs::path text = dir.path() / "text.txt";
     WriteFile(text, Bytes{'h', 'a', 'l', 'l', 'o'});
-    EXPECT_FALSE(LoadTableFile(text).has_value());
+    EXPECT_EQ(FileRefusal(text), LoadRefusal::ShortHeader);
 }
 
 // The file system refuses to let this process write more than `limit` bytes

@@ -1,3 +1,4 @@
+#include "core/data/Texts.h"
 #include "core/scorers/GoalScorer.h"
 
 #include <gmock/gmock.h>
@@ -56,12 +57,12 @@ TEST(GoalScorer, ChecksRunInOrderWithTheirMessages) {
         {"fewer goals than the result", {Goal("1", "0"), Goal("1", "1"), Goal("2", "1")}, nullptr},
         {"blanks before, signs", {Goal(" 1", "+0"), Goal("1", "1", 0, 0, "-0")}, kCheckMinutesText},
         {"blank before and plus sign", {Goal(" 1", "+0")}, nullptr},
-        {"only the home score", {Goal("1", "")}, kCheckGoalEntriesText},
-        {"a minute without a goal", {Goal("1", "0"), Goal("", "", 0, 0, "7")}, kCheckGoalEntriesText},
-        {"no number", {Goal("x", "0")}, kCheckGoalEntriesText},
-        {"something after the digits", {Goal("1 ", "0")}, kCheckGoalEntriesText},
-        {"a sign alone", {Goal("1", "0", 0, 0, "+")}, kCheckGoalEntriesText},
-        {"entries before order", {Goal("0", "0"), Goal("1", "")}, kCheckGoalEntriesText},
+        {"only the home score", {Goal("1", "")}, kCheckEntriesText},
+        {"a minute without a goal", {Goal("1", "0"), Goal("", "", 0, 0, "7")}, kCheckEntriesText},
+        {"no number", {Goal("x", "0")}, kCheckEntriesText},
+        {"something after the digits", {Goal("1 ", "0")}, kCheckEntriesText},
+        {"a sign alone", {Goal("1", "0", 0, 0, "+")}, kCheckEntriesText},
+        {"entries before order", {Goal("0", "0"), Goal("1", "")}, kCheckEntriesText},
         {"home count beyond the result", {Goal("1", "0"), Goal("2", "0"), Goal("3", "0"), Goal("4", "0")},
          kCheckGoalOrderText},
         {"guest count beyond the result", {Goal("0", "1"), Goal("0", "2")}, kCheckGoalOrderText},

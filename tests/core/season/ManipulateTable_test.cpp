@@ -1,3 +1,4 @@
+#include "core/data/Texts.h"
 #include "core/season/ManipulateTable.h"
 
 #include <gmock/gmock.h>

@@ -1,4 +1,5 @@
 // From one season to the next: name, teams, squads, settings, refusals.
+#include "core/data/Texts.h"
 #include "core/season/NewSeason.h"
 
 #include <gtest/gtest.h>

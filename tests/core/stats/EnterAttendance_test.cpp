@@ -1,4 +1,5 @@
 // Spectator entry: what is accepted, what is refused, and what OK writes.
+#include "core/data/Texts.h"
 #include "core/stats/EnterAttendance.h"
 
 #include <gtest/gtest.h>

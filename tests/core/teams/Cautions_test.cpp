@@ -1,5 +1,6 @@
 // Cautions: the slots' players and marks, and the codes OK stores.
 
+#include "core/data/Texts.h"
 #include "core/teams/Cautions.h"
 
 #include <gtest/gtest.h>

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/data/Texts.h"
 #include "core/teams/LineUp.h"
 #include "core/teams/PairingChoice.h"
 #include "core/teams/SeasonCheck.h"
@@ -146,15 +147,15 @@ TEST(StoreSubstitutes, RefusalsInOrder) {
         const char* text;
     };
     const Case cases[] = {
-        {"empty slot", [](SubstitutesInput& in) { in.guest[4].player = ""; }, kCheckEntriesHint},
-        {"twice", [](SubstitutesInput& in) { in.home[1].player = "E12"; }, kCheckEntriesHint},
+        {"empty slot", [](SubstitutesInput& in) { in.guest[4].player = ""; }, kCheckEntriesText},
+        {"twice", [](SubstitutesInput& in) { in.home[1].player = "E12"; }, kCheckEntriesText},
         {"in the line-up", [](SubstitutesInput& in) { in.home[1].player = "E3"; }, kSubstituteInLineUpText},
         {"empty slot beats line-up",
          [](SubstitutesInput& in) {
              in.home[1].player = "E3";
              in.guest[4].player = "";
          },
-         kCheckEntriesHint},
+         kCheckEntriesText},
         {"line-up beats numbers",
          [](SubstitutesInput& in) {
              in.guest[1].player = "B3";

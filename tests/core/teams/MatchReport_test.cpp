@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "core/data/Lookups.h"
+#include "core/data/Texts.h"
 #include "core/teams/MatchReport.h"
 #include "core/teams/Squad.h"
 #include "core/teams/TeamsFixture.h"

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/data/Lookups.h"
+#include "core/data/Texts.h"
 #include "core/season/ManipulateTable.h"
 #include "core/teams/Squad.h"
 #include "core/teams/TeamsFixture.h"

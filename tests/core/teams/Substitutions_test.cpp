@@ -1,6 +1,7 @@
 // Substitutions: what the lists offer, the checks on OK, and which cards of
 // the players brought on survive a confirmation.
 
+#include "core/data/Texts.h"
 #include "core/teams/Substitutions.h"
 
 #include <gtest/gtest.h>

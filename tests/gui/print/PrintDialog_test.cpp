@@ -89,7 +89,7 @@ TEST(PrintDialog, NothingTickedSaysSoAndStaysOpenAndHelpHasItsTopic) {
     QTest::keyClick(f.box("standings"), Qt::Key_Return);
     EXPECT_EQ(f.scripted.messages.lastText(), "Bitte wählen Sie aus, was gedruckt werden soll.");
     EXPECT_TRUE(f.dialog.isVisible());
-    QTest::keyClick(f.dialog.control<QPushButton>(998), Qt::Key_Space);
+    QTest::keyClick(f.dialog.control<QPushButton>(kHelpButton), Qt::Key_Space);
     EXPECT_EQ(f.scripted.help.topics, std::vector<int>{cmd::Print});
 }
 
@@ -105,7 +105,7 @@ TEST(PrintDialog, EveryEntryIsEnabledWithASeason) {
     test::ScriptedServices scripted;
     PrintDialog empty(none, scripted.services);
     for (QCheckBox* box : empty.findChildren<QCheckBox*>()) EXPECT_FALSE(box->isEnabled());
-    QTest::keyClick(empty.control<QPushButton>(1), Qt::Key_Space);
+    QTest::keyClick(empty.control<QPushButton>(kOkButton), Qt::Key_Space);
     EXPECT_EQ(scripted.messages.lastText(), "Es ist keine Tabelle geladen, die gedruckt werden könnte.");
 }
 
@@ -144,11 +144,11 @@ TEST(PrintDialog, TabFollowsTheButtonsWithoutWarningsAndTheChoiceIsRemembered) {
         EXPECT_TRUE(warnings.filter(QStringLiteral("setTabOrder")).isEmpty()) << ss(warnings.join('\n'));
         dialog.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
-        dialog.control<QPushButton>(1)->setFocus();
+        dialog.control<QPushButton>(kOkButton)->setFocus();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         EXPECT_EQ(QApplication::focusWidget(), dialog.findChild<QPushButton*>("pdf"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        EXPECT_EQ(QApplication::focusWidget(), dialog.control<QPushButton>(2));
+        EXPECT_EQ(QApplication::focusWidget(), dialog.control<QPushButton>(kCancelButton));
 
         // Tick the season's scorers and the window's colours, save as PDF: the
         // file dialog offers the table's name.

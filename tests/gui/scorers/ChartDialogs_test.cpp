@@ -86,7 +86,7 @@ TEST(GoalChartDialog, DrawsOnePointPerMinuteAndLabelsTheMarks) {
     EXPECT_EQ(r.at(540, 2), kBlack);     // the last minute mark
     EXPECT_EQ(r.at(30, 2), kBlack);
 
-    dialog.control<QPushButton>(998)->click();
+    dialog.control<QPushButton>(kHelpButton)->click();
     EXPECT_EQ(scripted.help.topics, std::vector<int>{163});
     QTest::keyClick(&dialog, Qt::Key_Return);
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
@@ -144,7 +144,7 @@ TEST(AttendanceChartDialog, DrawsOnePointPerMatchDayAndLabelsBothAxes) {
         EXPECT_EQ(r.origin, QPoint(1, 200) + QPoint(ChartArea::kMargin, ChartArea::kMargin));
         for (const QPoint& p : c.points) EXPECT_EQ(r.at(p.x(), p.y()), kRed) << p.x() << "," << p.y();
         EXPECT_EQ(r.at(-1, -200), kBlack);
-        dialog.control<QPushButton>(998)->click();
+        dialog.control<QPushButton>(kHelpButton)->click();
         EXPECT_EQ(scripted.help.topics, std::vector<int>{165});
     }
 }

@@ -76,7 +76,7 @@ TEST(GoalScorerDialog, GoalsTypedWithTheKeyboardAreStored) {
     EXPECT_EQ(QApplication::focusWidget(), f.edit(16));
     for (const char* keys : {"1", "1", "", "D"}) f.typeAndTab(keys);
     QTest::keyClicks(QApplication::focusWidget(), "40");
-    EXPECT_EQ(f.c<QPushButton>(1)->shortcut(), QKeySequence(Qt::ALT | Qt::Key_O));
+    EXPECT_EQ(f.c<QPushButton>(kOkButton)->shortcut(), QKeySequence(Qt::ALT | Qt::Key_O));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);  // the default button
 
     EXPECT_TRUE(f.scripted.messages.shown.empty()) << f.scripted.messages.lastText();
@@ -114,7 +114,7 @@ TEST(GoalScorerDialog, RowsOutOfViewKeepWhatWasTypedAndARefusalKeepsEverything) 
     bar->triggerAction(QScrollBar::SliderSingleStepAdd);
     EXPECT_EQ(f.text(51), "2.");
 
-    f.c<QPushButton>(1)->click();
+    f.c<QPushButton>(kOkButton)->click();
     ASSERT_EQ(f.scripted.messages.texts(), std::vector<std::string>{"Bitte überprüfen Sie die Angaben!"});
     EXPECT_EQ(f.scripted.messages.shown[0].notice.caption, "Hinweis");
     EXPECT_TRUE(f.dialog->isVisible());
@@ -128,9 +128,9 @@ TEST(GoalScorerDialog, CancelStoresNothing) {
     GoalsFixture f;
     f.open();
     for (const char* keys : {"1", "0", "A"}) f.typeAndTab(keys);
-    f.c<QPushButton>(998)->click();
+    f.c<QPushButton>(kHelpButton)->click();
     EXPECT_EQ(f.scripted.help.topics, std::vector<int>{161});
-    f.c<QPushButton>(2)->click();
+    f.c<QPushButton>(kCancelButton)->click();
     EXPECT_EQ(f.dialog->result(), QDialog::Rejected);
     EXPECT_EQ(f.match().runningHome[0], -1);
     EXPECT_EQ(f.match().scorersEntered, 0);
@@ -170,7 +170,7 @@ TEST(GoalScorerDialog, ScorerSources) {
     EXPECT_EQ(f.list(18)->currentIndex(), -1);
     EXPECT_EQ(f.list(13)->currentIndex(), 3);
 
-    f.c<QPushButton>(1)->click();
+    f.c<QPushButton>(kOkButton)->click();
     EXPECT_TRUE(f.scripted.messages.shown.empty()) << f.scripted.messages.lastText();
     EXPECT_EQ(m.scorer[0], 3);
     EXPECT_EQ(m.scorer[1], 0);

@@ -74,7 +74,7 @@ TEST(MatchScorerListDialog, ShowsThePairingAndScrollsByKeyboard) {
     f.key(Qt::Key_Up);
     EXPECT_EQ(f.row(0)[0], "10.");
 
-    f.dialog->control<QPushButton>(998)->click();
+    f.dialog->control<QPushButton>(kHelpButton)->click();
     EXPECT_EQ(f.scripted.help.topics, std::vector<int>{162});
     f.key(Qt::Key_Return);
     EXPECT_EQ(f.dialog->result(), QDialog::Accepted);

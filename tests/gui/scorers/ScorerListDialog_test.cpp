@@ -54,8 +54,8 @@ TEST(SeasonScorerListDialog, EmptySeasonShowsRankLabelsOnly) {
     EXPECT_EQ(f.row(0), QStringList({"1.", "", "", ""}));
     EXPECT_EQ(f.row(9), QStringList({"10.", "", "", ""}));
     EXPECT_FALSE(f.bar()->isEnabled());
-    EXPECT_EQ(f.dialog->template control<QPushButton>(2), nullptr);
-    f.dialog->template control<QPushButton>(998)->click();
+    EXPECT_EQ(f.dialog->template control<QPushButton>(kCancelButton), nullptr);
+    f.dialog->template control<QPushButton>(kHelpButton)->click();
     EXPECT_EQ(f.scripted.help.topics, std::vector<int>{162});
 }
 

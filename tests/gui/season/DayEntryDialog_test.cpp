@@ -64,7 +64,7 @@ TEST(DayEntryDialog, EachKindKeepsCaptionHelpHeadingAndFieldNumbers) {
         EXPECT_EQ(dialog.control<QLabel>(11)->text(), "T01");
         EXPECT_EQ(dialog.control<QLabel>(12)->text(), "T02");
         EXPECT_EQ(dialog.control<QLabel>(c.nextRowHome)->text(), "T03");
-        dialog.control<QPushButton>(998)->click();
+        dialog.control<QPushButton>(kHelpButton)->click();
         EXPECT_EQ(scripted.help.topics, std::vector<int>{c.helpTopic});
     }
 }
@@ -98,7 +98,7 @@ TEST(DayEntryDialog, MorePairingsThanTheWorkListAreClampedToTwenty) {
         EXPECT_EQ(dialog.control<QLineEdit>(c.rowOneFields.front() + lastRowOffset)->text(), "1");
 
         // The operation takes one entry per pairing; twenty for twenty-two is refused.
-        dialog.control<QPushButton>(1)->click();
+        dialog.control<QPushButton>(kOkButton)->click();
         EXPECT_EQ(scripted.messages.texts(), std::vector<std::string>{c.checkText});
         EXPECT_TRUE(dialog.isVisible());
         EXPECT_FALSE(doc.modified);

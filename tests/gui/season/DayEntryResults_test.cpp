@@ -42,7 +42,7 @@ struct ResultFixture {
     ResultFixture() { dialog.show(); }
     QComboBox* days() { return dialog.control<QComboBox>(10); }
     QScrollBar* bar() { return dialog.control<QScrollBar>(8); }
-    QPushButton* ok() { return dialog.control<QPushButton>(1); }
+    QPushButton* ok() { return dialog.control<QPushButton>(kOkButton); }
     QLineEdit* home(int r) { return dialog.control<QLineEdit>(29 + 2 * r); }
     QLineEdit* guest(int r) { return dialog.control<QLineEdit>(30 + 2 * r); }
     QString name(int id) { return dialog.control<QLabel>(id)->text(); }
@@ -207,7 +207,7 @@ TEST(DayEntryResults, CancelWritesNothing) {
     ResultFixture f;
     f.choose("2");
     f.type(1, "0", "0");
-    f.dialog.control<QPushButton>(2)->click();
+    f.dialog.control<QPushButton>(kCancelButton)->click();
     EXPECT_EQ(f.doc.season->day(2)[0].homeGoals, 3);
     EXPECT_FALSE(f.doc.modified);
 }

@@ -40,7 +40,7 @@ struct SpectatorFixture {
     }
     QComboBox* days() { return dialog.control<QComboBox>(10); }
     QScrollBar* bar() { return dialog.control<QScrollBar>(8); }
-    QPushButton* ok() { return dialog.control<QPushButton>(1); }
+    QPushButton* ok() { return dialog.control<QPushButton>(kOkButton); }
     QLineEdit* edit(int r) { return dialog.control<QLineEdit>(10 + 3 * r); }
     QString text(int id) { return dialog.control<QLabel>(id)->text(); }
     void choose(const QString& day) { days()->setCurrentIndex(days()->findText(day)); }

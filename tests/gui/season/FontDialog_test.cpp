@@ -48,7 +48,7 @@ struct FontFixture {
         face()->selectAll();
         QTest::keyClicks(face(), text);
     }
-    void ok() { dialog->control<QPushButton>(1)->click(); }
+    void ok() { dialog->control<QPushButton>(kOkButton)->click(); }
 };
 
 TEST(FontDialog, NewTableOpensWithTimesNewRomanAndSize15) {
@@ -67,7 +67,7 @@ TEST(FontDialog, NewTableOpensWithTimesNewRomanAndSize15) {
     EXPECT_EQ(f.sample()->text(), "Times New Roman");
     EXPECT_EQ(f.sample()->sampleFont().pixelSize(), 15);
     EXPECT_EQ(f.sample()->textTop(), 21);
-    f.dialog->control<QPushButton>(998)->click();
+    f.dialog->control<QPushButton>(kHelpButton)->click();
     EXPECT_EQ(f.scripted.help.topics, std::vector<int>{132});
 }
 
@@ -131,7 +131,7 @@ TEST(FontDialog, SizeTheListLacksShowsNoNumberAndIsRefused) {
     FontDialog dialog(doc, scripted.services, FontList(kFaces), nullptr);
     EXPECT_EQ(dialog.control<QComboBox>(10)->currentIndex(), -1);
     EXPECT_EQ(dialog.control<FontSample>(13)->textTop(), 21);  // drawn as 15 when no size is shown
-    dialog.control<QPushButton>(1)->click();
+    dialog.control<QPushButton>(kOkButton)->click();
     EXPECT_EQ(scripted.messages.texts(),
               std::vector<std::string>{"Bitte geben Sie eine korrekte Schriftgröße ein!"});
     EXPECT_EQ(doc.season->header.fontSize, 200);
@@ -150,7 +150,7 @@ TEST(FontDialog, CancelStoresNothing) {
     FontFixture f;
     f.chooseFace("Arial");
     f.chooseSize("40");
-    f.dialog->control<QPushButton>(2)->click();
+    f.dialog->control<QPushButton>(kCancelButton)->click();
     EXPECT_EQ(f.doc.season->header.fontFace, "Times New Roman");
     EXPECT_EQ(f.doc.season->header.fontSize, 15);
     EXPECT_FALSE(f.doc.modified);

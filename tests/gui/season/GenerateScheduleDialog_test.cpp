@@ -105,13 +105,13 @@ TEST(GenerateScheduleDialog, UnreadableStartValueKeepsTheDialogOpen) {
     ScheduleFixture f;
     f.shuffle()->setChecked(true);
     f.seed()->setText("x1");
-    f.dialog.control<QPushButton>(1)->click();
+    f.dialog.control<QPushButton>(kOkButton)->click();
     EXPECT_EQ(f.scripted.messages.texts(), std::vector<std::string>{kCheckSeedText});
     EXPECT_TRUE(f.dialog.isVisible());
     EXPECT_TRUE(Plan(f.doc).empty());
     EXPECT_FALSE(f.doc.modified);
 
-    f.dialog.control<QPushButton>(998)->click();
+    f.dialog.control<QPushButton>(kHelpButton)->click();
     EXPECT_EQ(f.scripted.help.topics, std::vector<int>{124});
 }
 
@@ -119,14 +119,14 @@ TEST(GenerateScheduleDialog, PlannedDaysAreAskedAboutAndKept) {
     ScheduleFixture f;
     test::PutPairings(f.doc, 1, {{2, 1}});
     f.scripted.messages.answers = {Answer::No};
-    f.dialog.control<QPushButton>(1)->click();
+    f.dialog.control<QPushButton>(kOkButton)->click();
     ASSERT_EQ(f.scripted.messages.shown.size(), 1u);
     EXPECT_EQ(f.scripted.messages.shown[0].notice, PlanFreeDaysQuestion());
     EXPECT_TRUE(f.dialog.isVisible());
     EXPECT_EQ(Plan(f.doc).size(), 1u);
 
     f.scripted.messages.answers = {Answer::Yes};
-    f.dialog.control<QPushButton>(1)->click();
+    f.dialog.control<QPushButton>(kOkButton)->click();
     EXPECT_EQ(f.dialog.result(), QDialog::Accepted);
     ASSERT_EQ(f.doc.season->day(1).size(), 1u);
     EXPECT_EQ(f.doc.season->day(1)[0].homeTeam, 2);

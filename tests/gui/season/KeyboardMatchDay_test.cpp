@@ -52,7 +52,7 @@ TEST(KeyboardMatchDay, EighteenTeamsArePlannedAndPlayedWithKeysOnly) {
     Type("0");
     Press(Qt::Key_Tab);
     Type("0");
-    test::PressMnemonic(plan.control<QPushButton>(1), Qt::Key_O);
+    test::PressMnemonic(plan.control<QPushButton>(kOkButton), Qt::Key_O);
     ASSERT_TRUE(scripted.messages.shown.empty()) << scripted.messages.lastText();
     ASSERT_EQ(plan.result(), QDialog::Accepted);
 
@@ -81,7 +81,7 @@ TEST(KeyboardMatchDay, EighteenTeamsArePlannedAndPlayedWithKeysOnly) {
         Type(QString::fromLatin1(g));
         Press(Qt::Key_Tab);
     }
-    test::PressMnemonic(results.control<QPushButton>(1), Qt::Key_O);
+    test::PressMnemonic(results.control<QPushButton>(kOkButton), Qt::Key_O);
     ASSERT_TRUE(scripted.messages.shown.empty()) << scripted.messages.lastText();
     ASSERT_EQ(results.result(), QDialog::Accepted);
 

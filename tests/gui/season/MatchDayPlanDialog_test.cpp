@@ -58,7 +58,7 @@ struct PlanFixture {
     void chooseAll(const QStringList& names) {
         for (const QString& n : names) choose(n);
     }
-    void ok() { button(1)->click(); }
+    void ok() { button(kOkButton)->click(); }
 };
 
 TEST(MatchDayPlanDialog, OffersUnplannedDaysAndSortedTeams) {
@@ -240,7 +240,7 @@ TEST(MatchDayPlanDialog, TabRunsThroughDayListSlotsTipsAndButtonsWithoutEmptying
     QList<QWidget*> expected;
     for (int r = 0; r < 10; ++r)
         for (int id : {11 + 2 * r, 12 + 2 * r, 31 + 2 * r, 32 + 2 * r}) expected << f.dialog->control<QWidget>(id);
-    expected << f.button(1) << f.button(2) << f.button(998);  // "&Weiter..." is disabled
+    expected << f.button(kOkButton) << f.button(kCancelButton) << f.button(kHelpButton);  // "&Weiter..." is disabled
     for (QWidget* next : expected) {
         Press(Qt::Key_Tab);
         ASSERT_EQ(QApplication::focusWidget(), next) << ss(next->objectName());
@@ -371,7 +371,7 @@ TEST(MatchDayPlanDialog, CancelOnTheSecondPageWritesNothing) {
     f.button(8)->click();
     ASSERT_TRUE(f.dialog->onSecondPage());
     f.chooseAll({"T21", "T22"});
-    f.button(2)->click();
+    f.button(kCancelButton)->click();
     EXPECT_EQ(f.dialog->result(), QDialog::Rejected);
     EXPECT_TRUE(f.doc.season->day(1).empty());
     EXPECT_FALSE(f.doc.modified);
@@ -395,7 +395,7 @@ TEST(MatchDayPlanDialog, SecondPageSeesTheFirstPagesPairings) {
 
 TEST(MatchDayPlanDialog, HelpShowsItsTopic) {
     PlanFixture f(NewSeason(4));
-    f.button(998)->click();
+    f.button(kHelpButton)->click();
     EXPECT_EQ(f.scripted.help.topics, std::vector<int>{121});
     EXPECT_EQ(f.dialog->windowTitle(), "Spieltag planen");
 }

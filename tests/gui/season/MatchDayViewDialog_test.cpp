@@ -69,9 +69,9 @@ TEST(MatchDayViewDialog, ListsPlannedDaysAndShowsNothingBeforeAChoice) {
     EXPECT_EQ(f.row(1), QStringList({"1.", "", "", "", "", "", ""}));
     EXPECT_FALSE(f.bar()->isEnabled());
     EXPECT_EQ(f.dialog.windowTitle(), "Spieltag anzeigen");
-    EXPECT_EQ(f.dialog.control<QPushButton>(2), nullptr);  // no Cancel; Escape closes
-    ASSERT_NE(f.dialog.control<QPushButton>(1), nullptr);
-    f.dialog.control<QPushButton>(998)->click();
+    EXPECT_EQ(f.dialog.control<QPushButton>(kCancelButton), nullptr);  // no Cancel; Escape closes
+    ASSERT_NE(f.dialog.control<QPushButton>(kOkButton), nullptr);
+    f.dialog.control<QPushButton>(kHelpButton)->click();
     EXPECT_EQ(f.scripted.help.topics, std::vector<int>{122});
 }
 
@@ -103,7 +103,7 @@ TEST(MatchDayViewDialog, FourteenPairingsScrollAndAnotherDayStartsAtTheTop) {
     EXPECT_EQ(f.row(9)[1], "T18");
     EXPECT_EQ(f.row(10), QStringList({"10.", "", "", "", "", "", ""}));
 
-    f.dialog.control<QPushButton>(1)->click();
+    f.dialog.control<QPushButton>(kOkButton)->click();
     EXPECT_EQ(f.dialog.result(), QDialog::Accepted);
     EXPECT_FALSE(f.doc.modified);
 }
@@ -118,7 +118,7 @@ TEST(MatchDayViewDialog, KeysChooseTheDayAndScrollItsRows) {
     test::Press(Qt::Key_Down, Qt::NoModifier, 4);
     EXPECT_EQ(f.row(1)[0], "5.");
     test::Press(Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), f.dialog.control<QPushButton>(1));
+    EXPECT_EQ(QApplication::focusWidget(), f.dialog.control<QPushButton>(kOkButton));
 }
 
 }  // namespace

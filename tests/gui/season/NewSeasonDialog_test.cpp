@@ -66,7 +66,7 @@ TEST_F(NewSeasonDialogTest, ARefusalKeepsTheDialogOpen) {
     NewSeasonDialog dialog(doc, env.services, nullptr);
     dialog.show();
     dialog.control<QPlainTextEdit>(11)->setPlainText(QStringLiteral("B"));
-    QTest::mouseClick(dialog.control<QPushButton>(1), Qt::LeftButton);
+    QTest::mouseClick(dialog.control<QPushButton>(kOkButton), Qt::LeftButton);
     EXPECT_EQ(env.messages.lastText(), "Die Mannschaft „B“ ist schon in der Tabelle!");
     EXPECT_TRUE(dialog.isVisible());
 }
@@ -86,7 +86,7 @@ TEST_F(NewSeasonDialogTest, TheWindowOpensTheNewSeasonUnsavedAfterTheSaveQuestio
         auto* d = qobject_cast<NewSeasonDialog*>(QApplication::activeModalWidget());
         ASSERT_NE(d, nullptr);
         d->control<QPlainTextEdit>(11)->setPlainText(QStringLiteral("Aufsteiger 1\nAufsteiger 2\nAufsteiger 3"));
-        QTest::mouseClick(d->control<QPushButton>(1), Qt::LeftButton);
+        QTest::mouseClick(d->control<QPushButton>(kOkButton), Qt::LeftButton);
     });
     timer.start(0);
     window.runCommand(cmd::NewSeason);

@@ -65,7 +65,7 @@ protected:
                 QTest::mouseClick(entry.control<QPushButton>(8), Qt::LeftButton);
             test::TypeText(entry.control<QLineEdit>(10 + i % 10), teams[i]);
         }
-        QTest::mouseClick(entry.control<QPushButton>(1), Qt::LeftButton);
+        QTest::mouseClick(entry.control<QPushButton>(kOkButton), Qt::LeftButton);
     }
 };
 
@@ -73,7 +73,7 @@ TEST_F(NewTableTest, SetUp) {
     EXPECT_EQ(dialog.windowTitle(), "Neue Tabelle erstellen");
     EXPECT_EQ(name()->maxLength(), 30);
     EXPECT_EQ(teamsButton()->text(), "&Mannschaften eintragen...");
-    click(998);
+    click(kHelpButton);
     EXPECT_EQ(env.help.topics, std::vector<int>{111});
 }
 
@@ -84,7 +84,7 @@ TEST_F(NewTableTest, EmptyNameIsRefusedWithItsCaption) {
     EXPECT_EQ(env.messages.shown[0].notice, (Notice{"Hinweis", kNoName, Icon::Exclamation}));
     EXPECT_TRUE(teamsButton()->isEnabled());
 
-    click(1);
+    click(kOkButton);
     ASSERT_EQ(env.messages.shown.size(), 2u);
     EXPECT_EQ(env.messages.shown[1].notice, (Notice{"Fehler", kNoName, Icon::Exclamation}));
     EXPECT_TRUE(dialog.isVisible());
@@ -97,10 +97,10 @@ TEST_F(NewTableTest, EighteenTeamsMakeTheSeason) {
     test::TypeText(name(), "Bundesliga");
     ASSERT_TRUE(runTeamEntry([&](TeamEntryDialog& e) { enterTeams(e, teams); }));
     EXPECT_FALSE(teamsButton()->isEnabled());
-    EXPECT_EQ(dialog.focusWidget(), dialog.control<QPushButton>(1));
+    EXPECT_EQ(dialog.focusWidget(), dialog.control<QPushButton>(kOkButton));
 
     test::TypeText(name(), " 95/96");  // renamed after team entry
-    click(1);
+    click(kOkButton);
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_TRUE(env.messages.shown.empty());
     ASSERT_TRUE(doc.isOpen());
@@ -142,14 +142,14 @@ TEST_F(NewTableTest, RulesAreChosenBeforeTheTeamsByKeyboard) {
     test::Press(Qt::Key_Down);
     test::Press(Qt::Key_P, Qt::AltModifier);
     EXPECT_EQ(QApplication::focusWidget(), points);
-    test::PressMnemonic(dialog.control<QPushButton>(1), Qt::Key_O);
+    test::PressMnemonic(dialog.control<QPushButton>(kOkButton), Qt::Key_O);
     ASSERT_TRUE(doc.isOpen());
     EXPECT_EQ(doc.season->header.rules(), (Rules{PointRule::ThreePoints, TieBreak::GoalDifference}));
 }
 
 TEST_F(NewTableTest, WithoutTeamEntryTheTableHasNoTeamsAfterAHint) {
     test::TypeText(name(), "Liga");
-    click(1);
+    click(kOkButton);
     ASSERT_EQ(env.messages.shown.size(), 1u);
     EXPECT_EQ(env.messages.shown[0].notice, (Notice{"Hinweis", kNoTeams, Icon::Exclamation}));
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
@@ -164,10 +164,10 @@ TEST_F(NewTableTest, CancelledTeamEntryGivesNoTeamsWithoutAHint) {
     ASSERT_TRUE(runTeamEntry([](TeamEntryDialog& e) {
         test::TypeText(e.control<QLineEdit>(10), "Bayern");
         test::TypeText(e.control<QLineEdit>(11), "Köln");
-        QTest::mouseClick(e.control<QPushButton>(2), Qt::LeftButton);
+        QTest::mouseClick(e.control<QPushButton>(kCancelButton), Qt::LeftButton);
     }));
     EXPECT_FALSE(teamsButton()->isEnabled());
-    click(1);
+    click(kOkButton);
     EXPECT_TRUE(env.messages.shown.empty());
     ASSERT_TRUE(doc.isOpen());
     EXPECT_TRUE(doc.season->teams.empty());
@@ -176,7 +176,7 @@ TEST_F(NewTableTest, CancelledTeamEntryGivesNoTeamsWithoutAHint) {
 TEST_F(NewTableTest, CancelAfterTeamEntryLeavesNoSeason) {
     struct Way { const char* what; std::function<void(NewTableDialog&)> cancel; };
     const std::vector<Way> ways{
-        {"Abbruch", [](NewTableDialog& d) { QTest::mouseClick(d.control<QPushButton>(2), Qt::LeftButton); }},
+        {"Abbruch", [](NewTableDialog& d) { QTest::mouseClick(d.control<QPushButton>(kCancelButton), Qt::LeftButton); }},
         {"Escape", [](NewTableDialog& d) { QTest::keyClick(&d, Qt::Key_Escape); }},
         {"close box", [](NewTableDialog& d) { d.close(); }},
     };

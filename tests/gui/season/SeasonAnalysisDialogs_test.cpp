@@ -69,7 +69,7 @@ TEST(StandingsAfterDayDialog, StartsAtTheLastPlayedDayAndFollowsTheChoice) {
     EXPECT_EQ(grid->editTriggers(), QAbstractItemView::NoEditTriggers);
     EXPECT_FALSE(doc.modified);
 
-    dialog.control<QPushButton>(998)->click();
+    dialog.control<QPushButton>(kHelpButton)->click();
     EXPECT_EQ(scripted.help.topics, std::vector<int>{133});
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_O, Qt::AltModifier);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !dialog.isVisible(); }));  // the mnemonic clicks a moment later

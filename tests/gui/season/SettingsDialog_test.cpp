@@ -41,7 +41,7 @@ struct SettingsFixture {
     QScrollBar* slider(int id) { return dialog->control<QScrollBar>(id); }
     ColourSample* sample(int id) { return dialog->control<ColourSample>(id); }
     void select(int id, const QString& text) { list(id)->setCurrentIndex(list(id)->findText(text)); }
-    void ok() { dialog->control<QPushButton>(1)->click(); }
+    void ok() { dialog->control<QPushButton>(kOkButton)->click(); }
     // The colour painted in the middle of a sample.
     QColor painted(int id) {
         const QImage image = sample(id)->grab().toImage();
@@ -76,7 +76,7 @@ TEST(SettingsDialog, NewTableShowsItsDefaults) {
     }
     EXPECT_EQ(f.painted(95), QColor(0, 255, 0));
     EXPECT_EQ(f.painted(96), QColor(0, 0, 0));
-    f.dialog->control<QPushButton>(998)->click();
+    f.dialog->control<QPushButton>(kHelpButton)->click();
     EXPECT_EQ(f.scripted.help.topics, std::vector<int>{116});
 }
 
@@ -108,7 +108,7 @@ TEST(SettingsDialog, KeyboardReachesEveryControlAndMovesTheSliders) {
     EXPECT_TRUE(f.list(15)->isEnabled());
     QList<QWidget*> chain{f.list(15), f.list(16), f.list(30), f.list(31)};  // the UEFA-cup lists are off now
     for (int id = 17; id <= 22; ++id) chain << f.slider(id);
-    chain << f.dialog->control<QPushButton>(1);
+    chain << f.dialog->control<QPushButton>(kOkButton);
     for (QWidget* next : chain) {
         Press(Qt::Key_Tab);
         ASSERT_EQ(QApplication::focusWidget(), next) << ss(next->objectName());
@@ -118,7 +118,7 @@ TEST(SettingsDialog, KeyboardReachesEveryControlAndMovesTheSliders) {
     f.slider(20)->setFocus();
     Press(Qt::Key_Home);  // background red stays 0
     Press(Qt::Key_Right);  // right means more, as the bar is drawn
-    test::PressMnemonic(f.dialog->control<QPushButton>(1), Qt::Key_O);
+    test::PressMnemonic(f.dialog->control<QPushButton>(kOkButton), Qt::Key_O);
     EXPECT_TRUE(f.scripted.messages.shown.empty()) << f.scripted.messages.lastText();
     EXPECT_EQ(f.doc.season->header.textColour, 255u);
     EXPECT_EQ(f.doc.season->header.backgroundColour, 0x00FF01u);
@@ -151,7 +151,7 @@ TEST(SettingsDialog, RulesChosenByKeyboardConvertAndRerank) {
     ASSERT_EQ(QApplication::focusWidget(), f.list(31));
     Press(Qt::Key_Down, Qt::NoModifier, 2);
     EXPECT_EQ(f.list(31)->currentText(), "Direkter Vergleich zuerst");
-    test::PressMnemonic(f.dialog->control<QPushButton>(1), Qt::Key_O);
+    test::PressMnemonic(f.dialog->control<QPushButton>(kOkButton), Qt::Key_O);
     EXPECT_TRUE(f.scripted.messages.shown.empty()) << f.scripted.messages.lastText();
 
     const LeagueTable& t = *f.doc.season;
@@ -183,7 +183,7 @@ TEST(SettingsDialog, CancelAfterMovingSlidersKeepsTheColours) {
     SettingsFixture f(NewSeason(18));
     f.slider(18)->setValue(200);
     f.slider(20)->setValue(7);
-    f.dialog->control<QPushButton>(2)->click();
+    f.dialog->control<QPushButton>(kCancelButton)->click();
     EXPECT_EQ(f.doc.season->header.textColour, 0u);
     EXPECT_EQ(f.doc.season->header.backgroundColour, kGreen);
     EXPECT_FALSE(f.doc.modified);

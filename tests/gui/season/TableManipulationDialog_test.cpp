@@ -59,7 +59,7 @@ struct ManipulationFixture {
     QStringList values() {
         return {edit(11)->text(), edit(12)->text(), edit(13)->text(), edit(14)->text()};
     }
-    void ok() { dialog.control<QPushButton>(1)->click(); }
+    void ok() { dialog.control<QPushButton>(kOkButton)->click(); }
 };
 
 TEST(TableManipulationDialog, ChoosingATeamShowsItsValues) {
@@ -146,7 +146,7 @@ TEST(TableManipulationDialog, RefusalsComeBeforeTheWarning) {
 
 TEST(TableManipulationDialog, HelpShowsItsTopic) {
     ManipulationFixture f;
-    f.dialog.control<QPushButton>(998)->click();
+    f.dialog.control<QPushButton>(kHelpButton)->click();
     EXPECT_EQ(f.scripted.help.topics, std::vector<int>{131});
 }
 

@@ -35,7 +35,7 @@ protected:
     QLineEdit* edit(int k) const { return dialog.control<QLineEdit>(10 + k); }
     QLabel* label(int k) const { return dialog.control<QLabel>(20 + k); }
     QPushButton* next() const { return dialog.control<QPushButton>(8); }
-    QPushButton* ok() const { return dialog.control<QPushButton>(1); }
+    QPushButton* ok() const { return dialog.control<QPushButton>(kOkButton); }
 
     void type(int k, const QString& text) {
         edit(k)->setFocus();
@@ -82,7 +82,7 @@ TEST_F(TeamEntryTest, StartsOnPageOneWithBothButtonsDisabled) {
     EXPECT_FALSE(ok()->isEnabled());
     EXPECT_EQ(QApplication::focusWidget(), edit(0));
 
-    QTest::mouseClick(dialog.control<QPushButton>(998), Qt::LeftButton);
+    QTest::mouseClick(dialog.control<QPushButton>(kHelpButton), Qt::LeftButton);
     EXPECT_EQ(env.help.topics, std::vector<int>{101});
 }
 
@@ -147,7 +147,7 @@ TEST_F(TeamEntryTest, EmptyFieldsAreSkippedWhereverTheyAre) {
 
 TEST_F(TeamEntryTest, CancelHandsBackNothing) {
     fillPage(1, 4);
-    QTest::mouseClick(dialog.control<QPushButton>(2), Qt::LeftButton);
+    QTest::mouseClick(dialog.control<QPushButton>(kCancelButton), Qt::LeftButton);
     EXPECT_EQ(dialog.result(), QDialog::Rejected);
     EXPECT_TRUE(dialog.names().isEmpty());
 }

@@ -69,7 +69,7 @@ protected:
         // QTest types ASCII only; insert() edits as typing does.
         if (text.toLatin1() == text.toUtf8()) QTest::keyClicks(name(d), text);
         else name(d)->insert(text);
-        QTest::mouseClick(d.control<QPushButton>(1), Qt::LeftButton);
+        QTest::mouseClick(d.control<QPushButton>(kOkButton), Qt::LeftButton);
     }
     static void doubleClick(QListWidget* list, const QString& text) {
         const auto found = list->findItems(text, Qt::MatchExactly);
@@ -237,7 +237,7 @@ TEST_F(FileDialogTest, AProposedNameIsOfferedAndItsExtensionAddedToATypedName) {
         d->propose(QStringLiteral("Liga 1995-96.pdf"));
         EXPECT_EQ(name(*d)->text(), QStringLiteral("Liga 1995-96.pdf"));
         if (c.typed.isEmpty())
-            QTest::mouseClick(d->control<QPushButton>(1), Qt::LeftButton);
+            QTest::mouseClick(d->control<QPushButton>(kOkButton), Qt::LeftButton);
         else
             typeAndOk(*d, c.typed);
         EXPECT_EQ(d->chosenPath(), root_ + '/' + c.chosen) << c.typed.toStdString();
@@ -279,7 +279,7 @@ TEST_F(FileDialogTest, SaveModeAsksBeforeOverwriting) {
     EXPECT_TRUE(d->chosenPath().isEmpty());
 
     s_.messages.answers = {Messages::Answer::Yes};
-    QTest::mouseClick(d->control<QPushButton>(1), Qt::LeftButton);
+    QTest::mouseClick(d->control<QPushButton>(kOkButton), Qt::LeftButton);
     EXPECT_EQ(d->result(), QDialog::Accepted);
     EXPECT_EQ(d->chosenPath(), root_ + "/Alpha.rzk");
 
@@ -293,13 +293,13 @@ TEST_F(FileDialogTest, SaveModeAsksBeforeOverwriting) {
 
 TEST_F(FileDialogTest, EmptyNameDoesNothingAndHelpHasItsTopic) {
     auto d = open(FileMode::Open);
-    QTest::mouseClick(d->control<QPushButton>(1), Qt::LeftButton);
+    QTest::mouseClick(d->control<QPushButton>(kOkButton), Qt::LeftButton);
     EXPECT_EQ(d->result(), 0);
     EXPECT_TRUE(d->isVisible());
     EXPECT_TRUE(s_.messages.shown.empty());
-    QTest::mouseClick(d->control<QPushButton>(998), Qt::LeftButton);
+    QTest::mouseClick(d->control<QPushButton>(kHelpButton), Qt::LeftButton);
     auto e = open(FileMode::Save);
-    QTest::mouseClick(e->control<QPushButton>(998), Qt::LeftButton);
+    QTest::mouseClick(e->control<QPushButton>(kHelpButton), Qt::LeftButton);
     EXPECT_EQ(s_.help.topics, (std::vector<int>{112, 113}));
 }
 

@@ -121,7 +121,7 @@ protected:
         const bool ran = WithModal<NewTableDialog>([&] { window->runCommand(cmd::NewTable); },
                                                    [&](NewTableDialog& d) {
                                                        d.control<QLineEdit>(9)->setText(name);
-                                                       QTest::mouseClick(d.control<QPushButton>(1),
+                                                       QTest::mouseClick(d.control<QPushButton>(kOkButton),
                                                                          Qt::LeftButton);
                                                    });
         ASSERT_TRUE(ran);
@@ -464,7 +464,7 @@ TEST_F(MainWindowTest, AboutBoxShowsTitlePictureAndOk) {
         QStringList labels;
         for (auto* l : d.findChildren<QLabel*>()) labels << l->text();
         EXPECT_TRUE(labels.contains(QStringLiteral("Rasenchronist 1.0")));
-        auto* ok = d.findChild<QPushButton*>(QStringLiteral("c1"));
+        auto* ok = d.findChild<QPushButton*>(ControlName(kOkButton));
         ASSERT_NE(ok, nullptr);
         EXPECT_EQ(ok->text(), QStringLiteral("&Ok"));
         QTest::mouseClick(ok, Qt::LeftButton);

@@ -19,6 +19,7 @@
 #include "core/season/PlanMatchDay.h"
 #include "gui/shell/MainWindow.h"
 #include "gui/widgets/QtText.h"
+#include "gui/widgets/RzkDialog.h"
 #include "gui/shell/StandingsWindow.h"
 
 namespace rzk {
@@ -62,33 +63,53 @@ protected:
     }
 };
 
-TEST_F(SeasonCommandsTest, EveryCommandOpensItsDialog) {
-    const std::pair<int, const char*> commands[] = {
-        {cmd::Settings, "Vorgaben"},
-        {cmd::PlanDay, "Spieltag planen"},
-        {cmd::ShowDay, "Spieltag anzeigen"},
-        {cmd::EnterResults, "Ergebnisse eintragen oder ändern"},
-        {cmd::Manipulate, "Tabellenmanipulation"},
-        {cmd::Font, "Schriftart ändern"},
-        {cmd::EnterAttendance, "Zuschauerzahlen eines Spieltags eingeben"},
-        {cmd::RemainingFixtures, "Restliche Begegnungen zweier Mannschaften"},
-        {cmd::GeneralStats, "Allgemeine Statistik und Informationen zur Liga"},
-        {cmd::Qualification, "Qualifikationen und Absteiger"},
-        {cmd::ScorersSeason, "Torschützenliste der Saison"},
-        {cmd::ScorersDay, "Torschützenliste eines Spieltages"},
-        {cmd::GoalChart, "Torverteilung über 90 Minuten"},
-        {cmd::SpectatorChart, "Zuschauerverteilung über die Saison"},
-        {cmd::Squad, "Mannschaftskader eingeben"},
-        {cmd::Lineup, "Spielpaarung auswählen"},
-        {cmd::Substitution, "Spielpaarung auswählen"},
-        {cmd::Cautions, "Spielpaarung auswählen"},
-        {cmd::EnterScorers, "Spielpaarung auswählen"},
-        {cmd::ScorersMatch, "Spielpaarung auswählen"},
-        {cmd::MatchReport, "Spielpaarung auswählen"},
+// Each dialog's help button opens the help topic of the command (the topic
+// numbers are the help file's, written out here on purpose).
+TEST_F(SeasonCommandsTest, EveryCommandOpensItsDialogAndItsHelpTopic) {
+    struct Row {
+        int command;
+        const char* caption;
+        int topic;
+    } rows[] = {
+        {cmd::Print, "Druckausgabe", 115},
+        {cmd::Settings, "Vorgaben", 116},
+        {cmd::NewSeason, "Neue Saison", 118},
+        {cmd::PlanDay, "Spieltag planen", 121},
+        {cmd::ShowDay, "Spieltag anzeigen", 122},
+        {cmd::EnterResults, "Ergebnisse eintragen oder ändern", 123},
+        {cmd::GenerateSchedule, "Spielplan erstellen", 124},
+        {cmd::Manipulate, "Tabellenmanipulation", 131},
+        {cmd::Font, "Schriftart ändern", 132},
+        {cmd::StandingsAfterDay, "Tabelle nach Spieltag", 133},
+        {cmd::HomeAwayTable, "Heim- und Auswärtstabelle", 134},
+        {cmd::CrossTable, "Kreuztabelle", 135},
+        {cmd::PlaceCurve, "Tabellenverlauf", 136},
+        {cmd::SeasonCheck, "Saison prüfen", 137},
+        {cmd::EnterAttendance, "Zuschauerzahlen eines Spieltags eingeben", 164},
+        {cmd::RemainingFixtures, "Restliche Begegnungen zweier Mannschaften", 166},
+        {cmd::GeneralStats, "Allgemeine Statistik und Informationen zur Liga", 167},
+        {cmd::Qualification, "Qualifikationen und Absteiger", 168},
+        {cmd::ScorersSeason, "Torschützenliste der Saison", 162},
+        {cmd::ScorersDay, "Torschützenliste eines Spieltages", 162},
+        {cmd::GoalChart, "Torverteilung über 90 Minuten", 163},
+        {cmd::SpectatorChart, "Zuschauerverteilung über die Saison", 165},
+        {cmd::Squad, "Mannschaftskader eingeben", 143},
+        {cmd::Lineup, "Spielpaarung auswählen", 102},
+        {cmd::Substitution, "Spielpaarung auswählen", 102},
+        {cmd::Cautions, "Spielpaarung auswählen", 102},
+        {cmd::EnterScorers, "Spielpaarung auswählen", 102},
+        {cmd::ScorersMatch, "Spielpaarung auswählen", 162},
+        {cmd::MatchReport, "Spielpaarung auswählen", 145},
+        {cmd::NewTable, "Neue Tabelle erstellen", 111},  // last: it closes the season
     };
-    for (const auto& [command, caption] : commands) {
-        EXPECT_EQ(RunModal([&, command = command] { window->runCommand(command); }), QString::fromUtf8(caption))
-            << command;
+    const auto help = [](QDialog& d) {
+        QTest::mouseClick(d.findChild<QPushButton*>(ControlName(kHelpButton)), Qt::LeftButton);
+    };
+    for (const Row& row : rows) {
+        env.help.topics.clear();
+        EXPECT_EQ(RunModal([&] { window->runCommand(row.command); }, help), QString::fromUtf8(row.caption))
+            << row.command;
+        EXPECT_EQ(env.help.topics, std::vector<int>{row.topic}) << row.command;
     }
     EXPECT_FALSE(window->document().modified);  // all cancelled
     EXPECT_TRUE(env.messages.shown.empty());
@@ -137,7 +158,7 @@ TEST_F(SeasonCommandsTest, ConfirmedResultsReachTheStandingsAndTheMenu) {
                  for (int id : {33, 34}) d.findChild<QLineEdit*>(QStringLiteral("c%1").arg(id))->setText("0");
                  d.findChild<QLineEdit*>(QStringLiteral("c31"))->setText("1");
                  d.findChild<QLineEdit*>(QStringLiteral("c32"))->setText("3");
-                 QTest::mouseClick(d.findChild<QPushButton*>(QStringLiteral("c1")), Qt::LeftButton);
+                 QTest::mouseClick(d.findChild<QPushButton*>(ControlName(kOkButton)), Qt::LeftButton);
              });
     const Document& doc = window->document();
     EXPECT_TRUE(env.messages.shown.empty()) << env.messages.lastText();
@@ -155,7 +176,7 @@ TEST_F(SeasonCommandsTest, ConfirmedSpectatorsEnableTheirChart) {
                  auto* day = d.findChild<QComboBox*>(QStringLiteral("c10"));
                  day->setCurrentIndex(day->findText(QStringLiteral("1")));
                  d.findChild<QLineEdit*>(QStringLiteral("c13"))->setText("25000");
-                 QTest::mouseClick(d.findChild<QPushButton*>(QStringLiteral("c1")), Qt::LeftButton);
+                 QTest::mouseClick(d.findChild<QPushButton*>(ControlName(kOkButton)), Qt::LeftButton);
              });
     const Document& doc = window->document();
     EXPECT_TRUE(env.messages.shown.empty()) << env.messages.lastText();

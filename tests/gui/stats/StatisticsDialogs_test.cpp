@@ -57,7 +57,7 @@ TEST(GeneralStatisticsDialog, ShowsTheFiguresAndClosesByKey) {
     QTest::mouseClick(dialog.control<QRadioButton>(31), Qt::LeftButton);
     EXPECT_FALSE(Marked(dialog, 31));
 
-    dialog.control<QPushButton>(998)->click();
+    dialog.control<QPushButton>(kHelpButton)->click();
     EXPECT_EQ(scripted.help.topics, std::vector<int>{167});
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     EXPECT_EQ(dialog.result(), QDialog::Accepted);

@@ -83,9 +83,9 @@ TEST(CautionsDialog, KeyboardAloneTicksAndStores) {
 TEST(CautionsDialog, CancelWritesNothing) {
     CautionsFixture f;
     f.box(113)->click();
-    QTest::mouseClick(f.dialog.control<QPushButton>(998), Qt::LeftButton);
+    QTest::mouseClick(f.dialog.control<QPushButton>(kHelpButton), Qt::LeftButton);
     EXPECT_EQ(f.env.help.topics, std::vector<int>{151});
-    QTest::mouseClick(f.dialog.control<QPushButton>(2), Qt::LeftButton);
+    QTest::mouseClick(f.dialog.control<QPushButton>(kCancelButton), Qt::LeftButton);
     EXPECT_EQ(f.dialog.result(), QDialog::Rejected);
     EXPECT_EQ(f.entry().guestSide.cautions[2], 0);
     EXPECT_FALSE(f.doc.modified);

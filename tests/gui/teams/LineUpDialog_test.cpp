@@ -1,6 +1,7 @@
 // Line-up and substitutes: the keyboard path, numbers taken from the squad
 // only for slots never stored, the checks, and "Auswechselspieler..." storing
 // the line-up as a confirmed change before the substitutes open.
+#include "core/data/Texts.h"
 #include "gui/teams/LineUpDialog.h"
 
 #include <gtest/gtest.h>
@@ -153,18 +154,18 @@ TEST(LineUpDialog, StoredSlotsKeepTheirNumbersAndLeftPlayersShowEmpty) {
     EXPECT_EQ(f.homeNr(2)->text(), "15");  // stored without a number: the squad's
 
     // A slot without a player is refused, and nothing is written.
-    f.dialog->control<QPushButton>(1)->click();
+    f.dialog->control<QPushButton>(kOkButton)->click();
     EXPECT_EQ(f.env.messages.texts(), (std::vector<std::string>{kCheckLineUpText}));
     EXPECT_EQ(f.env.messages.shown[0].notice.caption, "Hinweis");
     EXPECT_TRUE(f.dialog->isVisible());
     Select(f.home(3), "E16");
     f.homeNr(4)->setText("1");
-    f.dialog->control<QPushButton>(1)->click();
+    f.dialog->control<QPushButton>(kOkButton)->click();
     EXPECT_EQ(f.env.messages.lastText(), kCheckShirtsText);
     EXPECT_EQ(f.pairing(0).homeSide.lineup[0], 1);
     EXPECT_FALSE(f.doc.modified);
 
-    f.dialog->control<QPushButton>(2)->click();
+    f.dialog->control<QPushButton>(kCancelButton)->click();
     EXPECT_EQ(f.dialog->result(), QDialog::Rejected);
     EXPECT_EQ(f.pairing(0).homeSide.lineup[0], 1);
     EXPECT_FALSE(f.doc.modified);
@@ -191,7 +192,7 @@ TEST(LineUpDialog, SubstitutesButtonStoresTheLineUpAsAConfirmedChange) {
             Select(s.control<QComboBox>(30 + i), QStringLiteral("B%1").arg(11 + i));
         }
         EXPECT_EQ(s.control<QLineEdit>(21)->text(), "12");
-        s.control<QPushButton>(1)->click();
+        s.control<QPushButton>(kOkButton)->click();
         EXPECT_EQ(s.result(), QDialog::Accepted);
     });
     EXPECT_TRUE(opened);
@@ -200,7 +201,7 @@ TEST(LineUpDialog, SubstitutesButtonStoresTheLineUpAsAConfirmedChange) {
     EXPECT_TRUE(f.doc.menu.isEnabled(142));
 
     // Cancelled now, the line-up stays stored, and as a change the close check sees.
-    f.dialog->control<QPushButton>(2)->click();
+    f.dialog->control<QPushButton>(kCancelButton)->click();
     EXPECT_EQ(f.pairing(0).homeSide.lineup[10], 11);
     EXPECT_TRUE(f.doc.modified);
     EXPECT_TRUE(f.doc.menu.isEnabled(151));
@@ -216,7 +217,7 @@ TEST(LineUpDialog, OkClosesAfterAFailedSubstitutesButton) {
                                               [](SubstitutesDialog&) {}));
     EXPECT_EQ(f.env.messages.lastText(), kCheckShirtsText);
     f.homeNr(3)->setText("3");
-    f.dialog->control<QPushButton>(1)->click();
+    f.dialog->control<QPushButton>(kOkButton)->click();
     EXPECT_EQ(f.dialog->result(), QDialog::Accepted);
     EXPECT_FALSE(f.dialog->isVisible());
 }
@@ -232,7 +233,7 @@ TEST(SubstitutesDialog, ChecksInOrderThenWrites) {
     for (int i = 1; i <= 5; ++i) Select(s.control<QComboBox>(10 + i), QStringLiteral("E%1").arg(11 + i));
     for (int i = 1; i <= 4; ++i) Select(s.control<QComboBox>(30 + i), QStringLiteral("B%1").arg(11 + i));
     // Each refusal puts the focus on the first field at fault.
-    QPushButton* ok = s.control<QPushButton>(1);
+    QPushButton* ok = s.control<QPushButton>(kOkButton);
     ok->click();
     EXPECT_EQ(s.focusWidget(), s.control<QComboBox>(35));
     Select(home1, "E3");
@@ -245,7 +246,7 @@ TEST(SubstitutesDialog, ChecksInOrderThenWrites) {
     s.control<QLineEdit>(22)->setText("4");
     ok->click();
     EXPECT_EQ(s.focusWidget(), s.control<QLineEdit>(22));
-    EXPECT_EQ(f.env.messages.texts(), (std::vector<std::string>{kCheckEntriesHint, kCheckEntriesHint,
+    EXPECT_EQ(f.env.messages.texts(), (std::vector<std::string>{kCheckEntriesText, kCheckEntriesText,
                                                                 kSubstituteInLineUpText, kShirtOfLineUpText}));
     EXPECT_EQ(f.pairing(0).homeSide.bench[0], 0);
     EXPECT_FALSE(f.doc.modified);
@@ -257,7 +258,7 @@ TEST(SubstitutesDialog, ChecksInOrderThenWrites) {
     EXPECT_EQ(f.pairing(0).homeSide.benchShirts[1], -1);
     EXPECT_EQ(f.pairing(0).guestSide.bench[4], 16);
     EXPECT_TRUE(f.doc.modified);
-    s.control<QPushButton>(998)->click();
+    s.control<QPushButton>(kHelpButton)->click();
     EXPECT_EQ(f.env.help.topics, (std::vector<int>{144}));
 }
 

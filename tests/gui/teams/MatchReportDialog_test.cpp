@@ -166,13 +166,13 @@ TEST(MatchReportDialog, AFaultShowsItsPageAndFieldAndWritesNothing) {
     }
     dialog.control<QLineEdit>(131)->setText(QStringLiteral("B3"));  // already in the line-up
     dialog.control<QLineEdit>(302)->setText(QStringLiteral("x"));   // a later fault waits its turn
-    test::PressMnemonic(dialog.control<QPushButton>(1), Qt::Key_O);
+    test::PressMnemonic(dialog.control<QPushButton>(kOkButton), Qt::Key_O);
     EXPECT_EQ(env.messages.texts(), std::vector<std::string>{kSubstituteInLineUpText});
     EXPECT_EQ(dialog.pages()->currentIndex(), 1);
     EXPECT_EQ(QApplication::focusWidget(), dialog.control<QWidget>(131));
 
     dialog.control<QLineEdit>(131)->clear();
-    test::PressMnemonic(dialog.control<QPushButton>(1), Qt::Key_O);
+    test::PressMnemonic(dialog.control<QPushButton>(kOkButton), Qt::Key_O);
     EXPECT_EQ(env.messages.lastText(), kCheckCardsText);
     EXPECT_EQ(dialog.pages()->currentIndex(), 3);
     EXPECT_EQ(QApplication::focusWidget(), dialog.control<QWidget>(302));

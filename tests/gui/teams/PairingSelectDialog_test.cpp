@@ -140,7 +140,7 @@ TEST(PairingSelectDialog, PlannedDaysAndScrolledRows) {
     EXPECT_EQ(f.dialog->focusWidget(), f.days());
     EXPECT_FALSE(f.bar()->isEnabled());
     for (int k = 1; k <= 10; ++k) EXPECT_FALSE(f.box(k)->isEnabled());
-    EXPECT_EQ(f.dialog->control<QPushButton>(2), nullptr);  // no cancel: closing is "&Ok"
+    EXPECT_EQ(f.dialog->control<QPushButton>(kCancelButton), nullptr);  // no cancel: closing is "&Ok"
 
     f.choose("1");
     EXPECT_TRUE(f.bar()->isEnabled());
@@ -198,7 +198,7 @@ TEST(PairingSelectDialog, PurposeDecidesTheChoosableRowsAndHelp) {
         // Only goal entry shows which pairings have their scorers.
         EXPECT_EQ(f.box(2)->isChecked(), c.purpose == P::ScorerEntry);
         EXPECT_FALSE(f.box(3)->isChecked());
-        f.dialog->control<QPushButton>(998)->click();
+        f.dialog->control<QPushButton>(kHelpButton)->click();
         EXPECT_EQ(f.env.help.topics, (std::vector<int>{c.topic}));
     }
 }
@@ -214,7 +214,7 @@ TEST(PairingSelectDialog, TheClickedRowsPlaceDecidesThePairing) {
     EXPECT_EQ(f.opened, (std::vector<PairingRef>{{1, 0}, {1, 11}}));
     EXPECT_FALSE(f.box(2)->isChecked());
     EXPECT_TRUE(f.dialog->isVisible());  // open for the next pairing
-    f.dialog->control<QPushButton>(1)->click();
+    f.dialog->control<QPushButton>(kOkButton)->click();
     EXPECT_FALSE(f.dialog->isVisible());
     EXPECT_FALSE(f.doc.modified);
 }

@@ -82,7 +82,7 @@ TEST(SeasonCheckDialog, CleanSeasonHasNothingToMend) {
     dialog.control<QPushButton>(12)->click();
     EXPECT_EQ(calls, 0);
     EXPECT_FALSE(dialog.changed());
-    dialog.control<QPushButton>(998)->click();
+    dialog.control<QPushButton>(kHelpButton)->click();
     EXPECT_EQ(env.help.topics, (std::vector<int>{137}));
 }
 

@@ -1,5 +1,6 @@
 // Squad entry: the keyboard path, rows kept while scrolled out of view, the
 // shirt check, and each team's own squad when two share a name.
+#include "core/data/Texts.h"
 #include "gui/teams/SquadDialog.h"
 
 #include <gtest/gtest.h>
@@ -56,7 +57,7 @@ struct SquadFixture {
 TEST(SquadDialog, KeyboardOnlyFromTeamToOk) {
     SquadFixture f;
     EXPECT_EQ(f.dialog.windowTitle(), "Mannschaftskader eingeben");
-    EXPECT_FALSE(f.dialog.control<QPushButton>(1)->isEnabled());
+    EXPECT_FALSE(f.dialog.control<QPushButton>(kOkButton)->isEnabled());
     EXPECT_FALSE(f.name(1)->isEnabled());
     EXPECT_TRUE(f.bar()->isEnabled());
     EXPECT_EQ(f.label(1), "1. Spieler: ");
@@ -125,7 +126,7 @@ TEST(SquadDialog, RowsOutOfViewAreKeptAndEmptiedRowsSkipped) {
     EXPECT_FALSE(f.shirt(5)->isEnabled());
     f.bar()->triggerAction(QScrollBar::SliderToMinimum);
     EXPECT_EQ(f.name(1)->text(), "Erster");
-    f.dialog.control<QPushButton>(1)->click();
+    f.dialog.control<QPushButton>(kOkButton)->click();
 
     EXPECT_TRUE(f.env.messages.shown.empty()) << f.env.messages.lastText();
     const SquadList& squad = f.doc.season->squad(1);
@@ -146,7 +147,7 @@ TEST(SquadDialog, ShirtCheckKeepsDialogOpenAndOtherTeamsEditsAreDropped) {
     ASSERT_EQ(f.teams()->currentData().toInt(), 3);
     EXPECT_EQ(f.name(1)->text(), "Fremder");
     f.name(2)->setText("Ohne Nummer");
-    f.dialog.control<QPushButton>(1)->click();
+    f.dialog.control<QPushButton>(kOkButton)->click();
     EXPECT_EQ(f.env.messages.texts(), (std::vector<std::string>{kCheckShirtsText}));
     EXPECT_EQ(f.env.messages.shown[0].notice.caption, "Hinweis");
     EXPECT_TRUE(f.dialog.isVisible());
@@ -154,11 +155,11 @@ TEST(SquadDialog, ShirtCheckKeepsDialogOpenAndOtherTeamsEditsAreDropped) {
 
     for (const char* typed : {"-5", "+7"}) {
         f.shirt(2)->setText(typed);
-        f.dialog.control<QPushButton>(1)->click();
+        f.dialog.control<QPushButton>(kOkButton)->click();
         EXPECT_EQ(f.env.messages.lastText(), kCheckShirtsText) << typed;
     }
     f.shirt(2)->setText(" 7");
-    f.dialog.control<QPushButton>(1)->click();
+    f.dialog.control<QPushButton>(kOkButton)->click();
     EXPECT_EQ(f.dialog.result(), QDialog::Accepted);
     EXPECT_EQ(f.doc.season->squad(3).size(), 2u);
     EXPECT_EQ(f.doc.season->squad(1)[0].name, "E1");
@@ -170,7 +171,7 @@ TEST(SquadDialog, AsksBeforeAPlayerWithGoalsIsRenamed) {
     f.teams()->setCurrentIndex(2);
     f.name(2)->setText("Zwei");
     f.env.messages.answers = {Messages::Answer::No};
-    f.dialog.control<QPushButton>(1)->click();
+    f.dialog.control<QPushButton>(kOkButton)->click();
     ASSERT_EQ(f.env.messages.shown.size(), 1u);
     EXPECT_EQ(f.env.messages.shown[0].notice, RenamedPlayerQuestion("E2"));
     EXPECT_EQ(f.env.messages.shown[0].kind, test::Shown::YesNo);
@@ -179,7 +180,7 @@ TEST(SquadDialog, AsksBeforeAPlayerWithGoalsIsRenamed) {
     EXPECT_FALSE(f.doc.modified);
 
     f.env.messages.answers = {Messages::Answer::Yes};
-    f.dialog.control<QPushButton>(1)->click();
+    f.dialog.control<QPushButton>(kOkButton)->click();
     EXPECT_EQ(f.dialog.result(), QDialog::Accepted);
     EXPECT_EQ(f.doc.season->squad(1)[1].name, "Zwei");
     EXPECT_EQ(f.doc.season->squad(1)[1].seasonGoals, 6);  // the goals went with the row
@@ -189,11 +190,11 @@ TEST(SquadDialog, CancelWritesNothing) {
     SquadFixture f;
     f.teams()->setCurrentIndex(2);
     f.name(1)->clear();
-    f.dialog.control<QPushButton>(2)->click();
+    f.dialog.control<QPushButton>(kCancelButton)->click();
     EXPECT_EQ(f.dialog.result(), QDialog::Rejected);
     EXPECT_EQ(f.doc.season->squad(1).size(), 25u);
     EXPECT_FALSE(f.doc.modified);
-    f.dialog.control<QPushButton>(998)->click();
+    f.dialog.control<QPushButton>(kHelpButton)->click();
     EXPECT_EQ(f.env.help.topics, (std::vector<int>{143}));
 }
 

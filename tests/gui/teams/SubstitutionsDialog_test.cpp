@@ -95,7 +95,7 @@ TEST(SubstitutionsDialog, ARefusalKeepsTheChoicesAndCancelWritesNothing) {
     SubstitutionsFixture f;
     f.choose(11, "A1");
     f.choose(15, "A7");  // also brought on in substitution 2
-    QTest::mouseClick(f.dialog.control<QPushButton>(1), Qt::LeftButton);
+    QTest::mouseClick(f.dialog.control<QPushButton>(kOkButton), Qt::LeftButton);
     ASSERT_EQ(f.env.messages.shown.size(), 1u);
     EXPECT_EQ(f.env.messages.shown[0].notice, (Notice{"Fehler", kTwiceSubstitutedText, Icon::Exclamation}));
     EXPECT_TRUE(f.dialog.isVisible());
@@ -107,7 +107,7 @@ TEST(SubstitutionsDialog, ARefusalKeepsTheChoicesAndCancelWritesNothing) {
     EXPECT_EQ(f.home().playersOff, (std::array<std::int16_t, 2>{0, 4}));
     EXPECT_FALSE(f.doc.modified);
 
-    QTest::mouseClick(f.dialog.control<QPushButton>(998), Qt::LeftButton);
+    QTest::mouseClick(f.dialog.control<QPushButton>(kHelpButton), Qt::LeftButton);
     EXPECT_EQ(f.env.help.topics, std::vector<int>{142});
 }
 

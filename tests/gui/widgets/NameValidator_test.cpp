@@ -27,7 +27,7 @@ TEST(NameValidator, TypedAndPastedTextKeepsOnlyPrintableStorableNames) {
     };
     for (const Case& c : cases) {
         QLineEdit edit;
-        applyNameRules(&edit);
+        ApplyNameRules(&edit);
         edit.insert(c.pasted);
         EXPECT_EQ(edit.text(), c.result) << c.what;
     }
@@ -35,7 +35,7 @@ TEST(NameValidator, TypedAndPastedTextKeepsOnlyPrintableStorableNames) {
 
 TEST(NameValidator, ASpaceTypedIntoAnEmptyFieldLeavesItEmpty) {
     QLineEdit edit;
-    applyNameRules(&edit);
+    ApplyNameRules(&edit);
     QTest::keyClicks(&edit, QStringLiteral("  "));
     EXPECT_EQ(edit.text(), QString());
     QTest::keyClicks(&edit, QStringLiteral("FC Ulm"));
