@@ -41,8 +41,9 @@ rzk::LeagueTable PlayedRoundRobin(Goals goals) {
 struct Fixture {
     rzk::LeagueTable season = rzk::test::MakeSeason(40, 78, 20, 30, true);
     // Small scores: many teams level on points, so the comparison has work.
-    rzk::LeagueTable mixed =
-        PlayedRoundRobin([](int d, int h, int g) { return std::pair{(d + h) % 3, (h * g + d) % 3}; });
+    rzk::LeagueTable mixed = PlayedRoundRobin([](int d, int h, int g) {
+        return std::pair{(d + h) % 3, (h * g + d) % 3};
+    });
     // Every game 1:1: all 40 level on everything; the comparison separates nobody.
     rzk::LeagueTable draws = PlayedRoundRobin([](int, int, int) { return std::pair{1, 1}; });
     fs::path dir = fs::temp_directory_path() / ("rzk-analysis-bench-" + std::to_string(::getpid()));

@@ -21,8 +21,7 @@ namespace {
 
 const std::string& SeasonFile() {
     static const std::string path = [] {
-        const std::filesystem::path file =
-            std::filesystem::temp_directory_path() / "rzk-cli-start-bench.rzk";
+        const std::filesystem::path file = std::filesystem::temp_directory_path() / "rzk-cli-start-bench.rzk";
         rzk::SaveTableFile(file, rzk::test::MakeSeason(18, 34, 9, 20, true));
         return file.string();
     }();

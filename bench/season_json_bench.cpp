@@ -139,7 +139,11 @@ BENCHMARK(BM_LoadLargest)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ShowJson)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ImportJson)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ApplyOpsNearTheCap)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ImportManyKeys)->RangeMultiplier(2)->Range(25000, 200000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+BENCHMARK(BM_ImportManyKeys)
+    ->RangeMultiplier(2)
+    ->Range(25000, 200000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
 
 }  // namespace
 

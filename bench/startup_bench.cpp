@@ -73,7 +73,8 @@ struct Quiet : rzk::Messages, rzk::HelpViewer, rzk::FileChooser {
     void showHelpOnHelp() override {}
     void showTopic(int) override {}
     void quit() override {}
-    std::optional<std::string> choose(QWidget*, const std::string&, rzk::FileMode, const std::string&) override {
+    std::optional<std::string> choose(QWidget*, const std::string&, rzk::FileMode,
+                                      const std::string&) override {
         return std::nullopt;
     }
 };

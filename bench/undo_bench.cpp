@@ -62,7 +62,8 @@ void BM_Undo100AndRedo100(benchmark::State& state) {
     }
     state.counters["steps"] = stack.count();
     state.counters["peak_growth_MB"] = r.growthMegabytes;
-    state.counters["encoded_season_KB"] = static_cast<double>(rzk::EncodeTable(*r.doc.season).size()) / 1024.0;
+    state.counters["encoded_season_KB"] =
+        static_cast<double>(rzk::EncodeTable(*r.doc.season).size()) / 1024.0;
 }
 
 void BM_Decode200Seasons(benchmark::State& state) {

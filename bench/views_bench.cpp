@@ -79,9 +79,7 @@ rzk::ViewArgs LastPairingOfLastDay() {
 
 void BM_ViewScorersSeason(benchmark::State& state) { RunView(state, "scorers-season", {}); }
 void BM_ViewScorersDay(benchmark::State& state) { RunView(state, "scorers-day", {{"78"}, {}}); }
-void BM_ViewScorersMatch(benchmark::State& state) {
-    RunView(state, "scorers-match", LastPairingOfLastDay());
-}
+void BM_ViewScorersMatch(benchmark::State& state) { RunView(state, "scorers-match", LastPairingOfLastDay()); }
 void BM_ViewGoalChart(benchmark::State& state) { RunView(state, "goal-chart", {}); }
 void BM_ViewSpectatorChart(benchmark::State& state) { RunView(state, "spectator-chart", {}); }
 void BM_ViewMatchDay(benchmark::State& state) { RunView(state, "matchday", {{"78"}, {}}); }

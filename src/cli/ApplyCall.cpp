@@ -49,8 +49,7 @@ int Apply(const Arguments& a, const CallIo& io) {
         opsText ? ParseJsonInput(*opsText, *opsPath, problem) : std::nullopt;
     if (!parsed) return UsageError(io, problem);
     const nlohmann::json& ops = *parsed;
-    if (!ops.is_array())
-        return UsageError(io, "Die Operationen müssen eine JSON-Liste von Objekten sein.");
+    if (!ops.is_array()) return UsageError(io, "Die Operationen müssen eine JSON-Liste von Objekten sein.");
 
     // Every operation must be known before the first one runs.
     const auto& known = Operations();
@@ -61,8 +60,7 @@ int Apply(const Arguments& a, const CallIo& io) {
         if (!op.is_object() || !op.contains("op") || !op["op"].is_string())
             return UsageError(io, which + " ist kein Objekt mit einem Text „op“.");
         const std::string name = op["op"].get<std::string>();
-        if (!known.count(name))
-            return UsageError(io, which + ": unbekannte Operation " + Quoted(name) + ".");
+        if (!known.count(name)) return UsageError(io, which + ": unbekannte Operation " + Quoted(name) + ".");
         names.push_back(name);
     }
 

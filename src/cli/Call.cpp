@@ -18,13 +18,13 @@ namespace {
 // Why a file cannot be read, in German.
 std::string ReadProblem(int error) {
     switch (error) {
-        case ENOENT:
-        case ENOTDIR: return "Die Datei gibt es nicht.";
-        case EACCES:
-        case EPERM: return "Keine Berechtigung.";
-        case EISDIR: return kIsDirectoryText;
-        case EIO: return "Lesefehler des Datenträgers.";
-        default: return "Lesefehler (errno " + std::to_string(error) + ").";
+    case ENOENT:
+    case ENOTDIR: return "Die Datei gibt es nicht.";
+    case EACCES:
+    case EPERM: return "Keine Berechtigung.";
+    case EISDIR: return kIsDirectoryText;
+    case EIO: return "Lesefehler des Datenträgers.";
+    default: return "Lesefehler (errno " + std::to_string(error) + ").";
     }
 }
 
@@ -38,8 +38,7 @@ int UsageError(const CallIo& io, const std::string& problem) {
 }
 
 int CannotRead(std::ostream& err, const std::string& path, int error) {
-    err << "Die Datei " << Quoted(path) << " kann nicht gelesen werden: " << ReadProblem(error)
-        << "\n";
+    err << "Die Datei " << Quoted(path) << " kann nicht gelesen werden: " << ReadProblem(error) << "\n";
     return kExitBadFile;
 }
 
@@ -50,8 +49,8 @@ std::optional<std::string> ReadWholeFile(const std::string& path, std::size_t li
         return std::nullopt;
     }
     struct stat st {};
-    if (::fstat(fd, &st) == 0 && (S_ISDIR(st.st_mode) ||
-                                  (S_ISREG(st.st_mode) && static_cast<std::size_t>(st.st_size) > limit))) {
+    if (::fstat(fd, &st) == 0 &&
+        (S_ISDIR(st.st_mode) || (S_ISREG(st.st_mode) && static_cast<std::size_t>(st.st_size) > limit))) {
         ::close(fd);
         error = S_ISDIR(st.st_mode) ? EISDIR : EFBIG;  // a file too large is not read at all
         return std::nullopt;

@@ -19,10 +19,10 @@ namespace rzk::cli {
 
 // The arguments after the call's name, as the parser found them.
 struct Arguments {
-    std::vector<std::string> files;                // in the given order
-    std::map<std::string, std::string> values;     // --name VALUE
+    std::vector<std::string> files;                         // in the given order
+    std::map<std::string, std::string> values;              // --name VALUE
     std::map<std::string, std::vector<std::string>> lists;  // --name VALUE, repeatable
-    std::set<std::string> switches;                // --name
+    std::set<std::string> switches;                         // --name
 
     bool has(const std::string& name) const { return switches.count(name) > 0; }
     const std::string* value(const std::string& name) const {

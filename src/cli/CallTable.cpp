@@ -6,13 +6,7 @@ namespace rzk::cli {
 
 const std::vector<Call>& Calls() {
     static const std::vector<Call> calls{
-        ShowCall(),
-        ImportCall(),
-        ApplyCall(),
-        ViewCall(),
-        ExportCall(),
-        CheckCall(),
-        SeasonsViewCall(),
+        ShowCall(), ImportCall(), ApplyCall(), ViewCall(), ExportCall(), CheckCall(), SeasonsViewCall(),
     };
     return calls;
 }

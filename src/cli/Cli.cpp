@@ -77,8 +77,7 @@ std::string Parse(const std::vector<std::string>& args, const Call& call, Argume
                 return "Zu " + name + " fehlt der Wert.";
             }
             if (value.empty()) return "Zu " + name + " fehlt der Wert.";
-            if (!parsed.values.emplace(name, value).second)
-                return name + " ist mehrfach angegeben.";
+            if (!parsed.values.emplace(name, value).second) return name + " ist mehrfach angegeben.";
         } else if (call.switches.count(name) && eq == std::string::npos) {
             parsed.switches.insert(name);
         } else {
@@ -91,8 +90,8 @@ std::string Parse(const std::vector<std::string>& args, const Call& call, Argume
     return {};
 }
 
-int RunCall(const Call& call, const std::vector<std::string>& args, std::ostream& out,
-            std::ostream& err, const CallContext& context) {
+int RunCall(const Call& call, const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+            const CallContext& context) {
     const std::string usage = UsageLines(call.usage, context);
     const CallIo io{out, err, context, usage};
     if (AsksForHelp(args)) {
@@ -100,8 +99,7 @@ int RunCall(const Call& call, const std::vector<std::string>& args, std::ostream
         return kExitOk;
     }
     Arguments parsed;
-    if (std::string problem = Parse(args, call, parsed); !problem.empty())
-        return UsageError(io, problem);
+    if (std::string problem = Parse(args, call, parsed); !problem.empty()) return UsageError(io, problem);
     return call.run(parsed, io);
 }
 

@@ -14,10 +14,10 @@
 namespace rzk::cli {
 
 inline constexpr int kExitOk = 0;
-inline constexpr int kExitBadFile = 1;  // unreadable or invalid table file, invalid import JSON
-inline constexpr int kExitUsage = 2;    // wrong usage
-inline constexpr int kExitRefused = 3;  // an operation was refused
-inline constexpr int kExitFindings = 4; // `check` found something to mend
+inline constexpr int kExitBadFile = 1;   // unreadable or invalid table file, invalid import JSON
+inline constexpr int kExitUsage = 2;     // wrong usage
+inline constexpr int kExitRefused = 3;   // an operation was refused
+inline constexpr int kExitFindings = 4;  // `check` found something to mend
 
 // What the executable adds to the calls. The window program draws PDF pages
 // itself; the program without Qt hands a PDF export to the window program.
@@ -28,7 +28,7 @@ struct CallContext {
     // Runs the whole call (arguments without the program name) in the window
     // program and returns its exit status; nullopt when there is none.
     std::function<std::optional<int>(const std::vector<std::string>& args)> handOverPdf;
-    bool window = true;  // whether the executable has the main window
+    bool window = true;                     // whether the executable has the main window
     std::string program = "rasenchronist";  // the name the usage lines call it by
 };
 

@@ -147,8 +147,8 @@ int ExportFiles(const Arguments& a, const CallIo& io) {
         } else {
             std::string reason;
             if (!io.context.pdf(*table, items, bytes, reason)) {
-                io.err << "Die PDF-Datei kann nicht erzeugt werden"
-                       << (reason.empty() ? "." : ": " + reason) << "\n";
+                io.err << "Die PDF-Datei kann nicht erzeugt werden" << (reason.empty() ? "." : ": " + reason)
+                       << "\n";
                 return kExitBadFile;
             }
         }

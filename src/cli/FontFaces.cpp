@@ -81,7 +81,8 @@ std::vector<std::string> FontconfigFaces(const std::string& library) {
     std::set<std::string> seen;
     for (int i = 0; fonts && i < fonts->nfont; ++i) {
         FcChar8* family = nullptr;
-        if (fc.patternGetString(fonts->fonts[i], FC_FAMILY, 0, &family) == FcResultMatch && family != nullptr) {
+        if (fc.patternGetString(fonts->fonts[i], FC_FAMILY, 0, &family) == FcResultMatch &&
+            family != nullptr) {
             std::string name(reinterpret_cast<const char*>(family));
             if (seen.insert(name).second) faces.push_back(std::move(name));
         }

@@ -17,8 +17,7 @@ int Import(const Arguments& a, const CallIo& io) {
     const std::optional<std::string> text = ReadWholeFile(source, kMaxJsonBytes, readError);
     if (!text && readError != EFBIG) return CannotRead(io.err, source, readError);
     std::string problem = text ? "" : JsonTooLargeText(source);
-    const std::optional<nlohmann::json> json =
-        text ? ParseJsonInput(*text, source, problem) : std::nullopt;
+    const std::optional<nlohmann::json> json = text ? ParseJsonInput(*text, source, problem) : std::nullopt;
     if (!json) {
         io.err << problem << "\n";
         return kExitBadFile;
@@ -27,8 +26,7 @@ int Import(const Arguments& a, const CallIo& io) {
     try {
         table = SeasonFromJson(*json);
     } catch (const SeasonJsonError& e) {
-        io.err << "Die Datei " << Quoted(source) << " ergibt keine gültige Tabelle: " << e.what()
-               << "\n";
+        io.err << "Die Datei " << Quoted(source) << " ergibt keine gültige Tabelle: " << e.what() << "\n";
         return kExitBadFile;
     }
     return Save(io.err, *out, table);

@@ -72,21 +72,21 @@ char* Escape(std::string_view text, char* p) {
             continue;
         }
         switch (c) {
-            case '"': p = Put(p, "\\\""); break;
-            case '\\': p = Put(p, "\\\\"); break;
-            case '\b': p = Put(p, "\\b"); break;
-            case '\f': p = Put(p, "\\f"); break;
-            case '\n': p = Put(p, "\\n"); break;
-            case '\r': p = Put(p, "\\r"); break;
-            case '\t': p = Put(p, "\\t"); break;
-            default:
-                if (c < 0x20) {
-                    p = Put(p, "\\u00");
-                    *p++ = kHex[c >> 4];
-                    *p++ = kHex[c & 0xF];
-                } else {
-                    *p++ = static_cast<char>(c);
-                }
+        case '"': p = Put(p, "\\\""); break;
+        case '\\': p = Put(p, "\\\\"); break;
+        case '\b': p = Put(p, "\\b"); break;
+        case '\f': p = Put(p, "\\f"); break;
+        case '\n': p = Put(p, "\\n"); break;
+        case '\r': p = Put(p, "\\r"); break;
+        case '\t': p = Put(p, "\\t"); break;
+        default:
+            if (c < 0x20) {
+                p = Put(p, "\\u00");
+                *p++ = kHex[c >> 4];
+                *p++ = kHex[c & 0xF];
+            } else {
+                *p++ = static_cast<char>(c);
+            }
         }
         ++i;
     }

@@ -58,7 +58,8 @@ Outcome EnterResultsOp(Document& doc, const nlohmann::json& op, const Date& toda
         }
         if (!result.is_array() || result.size() != 2)
             throw OpUsageError(place + " muss null oder eine Liste [Heimtore, Gasttore] sein.");
-        input.results.push_back({IntegerText(result[0], place + "[0]"), IntegerText(result[1], place + "[1]")});
+        input.results.push_back(
+            {IntegerText(result[0], place + "[0]"), IntegerText(result[1], place + "[1]")});
     }
     return EnterResults(doc, input, today);
 }
@@ -75,7 +76,8 @@ Outcome ManipulateOp(Document& doc, const nlohmann::json& op, const Date& today)
     input.minusPoints = number("minus_points", "die Minuspunkte");
     input.goalsScored = number("goals_scored", "die erzielten Tore");
     input.goalsConceded = number("goals_conceded", "die Gegentore");
-    return ManipulateTable(doc, input, [](const Notice&) { return true; }, today);
+    return ManipulateTable(
+        doc, input, [](const Notice&) { return true; }, today);
 }
 
 }  // namespace rzk::cli

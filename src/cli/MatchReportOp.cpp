@@ -30,9 +30,11 @@ GoalRows GoalsOf(const LeagueTable& table, const MatchEntry& match, const json& 
         row.minute = goal[2];
         if (goal[3].empty()) continue;
         if (goal[4] != "home" && goal[4] != "guest")
-            throw OpUsageError("match_report: goals[" + std::to_string(i) + "].team muss „home“ oder „guest“ sein.");
+            throw OpUsageError("match_report: goals[" + std::to_string(i) +
+                               "].team muss „home“ oder „guest“ sein.");
         const bool home = goal[4] == "home";
-        std::int16_t id = PlayerIdByName(SquadOfTeam(table, home ? match.homeTeam : match.guestTeam), goal[3]);
+        std::int16_t id =
+            PlayerIdByName(SquadOfTeam(table, home ? match.homeTeam : match.guestTeam), goal[3]);
         if (id == 0) id = -1;
         (home ? row.homeScorer : row.guestScorer) = id;
     }
@@ -59,7 +61,8 @@ Outcome MatchReportOp(Document& doc, const nlohmann::json& op, const Date& today
     if (given("home_bench")) input.homeBench = SlotsOf<kBenchSlots>(op, kOp, "home_bench");
     if (given("guest_bench")) input.guestBench = SlotsOf<kBenchSlots>(op, kOp, "guest_bench");
     if (given("home_substitutions")) input.homeSubstitutions = SubstitutionsOf(op, kOp, "home_substitutions");
-    if (given("guest_substitutions")) input.guestSubstitutions = SubstitutionsOf(op, kOp, "guest_substitutions");
+    if (given("guest_substitutions"))
+        input.guestSubstitutions = SubstitutionsOf(op, kOp, "guest_substitutions");
     if (given("home_cards")) input.homeCards = Text(op["home_cards"], "match_report: „home_cards“");
     if (given("guest_cards")) input.guestCards = Text(op["guest_cards"], "match_report: „guest_cards“");
     if (given("goals")) input.goals = GoalsOf(table, *PairingOf(table, *ref), op["goals"]);

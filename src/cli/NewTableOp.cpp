@@ -22,8 +22,9 @@ Outcome NewTableOp(Document& doc, const nlohmann::json& op, const Date& today) {
         input.teams.push_back(team.get<std::string>());
     }
     const RulesInput rules = RulesArguments(op, "new_table");
-    return CreateTable(doc, input, today,
-                       {rules.pointRule.value_or(PointRule::TwoPoints), rules.tieBreak.value_or(TieBreak::Classic)});
+    return CreateTable(
+        doc, input, today,
+        {rules.pointRule.value_or(PointRule::TwoPoints), rules.tieBreak.value_or(TieBreak::Classic)});
 }
 
 }  // namespace rzk::cli

@@ -12,8 +12,7 @@ using nlohmann::json;
 
 const json& Member(const json& op, const char* opName, const char* key, const char* what) {
     const auto it = op.find(key);
-    if (it == op.end())
-        throw OpUsageError(std::string(opName) + ": „" + key + "“ fehlt (" + what + ").");
+    if (it == op.end()) throw OpUsageError(std::string(opName) + ": „" + key + "“ fehlt (" + what + ").");
     return *it;
 }
 
@@ -21,8 +20,9 @@ int IntegerValue(const json& value, const std::string& place) {
     if (!value.is_number_integer()) throw OpUsageError(place + " muss eine ganze Zahl sein.");
     constexpr auto lo = std::numeric_limits<int>::min();
     constexpr auto hi = std::numeric_limits<int>::max();
-    const bool fits = value.is_number_unsigned() ? value.get<std::uint64_t>() <= static_cast<std::uint64_t>(hi)
-                                                 : value.get<std::int64_t>() >= lo && value.get<std::int64_t>() <= hi;
+    const bool fits = value.is_number_unsigned()
+                          ? value.get<std::uint64_t>() <= static_cast<std::uint64_t>(hi)
+                          : value.get<std::int64_t>() >= lo && value.get<std::int64_t>() <= hi;
     if (!fits)
         throw OpUsageError(place + " muss eine ganze Zahl von " + std::to_string(lo) + " bis " +
                            std::to_string(hi) + " sein.");
@@ -43,8 +43,7 @@ std::optional<PairingRef> PairingArgument(const Document& doc, const json& op, c
     const std::string name(opName);
     const int day = IntegerValue(Member(op, opName, "day", "der Spieltag"), name + ": „day“");
     const std::string home = Text(Member(op, opName, "home", "die Heimmannschaft"), name + ": „home“");
-    const std::string guest =
-        Text(Member(op, opName, "guest", "die Gastmannschaft"), name + ": „guest“");
+    const std::string guest = Text(Member(op, opName, "guest", "die Gastmannschaft"), name + ": „guest“");
     std::optional<int> place;
     if (const auto it = op.find("pairing"); it != op.end() && !it->is_null())
         place = IntegerValue(*it, name + ": „pairing“");
@@ -74,10 +73,10 @@ RulesInput RulesArguments(const json& op, const char* opName) {
     return rules;
 }
 
-const nlohmann::json& ListOf(const nlohmann::json& op, const char* opName, const char* key, const char* what) {
+const nlohmann::json& ListOf(const nlohmann::json& op, const char* opName, const char* key,
+                             const char* what) {
     const nlohmann::json& list = Member(op, opName, key, what);
-    if (!list.is_array())
-        throw OpUsageError(std::string(opName) + ": „" + key + "“ muss eine Liste sein.");
+    if (!list.is_array()) throw OpUsageError(std::string(opName) + ": „" + key + "“ muss eine Liste sein.");
     return list;
 }
 
@@ -102,7 +101,8 @@ std::vector<std::vector<std::string>> GoalTexts(const nlohmann::json& goals, con
                                                 std::initializer_list<const char*> keys) {
     const std::string where = std::string(opName) + ": „goals“";
     if (!goals.is_array()) throw OpUsageError(where + " muss eine Liste sein.");
-    if (goals.size() > static_cast<std::size_t>(kMaxGoals)) throw OpUsageError(where + " hat höchstens 20 Einträge.");
+    if (goals.size() > static_cast<std::size_t>(kMaxGoals))
+        throw OpUsageError(where + " hat höchstens 20 Einträge.");
     std::vector<std::vector<std::string>> rows;
     for (std::size_t i = 0; i < goals.size(); ++i) {
         const nlohmann::json& goal = goals[i];

@@ -17,8 +17,7 @@
 namespace rzk::cli {
 
 // op[key], or OpUsageError naming the operation, the key and what it is.
-const nlohmann::json& Member(const nlohmann::json& op, const char* opName, const char* key,
-                             const char* what);
+const nlohmann::json& Member(const nlohmann::json& op, const char* opName, const char* key, const char* what);
 
 // A whole number of the int range; anything else (a fraction, a text, a
 // number beyond the range, which would otherwise wrap) is OpUsageError.
@@ -33,8 +32,8 @@ std::string Text(const nlohmann::json& value, const std::string& place);
 // The pairing named by "day", "home", "guest" and the optional 1-based
 // "pairing" (its place in the day's list). A pairing that is not there is a
 // refusal (caption "Fehler"): `refused` is set and the result is empty.
-std::optional<PairingRef> PairingArgument(const Document& doc, const nlohmann::json& op,
-                                          const char* opName, Outcome& refused);
+std::optional<PairingRef> PairingArgument(const Document& doc, const nlohmann::json& op, const char* opName,
+                                          Outcome& refused);
 
 // The optional "points_per_win" (2 or 3) and "tiebreak" ("spec",
 // "goal_difference", "head_to_head"); an absent key stays empty, any other
@@ -50,8 +49,7 @@ template <std::size_t N>
 std::array<PlayerSlot, N> SlotsOf(const nlohmann::json& op, const char* opName, const char* key) {
     const nlohmann::json& list = ListOf(op, opName, key, "die Spieler");
     const std::string where = std::string(opName) + ": „" + key + "“";
-    if (list.size() != N)
-        throw OpUsageError(where + " muss genau " + std::to_string(N) + " Einträge haben.");
+    if (list.size() != N) throw OpUsageError(where + " muss genau " + std::to_string(N) + " Einträge haben.");
     std::array<PlayerSlot, N> slots;
     for (std::size_t i = 0; i < N; ++i) {
         const nlohmann::json& entry = list[i];

@@ -32,7 +32,8 @@ Outcome GenerateScheduleOp(Document& doc, const nlohmann::json& op, const Date& 
             throw OpUsageError("generate_schedule: „mirror“ muss true oder false sein.");
         input.mirror = mirror->get<bool>();
     }
-    return GenerateSchedule(doc, input, [](const Notice&) { return true; }, today);
+    return GenerateSchedule(
+        doc, input, [](const Notice&) { return true; }, today);
 }
 
 }  // namespace rzk::cli

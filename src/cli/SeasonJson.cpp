@@ -32,9 +32,7 @@ std::string Join(const std::string& path, const char* key) {
     return path.empty() ? std::string(key) : path + "." + key;
 }
 
-std::string Index(const std::string& path, std::size_t i) {
-    return path + "[" + std::to_string(i) + "]";
-}
+std::string Index(const std::string& path, std::size_t i) { return path + "[" + std::to_string(i) + "]"; }
 
 void ExpectObject(const In& v, const std::string& path) {
     if (!v.is_object())
@@ -58,8 +56,8 @@ std::int64_t WholeNumber(const In& v, const std::string& path, std::int64_t lo, 
         n = v.get<std::int64_t>();
     }
     if (!n || *n < lo || *n > hi)
-        Fail(Quoted(path) + " muss eine ganze Zahl von " + std::to_string(lo) + " bis " +
-             std::to_string(hi) + " sein.");
+        Fail(Quoted(path) + " muss eine ganze Zahl von " + std::to_string(lo) + " bis " + std::to_string(hi) +
+             " sein.");
     return *n;
 }
 
@@ -73,15 +71,13 @@ T Field(const In& obj, const char* key, const std::string& path) {
 
 // A number in lo..hi, the values a loaded table file may hold there.
 template <class T>
-T Ranged(const In& obj, const char* key, const std::string& path, std::int64_t lo,
-         std::int64_t hi) {
+T Ranged(const In& obj, const char* key, const std::string& path, std::int64_t lo, std::int64_t hi) {
     return static_cast<T>(WholeNumber(Member(obj, key, path), Join(path, key), lo, hi));
 }
 
 template <class T>
 T Element(const In& v, const std::string& path) {
-    return static_cast<T>(
-        WholeNumber(v, path, std::numeric_limits<T>::min(), std::numeric_limits<T>::max()));
+    return static_cast<T>(WholeNumber(v, path, std::numeric_limits<T>::min(), std::numeric_limits<T>::max()));
 }
 
 std::string Text(const In& obj, const char* key, const std::string& path, int maxChars) {
@@ -91,8 +87,7 @@ std::string Text(const In& obj, const char* key, const std::string& path, int ma
     const std::string& text = v.get_ref<const std::string&>();
     const std::optional<std::string> bytes = Utf8ToCp1252(text);
     if (!bytes || bytes->find('\0') != std::string::npos)
-        Fail(Quoted(where) +
-             " enthält Zeichen, die in der Tabellendatei nicht gespeichert werden können.");
+        Fail(Quoted(where) + " enthält Zeichen, die in der Tabellendatei nicht gespeichert werden können.");
     if (!IsPrintableText(text))
         Fail(Quoted(where) + " enthält Steuerzeichen (etwa Zeilenumbruch oder Tabulator).");
     // Windows-1252 has one byte per character.
@@ -107,8 +102,7 @@ const In& List(const In& obj, const char* key, const std::string& path) {
     return v;
 }
 
-const In& ExactList(const In& obj, const char* key, const std::string& path,
-                      std::size_t length) {
+const In& ExactList(const In& obj, const char* key, const std::string& path, std::size_t length) {
     const In& v = List(obj, key, path);
     if (v.size() != length)
         Fail(Quoted(Join(path, key)) + " muss genau " + std::to_string(length) +
@@ -116,12 +110,11 @@ const In& ExactList(const In& obj, const char* key, const std::string& path,
     return v;
 }
 
-const In& LimitedList(const In& obj, const char* key, const std::string& path,
-                        std::size_t limit, const std::string& limitText) {
+const In& LimitedList(const In& obj, const char* key, const std::string& path, std::size_t limit,
+                      const std::string& limitText) {
     const In& v = List(obj, key, path);
     if (v.size() > limit)
-        Fail(Quoted(Join(path, key)) + " hat " + std::to_string(v.size()) + " Einträge; " +
-             limitText + ".");
+        Fail(Quoted(Join(path, key)) + " hat " + std::to_string(v.size()) + " Einträge; " + limitText + ".");
     return v;
 }
 
@@ -183,8 +176,7 @@ MatchEntry PairingFromJson(const In& p, const std::string& path) {
         m.ownGoal[k] = Field<std::uint8_t>(goals[k], "own_goal", at);
         // -1 = no minute given
         const std::int64_t minute = Ranged<std::int64_t>(goals[k], "minute", at, -1, 90);
-        if (minute == 0)
-            Fail(Quoted(Join(at, "minute")) + " muss -1 oder eine Minute von 1 bis 90 sein.");
+        if (minute == 0) Fail(Quoted(Join(at, "minute")) + " muss -1 oder eine Minute von 1 bis 90 sein.");
         m.minute[k] = static_cast<std::int16_t>(minute);
     }
     m.scorersEntered = Field<std::uint8_t>(p, "scorers_entered", path);
@@ -257,8 +249,8 @@ void ReadHeader(const In& json, TableHeader& h) {
     if (s.contains("points_per_win"))
         h.pointRule = *PointRuleOfWinPoints(Ranged<int>(s, "points_per_win", "settings", 2, 3));
     if (const auto order = s.find("tiebreak"); order != s.end()) {
-        const auto known = order->is_string() ? TieBreakOfKey(order->get_ref<const std::string&>())
-                                              : std::nullopt;
+        const auto known =
+            order->is_string() ? TieBreakOfKey(order->get_ref<const std::string&>()) : std::nullopt;
         if (!known)
             Fail(Quoted("settings.tiebreak") + " muss „spec“, „goal_difference“ oder „head_to_head“ sein.");
         h.tieBreak = *known;
@@ -618,8 +610,7 @@ LeagueTable SeasonFromJson(const nlohmann::json& json) {
     LeagueTable table;
     ReadHeader(json, table.header);
 
-    const In& teams =
-        LimitedList(json, "teams", "", kMaxTeams, "eine Tabelle hat höchstens 40 Mannschaften");
+    const In& teams = LimitedList(json, "teams", "", kMaxTeams, "eine Tabelle hat höchstens 40 Mannschaften");
     std::set<int> idsSeen;
     for (std::size_t i = 0; i < teams.size(); ++i) {
         const std::string at = Index("teams", i);
@@ -633,15 +624,13 @@ LeagueTable SeasonFromJson(const nlohmann::json& json) {
     std::set<int> daysSeen;
     for (std::size_t i = 0; i < days.size(); ++i) {
         const std::string at = Index("days", i);
-        const int d =
-            static_cast<int>(WholeNumber(Member(days[i], "day", at), Join(at, "day"), 1, kMaxDays));
+        const int d = static_cast<int>(WholeNumber(Member(days[i], "day", at), Join(at, "day"), 1, kMaxDays));
         if (!daysSeen.insert(d).second)
-            Fail(Quoted(Join(at, "day")) + ": Spieltag " + std::to_string(d) +
-                 " kommt mehrfach vor.");
+            Fail(Quoted(Join(at, "day")) + ": Spieltag " + std::to_string(d) + " kommt mehrfach vor.");
         table.header.resultsFlag[static_cast<std::size_t>(d - 1)] =
             Field<std::uint8_t>(days[i], "results_flag", at);
-        const In& pairings = LimitedList(days[i], "pairings", at, kMaxPairings,
-                                           "ein Spieltag hat höchstens 20 Paarungen");
+        const In& pairings =
+            LimitedList(days[i], "pairings", at, kMaxPairings, "ein Spieltag hat höchstens 20 Paarungen");
         MatchDayList& list = table.day(d);
         for (std::size_t k = 0; k < pairings.size(); ++k)
             list.push_back(PairingFromJson(pairings[k], Index(Join(at, "pairings"), k)));
@@ -651,13 +640,13 @@ LeagueTable SeasonFromJson(const nlohmann::json& json) {
     std::set<int> squadsSeen;
     for (std::size_t i = 0; i < squads.size(); ++i) {
         const std::string at = Index("squads", i);
-        const int t = static_cast<int>(
-            WholeNumber(Member(squads[i], "team", at), Join(at, "team"), 1, kMaxTeams));
+        const int t =
+            static_cast<int>(WholeNumber(Member(squads[i], "team", at), Join(at, "team"), 1, kMaxTeams));
         if (!squadsSeen.insert(t).second)
             Fail(Quoted(Join(at, "team")) + ": der Kader der Mannschaft " + std::to_string(t) +
                  " kommt mehrfach vor.");
-        const In& players = LimitedList(squads[i], "players", at, kMaxPlayers,
-                                          "ein Kader hat höchstens 30 Spieler");
+        const In& players =
+            LimitedList(squads[i], "players", at, kMaxPlayers, "ein Kader hat höchstens 30 Spieler");
         SquadList& squad = table.squad(t);
         for (std::size_t k = 0; k < players.size(); ++k)
             squad.push_back(PlayerFromJson(players[k], Index(Join(at, "players"), k), t));

@@ -22,8 +22,8 @@ constexpr const char* kUsage =
     "      --same zählt eine umbenannte Mannschaft unter ihrem neuen Namen;\n"
     "      --out schreibt die Tabelle als CSV-Datei.\n";
 
-constexpr const char* kHeadings[] = {"Platz", "Mannschaft", "Spielzeiten", "Spiele", "Siege",
-                                     "Unentschieden", "Niederlagen", "Tore", "Gegentore", "Punkte"};
+constexpr const char* kHeadings[] = {"Platz",         "Mannschaft",  "Spielzeiten", "Spiele",    "Siege",
+                                     "Unentschieden", "Niederlagen", "Tore",        "Gegentore", "Punkte"};
 
 std::vector<std::string> Cells(const AllTimeRow& r) {
     return {std::to_string(r.place) + ".",   r.name,
@@ -42,10 +42,9 @@ std::string Text(const std::vector<AllTimeRow>& rows) {
         std::size_t chars = 0;
         for (unsigned char c : r.name) chars += (c & 0xC0) != 0x80 ? 1 : 0;
         text << std::string(chars < kNameChars ? kNameChars - chars : 0, ' ');
-        text << std::setw(3) << r.seasons << std::setw(5) << r.games << std::setw(5) << r.wins
-             << std::setw(5) << r.draws << std::setw(5) << r.losses << std::setw(6) << r.goalsScored
-             << ":" << std::left << std::setw(5) << r.goalsConceded << std::right << std::setw(5)
-             << r.points << "\n";
+        text << std::setw(3) << r.seasons << std::setw(5) << r.games << std::setw(5) << r.wins << std::setw(5)
+             << r.draws << std::setw(5) << r.losses << std::setw(6) << r.goalsScored << ":" << std::left
+             << std::setw(5) << r.goalsConceded << std::right << std::setw(5) << r.points << "\n";
     }
     return text.str();
 }
@@ -128,8 +127,9 @@ int SeasonsView(const Arguments& a, const CallIo& io) {
 
 // Files, then the view's name; --same as often as teams were renamed.
 Call SeasonsViewCall() {
-    return {"view-seasons", kUsage, {"--points-per-win", "--out"}, {"--json"}, 1,
-            static_cast<std::size_t>(-1), SeasonsView, {"--same"}};
+    return {"view-seasons", kUsage,    {"--points-per-win", "--out"},
+            {"--json"},     1,         static_cast<std::size_t>(-1),
+            SeasonsView,    {"--same"}};
 }
 
 }  // namespace rzk::cli

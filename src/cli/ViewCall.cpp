@@ -18,11 +18,9 @@ int ShowView(const Arguments& a, const CallIo& io) {
     viewArgs.args.assign(a.files.begin() + 2, a.files.end());
     if (viewArgs.args.size() < spec.minArgs || viewArgs.args.size() > spec.maxArgs)
         return UsageError(io, "Die Ansicht " + Quoted(found->first) + " erwartet " +
-                                  (spec.args.empty() ? std::string("keine Argumente") : spec.args) +
-                                  ".");
+                                  (spec.args.empty() ? std::string("keine Argumente") : spec.args) + ".");
     for (const auto& [option, value] : a.values) {
-        if (std::find(spec.valueOptions.begin(), spec.valueOptions.end(), option) ==
-            spec.valueOptions.end())
+        if (std::find(spec.valueOptions.begin(), spec.valueOptions.end(), option) == spec.valueOptions.end())
             return UsageError(io, option + " gilt nicht für die Ansicht " + Quoted(found->first) + ".");
         viewArgs.options[option] = value;
     }
@@ -49,8 +47,8 @@ std::string ViewUsage() {
         "      Gibt aus, was der Anzeigedialog NAME zeigt, als Text oder mit --json\n"
         "      nach Kontrollnummern. NAME ist einer von:\n";
     for (const auto& [name, spec] : Views())
-        text += "        " + name + (spec.args.empty() ? "" : " " + spec.args) + "  (" +
-                spec.description + ")\n";
+        text +=
+            "        " + name + (spec.args.empty() ? "" : " " + spec.args) + "  (" + spec.description + ")\n";
     return text;
 }
 

@@ -72,7 +72,8 @@ void PaintChart(QPainter& p, const ExportChart& c, const std::vector<std::string
             const double y = top + double(s) * line;
             p.drawLine(QPointF(right + line / 2, y + line / 2), QPointF(right + 1.5 * line, y + line / 2));
             p.setPen(Qt::black);
-            p.drawText(QRectF(right + 2 * line, y, area.right() - right - 2 * line, line), Qt::AlignLeft | Qt::AlignVCenter,
+            p.drawText(QRectF(right + 2 * line, y, area.right() - right - 2 * line, line),
+                       Qt::AlignLeft | Qt::AlignVCenter,
                        fm.elidedText(qs(c.seriesNames[s]), Qt::ElideRight, area.right() - right - 2 * line));
         }
     }
@@ -82,7 +83,8 @@ void PaintChart(QPainter& p, const ExportChart& c, const std::vector<std::string
         const int zone = std::clamp(c.bandZones[b], 1, 3);
         if (static_cast<std::size_t>(zone) > legend.size()) continue;
         const QString name = qs(legend[static_cast<std::size_t>(zone - 1)]);
-        p.fillRect(QRectF(x, area.bottom() - line * 0.8, line * 0.7, line * 0.7), kBands[zone - 1].darker(130));
+        p.fillRect(QRectF(x, area.bottom() - line * 0.8, line * 0.7, line * 0.7),
+                   kBands[zone - 1].darker(130));
         p.setPen(Qt::black);
         p.drawText(QPointF(x + line, area.bottom() - line * 0.2), name);
         x += line * 2 + fm.horizontalAdvance(name);

@@ -24,9 +24,7 @@ FontList::FontList(QStringList faces) : faces_(std::move(faces)) {
     });
 }
 
-int FontList::find(const QString& face) const {
-    return static_cast<int>(faces_.lastIndexOf(face));
-}
+int FontList::find(const QString& face) const { return static_cast<int>(faces_.lastIndexOf(face)); }
 
 QFont FontList::makeFont(const QString& face, int pixelSize) const {
     QFont font;

@@ -11,7 +11,7 @@ namespace rzk {
 
 class FontList {
 public:
-    FontList();  // enumerates the installed faces
+    FontList();                            // enumerates the installed faces
     explicit FontList(QStringList faces);  // these faces, sorted the same way (tests)
 
     const QStringList& faces() const { return faces_; }

@@ -33,7 +33,8 @@ constexpr int kCellGap = 14;
 PrintDocument::PrintDocument(const LeagueTable& season, std::vector<ExportItem> items, FontList fonts,
                              PrintOptions options)
     : season_(season), items_(std::move(items)), fonts_(std::move(fonts)), options_(std::move(options)) {
-    if (options_.printDate.empty()) options_.printDate = ss(QDate::currentDate().toString(QStringLiteral("d.M.yyyy")));
+    if (options_.printDate.empty())
+        options_.printDate = ss(QDate::currentDate().toString(QStringLiteral("d.M.yyyy")));
 }
 
 // Every page carries the table name, the day, the date of printing and its
@@ -60,7 +61,8 @@ std::vector<PrintDocument::Page> PrintDocument::paginate(QPaintDevice& device, Q
                        QFontMetrics(font, p.device()).elidedText(head, Qt::ElideRight, w * 2 / 3));
             p.drawText(QRect(0, 0, w, fm.height()), Qt::AlignRight | Qt::AlignTop, date);
             p.drawLine(0, fm.height() + 2, w, fm.height() + 2);
-            p.drawText(QRect(0, pixels.height() - fm.height(), w, fm.height()), Qt::AlignHCenter | Qt::AlignBottom,
+            p.drawText(QRect(0, pixels.height() - fm.height(), w, fm.height()),
+                       Qt::AlignHCenter | Qt::AlignBottom,
                        QStringLiteral("Seite %1 von %2").arg(i + 1).arg(total));
             p.translate(0, band);
             p.setClipRect(QRect(QPoint(0, 0), inner));
@@ -111,8 +113,9 @@ void PrintDocument::addStandings(QPaintDevice& device, QSize pixels, std::vector
             p.setPen(QColor(0, 0, 0, 0));
             p.setFont(painter->normalFont());
             for (std::size_t i = 0; i < layout->titles.size(); ++i)
-                p.drawText(QPoint(layout->titles[i].x, layout->titles[i].y - int(layout->titles.size() - i) * line),
-                           layout->titles[i].text);
+                p.drawText(
+                    QPoint(layout->titles[i].x, layout->titles[i].y - int(layout->titles.size() - i) * line),
+                    layout->titles[i].text);
             p.restore();
         };
     };
@@ -124,8 +127,7 @@ void PrintDocument::addStandings(QPaintDevice& device, QSize pixels, std::vector
     }
     // Rows that fit below the titles, at least one a page.
     const int firstRowTop = layout->rows.front().y - top;
-    const std::size_t perPage =
-        static_cast<std::size_t>(std::max(1, (height - firstRowTop - f / 2) / line));
+    const std::size_t perPage = static_cast<std::size_t>(std::max(1, (height - firstRowTop - f / 2) / line));
     for (std::size_t first = 0; first < n; first += perPage)
         pages.push_back(page(first, std::min(n, first + perPage)));
 }
@@ -173,11 +175,13 @@ void PrintDocument::addView(QPaintDevice& device, QSize pixels, const ExportItem
     const QString heading = qs(item.title);
     lines.push_back({tm.height() + 10, [=](QPainter& p, int y) {
                          p.setFont(title);
-                         p.drawText(QRect(0, y, width, tm.height()), Qt::AlignLeft | Qt::TextSingleLine,
-                                    QFontMetrics(title, p.device()).elidedText(heading, Qt::ElideRight, width));
+                         p.drawText(
+                             QRect(0, y, width, tm.height()), Qt::AlignLeft | Qt::TextSingleLine,
+                             QFontMetrics(title, p.device()).elidedText(heading, Qt::ElideRight, width));
                      }});
     int labelWidth = 0;
-    for (const auto& [label, value] : item.figures) labelWidth = std::max(labelWidth, fm.horizontalAdvance(qs(label)));
+    for (const auto& [label, value] : item.figures)
+        labelWidth = std::max(labelWidth, fm.horizontalAdvance(qs(label)));
     labelWidth = std::min(labelWidth + kCellGap, width / 2);
     for (const auto& [label, value] : item.figures) {
         const QString l = qs(label), v = qs(GermanNumber(value));
@@ -186,7 +190,8 @@ void PrintDocument::addView(QPaintDevice& device, QSize pixels, const ExportItem
                              const QFontMetrics m(normal, p.device());
                              p.drawText(QRect(0, y, labelWidth, line), Qt::AlignLeft | Qt::AlignVCenter,
                                         m.elidedText(l, Qt::ElideRight, labelWidth - kCellGap));
-                             p.drawText(QRect(labelWidth, y, width - labelWidth, line), Qt::AlignLeft | Qt::AlignVCenter,
+                             p.drawText(QRect(labelWidth, y, width - labelWidth, line),
+                                        Qt::AlignLeft | Qt::AlignVCenter,
                                         m.elidedText(v, Qt::ElideRight, width - labelWidth));
                          }});
     }
@@ -195,7 +200,8 @@ void PrintDocument::addView(QPaintDevice& device, QSize pixels, const ExportItem
         const ExportChart chart = item.chart;
         const std::vector<std::string> legend = item.legend;
         lines.push_back({chartHeight, [=](QPainter& p, int y) {
-                             PaintChart(p, chart, legend, QRectF(0, y + line / 2, width, chartHeight - line), normal);
+                             PaintChart(p, chart, legend, QRectF(0, y + line / 2, width, chartHeight - line),
+                                        normal);
                          }});
     }
     const std::vector<ExportColumn> columns = table.columns;
@@ -259,7 +265,8 @@ void PrintDocument::addView(QPaintDevice& device, QSize pixels, const ExportItem
                 }
                 std::vector<QString> shown;
                 for (std::size_t c = 0; c < row.size() && c < columns.size(); ++c)
-                    shown.push_back(qs(columns[c].kind == ExportColumn::Kind::Text ? row[c] : GermanNumber(row[c])));
+                    shown.push_back(
+                        qs(columns[c].kind == ExportColumn::Kind::Text ? row[c] : GermanNumber(row[c])));
                 put(line, [=](QPainter& p, int at) { cells(p, at, shown, normal); });
             }
             if (!table.note.empty()) text(qs(table.note));

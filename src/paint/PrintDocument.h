@@ -47,8 +47,7 @@ private:
     // The pages' own content, in the area left by the head and foot lines.
     std::vector<Page> content(QPaintDevice& device, QSize pixels) const;
     void addStandings(QPaintDevice& device, QSize pixels, std::vector<Page>& pages) const;
-    void addView(QPaintDevice& device, QSize pixels, const ExportItem& item,
-                 std::vector<Page>& pages) const;
+    void addView(QPaintDevice& device, QSize pixels, const ExportItem& item, std::vector<Page>& pages) const;
 
     LeagueTable season_;
     std::vector<ExportItem> items_;

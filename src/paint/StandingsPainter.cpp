@@ -82,7 +82,8 @@ StandingsLayout layoutStandings(const LeagueTable& season, int fontSize, const T
         auto put = [&](const QString& text, Align align, int title = -1) {
             row.cells.push_back({text, x, y, align});
             if (first && title >= 0)
-                out.titles.push_back({qs(StandingsTitles()[static_cast<std::size_t>(title)]), x, y - f / 2, Align::Left});
+                out.titles.push_back(
+                    {qs(StandingsTitles()[static_cast<std::size_t>(title)]), x, y - f / 2, Align::Left});
         };
         auto num = [](int v) { return QString::number(v); };
 
@@ -113,8 +114,8 @@ StandingsLayout layoutStandings(const LeagueTable& season, int fontSize, const T
             const int right = x + wColon;
             row.cells.push_back({num(t.plusPoints), right, y, Align::Right});
             if (first)
-                out.titles.push_back({QString::fromUtf8(PointsColumnTitle(h.pointRule)), right - w2, y - f / 2,
-                                      Align::Left});
+                out.titles.push_back(
+                    {QString::fromUtf8(PointsColumnTitle(h.pointRule)), right - w2, y - f / 2, Align::Left});
             x += 2 * wColon + 2;
         } else {
             put(num(t.plusPoints), Align::Right);
@@ -166,14 +167,14 @@ int StandingsPainter::right(const StandingsLayout& layout, const QFontMetrics& f
     int r = 0;
     for (const PlacedText& t : layout.header) r = std::max(r, t.x + fm.horizontalAdvance(t.text));
     for (const PlacedText& t : layout.titles)  // turned 45 degrees: the width shrinks by 1/sqrt(2)
-        r = std::max(r, t.x + static_cast<int>(std::ceil((fm.horizontalAdvance(t.text) + fm.height()) *
-                                                         0.7072)));
+        r = std::max(
+            r, t.x + static_cast<int>(std::ceil((fm.horizontalAdvance(t.text) + fm.height()) * 0.7072)));
     for (const StandingsRow& row : layout.rows) {
         for (const PlacedText& t : row.cells) {
             const int w = fm.horizontalAdvance(t.text);
-            r = std::max(r, t.align == PlacedText::Align::Left ? t.x + w
+            r = std::max(r, t.align == PlacedText::Align::Left     ? t.x + w
                             : t.align == PlacedText::Align::Centre ? t.x + w / 2
-                                                                       : t.x);
+                                                                   : t.x);
         }
         r = std::max(r, row.trendX + fontSize_);
     }
@@ -183,8 +184,8 @@ int StandingsPainter::right(const StandingsLayout& layout, const QFontMetrics& f
 int StandingsPainter::top(const StandingsLayout& layout, const QFontMetrics& fm) const {
     int t = layout.header.empty() ? 0 : layout.header.front().y;
     for (const PlacedText& title : layout.titles)
-        t = std::min(t, title.y - static_cast<int>(std::ceil((fm.horizontalAdvance(title.text) +
-                                                              fm.height()) * 0.7072)));
+        t = std::min(t, title.y - static_cast<int>(
+                                      std::ceil((fm.horizontalAdvance(title.text) + fm.height()) * 0.7072)));
     return t;
 }
 

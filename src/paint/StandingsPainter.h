@@ -41,16 +41,16 @@ struct PlacedText {
 };
 
 struct StandingsRow {
-    int y = 0;                         // top of the row
+    int y = 0;                      // top of the row
     std::vector<PlacedText> cells;  // place, name, games ... points
-    int trendX = 0;                    // centre of the trend symbol, drawn at y + 1
+    int trendX = 0;                 // centre of the trend symbol, drawn at y + 1
     int trend = 1;
 };
 
 struct StandingsLayout {
     std::vector<PlacedText> header;  // the four header lines
     std::vector<PlacedText> titles;  // turned 45 degrees, rising to the upper right
-    std::vector<StandingsRow> rows;     // team list order
+    std::vector<StandingsRow> rows;  // team list order
 };
 
 using TextWidth = std::function<int(const QString&)>;
@@ -86,8 +86,8 @@ public:
     // Draws the rows [firstRow, endRow) moved up so that firstRow stands where
     // the first row does; the header lines only with `headerLines`, the column
     // titles always. Coordinates are the window's content coordinates.
-    void paint(QPainter& painter, const StandingsLayout& layout, std::size_t firstRow,
-               std::size_t endRow, bool headerLines) const;
+    void paint(QPainter& painter, const StandingsLayout& layout, std::size_t firstRow, std::size_t endRow,
+               bool headerLines) const;
 
     // Rightmost and topmost ink of the layout (turned titles included).
     int right(const StandingsLayout& layout, const QFontMetrics& fm) const;

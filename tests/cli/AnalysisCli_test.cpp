@@ -21,12 +21,14 @@ Outcome Apply(Document& doc, const json& op) {
 
 TEST(GenerateScheduleOp, PlansTheSeasonAsTheDialogDoes) {
     Document byOp = SeasonWith({"A", "B", "C", "D", "E", "F"});
-    ASSERT_TRUE(Apply(byOp, json::parse(R"({"op": "generate_schedule", "order": ["F", "E", "D", "C", "B", "A"],
+    ASSERT_TRUE(
+        Apply(byOp, json::parse(R"({"op": "generate_schedule", "order": ["F", "E", "D", "C", "B", "A"],
         "seed": 17, "mirror": false})"))
-                    .ok());
+            .ok());
     Document byCore = SeasonWith({"A", "B", "C", "D", "E", "F"});
-    ASSERT_TRUE(GenerateSchedule(byCore, {{"F", "E", "D", "C", "B", "A"}, 17, false},
-                                 [](const Notice&) { return true; }, kOpsToday)
+    ASSERT_TRUE(GenerateSchedule(
+                    byCore, {{"F", "E", "D", "C", "B", "A"}, 17, false}, [](const Notice&) { return true; },
+                    kOpsToday)
                     .ok());
     for (int d = 1; d <= 10; ++d) {
         ASSERT_EQ(byOp.season->day(d).size(), 3u);
@@ -37,7 +39,8 @@ TEST(GenerateScheduleOp, PlansTheSeasonAsTheDialogDoes) {
 
     // Nulls and missing keys: the team list's order, not shuffled, mirrored.
     Document plain = SeasonWith({"A", "B", "C", "D", "E", "F"});
-    ASSERT_TRUE(Apply(plain, json::parse(R"({"op": "generate_schedule", "order": null, "seed": null})")).ok());
+    ASSERT_TRUE(
+        Apply(plain, json::parse(R"({"op": "generate_schedule", "order": null, "seed": null})")).ok());
     EXPECT_EQ(plain.season->day(6)[0].homeTeam, plain.season->day(1)[0].guestTeam);
 
     // Partly planned: the question counts as "Ja".
@@ -54,12 +57,10 @@ TEST(GenerateScheduleOp, RefusalsAndUsageErrors) {
         Apply(doc, json::parse(R"({"op": "generate_schedule", "order": ["A", "B", "B"]})"));
     ASSERT_FALSE(refused.ok());
     EXPECT_EQ(refused.refusal->text, kCheckOrderText);
-    for (const char* bad : {R"({"op": "generate_schedule", "order": "A"})",
-                            R"({"op": "generate_schedule", "order": []})",
-                            R"({"op": "generate_schedule", "order": [1, 2, 3]})",
-                            R"({"op": "generate_schedule", "seed": -1})",
-                            R"({"op": "generate_schedule", "seed": "17"})",
-                            R"({"op": "generate_schedule", "mirror": 1})"}) {
+    for (const char* bad :
+         {R"({"op": "generate_schedule", "order": "A"})", R"({"op": "generate_schedule", "order": []})",
+          R"({"op": "generate_schedule", "order": [1, 2, 3]})", R"({"op": "generate_schedule", "seed": -1})",
+          R"({"op": "generate_schedule", "seed": "17"})", R"({"op": "generate_schedule", "mirror": 1})"}) {
         EXPECT_THROW(Apply(doc, json::parse(bad)), cli::OpUsageError) << bad;
     }
     EXPECT_TRUE(doc.season->day(1).empty());

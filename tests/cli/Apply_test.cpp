@@ -52,9 +52,8 @@ protected:
 };
 
 TEST_F(ApplyTest, NewTableWithoutFileWritesTheSeasonWithTheMenuOfANewTable) {
-    const CallResult r =
-        Call({"apply", "--ops", Ops(json::array({NewTable("Bundesliga 1995/96", 18)})), "--out",
-              Path("new.rzk"), "--today", "5.3.1996"});
+    const CallResult r = Call({"apply", "--ops", Ops(json::array({NewTable("Bundesliga 1995/96", 18)})),
+                               "--out", Path("new.rzk"), "--today", "5.3.1996"});
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out + r.err, "");
 
@@ -62,8 +61,8 @@ TEST_F(ApplyTest, NewTableWithoutFileWritesTheSeasonWithTheMenuOfANewTable) {
     EXPECT_EQ(file.size(), 370u + 18u * 57u);
     // 111 112 113 114 1151..1154 116 117 121 122 123 131 132 141 142 143 151 161
     // 1621 1622 1623 163 164 165 166 167 168, then 21 unused bytes.
-    const std::array<std::uint8_t, kMenuStateBytes> expected{
-        1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 0, 1, 1, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 0};
+    const std::array<std::uint8_t, kMenuStateBytes> expected{1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 0, 1, 1,
+                                                             0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 0};
     EXPECT_EQ(MenuBytes(file), expected);
     EXPECT_EQ(MenuBytes(file), MenuAfterNewTable());
 
@@ -83,9 +82,8 @@ TEST_F(ApplyTest, NewTableWithoutFileWritesTheSeasonWithTheMenuOfANewTable) {
 
 TEST_F(ApplyTest, NewTableOnALoadedSeasonReplacesItAsAfterClosingIt) {
     ASSERT_TRUE(SaveTableFile(Path("old.rzk"), MakeSeason(18, 3, 9, 20)));
-    const CallResult r =
-        Call({"apply", Path("old.rzk"), "--ops", Ops(json::array({NewTable("Neu", 6)})), "--out",
-              Path("new.rzk"), "--today", "16.12.2026"});
+    const CallResult r = Call({"apply", Path("old.rzk"), "--ops", Ops(json::array({NewTable("Neu", 6)})),
+                               "--out", Path("new.rzk"), "--today", "16.12.2026"});
     ASSERT_EQ(r.status, 0) << r.err;
     const auto season = LoadTableFile(Path("new.rzk"));
     ASSERT_TRUE(season);
@@ -125,8 +123,7 @@ TEST_F(ApplyTest, ARefusedOperationExitsWithThreeAndItsMessageAndWritesNothing) 
     const Case cases[] = {
         {"empty table name", json::array({NewTable("", 4)}),
          "Es muß zumindest der Tabellenname angegeben werden!"},
-        {"odd number of teams", json::array({NewTable("Liga", 3)}),
-         refusal({"Liga", TeamNames(3)})},
+        {"odd number of teams", json::array({NewTable("Liga", 3)}), refusal({"Liga", TeamNames(3)})},
         {"41 teams", json::array({NewTable("Liga", 41)}), refusal({"Liga", TeamNames(41)})},
         {"second operation refused", json::array({NewTable("Liga", 4), NewTable("", 4)}),
          "Es muß zumindest der Tabellenname angegeben werden!"},
@@ -154,8 +151,7 @@ TEST_F(ApplyTest, ADamagedFileExitsWithOneAndWritesNothing) {
 TEST_F(ApplyTest, WrongUsageExitsWithTwoAndTheUsageText) {
     ASSERT_TRUE(SaveTableFile(Path("season.rzk"), MakeSeason(4, 0, 0, 0)));
     WriteText(Path("season.json"), "{}");
-    WriteText(Path("unknown.json"),
-              R"([{"op": "new_table", "name": "L", "teams": []}, {"op": "zaubern"}])");
+    WriteText(Path("unknown.json"), R"([{"op": "new_table", "name": "L", "teams": []}, {"op": "zaubern"}])");
     WriteText(Path("not-a-list.json"), R"({"op": "new_table", "name": "L", "teams": []})");
     WriteText(Path("no-op.json"), R"([{"name": "L", "teams": []}])");
     WriteText(Path("bad-name.json"), R"([{"op": "new_table", "name": 5, "teams": []}])");
@@ -177,8 +173,7 @@ TEST_F(ApplyTest, WrongUsageExitsWithTwoAndTheUsageText) {
         {{"show", Path("season.rzk"), "--json=ja"}, "Unbekannte Option „--json=ja“"},
         {{"import", Path("season.json")}, "Es fehlt --out DATEI."},
         {{"import", Path("season.json"), "--out"}, "Zu --out fehlt der Wert."},
-        {{"import", Path("season.json"), "--out", out, "--out", out},
-         "--out ist mehrfach angegeben."},
+        {{"import", Path("season.json"), "--out", out, "--out", out}, "--out ist mehrfach angegeben."},
         {{"apply", "--out", out}, "Es fehlt --ops OPS_JSON."},
         {{"apply", "--ops", ok}, "Es fehlt --out DATEI."},
         {{"apply", "--ops", ok, "--out", out},
@@ -219,11 +214,10 @@ TEST_F(ApplyTest, HelpOnEveryCallAndWindowCallsAreLeftToTheWindow) {
         const CallResult r = Call(args);
         EXPECT_EQ(r.status, 0) << args.front();
         EXPECT_NE(r.out.find("Aufruf:"), std::string::npos);
-        EXPECT_NE(
-            r.out.find("rasenchronist " + (args.front()[0] == '-' || args.front() == "season.rzk"
-                                               ? std::string("show")
-                                               : args.front())),
-            std::string::npos)
+        EXPECT_NE(r.out.find("rasenchronist " + (args.front()[0] == '-' || args.front() == "season.rzk"
+                                                     ? std::string("show")
+                                                     : args.front())),
+                  std::string::npos)
             << r.out;
         EXPECT_EQ(r.err, "");
     }
@@ -252,7 +246,8 @@ TEST_F(ApplyTest, UsageLinesNameTheProgramThatRuns) {
         EXPECT_NE(all.find("\n" + std::string(program.size() + 3, ' ') + "[--points-per-win N]"),
                   std::string::npos)
             << all;
-        EXPECT_NE(run({"check", "--help"}).find("  " + program + " check DATEI [--json]\n"), std::string::npos);
+        EXPECT_NE(run({"check", "--help"}).find("  " + program + " check DATEI [--json]\n"),
+                  std::string::npos);
         EXPECT_NE(run({"show"}).find("  " + program + " show DATEI [--json]\n"), std::string::npos);
         EXPECT_NE(run({"zaubern", "liga.rzk"}).find("  " + program + " show DATEI"), std::string::npos);
         if (program != "rasenchronist") {
@@ -266,8 +261,8 @@ TEST_F(ApplyTest, UsageLinesNameTheProgramThatRuns) {
     EXPECT_NE(out.find("\n  rasenchronist-cli show DATEI [--json]\n"), std::string::npos) << out;
 #ifdef RZK_WINDOW_BUILD
     out.clear();
-    ASSERT_EQ(RunCommand("env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM= '" + std::string(RZK_CLI_BINARY) +
-                             "' show --help",
+    ASSERT_EQ(RunCommand("env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM= '" +
+                             std::string(RZK_CLI_BINARY) + "' show --help",
                          &out),
               0);
     EXPECT_NE(out.find("\n  rasenchronist show DATEI [--json]\n"), std::string::npos) << out;
@@ -280,11 +275,11 @@ TEST_F(ApplyTest, TheProgramRunsTheCallsWithoutADisplay) {
     const std::string bin = RZK_CLI_BINARY;
     const std::string quiet = " 2>" + Path("stderr.txt");
     auto run = [&](const std::string& args, std::string* out) {
-        return RunCommand("env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM= '" + bin + "' " + args + quiet, out);
+        return RunCommand("env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM= '" + bin + "' " + args + quiet,
+                          out);
     };
     std::string out;
-    ASSERT_EQ(run("apply --ops '" + ops + "' --out '" + Path("k.rzk") + "' --today 1.8.2026", &out),
-              0)
+    ASSERT_EQ(run("apply --ops '" + ops + "' --out '" + Path("k.rzk") + "' --today 1.8.2026", &out), 0)
         << ReadText(Path("stderr.txt"));
     out.clear();
     ASSERT_EQ(run("show '" + Path("k.rzk") + "'", &out), 0) << ReadText(Path("stderr.txt"));

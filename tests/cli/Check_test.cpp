@@ -17,7 +17,8 @@ protected:
     std::string Spoiled() {
         Document doc = TeamsSeason();
         MatchSide& guest = doc.season->day(1)[1].guestSide;
-        for (int i = 0; i < kLineupSlots; ++i) guest.lineup[static_cast<std::size_t>(i)] = static_cast<std::int16_t>(i + 1);
+        for (int i = 0; i < kLineupSlots; ++i)
+            guest.lineup[static_cast<std::size_t>(i)] = static_cast<std::int16_t>(i + 1);
         std::erase_if(doc.season->squad(2), [](const PlayerEntry& p) { return p.playerId == 3; });
         guest.cautions[12] = 1;
         EXPECT_TRUE(SaveTableFile(Path("spoiled.rzk"), *doc.season));

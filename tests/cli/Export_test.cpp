@@ -89,11 +89,10 @@ TEST_F(ExportTest, CsvStandingsHaveTheColumnsOfShowAndSurviveHostileNames) {
     for (const auto& row : rows) EXPECT_EQ(row.size(), 14u);
     const LeagueTable season = Season();
     const TeamEntry& t = season.teams[0];
-    EXPECT_EQ(rows[1], (std::vector<std::string>{
-                           std::to_string(t.place), kHostile, std::to_string(t.games),
-                           std::to_string(t.homeGames), std::to_string(t.awayGames),
-                           std::to_string(t.wins), std::to_string(t.draws), std::to_string(t.losses),
-                           "12", "5", "7", "7", "1", "↑"}));
+    EXPECT_EQ(rows[1], (std::vector<std::string>{std::to_string(t.place), kHostile, std::to_string(t.games),
+                                                 std::to_string(t.homeGames), std::to_string(t.awayGames),
+                                                 std::to_string(t.wins), std::to_string(t.draws),
+                                                 std::to_string(t.losses), "12", "5", "7", "7", "1", "↑"}));
     EXPECT_EQ(rows[2][1], "'=HYPERLINK(\"x\")");  // no formula in a spreadsheet
 }
 
@@ -110,10 +109,10 @@ TEST_F(ExportTest, SeveralCsvFilesAreNamedAfterWhatTheyHold) {
                                                 "Tore Gast", "Tip Heim", "Tip Gast"}));
 
     std::filesystem::create_directory(Path("web"));
-    ASSERT_EQ(Call({"export", season, "--format", "csv", "--what", "matchday:1,standings", "--out",
-                    Path("web")})
-                  .status,
-              0);
+    ASSERT_EQ(
+        Call({"export", season, "--format", "csv", "--what", "matchday:1,standings", "--out", Path("web")})
+            .status,
+        0);
     EXPECT_TRUE(std::filesystem::exists(Path("web/matchday-1.csv")));
     EXPECT_TRUE(std::filesystem::exists(Path("web/standings.csv")));
 }
@@ -143,13 +142,11 @@ TEST_F(ExportTest, WrongCallsAreRefusedAndWriteNothing) {
         EXPECT_EQ(ReadText(Path("old.html")), "alt");
     }
     EXPECT_EQ(Written(), std::vector<std::string>{"old.html"});
-
 }
 
 TEST_F(ExportTest, AFailedWriteLeavesNoFileBehind) {
     const std::string season = Saved();
-    const CallResult missingDir =
-        Call({"export", season, "--format", "html", "--out", Path("fehlt/t.html")});
+    const CallResult missingDir = Call({"export", season, "--format", "html", "--out", Path("fehlt/t.html")});
     EXPECT_EQ(missingDir.status, 1);
     EXPECT_NE(missingDir.err.find("kann nicht geschrieben werden"), std::string::npos) << missingDir.err;
 
@@ -157,15 +154,16 @@ TEST_F(ExportTest, AFailedWriteLeavesNoFileBehind) {
     EXPECT_EQ(Call({"export", season, "--format", "html", "--out", Path("ordner")}).status, 1);
 
     WriteText(Path("kaputt.rzk"), "kein Tabellenformat");
-    const CallResult damaged = Call({"export", Path("kaputt.rzk"), "--format", "csv", "--out", Path("k.csv")});
+    const CallResult damaged =
+        Call({"export", Path("kaputt.rzk"), "--format", "csv", "--out", Path("k.csv")});
     EXPECT_EQ(damaged.status, 1);
     EXPECT_EQ(Written(), (std::vector<std::string>{"kaputt.rzk", "ordner"}));
     EXPECT_TRUE(std::filesystem::is_empty(Path("ordner")));
 
     // Several files: when the second cannot be written, the first is taken back.
     std::filesystem::create_directory(Path("liga-matchday-1.csv"));
-    const CallResult second = Call({"export", season, "--format", "csv", "--what", "standings,matchday:1",
-                                    "--out", Path("liga.csv")});
+    const CallResult second = Call(
+        {"export", season, "--format", "csv", "--what", "standings,matchday:1", "--out", Path("liga.csv")});
     EXPECT_EQ(second.status, 1);
     EXPECT_NE(second.err.find("liga-matchday-1.csv"), std::string::npos) << second.err;
     EXPECT_EQ(Written(), (std::vector<std::string>{"kaputt.rzk", "liga-matchday-1.csv", "ordner"}));
@@ -173,14 +171,17 @@ TEST_F(ExportTest, AFailedWriteLeavesNoFileBehind) {
 
 TEST_F(ExportTest, ReadsItsArgumentsAndFileAsEveryCallDoes) {
     const std::string season = Saved();
-    const CallResult missing = Call({"export", Path("fehlt.rzk"), "--format", "html", "--out", Path("t.html")});
+    const CallResult missing =
+        Call({"export", Path("fehlt.rzk"), "--format", "html", "--out", Path("t.html")});
     EXPECT_EQ(missing.status, 1);
-    EXPECT_NE(missing.err.find("„" + Path("fehlt.rzk") + "“ kann nicht gelesen werden: Die Datei gibt es nicht."),
-              std::string::npos)
+    EXPECT_NE(
+        missing.err.find("„" + Path("fehlt.rzk") + "“ kann nicht gelesen werden: Die Datei gibt es nicht."),
+        std::string::npos)
         << missing.err;
 
     // After "--" every word is a file, "--help" too.
-    const CallResult help = Call({"export", season, "--format", "html", "--out", Path("t.html"), "--", "--help"});
+    const CallResult help =
+        Call({"export", season, "--format", "html", "--out", Path("t.html"), "--", "--help"});
     EXPECT_EQ(help.status, 2);
     EXPECT_NE(help.err.find("Zu viele Dateien angegeben: „--help“"), std::string::npos) << help.err;
     EXPECT_EQ(help.out, "");
@@ -188,7 +189,8 @@ TEST_F(ExportTest, ReadsItsArgumentsAndFileAsEveryCallDoes) {
     const CallResult twice = Call({"export", season, "--format", "csv", "--what",
                                    "standings,matchday:1,scorers,matchday:01", "--out", Path("t.csv")});
     EXPECT_EQ(twice.status, 2);
-    EXPECT_NE(twice.err.find("„matchday:1“ ist in --what mehrfach angegeben."), std::string::npos) << twice.err;
+    EXPECT_NE(twice.err.find("„matchday:1“ ist in --what mehrfach angegeben."), std::string::npos)
+        << twice.err;
     EXPECT_EQ(Written(), std::vector<std::string>{});
 }
 
@@ -201,7 +203,8 @@ TEST_F(ExportTest, NeverOverwritesItsOwnSeason) {
         std::string out;
     } cases[] = {{"html", season}, {"csv", season}, {"html", Path("verweis.html")}};
     for (const Case& c : cases) {
-        const CallResult r = Call({"export", season, "--format", c.format, "--what", "standings", "--out", c.out});
+        const CallResult r =
+            Call({"export", season, "--format", c.format, "--what", "standings", "--out", c.out});
         EXPECT_EQ(r.status, 1) << c.out;
         EXPECT_NE(r.err.find("ist die Tabellendatei selbst"), std::string::npos) << r.err;
         EXPECT_EQ(ReadBytes(season), before);
@@ -213,8 +216,8 @@ TEST_F(ExportTest, SeveralFilesReplaceTheOldOnesOnlyWhenAllAreWritten) {
     const std::string season = Saved();
     WriteText(Path("liga-standings.csv"), "alt");
     std::filesystem::create_directory(Path("liga-matchday-1.csv"));  // cannot be replaced
-    const CallResult r = Call({"export", season, "--format", "csv", "--what", "standings,matchday:1", "--out",
-                               Path("liga.csv")});
+    const CallResult r = Call(
+        {"export", season, "--format", "csv", "--what", "standings,matchday:1", "--out", Path("liga.csv")});
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(ReadText(Path("liga-standings.csv")), "alt");
     EXPECT_EQ(Written(), (std::vector<std::string>{"liga-matchday-1.csv", "liga-standings.csv"}));
@@ -243,14 +246,14 @@ TEST_F(ExportTest, PdfReadsBackWithItsPagesAndTexts) {
     const std::string season = Saved(table);
     const std::string pdf = Path("t.pdf");
     ASSERT_EQ(Shell("env -u DISPLAY -u WAYLAND_DISPLAY " + Sh(RZK_FAST_CLI_BINARY) + " export " + Sh(season) +
-                  " --format pdf --what standings,matchday:2 --out " + Sh(pdf)),
+                    " --format pdf --what standings,matchday:2 --out " + Sh(pdf)),
               0);
     ASSERT_EQ(Shell("pdfinfo " + Sh(pdf) + " | grep -q '^Pages: *2$'"), 0);
     ASSERT_EQ(Shell("pdftotext " + Sh(pdf) + " " + Sh(Path("t.txt"))), 0);
     const std::string text = ReadText(Path("t.txt"));
-    for (const char* expected : {"Bezirksliga Nord", "Eintracht Überall", "2. Spieltag", "Heimmannschaft",
-                                 "Absolvierte Spiele", "Punktverhältnis", "Seite 1 von 2", "Seite 2 von 2",
-                                 "Gedruckt am"})
+    for (const char* expected :
+         {"Bezirksliga Nord", "Eintracht Überall", "2. Spieltag", "Heimmannschaft", "Absolvierte Spiele",
+          "Punktverhältnis", "Seite 1 von 2", "Seite 2 von 2", "Gedruckt am"})
         EXPECT_NE(text.find(expected), std::string::npos) << expected;
 }
 #endif

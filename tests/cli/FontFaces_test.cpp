@@ -44,12 +44,12 @@ TEST_F(FontFacesTest, WithoutFontconfigTheFontOperationIsRefusedAndNothingSaved)
         cli::FontconfigFaces("libfontconfig-missing-rzk.so.1");
         ADD_FAILURE() << "a missing library must not give a list";
     } catch (const cli::FaceListError& e) {
-        EXPECT_NE(std::string(e.what()).find("libfontconfig-missing-rzk.so.1"), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("libfontconfig-missing-rzk.so.1"), std::string::npos)
+            << e.what();
     }
 
-    cli::SetFaceSource([]() -> std::vector<std::string> {
-        return cli::FontconfigFaces("libfontconfig-missing-rzk.so.1");
-    });
+    cli::SetFaceSource(
+        []() -> std::vector<std::string> { return cli::FontconfigFaces("libfontconfig-missing-rzk.so.1"); });
     const json ops = json::array({{{"op", "new_table"}, {"name", "Liga"}, {"teams", {"A", "B"}}},
                                   {{"op", "font"}, {"face", "Liberation Serif"}, {"size", 20}}});
     WriteText(Path("ops.json"), ops.dump());

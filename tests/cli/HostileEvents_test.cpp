@@ -42,14 +42,18 @@ json OnPairing(json op, const json& day, const json& pairing) {
 std::vector<json> EventOps(const json& day, const json& pairing) {
     const json none = {{"off", ""}, {"on", ""}};
     return {
-        OnPairing({{"op", "lineup"}, {"home_players", Eleven("E", 1)}, {"guest_players", Eleven("B", 1)}}, day,
-                  pairing),
-        OnPairing({{"op", "substitutes"}, {"home_players", json::array({nullptr, nullptr, nullptr, nullptr, nullptr})},
+        OnPairing({{"op", "lineup"}, {"home_players", Eleven("E", 1)}, {"guest_players", Eleven("B", 1)}},
+                  day, pairing),
+        OnPairing({{"op", "substitutes"},
+                   {"home_players", json::array({nullptr, nullptr, nullptr, nullptr, nullptr})},
                    {"guest_players", json::array({nullptr, nullptr, nullptr, nullptr, nullptr})}},
                   day, pairing),
-        OnPairing({{"op", "substitutions"}, {"home_substitutions", {none, none}}, {"guest_substitutions", {none, none}}},
+        OnPairing({{"op", "substitutions"},
+                   {"home_substitutions", {none, none}},
+                   {"guest_substitutions", {none, none}}},
                   day, pairing),
-        OnPairing({{"op", "cautions"}, {"home_cautions", std::vector<int>(13, 0)},
+        OnPairing({{"op", "cautions"},
+                   {"home_cautions", std::vector<int>(13, 0)},
                    {"guest_cautions", std::vector<int>(13, 0)}},
                   day, pairing),
         OnPairing({{"op", "goals"}, {"source", "squad"}, {"goals", json::array()}}, day, pairing),
@@ -69,10 +73,12 @@ TEST(HostileEvents, NumbersBeyondTheIntRangeAreUsageErrors) {
         }
         Document doc = TeamsSeason();
         for (const char* name : {"spectators", "enter_results"}) {
-            const json op = {{"op", name}, {"day", beyond}, {"spectators", json::array()}, {"results", json::array()}};
+            const json op = {
+                {"op", name}, {"day", beyond}, {"spectators", json::array()}, {"results", json::array()}};
             EXPECT_THROW(Apply(doc, op), cli::OpUsageError) << name;
         }
-        EXPECT_THROW(Apply(doc, {{"op", "spectators"}, {"day", 1}, {"spectators", {beyond, 1}}}), cli::OpUsageError);
+        EXPECT_THROW(Apply(doc, {{"op", "spectators"}, {"day", 1}, {"spectators", {beyond, 1}}}),
+                     cli::OpUsageError);
         json cautions = EventOps(1, 1)[3];
         cautions["home_cautions"][4] = beyond;
         EXPECT_THROW(Apply(doc, cautions), cli::OpUsageError);
@@ -95,7 +101,8 @@ TEST(HostileEvents, ADayOutsideTheSeasonIsNamedAsGiven) {
 }
 
 TEST(HostileEvents, ControlCharactersInPlayerNamesAreRefused) {
-    for (const char* name : {"Kahn\tTor", "Zeile\nZwei", "Kahn\r", "\x1b[2J", "Kahn\x7f", "Kahn\u0081", "\u009d"}) {
+    for (const char* name :
+         {"Kahn\tTor", "Zeile\nZwei", "Kahn\r", "\x1b[2J", "Kahn\x7f", "Kahn\u0081", "\u009d"}) {
         Document doc = TeamsSeason();
         const Outcome outcome =
             Apply(doc, {{"op", "squad"}, {"team", "Borussia"}, {"rows", {{{"name", name}, {"shirt", "1"}}}}});
@@ -115,15 +122,21 @@ TEST(HostileEvents, ListsLongerThanAnyOperationTakesAreRefusedBeforeReading) {
     many += "]}]";
     std::string problem;
     EXPECT_FALSE(cli::ParseJsonInput(many, "ops.json", problem));
-    EXPECT_EQ(problem, "Die Datei „ops.json“ enthält zu viele Werte (mehr als 2000000); so viele braucht keine Tabelle.");
+    EXPECT_EQ(
+        problem,
+        "Die Datei „ops.json“ enthält zu viele Werte (mehr als 2000000); so viele braucht keine Tabelle.");
     // Nor more text than a season can need: texts are read slowly.
     const std::string name(cli::kMaxJsonTextBytes, 'x');
-    EXPECT_FALSE(cli::ParseJsonInput("[{\"op\": \"new_table\", \"name\": \"" + name + "\"}]", "ops.json", problem));
-    EXPECT_EQ(problem, "Die Datei „ops.json“ enthält zu viel Text (mehr als 4 MB in Texten); so viel braucht keine Tabelle.");
+    EXPECT_FALSE(
+        cli::ParseJsonInput("[{\"op\": \"new_table\", \"name\": \"" + name + "\"}]", "ops.json", problem));
+    EXPECT_EQ(problem,
+              "Die Datei „ops.json“ enthält zu viel Text (mehr als 4 MB in Texten); so viel braucht keine "
+              "Tabelle.");
     EXPECT_FALSE(cli::ParseJsonInput("[" + std::string(101, '1') + "]", "ops.json", problem));
     EXPECT_EQ(problem, "Die Datei „ops.json“ enthält kein gültiges JSON (eine Zahl ist zu lang).");
     // Keys, escapes and brackets inside texts are counted as what they are.
-    const std::optional<json> read = cli::ParseJsonInput(R"({"a": "[{\"b\": 1}]", "c": [1, -2.5e3, true, null, {}]})", "x.json", problem);
+    const std::optional<json> read =
+        cli::ParseJsonInput(R"({"a": "[{\"b\": 1}]", "c": [1, -2.5e3, true, null, {}]})", "x.json", problem);
     ASSERT_TRUE(read);
     EXPECT_EQ((*read)["a"], "[{\"b\": 1}]");
 }
@@ -152,9 +165,10 @@ TEST_F(HostileImport, SpectatorFiguresOutsideWhatTheEntryTakesAreRefused) {
         WriteText(Path("season.json"), season.dump());
         const CallResult r = Call({"import", Path("season.json"), "--out", Path("out.rzk")});
         EXPECT_EQ(r.status, 1) << crowd;
-        EXPECT_EQ(r.err, "Die Datei „" + Path("season.json") +
-                             "“ ergibt keine gültige Tabelle: „days[0].pairings[1].spectators“ muss eine ganze "
-                             "Zahl von -1 bis 999999 sein.\n");
+        EXPECT_EQ(r.err,
+                  "Die Datei „" + Path("season.json") +
+                      "“ ergibt keine gültige Tabelle: „days[0].pairings[1].spectators“ muss eine ganze "
+                      "Zahl von -1 bis 999999 sein.\n");
         EXPECT_FALSE(std::filesystem::exists(Path("out.rzk")));
     }
     for (const std::int64_t crowd : {-1LL, 0LL, 999999LL}) {
@@ -170,14 +184,16 @@ TEST_F(HostileImport, TheSquadWarningIsAnsweredYesAndNamed) {
     ASSERT_TRUE(SaveTableFile(Path("season.rzk"), *doc.season));
     json rows = json::array();
     for (const PlayerEntry& p : doc.season->squad(2)) rows.push_back({{"name", p.name}, {"shirt", "1"}});
-    rows[4] = nullptr;  // B5, in the line-up, leaves
+    rows[4] = nullptr;           // B5, in the line-up, leaves
     rows[6]["name"] = "B7 Neu";  // no events: renamed without a word
-    WriteText(Path("ops.json"), json::array({{{"op", "squad"}, {"team", "Borussia"}, {"rows", rows}}}).dump());
-    const CallResult r =
-        Call({"apply", Path("season.rzk"), "--ops", Path("ops.json"), "--out", Path("out.rzk"), "--today", "1.2.2027"});
+    WriteText(Path("ops.json"),
+              json::array({{{"op", "squad"}, {"team", "Borussia"}, {"rows", rows}}}).dump());
+    const CallResult r = Call({"apply", Path("season.rzk"), "--ops", Path("ops.json"), "--out",
+                               Path("out.rzk"), "--today", "1.2.2027"});
     EXPECT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.out, "Operation 1 (squad): Der Spieler B5 hat Einsätze oder Tore; sie verweisen dann auf keinen "
-                     "Spieler mehr. Fortfahren? Beantwortet mit „Ja“.\n");
+    EXPECT_EQ(r.out,
+              "Operation 1 (squad): Der Spieler B5 hat Einsätze oder Tore; sie verweisen dann auf keinen "
+              "Spieler mehr. Fortfahren? Beantwortet mit „Ja“.\n");
     const std::optional<LeagueTable> out = LoadTableFile(Path("out.rzk"));
     ASSERT_TRUE(out);
     EXPECT_EQ(out->squad(2).size(), 15u);

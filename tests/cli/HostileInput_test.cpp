@@ -28,8 +28,8 @@ protected:
 
     // The real program with a shell redirection; its exit status, or -1 when it died.
     int RunProgram(const std::string& args) {
-        const std::string command = "'" + std::string(RZK_CLI_BINARY) + "' " + args + " 2>'" +
-                                    Path("stderr.txt") + "'";
+        const std::string command =
+            "'" + std::string(RZK_CLI_BINARY) + "' " + args + " 2>'" + Path("stderr.txt") + "'";
         const int status = std::system(command.c_str());
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
@@ -37,12 +37,11 @@ protected:
 
 TEST_F(HostileInput, DeeplyNestedJsonIsRefusedLikeOtherBadJson) {
     // 50 000 levels and then another key: copying that value overflowed the stack.
-    const std::string deep =
-        "{\"a\": " + std::string(50000, '[') + std::string(50000, ']') + ", \"b\": 1}";
+    const std::string deep = "{\"a\": " + std::string(50000, '[') + std::string(50000, ']') + ", \"b\": 1}";
     WriteText(Path("deep.json"), deep);
     // Strings do not count as nesting; 64 levels are still read.
-    WriteText(Path("brackets.json"), "{\"a\": \"[[[[{{{{\", \"b\": " + std::string(63, '[') +
-                                         std::string(63, ']') + "}");
+    WriteText(Path("brackets.json"),
+              "{\"a\": \"[[[[{{{{\", \"b\": " + std::string(63, '[') + std::string(63, ']') + "}");
 
     CallResult r = Call({"import", Path("deep.json"), "--out", Path("out.rzk")});
     EXPECT_EQ(r.status, 1);
@@ -55,8 +54,8 @@ TEST_F(HostileInput, DeeplyNestedJsonIsRefusedLikeOtherBadJson) {
     WriteText(Path("huge.json"), "{\"current_day\": 1e999}");
     r = Call({"import", Path("huge.json"), "--out", Path("out.rzk")});
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.err, "Die Datei „" + Path("huge.json") +
-                         "“ enthält kein gültiges JSON (eine Zahl ist zu groß).\n");
+    EXPECT_EQ(r.err,
+              "Die Datei „" + Path("huge.json") + "“ enthält kein gültiges JSON (eine Zahl ist zu groß).\n");
     r = Call({"apply", "--ops", Path("deep.json"), "--out", Path("out.rzk")});
     EXPECT_EQ(r.status, 2);
     EXPECT_NE(r.err.find("enthält kein gültiges JSON (mehr als 64 Ebenen"), std::string::npos) << r.err;
@@ -171,9 +170,8 @@ TEST_F(HostileInput, TheProgramReportsWhatItCannotDo) {
     const std::string headless = "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM ";
     for (const std::string& args : {std::string(), file, "-- " + file}) {
         const auto run = [&](const char* program) {
-            const int status = std::system((headless + "'" + program + "' " + args + " 2>'" +
-                                            Path("stderr.txt") + "'")
-                                               .c_str());
+            const int status = std::system(
+                (headless + "'" + program + "' " + args + " 2>'" + Path("stderr.txt") + "'").c_str());
             return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
         };
 #ifdef RZK_WINDOW_BUILD
@@ -183,8 +181,8 @@ TEST_F(HostileInput, TheProgramReportsWhatItCannotDo) {
 #endif
         // The program without the window points at the one with it.
         EXPECT_EQ(run(RZK_FAST_CLI_BINARY), 2) << args;
-        EXPECT_EQ(ReadText(Path("stderr.txt")).rfind("rasenchronist-cli kennt nur die Aufrufe ohne Fenster", 0),
-                  0u)
+        EXPECT_EQ(
+            ReadText(Path("stderr.txt")).rfind("rasenchronist-cli kennt nur die Aufrufe ohne Fenster", 0), 0u)
             << ReadText(Path("stderr.txt"));
     }
 }

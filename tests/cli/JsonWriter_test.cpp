@@ -48,32 +48,33 @@ TEST(JsonWriter, EveryWindows1252ByteAsTheLoaderConvertsIt) {
 
 TEST(JsonWriter, BrokenUtf8IsReplacedAsTheLibraryDoes) {
     const std::vector<std::string> cases{
-        "\x80",                  // a continuation without a lead
-        "a\xBF" "b",
-        "\xC0\x80",              // overlong
+        "\x80",  // a continuation without a lead
+        "a\xBF"
+        "b",
+        "\xC0\x80",  // overlong
         "\xC1\xBF",
-        "\xE0\x80\x80",          // overlong three bytes
+        "\xE0\x80\x80",  // overlong three bytes
         "\xE0\x9F\xBF",
-        "\xED\xA0\x80",          // surrogate
-        "\xF0\x8F\xBF\xBF",      // overlong four bytes
-        "\xF4\x90\x80\x80",      // beyond U+10FFFF
+        "\xED\xA0\x80",      // surrogate
+        "\xF0\x8F\xBF\xBF",  // overlong four bytes
+        "\xF4\x90\x80\x80",  // beyond U+10FFFF
         "\xF5\x80\x80\x80",
         "\xFF\xFE",
-        "\xC3",                  // cut off at the end
+        "\xC3",  // cut off at the end
         "\xE2\x82",
         "\xF0\x9F\x98",
-        "\xE2\x82" "a",          // cut off by a plain letter, which stays
-        "\xE2\x82\"",            // ... or by a character to escape
-        "\xC3\xC3\xA4",          // a lead that breaks the sequence before it
+        "\xE2\x82"
+        "a",             // cut off by a plain letter, which stays
+        "\xE2\x82\"",    // ... or by a character to escape
+        "\xC3\xC3\xA4",  // a lead that breaks the sequence before it
         "\xF0\x9F\x98\x80\xF0\x9F\x98",
         "\xEF\xBF\xBD\xE2\x82\xAC\x7F\x1F\n",
     };
-    for (const std::string& text : cases)
-        EXPECT_EQ(Written(text), Library(text)) << Hex(text);
+    for (const std::string& text : cases) EXPECT_EQ(Written(text), Library(text)) << Hex(text);
 
     // Short strings of the bytes where decoding turns.
-    const std::string alphabet{"a\"\\\n\x01\x7F\x80\x8F\x90\x9F\xA0\xBF\xC0\xC2\xDF\xE0\xE1\xED\xEF\xF0\xF4\xF5\xFF",
-                               23};
+    const std::string alphabet{
+        "a\"\\\n\x01\x7F\x80\x8F\x90\x9F\xA0\xBF\xC0\xC2\xDF\xE0\xE1\xED\xEF\xF0\xF4\xF5\xFF", 23};
     std::mt19937 random(1996);
     for (int n = 0; n < 20000; ++n) {
         std::string text(random() % 9, ' ');

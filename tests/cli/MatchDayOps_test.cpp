@@ -38,7 +38,8 @@ TEST(MatchDayOps, PlanEnterAndManipulate) {
     EXPECT_EQ(day[1].homeTip, -1);
     EXPECT_EQ(day[1].guestTip, -1);
 
-    ASSERT_TRUE(Apply(doc, json::parse(R"({"op": "enter_results", "day": 3, "results": [[2, 1], null]})")).ok());
+    ASSERT_TRUE(
+        Apply(doc, json::parse(R"({"op": "enter_results", "day": 3, "results": [[2, 1], null]})")).ok());
     EXPECT_EQ(day[0].homeGoals, 2);
     EXPECT_EQ(day[1].homeGoals, -1);
     EXPECT_EQ(test::Team(doc, "A").plusPoints, 2);

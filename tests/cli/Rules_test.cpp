@@ -18,18 +18,20 @@ using nlohmann::json;
 json Season(const json& rules) {
     json newTable = {{"op", "new_table"}, {"name", "Liga"}, {"teams", {"A", "B", "C", "D"}}};
     newTable.update(rules);
-    return json::array(
-        {newTable,
-         {{"op", "plan_day"}, {"day", 1}, {"pairings", {{{"home", "A"}, {"guest", "B"}}, {{"home", "C"}, {"guest", "D"}}}}},
-         {{"op", "plan_day"}, {"day", 2}, {"pairings", {{{"home", "B"}, {"guest", "D"}}, {{"home", "C"}, {"guest", "A"}}}}},
-         {{"op", "enter_results"}, {"day", 1}, {"results", {{1, 0}, {0, 0}}}},
-         {{"op", "enter_results"}, {"day", 2}, {"results", {{5, 0}, {1, 0}}}}});
+    return json::array({newTable,
+                        {{"op", "plan_day"},
+                         {"day", 1},
+                         {"pairings", {{{"home", "A"}, {"guest", "B"}}, {{"home", "C"}, {"guest", "D"}}}}},
+                        {{"op", "plan_day"},
+                         {"day", 2},
+                         {"pairings", {{{"home", "B"}, {"guest", "D"}}, {{"home", "C"}, {"guest", "A"}}}}},
+                        {{"op", "enter_results"}, {"day", 1}, {"results", {{1, 0}, {0, 0}}}},
+                        {{"op", "enter_results"}, {"day", 2}, {"results", {{5, 0}, {1, 0}}}}});
 }
 
 json Settings(const json& rules) {
-    json op = {{"op", "settings"},          {"leader_title", 0}, {"uefa_count", 0},
-               {"uefa_first_place", 2},     {"promoted", 0},     {"relegated", 0},
-               {"text_colour", 0},          {"background_colour", 65280}};
+    json op = {{"op", "settings"}, {"leader_title", 0}, {"uefa_count", 0},  {"uefa_first_place", 2},
+               {"promoted", 0},    {"relegated", 0},    {"text_colour", 0}, {"background_colour", 65280}};
     op.update(rules);
     return op;
 }
@@ -40,7 +42,8 @@ protected:
         WriteText(Path("ops.json"), ops.dump());
         std::vector<std::string> args{"apply"};
         if (!in.empty()) args.push_back(in);
-        args.insert(args.end(), {"--ops", Path("ops.json"), "--out", Path("out.rzk"), "--today", "16.12.2026"});
+        args.insert(args.end(),
+                    {"--ops", Path("ops.json"), "--out", Path("out.rzk"), "--today", "16.12.2026"});
         return Call(args);
     }
     // The standings rows of `show`, from the column titles on.
@@ -73,9 +76,10 @@ TEST_F(RulesCli, NewTableChoosesTheRulesAndShowRanksAndPrintsByThem) {
     EXPECT_NE(table.find("2.  A "), std::string::npos) << table;
     EXPECT_NE(table.find("            1:1       3     ↓\n"), std::string::npos) << table;
 
-    ASSERT_EQ(Call({"export", Path("out.rzk"), "--format", "csv", "--what", "standings", "--out", Path("t.csv")})
-                  .status,
-              0);
+    ASSERT_EQ(
+        Call({"export", Path("out.rzk"), "--format", "csv", "--what", "standings", "--out", Path("t.csv")})
+            .status,
+        0);
     const std::string csv = ReadText(Path("t.csv"));
     EXPECT_NE(csv.find(";Tore;Gegentore;Tordifferenz;Punkte;Tendenz\r\n"), std::string::npos) << csv;
     EXPECT_NE(csv.find("\n2;A;2;1;1;1;0;1;1;1;0;3;↓\r\n"), std::string::npos) << csv;
@@ -110,7 +114,9 @@ TEST_F(RulesCli, ShowJsonAndImportCarryTheRules) {
     EXPECT_EQ(old->header.rules(), Rules{});
 
     for (const auto& [key, value] : {std::pair<std::string, json>{"points_per_win", 4},
-                                     {"points_per_win", "3"}, {"tiebreak", "uefa"}, {"tiebreak", 2}}) {
+                                     {"points_per_win", "3"},
+                                     {"tiebreak", "uefa"},
+                                     {"tiebreak", 2}}) {
         json bad = json::parse(shown.out);
         bad["settings"][key] = value;
         WriteText(Path("bad.json"), bad.dump());
@@ -134,9 +140,10 @@ TEST_F(RulesCli, SettingsConvertKeepOrRefuse) {
     EXPECT_EQ(season->teams[0].plusPoints, 4);
 
     // No keys: the rules stay; back to two points: the bytes of before.
-    ASSERT_EQ(Apply(json::array({Settings(json::object()), Settings({{"points_per_win", 2}})}), Path("out.rzk"))
-                  .status,
-              0);
+    ASSERT_EQ(
+        Apply(json::array({Settings(json::object()), Settings({{"points_per_win", 2}})}), Path("out.rzk"))
+            .status,
+        0);
     EXPECT_EQ(WithLinks(ReadBytes(Path("out.rzk")), 0), WithLinks(twoPoints, 0));
 
     for (const json& rules : {json{{"points_per_win", 1}}, json{{"points_per_win", 2.0}},

@@ -57,8 +57,10 @@ TEST(ScorerOps, RefusalsCarryTheDialogsMessages) {
         {R"([{"home_score": "0", "guest_score": "1"}, {"home_score": "0", "guest_score": "2"}])", "squad",
          kCheckGoalOrderText},
         {R"([{"home_score": "1", "guest_score": "0", "minute": "91"}])", "squad", kCheckMinutesText},
-        {R"([{"home_score": "1", "guest_score": "0", "home_scorer": "Niemand"}])", "squad", kCheckScorersText},
-        {R"([{"home_score": "1", "guest_score": "0", "home_scorer": "Cramer"}])", "lineup", kCheckScorersText},
+        {R"([{"home_score": "1", "guest_score": "0", "home_scorer": "Niemand"}])", "squad",
+         kCheckScorersText},
+        {R"([{"home_score": "1", "guest_score": "0", "home_scorer": "Cramer"}])", "lineup",
+         kCheckScorersText},
         {R"([{"home_score": "", "guest_score": "", "guest_scorer": "Eck"}])", "squad", kCheckScorersText},
     };
     for (const Case& c : cases) {
@@ -70,7 +72,8 @@ TEST(ScorerOps, RefusalsCarryTheDialogsMessages) {
         EXPECT_EQ(outcome.refusal->text, c.text);
         EXPECT_EQ(outcome.refusal->caption, "Hinweis");
     }
-    const Outcome missing = Apply(doc, json::parse(R"({"op": "goals", "day": 1, "home": "Süd", "guest": "Nord",
+    const Outcome missing =
+        Apply(doc, json::parse(R"({"op": "goals", "day": 1, "home": "Süd", "guest": "Nord",
         "pairing": 1, "source": "squad", "goals": []})"));
     ASSERT_FALSE(missing.ok());
     EXPECT_EQ(missing.refusal->caption, "Fehler");
@@ -92,7 +95,8 @@ TEST(ScorerOps, MalformedOperationsAreUsageErrors) {
             "goals": [{"minute": null}]})",
     };
     for (const char* op : ops) EXPECT_THROW(Apply(doc, json::parse(op)), OpUsageError) << op;
-    json tooMany = json::parse(R"({"op": "goals", "day": 1, "home": "Nord", "guest": "Süd", "source": "squad"})");
+    json tooMany =
+        json::parse(R"({"op": "goals", "day": 1, "home": "Nord", "guest": "Süd", "source": "squad"})");
     tooMany["goals"] = json::array();
     for (int k = 0; k < 21; ++k) tooMany["goals"].push_back(json::object());
     EXPECT_THROW(Apply(doc, tooMany), OpUsageError);

@@ -59,10 +59,17 @@ TEST_F(ScorerViews, MatchByPlaceAndEveryGoalSlot) {
     EXPECT_EQ(j["39"], "2");
     EXPECT_EQ(j["40"], "1");
     ASSERT_EQ(j["rows"].size(), 20u);
-    EXPECT_EQ(j["rows"][0], json::parse(R"({"51": "1.", "11": "1", "12": "0", "13": "Müller", "14": "", "15": "10"})"));
-    EXPECT_EQ(j["rows"][1], json::parse(R"j({"51": "2.", "11": "1", "12": "1", "13": "Müller (ET)", "14": "", "15": "20"})j"));  // an own goal
-    EXPECT_EQ(j["rows"][2], json::parse(R"({"51": "3.", "11": "2", "12": "1", "13": "Jung", "14": "", "15": ""})"));
-    EXPECT_EQ(j["rows"][19], json::parse(R"({"51": "20.", "11": "", "12": "", "13": "", "14": "", "15": ""})"));
+    EXPECT_EQ(j["rows"][0],
+              json::parse(R"({"51": "1.", "11": "1", "12": "0", "13": "Müller", "14": "", "15": "10"})"));
+    EXPECT_EQ(
+        j["rows"][1],
+        json::parse(
+            R"j({"51": "2.", "11": "1", "12": "1", "13": "Müller (ET)", "14": "", "15": "20"})j"));  // an own
+                                                                                                     // goal
+    EXPECT_EQ(j["rows"][2],
+              json::parse(R"({"51": "3.", "11": "2", "12": "1", "13": "Jung", "14": "", "15": ""})"));
+    EXPECT_EQ(j["rows"][19],
+              json::parse(R"({"51": "20.", "11": "", "12": "", "13": "", "14": "", "15": ""})"));
 
     const CallResult text = Call({"view", Path("t.rzk"), "scorers-match", "3", "Bonn", "Aachen"});
     ASSERT_EQ(text.status, 0) << text.err;

@@ -16,14 +16,16 @@
 namespace rzk {
 namespace {
 
-using test::Call;
 using nlohmann::json;
+using test::Call;
 
 const Date kToday{1, 6, 2027};
 
 // Every planned day played with results from a fixed sequence.
 void PlayAll(Document& doc, std::uint64_t seed) {
-    ASSERT_TRUE(GenerateSchedule(doc, {{}, seed, true}, [](const Notice&) { return true; }, kToday).ok());
+    ASSERT_TRUE(GenerateSchedule(
+                    doc, {{}, seed, true}, [](const Notice&) { return true; }, kToday)
+                    .ok());
     SeededRandom random(seed);
     for (int d = 1; d <= kMaxDays; ++d) {
         if (doc.season->day(d).empty()) continue;
@@ -48,9 +50,9 @@ TEST_F(SeasonsViewTest, ThreeSeasonsGiveTheAllTimeTableOfTheirResults) {
     for (int season = 0; season < 3; ++season) {
         if (season > 0) {
             const std::string last = doc.season->teams.back().name;
-            const Outcome next = NewSeason(doc, {NextSeasonName(doc.season->header.tableName), {last},
-                                                 {"Neu" + std::to_string(season)}},
-                                           kToday);
+            const Outcome next = NewSeason(
+                doc, {NextSeasonName(doc.season->header.tableName), {last}, {"Neu" + std::to_string(season)}},
+                kToday);
             ASSERT_TRUE(next.ok());
         }
         if (season == 2) doc.season->teams.front().name += " 1904";  // renamed for its last season
@@ -87,20 +89,27 @@ TEST_F(SeasonsViewTest, ThreeSeasonsGiveTheAllTimeTableOfTheirResults) {
     }
     json expected = json::array();
     std::vector<std::tuple<int, int, int, std::string>> order;
-    for (const auto& [n, x] : sums) order.emplace_back(-(3 * x.wins + x.draws), x.conceded - x.scored, -x.scored, n);
+    for (const auto& [n, x] : sums)
+        order.emplace_back(-(3 * x.wins + x.draws), x.conceded - x.scored, -x.scored, n);
     std::sort(order.begin(), order.end());
     int place = 0;
     for (std::size_t i = 0; i < order.size(); ++i) {
         const auto& [points, diff, scored, n] = order[i];
-        if (i == 0 || std::tie(points, diff, scored) != std::tie(std::get<0>(order[i - 1]),
-                                                                 std::get<1>(order[i - 1]),
-                                                                 std::get<2>(order[i - 1])))
+        if (i == 0 ||
+            std::tie(points, diff, scored) !=
+                std::tie(std::get<0>(order[i - 1]), std::get<1>(order[i - 1]), std::get<2>(order[i - 1])))
             place = static_cast<int>(i) + 1;
         const Sum& x = sums[n];
-        expected.push_back({{"place", place}, {"name", n}, {"seasons", x.seasons.size()},
-                            {"games", x.games}, {"wins", x.wins}, {"draws", x.draws},
-                            {"losses", x.losses}, {"goals_scored", x.scored},
-                            {"goals_conceded", x.conceded}, {"points", 3 * x.wins + x.draws}});
+        expected.push_back({{"place", place},
+                            {"name", n},
+                            {"seasons", x.seasons.size()},
+                            {"games", x.games},
+                            {"wins", x.wins},
+                            {"draws", x.draws},
+                            {"losses", x.losses},
+                            {"goals_scored", x.scored},
+                            {"goals_conceded", x.conceded},
+                            {"points", 3 * x.wins + x.draws}});
     }
 
     const auto r = Call({"view-seasons", files[0], files[1], files[2], "all-time", "--json",

@@ -18,8 +18,8 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-TeamEntry Row(int id, std::string name, int place, int games, int home, int away, int wins,
-              int draws, int losses, int scored, int conceded, int plus, int minus, int trend) {
+TeamEntry Row(int id, std::string name, int place, int games, int home, int away, int wins, int draws,
+              int losses, int scored, int conceded, int plus, int minus, int trend) {
     TeamEntry t = MakeTeam(id, std::move(name));
     t.place = static_cast<std::uint8_t>(place);
     t.games = static_cast<std::int16_t>(games);
@@ -111,9 +111,8 @@ TEST_F(ShowTest, JsonFollowsTheSchemaWithDaysAndSquadsOnlyWhereTheyHoldSomething
 
     std::vector<std::string> keys;
     for (const auto& [key, value] : j.items()) keys.push_back(key);
-    EXPECT_EQ(keys,
-              (std::vector<std::string>{"tag", "table_name", "created", "changed", "current_day",
-                                        "settings", "menu_state", "teams", "days", "squads"}));
+    EXPECT_EQ(keys, (std::vector<std::string>{"tag", "table_name", "created", "changed", "current_day",
+                                              "settings", "menu_state", "teams", "days", "squads"}));
     EXPECT_EQ(j["tag"], "Rasenchronist 1.0");
     EXPECT_EQ(j["table_name"], "Oberliga Süd-West 1995/96 ÄÖÜ€");
     EXPECT_EQ(j["settings"]["background_colour"], 65280);
@@ -171,8 +170,7 @@ TEST_F(ShowTest, ImportOfShownJsonGivesTheSameBytesExceptLinks) {
         const CallResult shown = Call({"show", Path("original.rzk"), "--json"});
         ASSERT_EQ(shown.status, 0) << shown.err;
         WriteText(Path("season.json"), shown.out);
-        const CallResult imported =
-            Call({"import", Path("season.json"), "--out", Path("copy.rzk")});
+        const CallResult imported = Call({"import", Path("season.json"), "--out", Path("copy.rzk")});
         ASSERT_EQ(imported.status, 0) << imported.err;
         EXPECT_EQ(imported.out, "");
 
@@ -220,8 +218,7 @@ TEST_F(ShowTest, ImportRefusesJsonTheTableFileCannotHoldAndWritesNothing) {
          "„days[0].pairings“ hat 21 Einträge; ein Spieltag hat höchstens 20 Paarungen."},
         {"31 players", [&](Json& j) { grow(j["squads"][1]["players"], 31); },
          "„squads[1].players“ hat 31 Einträge; ein Kader hat höchstens 30 Spieler."},
-        {"team name of 31 characters",
-         [](Json& j) { j["teams"][1]["name"] = std::string(31, 'a'); },
+        {"team name of 31 characters", [](Json& j) { j["teams"][1]["name"] = std::string(31, 'a'); },
          "„teams[1].name“ ist zu lang (höchstens 30 Zeichen)."},
         {"table name of 31 umlauts",
          [](Json& j) {
@@ -230,13 +227,11 @@ TEST_F(ShowTest, ImportRefusesJsonTheTableFileCannotHoldAndWritesNothing) {
              j["table_name"] = name;
          },
          "„table_name“ ist zu lang (höchstens 30 Zeichen)."},
-        {"font face of 32 characters",
-         [](Json& j) { j["settings"]["font_face"] = std::string(32, 'f'); },
+        {"font face of 32 characters", [](Json& j) { j["settings"]["font_face"] = std::string(32, 'f'); },
          "„settings.font_face“ ist zu lang (höchstens 31 Zeichen)."},
         {"date of 11 characters", [](Json& j) { j["created"] = "10.10.19960"; },
          "„created“ ist zu lang (höchstens 10 Zeichen)."},
-        {"player name not in Windows-1252",
-         [](Json& j) { j["squads"][0]["players"][2]["name"] = "Ωmega"; },
+        {"player name not in Windows-1252", [](Json& j) { j["squads"][0]["players"][2]["name"] = "Ωmega"; },
          "„squads[0].players[2].name“ enthält Zeichen, die in der Tabellendatei nicht "
          "gespeichert werden können."},
         {"zero character", [](Json& j) { j["table_name"] = std::string("a\0b", 3); },
@@ -255,8 +250,7 @@ TEST_F(ShowTest, ImportRefusesJsonTheTableFileCannotHoldAndWritesNothing) {
          "„days[0].pairings[1].guest“: eine Mannschaft kann nicht gegen sich selbst spielen."},
         {"two teams with one id", [](Json& j) { j["teams"][3]["id"] = 2; },
          "„teams[3].id“: die Mannschaftsnummer 2 kommt mehrfach vor."},
-        {"missing key", [](Json& j) { j["teams"][2].erase("wins"); },
-         "Der Eintrag „teams[2].wins“ fehlt."},
+        {"missing key", [](Json& j) { j["teams"][2].erase("wins"); }, "Der Eintrag „teams[2].wins“ fehlt."},
         {"missing list", [](Json& j) { j.erase("squads"); }, "Der Eintrag „squads“ fehlt."},
         {"text for a number", [](Json& j) { j["teams"][0]["games"] = "12"; },
          "„teams[0].games“ muss eine ganze Zahl von -32768 bis 32767 sein."},
@@ -270,8 +264,7 @@ TEST_F(ShowTest, ImportRefusesJsonTheTableFileCannotHoldAndWritesNothing) {
          "„settings.text_colour“ muss eine ganze Zahl von 0 bis 4294967295 sein."},
         {"number for a text", [](Json& j) { j["teams"][0]["name"] = 7; },
          "„teams[0].name“ muss ein Text sein."},
-        {"object for a list", [](Json& j) { j["teams"] = Json::object(); },
-         "„teams“ muss eine Liste sein."},
+        {"object for a list", [](Json& j) { j["teams"] = Json::object(); }, "„teams“ muss eine Liste sein."},
         {"list for an object", [](Json& j) { j["settings"] = Json::array(); },
          "„settings“ muss ein JSON-Objekt sein."},
         {"not an object at all", [](Json& j) { j = Json::array(); },
@@ -349,8 +342,7 @@ TEST_F(ShowTest, ADamagedFileIsDamagedAndAMissingOneCannotBeRead) {
     std::vector<std::uint8_t> cut = EncodeTable(MakeSeason(4, 1, 2, 0));
     cut.resize(cut.size() - 100);  // inside the match-day section
     WriteBytes(Path("cut.rzk"), cut);
-    const std::string damaged =
-        "Die angewählte Datei ist beschädigt oder besitzt kein korrektes Format\n";
+    const std::string damaged = "Die angewählte Datei ist beschädigt oder besitzt kein korrektes Format\n";
 
     const std::pair<std::string, std::string> cases[] = {
         {Path("wrong-tag.rzk"), damaged},

@@ -24,7 +24,9 @@ Outcome Apply(Document& doc, const json& op) {
 TEST(StatsOps, SpectatorsTakeNumbersNullAndTexts) {
     Document doc = SeasonOf(6);
     PutPairings(doc, 3, {{1, 2}, {3, 4}, {5, 6}});
-    ASSERT_TRUE(Apply(doc, json::parse(R"({"op": "spectators", "day": 3, "spectators": [25000, null, " 12"]})")).ok());
+    ASSERT_TRUE(
+        Apply(doc, json::parse(R"({"op": "spectators", "day": 3, "spectators": [25000, null, " 12"]})"))
+            .ok());
     const MatchDayList& day = doc.season->day(3);
     EXPECT_EQ(day[0].spectators, 25000);
     EXPECT_EQ(day[1].spectators, -1);
@@ -98,8 +100,8 @@ TEST_F(StatsViews, General) {
     EXPECT_EQ(j["32"], false);
     EXPECT_EQ(j["33"], true);
     EXPECT_EQ(j["34"], false);
-    for (const char* key : {"11", "12", "13", "14", "15", "16", "17", "18", "19", "20", "21", "22", "23", "39",
-                            "40", "41", "42", "43", "44", "45"})
+    for (const char* key : {"11", "12", "13", "14", "15", "16", "17", "18", "19", "20",
+                            "21", "22", "23", "39", "40", "41", "42", "43", "44", "45"})
         EXPECT_TRUE(j.contains(key)) << key;
     const CallResult text = Call({"view", Path("t.rzk"), "general"});
     EXPECT_NE(text.out.find("Zuschauer insgesamt: 12345679\n"), std::string::npos) << text.out;
@@ -118,7 +120,8 @@ TEST_F(StatsViews, RemainingOfTwoTeams) {
     EXPECT_EQ(j["16"], t1);
     EXPECT_EQ(j["16"].size(), 4u);
     EXPECT_EQ(j["22"].size(), 4u);
-    for (const char* key : {"12", "13", "14", "15", "18", "19", "20", "21"}) EXPECT_TRUE(j[key].is_string()) << key;
+    for (const char* key : {"12", "13", "14", "15", "18", "19", "20", "21"})
+        EXPECT_TRUE(j[key].is_string()) << key;
 
     const CallResult unknown = Call({"view", Path("t.rzk"), "remaining", "T1", "Zeta"});
     EXPECT_EQ(unknown.status, 3);

@@ -28,8 +28,13 @@ json Players(const std::string& prefix, int first, int count) {
 }
 
 json PairingOp(const char* name, int pairing, json home, json guest) {
-    return {{"op", name},          {"day", 1},           {"home", "Eintracht"},       {"guest", "Borussia"},
-            {"pairing", pairing},  {"home_players", home}, {"guest_players", guest}};
+    return {{"op", name},
+            {"day", 1},
+            {"home", "Eintracht"},
+            {"guest", "Borussia"},
+            {"pairing", pairing},
+            {"home_players", home},
+            {"guest_players", guest}};
 }
 
 TEST(TeamsOps, SquadLineUpAndSubstitutes) {
@@ -111,13 +116,23 @@ TEST(TeamsOps, MatchReportWritesTheWholeMatchOrNothing) {
     MatchEntry& match = doc.season->day(1)[1];
     match.homeGoals = 1;
     match.guestGoals = 0;
-    json op = {{"op", "match_report"}, {"day", 1}, {"home", "Eintracht"}, {"guest", "Borussia"},
-               {"pairing", 2}, {"home_players", Players("E", 1, 11)}, {"guest_players", Players("B", 1, 11)},
-               {"home_bench", json::array({{{"name", "E12"}, {"shirt", "12"}}, nullptr, nullptr, nullptr, nullptr})},
-               {"home_substitutions", json::array({{{"off", "E9"}, {"on", "E12"}}, nullptr})},
-               {"guest_cards", "4gr"}, {"spectators", 23000}};
-    op["goals"] = json::array({{{"minute", "30"}, {"scorer", "Müller"}, {"team", "home"},
-                                {"home_score", "1"}, {"guest_score", "0"}}});
+    json op = {
+        {"op", "match_report"},
+        {"day", 1},
+        {"home", "Eintracht"},
+        {"guest", "Borussia"},
+        {"pairing", 2},
+        {"home_players", Players("E", 1, 11)},
+        {"guest_players", Players("B", 1, 11)},
+        {"home_bench", json::array({{{"name", "E12"}, {"shirt", "12"}}, nullptr, nullptr, nullptr, nullptr})},
+        {"home_substitutions", json::array({{{"off", "E9"}, {"on", "E12"}}, nullptr})},
+        {"guest_cards", "4gr"},
+        {"spectators", 23000}};
+    op["goals"] = json::array({{{"minute", "30"},
+                                {"scorer", "Müller"},
+                                {"team", "home"},
+                                {"home_score", "1"},
+                                {"guest_score", "0"}}});
     const Outcome refused = Apply(doc, op);
     ASSERT_FALSE(refused.ok());
     EXPECT_EQ(refused.refusal->text, kCheckScorersText);
@@ -136,8 +151,12 @@ TEST(TeamsOps, MatchReportWritesTheWholeMatchOrNothing) {
     EXPECT_EQ(match.spectators, 23000);
     EXPECT_EQ(doc.season->day(1)[0].homeSide.lineup[0], 0);  // the other pairing of equal names
 
-    ASSERT_TRUE(Apply(doc, {{"op", "match_report"}, {"day", 1}, {"home", "Eintracht"}, {"guest", "Borussia"},
-                            {"pairing", 2}, {"spectators", nullptr}})
+    ASSERT_TRUE(Apply(doc, {{"op", "match_report"},
+                            {"day", 1},
+                            {"home", "Eintracht"},
+                            {"guest", "Borussia"},
+                            {"pairing", 2},
+                            {"spectators", nullptr}})
                     .ok());
     EXPECT_EQ(match.spectators, -1);
     EXPECT_EQ(match.guestSide.cautions[3], 3);

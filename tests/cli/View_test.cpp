@@ -36,8 +36,10 @@ TEST_F(ViewCall, MatchDayAsJsonKeyedByControlNumbers) {
     const auto j = nlohmann::json::parse(r.out);
     EXPECT_EQ(j["10"], nlohmann::json::array({"2"}));
     ASSERT_EQ(j["rows"].size(), 2u);
-    EXPECT_EQ(j["rows"][0], nlohmann::json::parse(
-        R"({"51": "1.", "11": "A", "12": "B", "61": "3", "62": "0", "31": "-------", "32": "-------"})"));
+    EXPECT_EQ(
+        j["rows"][0],
+        nlohmann::json::parse(
+            R"({"51": "1.", "11": "A", "12": "B", "61": "3", "62": "0", "31": "-------", "32": "-------"})"));
     EXPECT_EQ(j["rows"][1]["11"], "Köln");
     EXPECT_EQ(j["rows"][1]["31"], "1");
 }
@@ -61,7 +63,8 @@ TEST_F(ViewCall, RefusalsAndUsage) {
         {{"view", file(), "matchday"}, 2, "erwartet TAG"},
         {{"view", file(), "matchday", "2", "3"}, 2, "erwartet TAG"},
         {{"view", file(), "unbekannt"}, 2, "Unbekannte Ansicht „unbekannt“."},
-        {{"view", (dir_ / "fehlt").string(), "matchday", "2"}, 1,
+        {{"view", (dir_ / "fehlt").string(), "matchday", "2"},
+         1,
          "kann nicht gelesen werden: Die Datei gibt es nicht."},
     };
     for (const Case& c : cases) {

@@ -19,12 +19,12 @@
 
 namespace {
 
-#define Require(condition)                                                       \
-    do {                                                                         \
-        if (!(condition)) {                                                      \
+#define Require(condition)                                                        \
+    do {                                                                          \
+        if (!(condition)) {                                                       \
             std::fprintf(stderr, "fuzz_json.cpp:%d: %s\n", __LINE__, #condition); \
-            std::abort();                                                        \
-        }                                                                        \
+            std::abort();                                                         \
+        }                                                                         \
     } while (false)
 
 // Whatever import accepts is written and loads back to the same bytes.

@@ -21,12 +21,12 @@
 namespace {
 
 // A broken promise stops the run with the line that saw it.
-#define Require(condition)                                                       \
-    do {                                                                         \
-        if (!(condition)) {                                                      \
+#define Require(condition)                                                        \
+    do {                                                                          \
+        if (!(condition)) {                                                       \
             std::fprintf(stderr, "fuzz_load.cpp:%d: %s\n", __LINE__, #condition); \
-            std::abort();                                                        \
-        }                                                                        \
+            std::abort();                                                         \
+        }                                                                         \
     } while (false)
 
 // What the dialogs look up with the ids and names a file brings.

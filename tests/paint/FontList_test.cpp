@@ -21,9 +21,9 @@ TEST(FontList, SortsIgnoringCaseAndKeepsTheOrderOfEqualNames) {
 TEST(FontList, InstalledFacesAreSorted) {
     const FontList list;
     ASSERT_FALSE(list.faces().isEmpty());
-    EXPECT_TRUE(std::is_sorted(list.faces().begin(), list.faces().end(), [](const QString& a, const QString& b) {
-        return QString::compare(a, b, Qt::CaseInsensitive) < 0;
-    }));
+    EXPECT_TRUE(std::is_sorted(
+        list.faces().begin(), list.faces().end(),
+        [](const QString& a, const QString& b) { return QString::compare(a, b, Qt::CaseInsensitive) < 0; }));
 }
 
 TEST(FontList, MakeFontFallsBackToTimesNewRomanOrItsSubstitute) {

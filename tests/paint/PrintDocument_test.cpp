@@ -37,19 +37,22 @@ TEST(PrintDocument, StandingsPageShowsTheWindowsColoursAndLongListsRepeatTheTitl
     Document doc = test::NewSeason(18);
     doc.season->header.backgroundColour = 0x00FFFF;  // yellow
     doc.season->header.textColour = 0xFF0000;        // blue
-    const QSize a4(794, 1123);                          // A4 at 96 dpi
-    const PrintDocument one(*doc.season, ExportItemsOf(*doc.season, {{"standings", {}}}), FontList(), PrintOptions{true, "1.8.2026"});
+    const QSize a4(794, 1123);                       // A4 at 96 dpi
+    const PrintDocument one(*doc.season, ExportItemsOf(*doc.season, {{"standings", {}}}), FontList(),
+                            PrintOptions{true, "1.8.2026"});
     QImage image(a4, QImage::Format_RGB32);
     EXPECT_EQ(one.pageCount(image, a4), 1);
     const QImage page = one.pageImage(0, a4);
     EXPECT_GT(Count(page, QColor(255, 255, 0)), a4.width() * 100);  // the background across the width
-    EXPECT_GT(BlueInk(page), 500);                 // the text
+    EXPECT_GT(BlueInk(page), 500);                                  // the text
 
     // 40 teams on a short page: several pages, each with the turned titles
     // above its rows.
     doc.season->teams.clear();
-    for (int i = 1; i <= 40; ++i) doc.season->teams.push_back(test::MakeTeam(i, "Mannschaft " + std::to_string(i)));
-    const PrintDocument many(*doc.season, ExportItemsOf(*doc.season, {{"standings", {}}}), FontList(), PrintOptions{true, "1.8.2026"});
+    for (int i = 1; i <= 40; ++i)
+        doc.season->teams.push_back(test::MakeTeam(i, "Mannschaft " + std::to_string(i)));
+    const PrintDocument many(*doc.season, ExportItemsOf(*doc.season, {{"standings", {}}}), FontList(),
+                             PrintOptions{true, "1.8.2026"});
     const QSize shortPage(794, 350);
     const int pages = many.pageCount(image, shortPage);
     ASSERT_GE(pages, 3);

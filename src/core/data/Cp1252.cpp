@@ -11,11 +11,10 @@ namespace {
 // Characters of the bytes 0x80..0x9F. The five bytes Windows-1252 leaves
 // undefined map to the C1 controls of the same number, so that every byte
 // survives a load and a save unchanged.
-constexpr std::array<char32_t, 32> kHighTable{
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
-    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+constexpr std::array<char32_t, 32> kHighTable{0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                              0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+                                              0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                              0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
 constexpr char32_t kInvalid = 0xFFFFFFFF;
 
@@ -108,7 +107,7 @@ std::string Cp1252ToUtf8(std::string_view bytes) {
         for (int b = 0; b < 256; ++b) {
             std::string one;
             AppendUtf8(one, b >= 0x80 && b < 0xA0 ? kHighTable[static_cast<std::size_t>(b - 0x80)]
-                                                 : static_cast<char32_t>(b));
+                                                  : static_cast<char32_t>(b));
             auto& form = forms[static_cast<std::size_t>(b)];
             form.size = one.size();
             one.copy(form.bytes, one.size());

@@ -8,10 +8,10 @@
 
 namespace rzk {
 
-bool Cp1252Storable(char32_t ch);                    // a character the file can hold (not NUL)
-std::string Cp1252ToUtf8(std::string_view bytes);    // every byte maps to a character
+bool Cp1252Storable(char32_t ch);                                // a character the file can hold (not NUL)
+std::string Cp1252ToUtf8(std::string_view bytes);                // every byte maps to a character
 std::optional<std::string> Utf8ToCp1252(std::string_view utf8);  // nullopt: invalid or not storable
-int Utf8Length(std::string_view utf8);               // characters, not bytes
+int Utf8Length(std::string_view utf8);                           // characters, not bytes
 // A name the file can store: storable characters only, at most maxChars of them.
 bool IsStorableText(std::string_view utf8, int maxChars);
 // What a name may hold: storable characters that print, so no line feed,

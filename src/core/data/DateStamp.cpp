@@ -7,8 +7,7 @@
 namespace rzk {
 
 std::string DateStamp(const Date& date) {
-    return std::to_string(date.day) + "." + std::to_string(date.month) + "." +
-           std::to_string(date.year);
+    return std::to_string(date.day) + "." + std::to_string(date.month) + "." + std::to_string(date.year);
 }
 
 std::optional<Date> ParseDate(std::string_view text) {
@@ -28,8 +27,7 @@ std::optional<Date> ParseDate(std::string_view text) {
     using namespace std::chrono;
     const year_month_day ymd{year{parts[2]}, month{static_cast<unsigned>(parts[1])},
                              day{static_cast<unsigned>(parts[0])}};
-    if (!ymd.ok() || parts[0] <= 0 || parts[1] <= 0 || parts[2] < 1 || parts[2] > 9999)
-        return std::nullopt;
+    if (!ymd.ok() || parts[0] <= 0 || parts[1] <= 0 || parts[2] < 1 || parts[2] > 9999) return std::nullopt;
     return Date{parts[0], parts[1], parts[2]};
 }
 

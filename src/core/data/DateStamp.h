@@ -16,6 +16,6 @@ struct Date {
 
 std::string DateStamp(const Date& date);
 std::optional<Date> ParseDate(std::string_view text);  // "D.M.YYYY", a real calendar date
-Date Today();                                           // local date of this machine
+Date Today();                                          // local date of this machine
 
 }  // namespace rzk

@@ -43,8 +43,8 @@ private:
 struct Document {
     std::optional<LeagueTable> season;  // none = no season open
     bool modified = false;
-    std::string tablePath;   // the file save writes and load read
-    bool untitled = true;    // the standings window shows "Ohne Namen"
+    std::string tablePath;  // the file save writes and load read
+    bool untitled = true;   // the standings window shows "Ohne Namen"
     MenuState menu;
     ListenerSlot listener;
     // The print dialog's ticked entries (their names), offered again next

@@ -13,13 +13,24 @@ auto* LastMatch(List& list, Match match) {
     return it == list.rend() ? nullptr : &*it;
 }
 
-const std::string_view kPositions[] = {
-    "Torwart",           "Libero",                "Vorstopper",
-    "linke Abwehr",      "halblinke Abwehr",      "Abwehrzentrum",
-    "halbrechte Abwehr", "rechte Abwehr",         "linkes Mittelfeld",
-    "halblinkes Mittelfeld", "Mittelfeldzentrum", "halbrechtes Mittelfeld",
-    "rechtes Mittelfeld", "linker Sturm",         "halblinker Sturm",
-    "Sturmzentrum",      "halbrechter Sturm",     "rechter Sturm"};
+const std::string_view kPositions[] = {"Torwart",
+                                       "Libero",
+                                       "Vorstopper",
+                                       "linke Abwehr",
+                                       "halblinke Abwehr",
+                                       "Abwehrzentrum",
+                                       "halbrechte Abwehr",
+                                       "rechte Abwehr",
+                                       "linkes Mittelfeld",
+                                       "halblinkes Mittelfeld",
+                                       "Mittelfeldzentrum",
+                                       "halbrechtes Mittelfeld",
+                                       "rechtes Mittelfeld",
+                                       "linker Sturm",
+                                       "halblinker Sturm",
+                                       "Sturmzentrum",
+                                       "halbrechter Sturm",
+                                       "rechter Sturm"};
 
 }  // namespace
 

@@ -29,8 +29,8 @@ const SquadList& SquadOfTeamName(const TeamList& teams, std::string_view name,
 const SquadList& SquadOfTeam(const LeagueTable& table, int teamId);
 const SquadList* SquadById(const LeagueTable& table, int teamId);
 SquadList* SquadById(LeagueTable& table, int teamId);
-std::string_view PositionName(int code);     // "" outside 0..17
-int PositionCode(std::string_view name);     // -1 for a name that is no position
+std::string_view PositionName(int code);  // "" outside 0..17
+int PositionCode(std::string_view name);  // -1 for a name that is no position
 
 // Number of match days of a season with the given number of teams.
 inline int MatchDayCount(int teams) { return teams < 2 ? 0 : 2 * (teams - 1); }

@@ -14,23 +14,22 @@
 namespace rzk {
 
 namespace cmd {
-inline constexpr int NewTable = 111, LoadTable = 112, SaveTable = 113, SaveTableAs = 114,
-                     Print = 115, Settings = 116, Exit = 117, NewSeason = 118;
+inline constexpr int NewTable = 111, LoadTable = 112, SaveTable = 113, SaveTableAs = 114, Print = 115,
+                     Settings = 116, Exit = 117, NewSeason = 118;
 inline constexpr int PlanDay = 121, ShowDay = 122, EnterResults = 123;
 inline constexpr int Manipulate = 131, Font = 132;
 inline constexpr int Lineup = 141, Substitution = 142, Squad = 143, MatchReport = 144;
 inline constexpr int Cautions = 151;
-inline constexpr int EnterScorers = 161, ScorersSeason = 1621, ScorersDay = 1622,
-                     ScorersMatch = 1623, GoalChart = 163, EnterAttendance = 164,
-                     SpectatorChart = 165, RemainingFixtures = 166, GeneralStats = 167,
-                     Qualification = 168;
+inline constexpr int EnterScorers = 161, ScorersSeason = 1621, ScorersDay = 1622, ScorersMatch = 1623,
+                     GoalChart = 163, EnterAttendance = 164, SpectatorChart = 165, RemainingFixtures = 166,
+                     GeneralStats = 167, Qualification = 168;
 inline constexpr int About = 171, HelpIndex = 181, HelpOnHelp = 182, HelpInfo = 183;
-inline constexpr int GenerateSchedule = 124, StandingsAfterDay = 133, HomeAwayTable = 134,
-                     CrossTable = 135, PlaceCurve = 136, SeasonCheck = 137;
+inline constexpr int GenerateSchedule = 124, StandingsAfterDay = 133, HomeAwayTable = 134, CrossTable = 135,
+                     PlaceCurve = 136, SeasonCheck = 137;
 // Help topics of dialogs that no menu command opens directly; topic 144 is the
 // substitutes dialog's, not the match report command's.
-inline constexpr int TeamEntryHelp = 101, PairingHelp = 102, SubstitutesHelp = 144,
-                     MatchReportHelp = 145, ScorerListsHelp = 162;
+inline constexpr int TeamEntryHelp = 101, PairingHelp = 102, SubstitutesHelp = 144, MatchReportHelp = 145,
+                     ScorerListsHelp = 162;
 }  // namespace cmd
 
 // Commands that are not part of the stored menu state (the table file's menu
@@ -46,7 +45,7 @@ bool NeedsPlannedDay(int command);
 // 1151..1154 have no menu item; their bytes are always 1.
 inline constexpr std::array<int, 29> kRecordedCommands{
     111, 112, 113, 114, 1151, 1152, 1153, 1154, 116, 117, 121, 122, 123, 131, 132,
-    141, 142, 143, 151, 161, 1621, 1622, 1623, 163, 164, 165, 166, 167, 168};
+    141, 142, 143, 151, 161,  1621, 1622, 1623, 163, 164, 165, 166, 167, 168};
 
 // Follow-up commands enabled by confirmed dialogs.
 namespace followup {
@@ -83,7 +82,7 @@ private:
     std::map<int, std::string> text_;
 };
 
-void StoreMenuState(const MenuState& menu, TableHeader& header);  // bytes 320..369
+void StoreMenuState(const MenuState& menu, TableHeader& header);    // bytes 320..369
 void RestoreMenuState(MenuState& menu, const TableHeader& header);  // after a load
 void ResetMenu(MenuState& menu);  // the no-season state, with the recorded texts
 

@@ -35,7 +35,7 @@ struct TableHeader {
     std::string tableName;
     std::string created;  // date stamp, e.g. "5.3.1996"
     std::string changed;
-    std::uint8_t currentDay = 0;                       // highest day with results; only raised
+    std::uint8_t currentDay = 0;  // highest day with results; only raised
     PointRule pointRule = PointRule::TwoPoints;
     TieBreak tieBreak = TieBreak::Classic;
     std::array<std::uint8_t, kMaxDays> resultsFlag{};  // index d - 1
@@ -126,16 +126,16 @@ struct PlayerEntry {
     std::int16_t seasonGoals = 0;
 };
 
-using TeamList = std::vector<TeamEntry>;     // standings order
+using TeamList = std::vector<TeamEntry>;       // standings order
 using MatchDayList = std::vector<MatchEntry>;  // planning order
-using SquadList = std::vector<PlayerEntry>;  // entry order
+using SquadList = std::vector<PlayerEntry>;    // entry order
 
 struct LeagueTable {
     friend bool operator==(const LeagueTable&, const LeagueTable&) = default;
     TableHeader header;
     TeamList teams;
-    std::array<MatchDayList, kMaxDays> days;      // index d - 1
-    std::array<SquadList, kMaxTeams> squads;      // index team id - 1
+    std::array<MatchDayList, kMaxDays> days;  // index d - 1
+    std::array<SquadList, kMaxTeams> squads;  // index team id - 1
 
     MatchDayList& day(int d) { return days.at(static_cast<std::size_t>(d - 1)); }
     const MatchDayList& day(int d) const { return days.at(static_cast<std::size_t>(d - 1)); }

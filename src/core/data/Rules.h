@@ -28,8 +28,12 @@ struct Rules {
 inline constexpr int WinPoints(PointRule rule) { return rule == PointRule::ThreePoints ? 3 : 2; }
 
 // The header bytes; anything unknown (a file of a later version) reads as 0.
-inline PointRule PointRuleOfByte(std::uint8_t b) { return b == 1 ? PointRule::ThreePoints : PointRule::TwoPoints; }
-inline TieBreak TieBreakOfByte(std::uint8_t b) { return b <= 2 ? static_cast<TieBreak>(b) : TieBreak::Classic; }
+inline PointRule PointRuleOfByte(std::uint8_t b) {
+    return b == 1 ? PointRule::ThreePoints : PointRule::TwoPoints;
+}
+inline TieBreak TieBreakOfByte(std::uint8_t b) {
+    return b <= 2 ? static_cast<TieBreak>(b) : TieBreak::Classic;
+}
 
 // What the choices read in the new-table and settings dialogs, by byte value.
 inline constexpr std::array<const char*, 2> kPointRuleNames = {"Zwei Punkte für einen Sieg",

@@ -34,13 +34,11 @@ namespace {
 
 // Header offsets.
 constexpr std::size_t kTagWidth = 18;
-constexpr std::size_t kHdrName = 18, kHdrCreated = 49, kHdrChanged = 60, kHdrCurrentDay = 71,
-                      kHdrTeams = 72, kHdrPointRule = 73, kHdrPairings = 74, kHdrTieBreak = 152,
-                      kHdrSquads = 153, kHdrResults = 194,
-                      kHdrLeader = 272, kHdrUefaCount = 273, kHdrUefaFirst = 274,
-                      kHdrPromoted = 275, kHdrRelegated = 276, kHdrFontFace = 277,
-                      kHdrFontSize = 309, kHdrTextColour = 311, kHdrBackground = 315,
-                      kHdrScorerSource = 319, kHdrMenu = 320;
+constexpr std::size_t kHdrName = 18, kHdrCreated = 49, kHdrChanged = 60, kHdrCurrentDay = 71, kHdrTeams = 72,
+                      kHdrPointRule = 73, kHdrPairings = 74, kHdrTieBreak = 152, kHdrSquads = 153,
+                      kHdrResults = 194, kHdrLeader = 272, kHdrUefaCount = 273, kHdrUefaFirst = 274,
+                      kHdrPromoted = 275, kHdrRelegated = 276, kHdrFontFace = 277, kHdrFontSize = 309,
+                      kHdrTextColour = 311, kHdrBackground = 315, kHdrScorerSource = 319, kHdrMenu = 320;
 constexpr std::size_t kNameWidth = 31, kDateWidth = 11, kFaceWidth = 32;
 
 // The longest file that can be valid; anything after it is never read.
@@ -115,8 +113,7 @@ void PutText(std::uint8_t* field, std::size_t width, std::string_view utf8) {
     while (pos < utf8.size() && out < width - 1) {
         // Find the end of one UTF-8 sequence (a stray byte counts alone).
         std::size_t end = pos + 1;
-        while (end < utf8.size() && end - pos < 4 &&
-               (static_cast<unsigned char>(utf8[end]) & 0xC0) == 0x80) {
+        while (end < utf8.size() && end - pos < 4 && (static_cast<unsigned char>(utf8[end]) & 0xC0) == 0x80) {
             ++end;
         }
         const auto one = Utf8ToCp1252(utf8.substr(pos, end - pos));
@@ -128,8 +125,8 @@ void PutText(std::uint8_t* field, std::size_t width, std::string_view utf8) {
 // Reads a zero-terminated text; a field without terminator keeps width - 1 bytes.
 std::string GetText(const std::uint8_t* field, std::size_t width) {
     const void* end = std::memchr(field, 0, width - 1);
-    const std::size_t len = end != nullptr ? static_cast<std::size_t>(static_cast<const std::uint8_t*>(end) - field)
-                                           : width - 1;
+    const std::size_t len =
+        end != nullptr ? static_cast<std::size_t>(static_cast<const std::uint8_t*>(end) - field) : width - 1;
     return Cp1252ToUtf8(std::string_view(reinterpret_cast<const char*>(field), len));
 }
 
@@ -316,16 +313,16 @@ constexpr const char* kNoDirectoryText = "Das Verzeichnis existiert nicht.";
 
 std::string Reason(int err) {
     switch (err) {
-        case ENOSPC:
-        case EDQUOT: return " Der Datenträger ist voll.";
-        case EACCES:
-        case EPERM: return " Keine Berechtigung.";
-        case ENOENT:
-        case ENOTDIR: return std::string(" ") + kNoDirectoryText;
-        case EROFS: return " Der Datenträger ist schreibgeschützt.";
-        case EISDIR: return std::string(" ") + kIsDirectoryText;
-        case EFBIG: return " Die Datei wird zu groß.";
-        default: return "";
+    case ENOSPC:
+    case EDQUOT: return " Der Datenträger ist voll.";
+    case EACCES:
+    case EPERM: return " Keine Berechtigung.";
+    case ENOENT:
+    case ENOTDIR: return std::string(" ") + kNoDirectoryText;
+    case EROFS: return " Der Datenträger ist schreibgeschützt.";
+    case EISDIR: return std::string(" ") + kIsDirectoryText;
+    case EFBIG: return " Die Datei wird zu groß.";
+    default: return "";
     }
 }
 
@@ -350,18 +347,14 @@ bool WriteAll(int fd, const std::uint8_t* data, std::size_t size) {
     return true;
 }
 
-
 // What a save may replace: a regular file that may be written, or a name not
 // taken yet. A symbolic link to a regular file is written through and kept.
 // Devices, pipes, sockets and folders are never replaced by a regular file.
-std::optional<std::filesystem::path> SaveTarget(const std::filesystem::path& path,
-                                                std::string& refusal) {
+std::optional<std::filesystem::path> SaveTarget(const std::filesystem::path& path, std::string& refusal) {
     const std::string& name = path.native();
     struct stat st {};
     if (!name.empty() && name.back() == '/') {
-        refusal = ::stat(name.c_str(), &st) == 0 && S_ISDIR(st.st_mode)
-                      ? kIsDirectoryText
-                      : kNoDirectoryText;
+        refusal = ::stat(name.c_str(), &st) == 0 && S_ISDIR(st.st_mode) ? kIsDirectoryText : kNoDirectoryText;
         return std::nullopt;
     }
     std::filesystem::path target = path;
@@ -383,8 +376,9 @@ std::optional<std::filesystem::path> SaveTarget(const std::filesystem::path& pat
         return std::nullopt;
     }
     if (!S_ISREG(st.st_mode)) {
-        refusal = "Das ist keine gewöhnliche Datei (sondern ein Gerät, eine Pipe oder ein Socket); "
-                  "sie wird nicht ersetzt.";
+        refusal =
+            "Das ist keine gewöhnliche Datei (sondern ein Gerät, eine Pipe oder ein Socket); "
+            "sie wird nicht ersetzt.";
         return std::nullopt;
     }
     // The mode bits count even for root, who could write anyway.
@@ -532,15 +526,13 @@ std::optional<LeagueTable> LoadTableFile(const std::filesystem::path& path, Load
     return DecodeTable(std::span<const std::uint8_t>(bytes.get(), got), why);
 }
 
-bool SaveTableFile(const std::filesystem::path& path, const LeagueTable& table,
-                   std::string* error) {
+bool SaveTableFile(const std::filesystem::path& path, const LeagueTable& table, std::string* error) {
     const std::vector<std::uint8_t> bytes = EncodeTable(table);
     return SaveFileAtomically(
         path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), error);
 }
 
-bool SaveFileAtomically(const std::filesystem::path& path, std::string_view bytes,
-                        std::string* error) {
+bool SaveFileAtomically(const std::filesystem::path& path, std::string_view bytes, std::string* error) {
     const std::optional<PendingFile> pending = WriteTemporary(path, bytes, error);
     return pending && CommitFile(*pending, error);
 }
@@ -581,7 +573,8 @@ std::optional<PendingFile> WriteTemporary(const std::filesystem::path& path, std
         ::fchmod(fd, old.st_mode & 07777);
     }
 
-    const bool written = WriteAll(fd, reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()) && ::fsync(fd) == 0;
+    const bool written =
+        WriteAll(fd, reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()) && ::fsync(fd) == 0;
     const int writeErr = errno;
     const bool closed = ::close(fd) == 0;
     if (!written || !closed) {

@@ -31,24 +31,24 @@ inline constexpr const char* kIsDirectoryText = "Unter diesem Namen gibt es ein 
 // Which check refused a file: the user is told only that the file is damaged,
 // but tests and tools need to know which check it was.
 enum class LoadRefusal {
-    Unreadable,       // cannot be opened or read
-    NotAFile,         // a directory, pipe or device
-    ShortHeader,      // shorter than the header
+    Unreadable,   // cannot be opened or read
+    NotAFile,     // a directory, pipe or device
+    ShortHeader,  // shorter than the header
     WrongTag,
-    TeamCount,        // more than 40 teams
-    CurrentDay,       // beyond day 78
-    PairingCount,     // more than 20 pairings on a day
-    SquadSize,        // more than 30 players in a squad
-    CutTeam,          // the file ends inside a team
-    TeamId,           // a team id outside 1..40
-    Trend,            // a trend outside 0..2
+    TeamCount,     // more than 40 teams
+    CurrentDay,    // beyond day 78
+    PairingCount,  // more than 20 pairings on a day
+    SquadSize,     // more than 30 players in a squad
+    CutTeam,       // the file ends inside a team
+    TeamId,        // a team id outside 1..40
+    Trend,         // a trend outside 0..2
     TeamIdTwice,
-    CutPairings,      // the file ends before a day's counted pairings
-    PairingTeams,     // a pairing's team id outside 1..40, or a team against itself
-    GoalMinute,       // neither -1 nor 1..90
-    Caution,          // outside 0..3
-    CutSquad,         // the file ends before a squad's counted players
-    PlayerTeam,       // a player whose team is not the squad's
+    CutPairings,   // the file ends before a day's counted pairings
+    PairingTeams,  // a pairing's team id outside 1..40, or a team against itself
+    GoalMinute,    // neither -1 nor 1..90
+    Caution,       // outside 0..3
+    CutSquad,      // the file ends before a squad's counted players
+    PlayerTeam,    // a player whose team is not the squad's
 };
 
 // Whole file in memory. Decoding refuses a wrong tag, a cut-off record and
@@ -62,8 +62,7 @@ std::optional<LeagueTable> LoadTableFile(const std::filesystem::path& path, Load
 // Writes a temporary file beside the target and renames it over the target,
 // so a failed save leaves the old file as it was. On failure `error` (if given)
 // gets a short German reason.
-bool SaveTableFile(const std::filesystem::path& path, const LeagueTable& table,
-                   std::string* error = nullptr);
+bool SaveTableFile(const std::filesystem::path& path, const LeagueTable& table, std::string* error = nullptr);
 // The same for any bytes (exports): all or nothing at `path`.
 bool SaveFileAtomically(const std::filesystem::path& path, std::string_view bytes,
                         std::string* error = nullptr);

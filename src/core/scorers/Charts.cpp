@@ -108,8 +108,8 @@ SpectatorChart MakeSpectatorChart(const LeagueTable& table) {
     figure.curve.push_back({0, 0});
     for (int g = 1; g <= chart.days; ++g) {
         const std::int64_t sum = g <= kMaxDays ? chart.sums[static_cast<std::size_t>(g - 1)] : 0;
-        figure.curve.push_back({kChartWidth * g / chart.days,
-                                static_cast<int>(-(sum / chart.spectatorsPerPixel))});
+        figure.curve.push_back(
+            {kChartWidth * g / chart.days, static_cast<int>(-(sum / chart.spectatorsPerPixel))});
     }
     return chart;
 }

@@ -32,8 +32,8 @@ template <class Squad>
 auto* PlayerById(Squad* squad, int id) {
     using Entry = std::remove_reference_t<decltype((*squad)[0])>;
     if (!squad || id == 0) return static_cast<Entry*>(nullptr);
-    const auto it = std::find_if(squad->rbegin(), squad->rend(),
-                                 [id](const PlayerEntry& p) { return p.playerId == id; });
+    const auto it =
+        std::find_if(squad->rbegin(), squad->rend(), [id](const PlayerEntry& p) { return p.playerId == id; });
     return it == squad->rend() ? static_cast<Entry*>(nullptr) : &*it;
 }
 
@@ -170,7 +170,8 @@ Outcome EnterGoals(Document& doc, const EnterGoalsInput& input, const Date& toda
         const GoalRow& row = input.rows[static_cast<std::size_t>(k)];
         const bool goal = parsed[static_cast<std::size_t>(k)].home.has_value();
         const auto at = static_cast<std::size_t>(k);
-        if (row.homeScorer != 0 && row.guestScorer != 0) return RefuseRow(kCheckScorersText, at, kScorerField);
+        if (row.homeScorer != 0 && row.guestScorer != 0)
+            return RefuseRow(kCheckScorersText, at, kScorerField);
         if (!goal && (row.homeScorer != 0 || row.guestScorer != 0))
             return RefuseRow(kCheckScorersText, at, kScorerField);
         for (Side side : {Side::Home, Side::Guest}) {
@@ -208,8 +209,7 @@ Outcome EnterGoals(Document& doc, const EnterGoalsInput& input, const Date& toda
         match.ownGoal[i] = id != 0 && column != scored ? 1 : 0;  // a scorer of the other side
         if (id == 0 || match.ownGoal[i] != 0) continue;
         PlayerEntry* player = PlayerById(SquadById(table, ScorerTeam(match, k + 1)), id);
-        if (player && player->seasonGoals < std::numeric_limits<std::int16_t>::max())
-            ++player->seasonGoals;
+        if (player && player->seasonGoals < std::numeric_limits<std::int16_t>::max()) ++player->seasonGoals;
     }
 
     table.header.scorerSource = input.source == ScorerSource::Lineup ? 1 : 0;
@@ -222,8 +222,7 @@ Outcome EnterGoals(Document& doc, const EnterGoalsInput& input, const Date& toda
 bool ScorerEntryChoosable(const MatchEntry& match) {
     if (match.hasResult()) return true;
     for (std::size_t i = 0; i < kMaxGoals; ++i)
-        if (match.runningHome[i] != -1 || match.runningGuest[i] != -1 || match.scorer[i] != 0)
-            return true;
+        if (match.runningHome[i] != -1 || match.runningGuest[i] != -1 || match.scorer[i] != 0) return true;
     return false;
 }
 

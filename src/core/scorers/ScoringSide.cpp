@@ -9,7 +9,9 @@ bool InRange(int k) { return k >= 1 && k <= kMaxGoals; }
 
 Side Other(Side side) { return side == Side::Home ? Side::Guest : Side::Home; }
 
-int TeamOf(const MatchEntry& entry, Side side) { return side == Side::Home ? entry.homeTeam : entry.guestTeam; }
+int TeamOf(const MatchEntry& entry, Side side) {
+    return side == Side::Home ? entry.homeTeam : entry.guestTeam;
+}
 
 Side ScoringSide(const std::array<std::int16_t, kMaxGoals>& runningHome, int k) {
     if (!InRange(k)) return Side::Guest;

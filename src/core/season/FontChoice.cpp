@@ -49,18 +49,16 @@ int FindFaceByPrefix(const std::vector<std::string>& faces, std::string_view tex
 }
 
 void SortFaces(std::vector<std::string>& faces) {
-    std::stable_sort(faces.begin(), faces.end(), [](const std::string& a, const std::string& b) {
-        return Folded(a) < Folded(b);
-    });
+    std::stable_sort(faces.begin(), faces.end(),
+                     [](const std::string& a, const std::string& b) { return Folded(a) < Folded(b); });
 }
 
 FontChoiceResult ChangeFont(Document& doc, const FontInput& input, const Date& today) {
     if (!doc.isOpen()) return {Refuse(kNoSeasonText)};
     // An empty text would match any face and leave a face name no font has.
     const std::string face = FirstChars(input.face, kFontFaceChars);
-    const int matched = face.empty() || !IsStorableText(face, kFontFaceChars)
-                            ? -1
-                            : FindFaceByPrefix(input.faces, face);
+    const int matched =
+        face.empty() || !IsStorableText(face, kFontFaceChars) ? -1 : FindFaceByPrefix(input.faces, face);
     if (matched < 0) return {Refuse(kFaceMissingText)};
 
     const auto size = ReadUnsigned(input.size);

@@ -106,9 +106,8 @@ Fixture RoundRobin(int teams, bool mirror) {
     }
     if (count != teams) {
         for (auto& day : plan)
-            std::erase_if(day, [teams](const std::pair<int, int>& p) {
-                return p.first >= teams || p.second >= teams;
-            });
+            std::erase_if(
+                day, [teams](const std::pair<int, int>& p) { return p.first >= teams || p.second >= teams; });
     }
     return plan;
 }

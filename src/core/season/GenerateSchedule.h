@@ -16,7 +16,8 @@
 namespace rzk {
 
 inline constexpr const char* kScheduleChange = "Spielplan";  // the undo menu names the change
-inline constexpr const char* kTooFewTeamsText = "Für einen Spielplan sind mindestens zwei Mannschaften nötig!";
+inline constexpr const char* kTooFewTeamsText =
+    "Für einen Spielplan sind mindestens zwei Mannschaften nötig!";
 inline constexpr const char* kDuplicateNamesText =
     "Für einen Spielplan müssen alle Mannschaftsnamen verschieden sein!";
 inline constexpr const char* kCheckOrderText = "Bitte überprüfen Sie die Reihenfolge der Mannschaften!";
@@ -31,8 +32,8 @@ inline constexpr const char* kPlanFreeDaysText =
 class SeededRandom {
 public:
     explicit SeededRandom(std::uint64_t seed) : state_(seed) {}
-    std::uint64_t next();                         // splitmix64
-    std::uint64_t below(std::uint64_t bound);     // uniform in 0..bound-1, bound > 0
+    std::uint64_t next();                      // splitmix64
+    std::uint64_t below(std::uint64_t bound);  // uniform in 0..bound-1, bound > 0
 
 private:
     std::uint64_t state_;

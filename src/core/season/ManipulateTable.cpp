@@ -13,8 +13,8 @@ namespace rzk {
 
 namespace {
 
-constexpr long kLargestPoints = 255;    // 8-bit fields
-constexpr long kLargestGoals = 32767;   // 16-bit signed fields
+constexpr long kLargestPoints = 255;   // 8-bit fields
+constexpr long kLargestGoals = 32767;  // 16-bit signed fields
 
 std::optional<long> ReadField(const std::string& text, long largest) {
     auto value = ReadUnsigned(text);
@@ -26,8 +26,7 @@ std::optional<long> ReadField(const std::string& text, long largest) {
 
 Notice ManipulationWarning() { return Notice{kWarningCaption, kManipulationWarningText, Icon::Question}; }
 
-Outcome ManipulateTable(Document& doc, const ManipulateInput& input, const Ask& ask,
-                        const Date& today) {
+Outcome ManipulateTable(Document& doc, const ManipulateInput& input, const Ask& ask, const Date& today) {
     if (!doc.isOpen()) return Outcome::Refused(kHintCaption, kNoSeasonText);
     LeagueTable& table = *doc.season;
     if (input.team.empty()) return Outcome::Refused(kHintCaption, kChooseTeamText);

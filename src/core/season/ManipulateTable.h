@@ -15,7 +15,7 @@ inline constexpr const char* kManipulationWarningText =
     "Soll die Manipulation wirklich durchgeführt werden?";
 
 struct ManipulateInput {
-    std::string team;  // the chosen name; "" = no team chosen
+    std::string team;        // the chosen name; "" = no team chosen
     std::string plusPoints;  // the four edits as typed
     std::string minusPoints;
     std::string goalsScored;
@@ -32,7 +32,6 @@ Notice ManipulationWarning();
 // warning is asked; "Nein" gives Declined(). "Ja" writes the four values into
 // the last team with that name, sorts and numbers the standings (trends stay)
 // and confirms with the manipulated follow-up.
-Outcome ManipulateTable(Document& doc, const ManipulateInput& input, const Ask& ask,
-                        const Date& today);
+Outcome ManipulateTable(Document& doc, const ManipulateInput& input, const Ask& ask, const Date& today);
 
 }  // namespace rzk

@@ -17,10 +17,9 @@ std::vector<MatchDayRow> MatchDayRows(const LeagueTable& table, int day) {
     std::vector<MatchDayRow> rows;
     if (day < 1 || day > kMaxDays) return rows;
     for (const MatchEntry& entry : table.day(day))
-        rows.push_back({TeamNameById(table.teams, entry.homeTeam),
-                        TeamNameById(table.teams, entry.guestTeam), ShownNumber(entry.homeGoals),
-                        ShownNumber(entry.guestGoals), ShownNumber(entry.homeTip),
-                        ShownNumber(entry.guestTip)});
+        rows.push_back({TeamNameById(table.teams, entry.homeTeam), TeamNameById(table.teams, entry.guestTeam),
+                        ShownNumber(entry.homeGoals), ShownNumber(entry.guestGoals),
+                        ShownNumber(entry.homeTip), ShownNumber(entry.guestTip)});
     return rows;
 }
 

@@ -71,7 +71,8 @@ Outcome CheckNewSeason(const Document& doc, const NewSeasonInput& input) {
     const LeagueTable& old = *doc.season;
     if (auto fault = TableNameFault(input.name)) return Refuse(*fault);
     for (const std::string& name : input.leaving)
-        if (std::none_of(old.teams.begin(), old.teams.end(), [&](const TeamEntry& t) { return t.name == name; }))
+        if (std::none_of(old.teams.begin(), old.teams.end(),
+                         [&](const TeamEntry& t) { return t.name == name; }))
             return Refuse("Die Mannschaft " + Quoted(name) + " gibt es in der Tabelle nicht!");
     std::set<std::string> names;
     for (const TeamEntry& team : old.teams)
@@ -133,8 +134,8 @@ LeagueTable NextSeason(const LeagueTable& old, const NewSeasonInput& input, cons
 }
 
 void OpenNextSeason(Document& doc, LeagueTable next, const Date& today) {
-    const bool squads = std::any_of(next.squads.begin(), next.squads.end(),
-                                    [](const SquadList& s) { return !s.empty(); });
+    const bool squads =
+        std::any_of(next.squads.begin(), next.squads.end(), [](const SquadList& s) { return !s.empty(); });
     OpenSeason(doc, std::move(next), today, kNewSeasonChange);
     if (squads) doc.menu.enable(followup::SquadSaved);
 }

@@ -34,8 +34,7 @@ std::optional<std::string> TeamNameFault(const std::string& name, int number) {
     case NameFault::TooLong: return who + " darf höchstens 30 Zeichen lang sein!";
     case NameFault::NotStorable:
         return who + " enthält Zeichen, die in der Tabellendatei nicht gespeichert werden können!";
-    case NameFault::NotPrintable:
-        return who + " enthält Steuerzeichen (etwa Zeilenumbruch oder Tabulator)!";
+    case NameFault::NotPrintable: return who + " enthält Steuerzeichen (etwa Zeilenumbruch oder Tabulator)!";
     }
     return std::nullopt;
 }

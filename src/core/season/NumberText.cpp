@@ -24,9 +24,7 @@ std::string_view SkipBlanks(std::string_view text) {
 
 }  // namespace
 
-std::optional<long> ReadUnsigned(std::string_view text) {
-    return ReadDigits(SkipBlanks(text));
-}
+std::optional<long> ReadUnsigned(std::string_view text) { return ReadDigits(SkipBlanks(text)); }
 
 std::optional<long> ReadInteger(std::string_view text) {
     text = SkipBlanks(text);

@@ -100,8 +100,7 @@ Outcome PlanMatchDay(Document& doc, const PlanDayInput& input, const Date& today
         entry.guestTip = TipValue(row.guestTip);
         list.push_back(entry);
     }
-    doc.confirmChange(today, followup::DayPlanned,
-                      DayChangeName(kPlanChange, ReadDayText(input.dayText)));
+    doc.confirmChange(today, followup::DayPlanned, DayChangeName(kPlanChange, ReadDayText(input.dayText)));
     return Outcome::Done();
 }
 

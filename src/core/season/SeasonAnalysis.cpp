@@ -125,12 +125,9 @@ namespace {
 
 std::string TrendText(int trend) {
     switch (trend) {
-        case 0:
-            return "↑";
-        case 2:
-            return "↓";
-        default:
-            return "•";
+    case 0: return "↑";
+    case 2: return "↓";
+    default: return "•";
     }
 }
 

@@ -34,8 +34,7 @@ std::optional<TeamList> ConvertPoints(const TeamList& teams, PointRule to) {
 
 }  // namespace
 
-Outcome ApplySettings(Document& doc, const SettingsInput& input, const Date& today,
-                      const RulesInput& rules) {
+Outcome ApplySettings(Document& doc, const SettingsInput& input, const Date& today, const RulesInput& rules) {
     if (!doc.isOpen()) return Refuse(kNoSeasonText);
     LeagueTable& table = *doc.season;
     const int teams = static_cast<int>(table.teams.size());
@@ -45,8 +44,8 @@ Outcome ApplySettings(Document& doc, const SettingsInput& input, const Date& tod
     if (champion) {
         // An empty place list reads 0; that is harmless only without UEFA-cup places.
         const int lowestPlace = input.uefaCount > 0 ? 1 : 0;
-        if (!CountOk(input.uefaCount) || input.uefaFirstPlace < lowestPlace ||
-            input.uefaFirstPlace > teams || input.uefaFirstPlace + input.uefaCount - 1 > teams)
+        if (!CountOk(input.uefaCount) || input.uefaFirstPlace < lowestPlace || input.uefaFirstPlace > teams ||
+            input.uefaFirstPlace + input.uefaCount - 1 > teams)
             return Refuse(kCheckUefaText);
     } else {
         if (!CountOk(input.promoted)) return Refuse(kPromotedRangeText);

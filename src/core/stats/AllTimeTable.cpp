@@ -51,7 +51,8 @@ std::vector<AllTimeRow> AllTimeTable(const std::vector<const LeagueTable*>& seas
     std::stable_sort(rows.begin(), rows.end(),
                      [](const AllTimeRow& a, const AllTimeRow& b) { return Rank(a) > Rank(b); });
     for (std::size_t i = 0; i < rows.size(); ++i)
-        rows[i].place = i > 0 && Rank(rows[i]) == Rank(rows[i - 1]) ? rows[i - 1].place : static_cast<int>(i) + 1;
+        rows[i].place =
+            i > 0 && Rank(rows[i]) == Rank(rows[i - 1]) ? rows[i - 1].place : static_cast<int>(i) + 1;
     return rows;
 }
 

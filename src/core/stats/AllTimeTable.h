@@ -34,7 +34,6 @@ struct AllTimeRule {
 
 // Rows by points, then goal difference, then goals scored (equal rows share a
 // place: 1, 1, 3), then by name.
-std::vector<AllTimeRow> AllTimeTable(const std::vector<const LeagueTable*>& seasons,
-                                     const AllTimeRule& rule);
+std::vector<AllTimeRow> AllTimeTable(const std::vector<const LeagueTable*>& seasons, const AllTimeRule& rule);
 
 }  // namespace rzk

@@ -13,12 +13,12 @@ namespace rzk {
 
 inline constexpr const char* kSpectatorsChange = "Zuschauer";  // the undo menu names the change
 inline constexpr const char* kCheckSpectatorsText = "Bitte überprüfen Sie die Zuschauerzahlen!";
-inline constexpr int kSpectatorChars = 6;         // what the edit field takes
+inline constexpr int kSpectatorChars = 6;  // what the edit field takes
 inline constexpr long kLargestSpectators = 999999;
 
 struct EnterAttendanceInput {
-    int day = 0;                            // a planned day, 1..78
-    std::vector<std::string> spectators;    // one text per pairing, in list order; "" or "-1" = not entered
+    int day = 0;                          // a planned day, 1..78
+    std::vector<std::string> spectators;  // one text per pairing, in list order; "" or "-1" = not entered
 };
 
 // Refusals, caption "Hinweis", exclamation: a day without pairings ("Dieser

@@ -45,7 +45,8 @@ std::string RoundedRatio(std::int64_t num, std::int64_t den, int width) {
     text += std::to_string(hundredths / 100);
     text += cents < 10 ? ".0" : ".";
     text += std::to_string(cents);
-    if (static_cast<int>(text.size()) < width) text.insert(0, static_cast<std::size_t>(width) - text.size(), ' ');
+    if (static_cast<int>(text.size()) < width)
+        text.insert(0, static_cast<std::size_t>(width) - text.size(), ' ');
     return text;
 }
 
@@ -112,8 +113,9 @@ GeneralStatisticsShown ShowGeneralStatistics(const LeagueTable& table) {
     const bool played = f.played > 0;
 
     add(11, played ? std::to_string(f.goals) : kShortDashes);
-    add(12, !played ? kShortDashes : f.seasonGames > 0 ? RoundedRatio(100 * f.played, f.seasonGames, 5)
-                                                       : RoundedRatio(0, 1, 5));
+    add(12, !played             ? kShortDashes
+            : f.seasonGames > 0 ? RoundedRatio(100 * f.played, f.seasonGames, 5)
+                                : RoundedRatio(0, 1, 5));
     add(13, played ? RoundedRatio(f.goals, f.played, 5) : kShortDashes);
     add(14, f.tippedPlayed > 0 ? RoundedRatio(100 * f.hits, f.tippedPlayed, 5) : kShortDashes);
 
@@ -146,8 +148,9 @@ GeneralStatisticsShown ShowGeneralStatistics(const LeagueTable& table) {
     add(43, teams ? std::to_string(f.played) : kShortDashes);
     add(44, teams ? std::to_string(f.seasonGames - f.played) : kShortDashes);
     // One team plays no game at all: 0.00 rather than 0 / 0.
-    add(45, !teams ? kShortDashes
-                   : f.seasonGames > 0 ? RoundedRatio(100 * f.played, f.seasonGames, 5) : RoundedRatio(0, 1, 5));
+    add(45, !teams              ? kShortDashes
+            : f.seasonGames > 0 ? RoundedRatio(100 * f.played, f.seasonGames, 5)
+                                : RoundedRatio(0, 1, 5));
     return shown;
 }
 

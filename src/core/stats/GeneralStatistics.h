@@ -32,17 +32,17 @@ struct RecordGame {
 };
 
 struct SeasonFigures {
-    int planned = 0;                    // planned pairings
-    int played = 0;                     // both goal counts entered
-    std::int64_t goals = 0;             // over the played pairings
+    int planned = 0;         // planned pairings
+    int played = 0;          // both goal counts entered
+    std::int64_t goals = 0;  // over the played pairings
     std::optional<RecordGame> topScoring;
-    int spectatorGames = 0;             // spectators entered
+    int spectatorGames = 0;  // spectators entered
     std::int64_t spectators = 0;
     std::optional<RecordGame> bestAttended;
-    int tippedPlayed = 0;               // tipped and played
-    int hits = 0;                       // tip equals the result
+    int tippedPlayed = 0;  // tipped and played
+    int hits = 0;          // tip equals the result
     int yellow = 0, red = 0, yellowRed = 0;
-    std::int64_t seasonGames = 0;       // teams x (teams - 1)
+    std::int64_t seasonGames = 0;  // teams x (teams - 1)
 };
 
 SeasonFigures ComputeSeasonFigures(const LeagueTable& table);
@@ -53,7 +53,7 @@ struct GeneralStatisticsShown {
         int control;
         std::string text;
     };
-    std::vector<Field> fields;  // 11..23, then 39..45
+    std::vector<Field> fields;        // 11..23, then 39..45
     bool resultsOutstanding = false;  // 31
     bool resultsComplete = false;     // 32
     bool daysOutstanding = false;     // 33

@@ -14,15 +14,15 @@ inline constexpr const char* kLeaderFace = "ZurichCalligraphic";
 inline constexpr int kLeaderFontHeight = 60;
 
 struct QualificationShown {
-    bool championMode = true;       // leader title 0
-    std::string title;              // 20: "Deutscher Meister" or empty
-    std::string leftHeading;        // 11: "UEFA-Cup-Qualifikanten" or "Aufsteiger"
-    std::array<std::string, 6> left;   // 12..17
+    bool championMode = true;                // leader title 0
+    std::string title;                       // 20: "Deutscher Meister" or empty
+    std::string leftHeading;                 // 11: "UEFA-Cup-Qualifikanten" or "Aufsteiger"
+    std::array<std::string, 6> left;         // 12..17
     std::string rightHeading = "Absteiger";  // 26
-    std::array<std::string, 6> right;  // 27..32
-    bool daysOutstanding = false;   // 24
-    bool seasonFinished = false;    // 25
-    std::string leader;             // 94: drawn in champion mode only; "" without teams
+    std::array<std::string, 6> right;        // 27..32
+    bool daysOutstanding = false;            // 24
+    bool seasonFinished = false;             // 25
+    std::string leader;                      // 94: drawn in champion mode only; "" without teams
 };
 
 QualificationShown ShowQualification(const LeagueTable& table);

@@ -46,8 +46,10 @@ TeamFixtures RemainingFixturesOf(const LeagueTable& table, const std::string& na
     for (const MatchDayList& day : table.days)
         for (const MatchEntry& e : day) {
             if (!e.hasResult()) continue;
-            if (e.homeTeam == id) RemoveFirst(half.games, TeamNameById(table.teams, e.guestTeam) + " (H)");
-            else if (e.guestTeam == id) RemoveFirst(half.games, TeamNameById(table.teams, e.homeTeam) + " (A)");
+            if (e.homeTeam == id)
+                RemoveFirst(half.games, TeamNameById(table.teams, e.guestTeam) + " (H)");
+            else if (e.guestTeam == id)
+                RemoveFirst(half.games, TeamNameById(table.teams, e.homeTeam) + " (A)");
         }
     return half;
 }

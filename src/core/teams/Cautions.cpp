@@ -53,8 +53,8 @@ Outcome EnterCautions(Document& doc, const CautionsInput& input, const Date& tod
     store(entry->guestSide, input.guest);
     Outcome done;
     if (dropped) done.notes.push_back(kCardWithoutPlayerNote);
-    doc.confirmChange(today, {},
-                      PairingChangeName(kCautionsChange, *doc.season, input.pairing.day, input.pairing.index));
+    doc.confirmChange(
+        today, {}, PairingChangeName(kCautionsChange, *doc.season, input.pairing.day, input.pairing.index));
     return done;
 }
 

@@ -59,7 +59,8 @@ Shirts ReadShirts(const std::array<PlayerSlot, N>& slots, bool emptyAllowed) {
             if (!shirt) return {shirts.values, static_cast<int>(i)};
             value = *shirt;
         }
-        if (std::find(seen.begin(), seen.end(), value) != seen.end()) return {shirts.values, static_cast<int>(i)};
+        if (std::find(seen.begin(), seen.end(), value) != seen.end())
+            return {shirts.values, static_cast<int>(i)};
         seen.push_back(value);
         shirts.values.back() = value;
     }
@@ -110,9 +111,10 @@ void DropDangling(const LeagueTable& table, int teamId, MatchSide& side, std::ve
         const bool offGone = off != 0 && !Holds(side.lineup, off);
         const bool onGone = on != 0 && !Holds(side.bench, on);
         if (!offGone && !onGone) continue;
-        std::string note = team + "Die " + std::to_string(s + 1) + ". Auswechslung wurde gelöscht, da " +
-                           PlayerCalled(squad, offGone ? off : on) +
-                           (offGone ? " nicht mehr in der Aufstellung steht." : " nicht mehr auf der Bank sitzt.");
+        std::string note =
+            team + "Die " + std::to_string(s + 1) + ". Auswechslung wurde gelöscht, da " +
+            PlayerCalled(squad, offGone ? off : on) +
+            (offGone ? " nicht mehr in der Aufstellung steht." : " nicht mehr auf der Bank sitzt.");
         std::uint8_t& card = side.cautions[kLineupSlots + s];
         if (card != 0) note += " Die Karte des Eingewechselten wurde mit gelöscht.";
         notes.push_back(std::move(note));
@@ -198,7 +200,8 @@ int BenchInLineUp(const std::array<std::int16_t, kBenchSlots>& bench, const Matc
 // The first bench number a line-up player of the team wears, or -1.
 int WornInLineUp(const std::vector<int>& numbers, const MatchSide& side) {
     for (std::size_t i = 0; i < numbers.size(); ++i)
-        if (numbers[i] != 0 && std::find(side.shirts.begin(), side.shirts.end(), numbers[i]) != side.shirts.end())
+        if (numbers[i] != 0 &&
+            std::find(side.shirts.begin(), side.shirts.end(), numbers[i]) != side.shirts.end())
             return static_cast<int>(i);
     return -1;
 }
@@ -246,8 +249,9 @@ Outcome StoreSubstitutes(Document& doc, const SubstitutesInput& input, const Dat
     Outcome done;
     DropDangling(*doc.season, match->homeTeam, match->homeSide, done.notes);
     DropDangling(*doc.season, match->guestTeam, match->guestSide, done.notes);
-    doc.confirmChange(today, followup::SubstitutesConfirmed,
-                      PairingChangeName(kSubstitutesChange, *doc.season, input.pairing.day, input.pairing.index));
+    doc.confirmChange(
+        today, followup::SubstitutesConfirmed,
+        PairingChangeName(kSubstitutesChange, *doc.season, input.pairing.day, input.pairing.index));
     return done;
 }
 

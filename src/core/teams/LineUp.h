@@ -15,7 +15,7 @@
 
 namespace rzk {
 
-inline constexpr const char* kLineUpChange = "Aufstellung";  // the undo menu names the change
+inline constexpr const char* kLineUpChange = "Aufstellung";             // the undo menu names the change
 inline constexpr const char* kSubstitutesChange = "Auswechselspieler";  // the undo menu names the change
 inline constexpr const char* kCheckLineUpText = "Bitte überprüfen Sie die Mannschaftsaufstellung!";
 inline constexpr const char* kSubstituteInLineUpText =
@@ -36,7 +36,6 @@ struct LineUpInput {
     std::array<PlayerSlot, kLineupSlots> home;
     std::array<PlayerSlot, kLineupSlots> guest;
 };
-
 
 // The pairing's slot as the dialog shows it: the stored player's name ("" when
 // the slot is empty or the player has left the squad) and number ("" for -1).

@@ -65,10 +65,14 @@ std::optional<SideCautions> ReadCards(const std::string& text, const SlotShirts&
         const int slot = digits == 0 ? -1 : SlotOfNumber(number, shirts);
         if (slot < 0) return std::nullopt;
         CautionMarks& mark = marks[static_cast<std::size_t>(slot)];
-        if (letters == "g") mark.yellow = true;
-        else if (letters == "r") mark.red = true;
-        else if (letters == "gr") mark = {true, true};
-        else return std::nullopt;
+        if (letters == "g")
+            mark.yellow = true;
+        else if (letters == "r")
+            mark.red = true;
+        else if (letters == "gr")
+            mark = {true, true};
+        else
+            return std::nullopt;
     }
     return marks;
 }
@@ -134,8 +138,8 @@ MatchReportOutcome EnterMatchReport(Document& doc, const MatchReportInput& input
     if (!outcome.ok()) return {outcome, ReportPage::Bench};
     ran(followup::SubstitutesConfirmed);
 
-    outcome = EnterSubstitutions(
-        scratch, {input.pairing, input.homeSubstitutions, input.guestSubstitutions}, today);
+    outcome = EnterSubstitutions(scratch, {input.pairing, input.homeSubstitutions, input.guestSubstitutions},
+                                 today);
     if (!outcome.ok()) return {outcome, ReportPage::Substitutions};
 
     const MatchEntry& fielded = *PairingOf(*scratch.season, input.pairing);

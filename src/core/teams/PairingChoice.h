@@ -9,7 +9,6 @@ namespace rzk {
 
 enum class PairingPurpose { LineUp, Cautions, Substitutions, ScorerEntry, MatchScorers, MatchReport };
 
-
 // Line-up and substitutions: always. Cautions: once both line-ups are stored.
 // Scorer entry: a complete result (0:0 included). Scorers of a match: at
 // least one side of a result. Match report: always.

@@ -19,9 +19,7 @@ auto* Find(Table& table, const PairingRef& ref) {
 }  // namespace
 
 MatchEntry* PairingOf(LeagueTable& table, const PairingRef& ref) { return Find(table, ref); }
-const MatchEntry* PairingOf(const LeagueTable& table, const PairingRef& ref) {
-    return Find(table, ref);
-}
+const MatchEntry* PairingOf(const LeagueTable& table, const PairingRef& ref) { return Find(table, ref); }
 
 std::optional<PairingRef> FindPairing(const LeagueTable& table, int day, const std::string& home,
                                       const std::string& guest, std::optional<int> place,
@@ -41,8 +39,8 @@ std::optional<PairingRef> FindPairing(const LeagueTable& table, int day, const s
     if (place) {
         if (*place < 1 || static_cast<std::size_t>(*place) > list.size() ||
             !fits(list[static_cast<std::size_t>(*place - 1)]))
-            return fail("Die " + std::to_string(*place) + ". Spielpaarung des " +
-                        std::to_string(day) + ". Spieltags ist nicht " + pairingName + ".");
+            return fail("Die " + std::to_string(*place) + ". Spielpaarung des " + std::to_string(day) +
+                        ". Spieltags ist nicht " + pairingName + ".");
         return PairingRef{day, *place - 1};
     }
     std::optional<PairingRef> found;

@@ -110,8 +110,8 @@ private:
             const std::string slot = "Auswechslung " + std::to_string(k + 1);
             if ((off == 0) != (on == 0))
                 add(where, FindingKind::HalfSubstitution, slot, off != 0 ? off : on,
-                    "Der Auswechslung fehlt der aus- oder der eingewechselte Spieler.",
-                    kRedoSubstitutions, MendDialog::Substitutions);
+                    "Der Auswechslung fehlt der aus- oder der eingewechselte Spieler.", kRedoSubstitutions,
+                    MendDialog::Substitutions);
             if (off != 0 && !Holds(s.lineup, off))
                 add(where, FindingKind::OffNotInLineUp, slot, off,
                     "Der ausgewechselte Spieler steht nicht in der Aufstellung.", kRedoSubstitutions,
@@ -152,7 +152,8 @@ private:
                 Finding f;
                 f.teamId = team;
                 f.team = TeamNameById(table_.teams, team);
-                const bool goalsMend = p.seasonGoals >= 0 && static_cast<std::size_t>(p.seasonGoals) < inMatches;
+                const bool goalsMend =
+                    p.seasonGoals >= 0 && static_cast<std::size_t>(p.seasonGoals) < inMatches;
                 if (goalsMend) {
                     // The first match he scored in: confirming its goals again counts them anew.
                     const auto [day, place] = it->second.front();
@@ -161,7 +162,8 @@ private:
                 add(std::move(f), FindingKind::SeasonGoalsDiffer, "", p.playerId,
                     "Der Spieler hat " + std::to_string(p.seasonGoals) + " Saisontore, in den Spielen " +
                         "sind ihm " + std::to_string(inMatches) + " Tore eingetragen.",
-                    goalsMend ? kRedoGoals : kRedoSquadRow, goalsMend ? MendDialog::Goals : MendDialog::Squad);
+                    goalsMend ? kRedoGoals : kRedoSquadRow,
+                    goalsMend ? MendDialog::Goals : MendDialog::Squad);
             }
         }
     }
@@ -183,7 +185,8 @@ std::string FindingText(const Finding& f) {
     text += f.team.empty() ? "Mannschaft " + std::to_string(f.teamId) : f.team;
     if (!f.slot.empty()) text += ", " + f.slot;
     if (f.playerId != 0)
-        text += ", Kaderzeile " + std::to_string(f.playerId) + (f.player.empty() ? "" : " (" + f.player + ")");
+        text +=
+            ", Kaderzeile " + std::to_string(f.playerId) + (f.player.empty() ? "" : " (" + f.player + ")");
     return text + ": " + f.problem + " " + f.hint;
 }
 

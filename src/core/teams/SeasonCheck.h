@@ -15,32 +15,32 @@ inline constexpr const char* kCheckCleanText = "Keine Unstimmigkeiten gefunden."
 
 // What a finding is about; also which dialog mends it.
 enum class FindingKind {
-    LineUpPlayerGone,      // a line-up slot holds a row no longer in the squad
-    BenchPlayerGone,       // the same for a bench slot
-    BenchPlayerInLineUp,   // a bench player also stands in the line-up
-    OffNotInLineUp,        // a substitution takes off a player not in the line-up
-    OnNotOnBench,          // a substitution brings on a player not on the bench
-    HalfSubstitution,      // a substitution with only one of its two players
-    CardWithoutPlayer,     // a card on a slot nobody stands in
-    ScorerGone,            // a goal credited to a row no longer in the squad
-    SeasonGoalsDiffer,     // a player's season goals differ from his goals in the matches
+    LineUpPlayerGone,     // a line-up slot holds a row no longer in the squad
+    BenchPlayerGone,      // the same for a bench slot
+    BenchPlayerInLineUp,  // a bench player also stands in the line-up
+    OffNotInLineUp,       // a substitution takes off a player not in the line-up
+    OnNotOnBench,         // a substitution brings on a player not on the bench
+    HalfSubstitution,     // a substitution with only one of its two players
+    CardWithoutPlayer,    // a card on a slot nobody stands in
+    ScorerGone,           // a goal credited to a row no longer in the squad
+    SeasonGoalsDiffer,    // a player's season goals differ from his goals in the matches
 };
 
 enum class MendDialog { Squad, LineUp, Substitutes, Substitutions, Cautions, Goals };
 
 struct Finding {
     FindingKind kind = FindingKind::LineUpPlayerGone;
-    int day = 0;        // 1..78; 0 when no pairing mends it
-    int pairing = 0;    // 1-based place in the day's list; 0 = none
-    std::string home;   // the pairing's team names
+    int day = 0;       // 1..78; 0 when no pairing mends it
+    int pairing = 0;   // 1-based place in the day's list; 0 = none
+    std::string home;  // the pairing's team names
     std::string guest;
     int teamId = 0;
     std::string team;
-    std::string slot;   // "Aufstellung 4", "Bank 2", "Auswechslung 1", "Karte 12", "Tor 3"; "" = none
-    int playerId = 0;   // squad row; 0 = none
-    std::string player; // his name, "" when the row is empty now
+    std::string slot;    // "Aufstellung 4", "Bank 2", "Auswechslung 1", "Karte 12", "Tor 3"; "" = none
+    int playerId = 0;    // squad row; 0 = none
+    std::string player;  // his name, "" when the row is empty now
     std::string problem;
-    std::string hint;   // what to do about it
+    std::string hint;  // what to do about it
     MendDialog mend = MendDialog::LineUp;
 
     friend bool operator==(const Finding&, const Finding&) = default;

@@ -22,9 +22,10 @@ std::optional<int> ReadShirtNumber(std::string_view text) {
 bool RowHoldsPlayer(const SquadRow& row) { return !IsBlankText(row.name); }
 
 Notice RenamedPlayerQuestion(const std::string& oldName) {
-    return {kWarningCaption,
-            "Der Spieler " + oldName + " hat Einsätze oder Tore; sie gehen auf den neuen Namen über. Fortfahren?",
-            Icon::Question};
+    return {
+        kWarningCaption,
+        "Der Spieler " + oldName + " hat Einsätze oder Tore; sie gehen auf den neuen Namen über. Fortfahren?",
+        Icon::Question};
 }
 
 Notice RemovedPlayerQuestion(const std::string& oldName) {
@@ -36,8 +37,8 @@ Notice RemovedPlayerQuestion(const std::string& oldName) {
 
 Notice ReusedRowQuestion(int row, const std::string& newName) {
     return {kWarningCaption,
-            "Einsätze oder Tore eines entfernten Spielers aus Zeile " + std::to_string(row) +
-                " gehen auf " + newName + " über. Fortfahren?",
+            "Einsätze oder Tore eines entfernten Spielers aus Zeile " + std::to_string(row) + " gehen auf " +
+                newName + " über. Fortfahren?",
             Icon::Question};
 }
 
@@ -46,7 +47,8 @@ namespace {
 // The question for row n, if its change moves or orphans recorded events.
 std::optional<Notice> RowQuestion(const LeagueTable& table, int teamId, int n, const SquadRow& row) {
     const SquadList& squad = table.squad(teamId);
-    const auto old = std::find_if(squad.begin(), squad.end(), [n](const PlayerEntry& p) { return p.playerId == n; });
+    const auto old =
+        std::find_if(squad.begin(), squad.end(), [n](const PlayerEntry& p) { return p.playerId == n; });
     const bool named = RowHoldsPlayer(row);
     if (old != squad.end() && named && old->name == row.name) return std::nullopt;
     if (old == squad.end() && !named) return std::nullopt;
@@ -58,7 +60,8 @@ std::optional<Notice> RowQuestion(const LeagueTable& table, int teamId, int n, c
 }  // namespace
 
 Outcome SaveSquad(Document& doc, const SaveSquadInput& input, const Date& today) {
-    return SaveSquad(doc, input, [](const Notice&) { return true; }, today);
+    return SaveSquad(
+        doc, input, [](const Notice&) { return true; }, today);
 }
 
 Outcome SaveSquad(Document& doc, const SaveSquadInput& input, const Ask& ask, const Date& today) {
@@ -81,7 +84,8 @@ Outcome SaveSquad(Document& doc, const SaveSquadInput& input, const Ask& ask, co
             return Outcome::Refused(kHintCaption, kCheckShirtsText);
 
     for (int n = 1; n <= kMaxPlayers; ++n) {
-        const auto question = RowQuestion(table, input.teamId, n, input.rows[static_cast<std::size_t>(n - 1)]);
+        const auto question =
+            RowQuestion(table, input.teamId, n, input.rows[static_cast<std::size_t>(n - 1)]);
         if (question && !ask(*question)) return Declined();
     }
 
@@ -97,8 +101,8 @@ Outcome SaveSquad(Document& doc, const SaveSquadInput& input, const Ask& ask, co
         player.position = static_cast<std::uint8_t>(row.position);
         player.shirt = static_cast<std::int16_t>(*ReadShirtNumber(row.shirt));
         // Goals stay with the player id: the scorer lists read them from here.
-        const auto old = std::find_if(squad.begin(), squad.end(),
-                                      [n](const PlayerEntry& p) { return p.playerId == n; });
+        const auto old =
+            std::find_if(squad.begin(), squad.end(), [n](const PlayerEntry& p) { return p.playerId == n; });
         player.seasonGoals = old == squad.end() ? std::int16_t{0} : old->seasonGoals;
         saved.push_back(std::move(player));
     }

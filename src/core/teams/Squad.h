@@ -24,9 +24,9 @@ inline constexpr int kLargestShirt = 99;  // the number fields hold two digits
 std::optional<int> ReadShirtNumber(std::string_view text);
 
 struct SquadRow {
-    std::string name;              // "" = no player in this row
-    int position = kNoPosition;    // 0..17, 18 = none
-    std::string shirt = "-1";      // as typed; "-1" = none
+    std::string name;            // "" = no player in this row
+    int position = kNoPosition;  // 0..17, 18 = none
+    std::string shirt = "-1";    // as typed; "-1" = none
 };
 
 struct SaveSquadInput {

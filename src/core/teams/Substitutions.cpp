@@ -15,8 +15,8 @@ namespace {
 Outcome Refuse(const char* text) { return Outcome::Refused(kErrorCaption, text); }
 
 bool PlayerExists(const SquadList& squad, int id) {
-    return id != 0 && std::any_of(squad.begin(), squad.end(),
-                                  [id](const PlayerEntry& p) { return p.playerId == id; });
+    return id != 0 &&
+           std::any_of(squad.begin(), squad.end(), [id](const PlayerEntry& p) { return p.playerId == id; });
 }
 
 template <std::size_t N>
@@ -31,8 +31,8 @@ std::vector<OfferedPlayer> Offered(const SquadList& squad, const std::array<std:
 }
 
 const OfferedPlayer* OfferedById(const std::vector<OfferedPlayer>& offered, int id) {
-    const auto it = std::find_if(offered.rbegin(), offered.rend(),
-                                 [id](const OfferedPlayer& p) { return p.id == id; });
+    const auto it =
+        std::find_if(offered.rbegin(), offered.rend(), [id](const OfferedPlayer& p) { return p.id == id; });
     return it == offered.rend() ? nullptr : &*it;
 }
 
@@ -130,8 +130,9 @@ Outcome EnterSubstitutions(Document& doc, const SubstitutionsInput& input, const
 
     Write(entry->homeSide, home);
     Write(entry->guestSide, guest);
-    doc.confirmChange(today, {},
-                      PairingChangeName(kSubstitutionsChange, *doc.season, input.pairing.day, input.pairing.index));
+    doc.confirmChange(
+        today, {},
+        PairingChangeName(kSubstitutionsChange, *doc.season, input.pairing.day, input.pairing.index));
     return Outcome::Done();
 }
 

@@ -44,9 +44,9 @@ using SideSubstitutions = std::array<SubstitutionNames, kSubstitutions>;
 
 // What the dialog shows for one team of the pairing.
 struct SubstitutionsShown {
-    std::vector<OfferedPlayer> off;  // line-up players in slot order
-    std::vector<OfferedPlayer> on;   // substitutes in bench order
-    SideSubstitutions chosen;        // stored substitutions by name
+    std::vector<OfferedPlayer> off;                        // line-up players in slot order
+    std::vector<OfferedPlayer> on;                         // substitutes in bench order
+    SideSubstitutions chosen;                              // stored substitutions by name
     std::array<std::int16_t, kSubstitutions> offShirts{};  // -1 = none shown
     std::array<std::int16_t, kSubstitutions> onShirts{};
 };

@@ -13,8 +13,8 @@ namespace {
 void AddStandingsRows(View& view, const TeamList& teams, PointRule rule) {
     view.hasRows = true;
     view.rowControls = {"11", "12", "13", "14", "15", "16", "17", "18", "19", "20", "21"};
-    view.rowHeadings = {"",      "Mannschaft", "Spiele", "Heim", "Auswärts", "S",
-                        "U",     "N",          "Tore",   "Punkte", "Tendenz"};
+    view.rowHeadings = {"",  "Mannschaft", "Spiele", "Heim",   "Auswärts", "S",
+                        "U", "N",          "Tore",   "Punkte", "Tendenz"};
     view.rows = StandingsRows(teams, rule);
 }
 

@@ -79,7 +79,8 @@ std::string ExportCsv(const LeagueTable&, const ExportItem& item) {
                 case ExportColumn::Kind::Ratio: {
                     const std::size_t colon = cell.find(':');
                     cells.push_back(CsvNumber(cell.substr(0, colon)));
-                    cells.push_back(colon == std::string::npos ? std::string() : CsvNumber(cell.substr(colon + 1)));
+                    cells.push_back(colon == std::string::npos ? std::string()
+                                                               : CsvNumber(cell.substr(colon + 1)));
                     break;
                 }
                 }

@@ -132,15 +132,10 @@ std::vector<int> Zones(const LeagueTable& table, std::size_t rows, std::vector<s
 std::vector<ExportColumn> StandingsColumns(PointRule rule) {
     const bool three = rule == PointRule::ThreePoints;
     const std::vector<std::string>& t = StandingsTitles();
-    return {Col(t[0], Kind::Number, "Pl."),
-            Col(t[1], Kind::Text),
-            Col(t[2], Kind::Number, "Sp."),
-            Col(t[3], Kind::Number, "Heim", false),
-            Col(t[4], Kind::Number, "Ausw.", false),
-            Col(t[5], Kind::Number, "S", false),
-            Col(t[6], Kind::Number, "U", false),
-            Col(t[7], Kind::Number, "N", false),
-            Col(t[8], Kind::Ratio, "Tore", false, {"Tore", "Gegentore"}),
+    return {Col(t[0], Kind::Number, "Pl."), Col(t[1], Kind::Text), Col(t[2], Kind::Number, "Sp."),
+            Col(t[3], Kind::Number, "Heim", false), Col(t[4], Kind::Number, "Ausw.", false),
+            Col(t[5], Kind::Number, "S", false), Col(t[6], Kind::Number, "U", false),
+            Col(t[7], Kind::Number, "N", false), Col(t[8], Kind::Ratio, "Tore", false, {"Tore", "Gegentore"}),
             Col("Tordifferenz", Kind::Number, "Diff."),
             // Under three points the plus points alone rank; minus points are not shown.
             three ? Col(PointsColumnTitle(rule), Kind::Number, "Punkte")
@@ -209,8 +204,9 @@ void ScorersInto(ExportItem& item, const std::vector<ScorerRow>& ranking, int mo
     item.table.rows.resize(ranking.size());
     item.table.note.clear();
     if (moreWithLast > 0)
-        item.table.note = "… und " + Num(moreWithLast) + (moreWithLast == 1 ? " weiterer Spieler" : " weitere Spieler") +
-                          " mit " + Num(ranking.back().goals) + (ranking.back().goals == 1 ? " Tor." : " Toren.");
+        item.table.note = "… und " + Num(moreWithLast) +
+                          (moreWithLast == 1 ? " weiterer Spieler" : " weitere Spieler") + " mit " +
+                          Num(ranking.back().goals) + (ranking.back().goals == 1 ? " Tor." : " Toren.");
 }
 
 int MoreInSeason(const LeagueTable& table, const Ranking& shown) {
@@ -288,8 +284,8 @@ ExportItem MatchScorersItem(const LeagueTable& table, const Args& a) {
     const auto& pairings = table.days[static_cast<std::size_t>(day - 1)];
     const long number = ReadInteger(a.at(1)).value_or(0);  // 0 is refused below
     if (number < 1 || number > static_cast<long>(pairings.size()))
-        throw ViewRefused(Quoted(a.at(1)) + " ist keine Spielpaarung des " + Num(day) + ". Spieltages (1 bis " +
-                          Num(static_cast<long long>(pairings.size())) + ").");
+        throw ViewRefused(Quoted(a.at(1)) + " ist keine Spielpaarung des " + Num(day) +
+                          ". Spieltages (1 bis " + Num(static_cast<long long>(pairings.size())) + ").");
     const MatchEntry& p = pairings[static_cast<std::size_t>(number - 1)];
     ViewArgs args;
     args.args = {Num(day), TeamNameById(table.teams, p.homeTeam), TeamNameById(table.teams, p.guestTeam)};
@@ -326,7 +322,8 @@ ExportItem General(const LeagueTable& table, const Args&) {
                                                                    : "bisher vollständig eingetragen"});
     item.figures.push_back({"Saison", shown.seasonFinished ? "abgeschlossen" : "Spieltage stehen noch aus"});
     for (const ViewField& f : v.fields)
-        if (const auto* text = std::get_if<std::string>(&f.value)) item.figures.push_back({f.label, Shown(*text)});
+        if (const auto* text = std::get_if<std::string>(&f.value))
+            item.figures.push_back({f.label, Shown(*text)});
     return item;
 }
 
@@ -433,7 +430,8 @@ ExportItem Cross(const LeagueTable& table, const Args&) {
     item.hasTable = true;
     item.table.columns.push_back(Col("Heimmannschaft", Kind::Text, "Heim"));
     for (std::size_t c = 0; c < cross.teams.size(); ++c)
-        item.table.columns.push_back(Col(cross.teams[c], Kind::Ratio, Num(static_cast<long long>(c) + 1) + ".", true,
+        item.table.columns.push_back(Col(cross.teams[c], Kind::Ratio,
+                                         Num(static_cast<long long>(c) + 1) + ".", true,
                                          {cross.teams[c] + " Tore Heim", cross.teams[c] + " Tore Gast"}));
     for (std::size_t r = 0; r < cross.teams.size(); ++r) {
         std::vector<std::string> row;
@@ -489,7 +487,8 @@ ExportItem PlaceCurve(const LeagueTable& table, const Args& a) {
     const std::vector<int> zones = Zones(table, table.teams.size(), item.legend);
     for (std::size_t p = 0; p < zones.size(); ++p)
         if (zones[p]) {
-            if (!chart.bands.empty() && chart.bandZones.back() == zones[p] && chart.bands.back().second == int(p))
+            if (!chart.bands.empty() && chart.bandZones.back() == zones[p] &&
+                chart.bands.back().second == int(p))
                 chart.bands.back().second = static_cast<int>(p) + 1;
             else {
                 chart.bands.emplace_back(static_cast<int>(p) + 1, static_cast<int>(p) + 1);
@@ -500,8 +499,8 @@ ExportItem PlaceCurve(const LeagueTable& table, const Args& a) {
 }
 
 // A distribution over x: the chart and its points as a table.
-ExportItem Distribution(std::string key, std::string title, const std::string& xTitle, const std::string& yTitle,
-                        const std::vector<long long>& values) {
+ExportItem Distribution(std::string key, std::string title, const std::string& xTitle,
+                        const std::string& yTitle, const std::vector<long long>& values) {
     ExportItem item;
     item.key = std::move(key);
     item.title = std::move(title);
@@ -511,7 +510,8 @@ ExportItem Distribution(std::string key, std::string title, const std::string& x
     item.chart.xTitle = xTitle;
     item.chart.yTitle = yTitle;
     item.chart.xMax = std::max<double>(1, static_cast<double>(values.size()));
-    item.chart.yMax = std::max<double>(1, static_cast<double>((values.empty() ? 1 : *std::max_element(values.begin(), values.end()))));
+    item.chart.yMax = std::max<double>(
+        1, static_cast<double>((values.empty() ? 1 : *std::max_element(values.begin(), values.end()))));
     item.chart.seriesNames = {yTitle};
     item.chart.series.emplace_back();
     for (std::size_t i = 0; i < values.size(); ++i) {
@@ -530,8 +530,9 @@ ExportItem GoalChartItem(const LeagueTable& table, const Args&) {
 ExportItem SpectatorChartItem(const LeagueTable& table, const Args&) {
     const SpectatorChart s = MakeSpectatorChart(table);
     const auto days = static_cast<std::size_t>(std::clamp(s.days, 1, kMaxDays));
-    return Distribution("spectator-chart", "Zuschauer je Spieltag", "Spieltag", "Zuschauer",
-                        std::vector<long long>(s.sums.begin(), s.sums.begin() + static_cast<std::ptrdiff_t>(days)));
+    return Distribution(
+        "spectator-chart", "Zuschauer je Spieltag", "Spieltag", "Zuschauer",
+        std::vector<long long>(s.sums.begin(), s.sums.begin() + static_cast<std::ptrdiff_t>(days)));
 }
 
 // An entry of --what: its name, its arguments after ':' and what makes it.
@@ -576,7 +577,8 @@ bool DayPlanned(const LeagueTable& table, int day) {
 // "all": every view that needs no choice, and the current day.
 std::vector<ExportRequest> AllRequests(const LeagueTable& table) {
     std::vector<ExportRequest> all{{"standings", {}}};
-    if (DayPlanned(table, table.header.currentDay)) all.push_back({"matchday", {Num(table.header.currentDay)}});
+    if (DayPlanned(table, table.header.currentDay))
+        all.push_back({"matchday", {Num(table.header.currentDay)}});
     for (const char* kind : {"scorers", "general", "qualification", "home-table", "away-table", "cross-table",
                              "place-curve", "goal-chart", "spectator-chart"})
         all.push_back({kind, {}});
@@ -616,13 +618,14 @@ std::vector<ExportRequest> ParseExportList(const std::string& what) {
         }
         const Entry* e = FindEntry(r.kind);
         if (!e)
-            throw ExportUsageError("Unbekannte Ausgabe " + Quoted(entry) + " für --what (möglich: " + ExportKindList() +
-                                   ").");
+            throw ExportUsageError("Unbekannte Ausgabe " + Quoted(entry) +
+                                   " für --what (möglich: " + ExportKindList() + ").");
         if (r.args.size() < e->minArgs || r.args.size() > e->maxArgs ||
             std::any_of(r.args.begin(), r.args.end(), [](const std::string& s) { return s.empty(); })) {
             if (e->maxArgs == 0) throw ExportUsageError(Quoted(r.kind) + " hat keinen Spieltag.");
             if (std::string(e->args) == ":TAG")
-                throw ExportUsageError("Zu " + Quoted(r.kind) + " fehlt der Spieltag, z. B. " + r.kind + ":5.");
+                throw ExportUsageError("Zu " + Quoted(r.kind) + " fehlt der Spieltag, z. B. " + r.kind +
+                                       ":5.");
             throw ExportUsageError("Zu " + Quoted(r.kind) + " gehört " + r.kind + e->args + ".");
         }
         requests.push_back(std::move(r));
@@ -635,12 +638,14 @@ std::vector<ExportItem> ExportItemsOf(const LeagueTable& table, const std::vecto
     std::vector<ExportItem> items;
     for (const ExportRequest& r : requests) {
         if (r.kind == "all") {
-            for (ExportItem& item : ExportItemsOf(table, AllRequests(table))) items.push_back(std::move(item));
+            for (ExportItem& item : ExportItemsOf(table, AllRequests(table)))
+                items.push_back(std::move(item));
             continue;
         }
         const Entry* e = FindEntry(r.kind);
         if (!e || r.args.size() < e->minArgs || r.args.size() > e->maxArgs)
-            throw ExportUsageError("Unbekannte Ausgabe " + Quoted(r.kind) + " (möglich: " + ExportKindList() + ").");
+            throw ExportUsageError("Unbekannte Ausgabe " + Quoted(r.kind) + " (möglich: " + ExportKindList() +
+                                   ").");
         items.push_back(e->make(table, r.args));
     }
     return items;
@@ -667,7 +672,8 @@ void ForEachDayPage(const LeagueTable& table, const std::vector<int>& days,
 
 std::vector<ExportItem> DefaultExportItems(const LeagueTable& table) {
     std::vector<ExportRequest> requests{{"standings", {}}};
-    if (DayPlanned(table, table.header.currentDay)) requests.push_back({"matchday", {Num(table.header.currentDay)}});
+    if (DayPlanned(table, table.header.currentDay))
+        requests.push_back({"matchday", {Num(table.header.currentDay)}});
     requests.push_back({"scorers", {}});
     return ExportItemsOf(table, requests);
 }

@@ -34,8 +34,8 @@ struct ExportColumn {
 struct ExportTable {
     std::vector<ExportColumn> columns;
     std::vector<std::vector<std::string>> rows;  // figures plain: "12", "-3", "3.52", "54:37"; "" empty
-    std::vector<int> zones;  // per row: 1 + index into the item's legend, 0 none
-    std::string note;        // under the table, e.g. how many more share the last place
+    std::vector<int> zones;                      // per row: 1 + index into the item's legend, 0 none
+    std::string note;                            // under the table, e.g. how many more share the last place
 };
 
 // A line chart: one curve per series over x, drawn with its axes.
@@ -53,8 +53,8 @@ struct ExportChart {
 
 // One thing to export: the standings or a view, shaped for publishing.
 struct ExportItem {
-    std::string key;    // "standings", "matchday-5": names the CSV file and the site page
-    std::string title;  // German heading, e.g. "5. Spieltag"
+    std::string key;         // "standings", "matchday-5": names the CSV file and the site page
+    std::string title;       // German heading, e.g. "5. Spieltag"
     bool standings = false;  // the current standings: the PDF may draw them as the window does
     std::vector<std::pair<std::string, std::string>> figures;  // label, value as shown
     bool hasTable = false;

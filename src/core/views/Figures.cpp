@@ -44,7 +44,8 @@ void AppendGermanNumber(std::string& out, std::string_view text) {
     if (b == std::string_view::npos) return;
     const std::string_view t = text.substr(b, text.find_last_not_of(' ') - b + 1);
     // Checked char by char: a search per character set costs more on such short texts.
-    const bool plain = std::none_of(t.begin(), t.end(), [](char c) { return c == 'e' || c == 'E' || c == '%' || c == ','; });
+    const bool plain =
+        std::none_of(t.begin(), t.end(), [](char c) { return c == 'e' || c == 'E' || c == '%' || c == ','; });
     if (!plain || !ReadsAsNumber(t)) {
         out.append(t);
         return;
@@ -85,7 +86,8 @@ std::vector<double> ChartTicks(const ExportChart& chart, bool horizontal) {
         }
     std::vector<double> ticks{first};
     // After a first mark at 1, the next ones fall on whole steps: 1, 5, 10.
-    for (double v = first == 1 && step > 1 ? step : first + step; v <= max + 1e-9; v += step) ticks.push_back(v);
+    for (double v = first == 1 && step > 1 ? step : first + step; v <= max + 1e-9; v += step)
+        ticks.push_back(v);
     return ticks;
 }
 

@@ -39,7 +39,8 @@ constexpr const char* kStyle =
     "abbr{text-decoration:none}"
     "tr.z1 td:first-child{border-left:6px solid #2e7d32}tr.z2 td:first-child{border-left:6px solid #1565c0}"
     "tr.z3 td:first-child{border-left:6px solid #c62828}"
-    "tr.z1{background:#e3f2e3!important}tr.z2{background:#e3ecf7!important}tr.z3{background:#f8e3e3!important}"
+    "tr.z1{background:#e3f2e3!important}tr.z2{background:#e3ecf7!important}tr.z3{background:#f8e3e3!"
+    "important}"
     ".legend{list-style:none;padding:0;margin:0.4em 0}.legend li{display:inline-block;margin-right:1.2em}"
     ".legend span{display:inline-block;width:0.9em;height:0.9em;margin-right:0.3em;vertical-align:-0.1em}"
     ".l1{background:#2e7d32}.l2{background:#1565c0}.l3{background:#c62828}"
@@ -54,8 +55,8 @@ constexpr const char* kStyle =
     "thead th{background:#fff;color:#000;border-bottom:1.5pt solid #000}"
     "section{break-inside:auto}h2{break-after:avoid}}";
 
-const char* const kSeriesColours[] = {"#1565c0", "#c62828", "#2e7d32", "#8e24aa", "#ef6c00",
-                                      "#00838f", "#6d4c41", "#546e7a"};
+const char* const kSeriesColours[] = {"#1565c0", "#c62828", "#2e7d32", "#8e24aa",
+                                      "#ef6c00", "#00838f", "#6d4c41", "#546e7a"};
 
 // A page under construction. Its appends are inline, where std::string's
 // are calls into the library: a site makes millions of them. One buffer
@@ -306,8 +307,8 @@ void LegendHtml(const ExportItem& item, Html& html) {
     if (item.legend.empty()) return;
     html += "<ul class=\"legend\">";
     for (std::size_t i = 0; i < item.legend.size(); ++i)
-        Add(html, "<li><span class=\"l", Int{static_cast<long long>(std::min<std::size_t>(i + 1, 3))}, "\"></span>",
-            Esc{item.legend[i]}, "</li>");
+        Add(html, "<li><span class=\"l", Int{static_cast<long long>(std::min<std::size_t>(i + 1, 3))},
+            "\"></span>", Esc{item.legend[i]}, "</li>");
     html += "</ul>\n";
 }
 
@@ -346,16 +347,18 @@ void ChartSvg(const ExportItem& item, Html& html) {
         Add(html, Fig{std::string_view(digits, static_cast<std::size_t>(end - digits))}, "</text>\n");
     }
     for (const double v : ChartTicks(c, true)) {
-        Add(html, "<line x1=\"", X(v), "\" y1=\"", Coord{top + h}, "\" x2=\"", X(v), "\" y2=\"", Coord{top + h + 4},
-            "\" stroke=\"#000\"/><text x=\"", X(v), "\" y=\"", Coord{top + h + 17}, "\" text-anchor=\"middle\">",
-            Int{static_cast<long long>(v)}, "</text>\n");
+        Add(html, "<line x1=\"", X(v), "\" y1=\"", Coord{top + h}, "\" x2=\"", X(v), "\" y2=\"",
+            Coord{top + h + 4}, "\" stroke=\"#000\"/><text x=\"", X(v), "\" y=\"", Coord{top + h + 17},
+            "\" text-anchor=\"middle\">", Int{static_cast<long long>(v)}, "</text>\n");
     }
     Add(html, "<text x=\"", Coord{left + w / 2}, "\" y=\"", Coord{H - 4}, "\" text-anchor=\"middle\">",
         Esc{c.xTitle}, "</text>\n");
-    Add(html, "<text x=\"14\" y=\"", Coord{top + h / 2}, "\" text-anchor=\"middle\" transform=\"rotate(-90 14 ",
-        Coord{top + h / 2}, ")\">", Esc{c.yTitle}, "</text>\n");
+    Add(html, "<text x=\"14\" y=\"", Coord{top + h / 2},
+        "\" text-anchor=\"middle\" transform=\"rotate(-90 14 ", Coord{top + h / 2}, ")\">", Esc{c.yTitle},
+        "</text>\n");
     for (std::size_t s = 0; s < c.series.size(); ++s) {
-        Add(html, "<polyline fill=\"none\" stroke=\"", kSeriesColours[s % 8], "\" stroke-width=\"2\" points=\"");
+        Add(html, "<polyline fill=\"none\" stroke=\"", kSeriesColours[s % 8],
+            "\" stroke-width=\"2\" points=\"");
         bool first = true;
         if (!c.yDown) {
             Add(html, X(0), ",", Y(0));
@@ -375,8 +378,8 @@ void ChartSvg(const ExportItem& item, Html& html) {
     if (c.series.size() > 1) {
         html += "<ul class=\"legend\">";
         for (std::size_t s = 0; s < c.series.size(); ++s)
-            Add(html, "<li><span style=\"background:", kSeriesColours[s % 8], "\"></span>", Esc{c.seriesNames[s]},
-                "</li>");
+            Add(html, "<li><span style=\"background:", kSeriesColours[s % 8], "\"></span>",
+                Esc{c.seriesNames[s]}, "</li>");
         html += "</ul>\n";
     }
 }
@@ -386,8 +389,8 @@ void ItemHtml(const ExportItem& item, Html& html) {
     if (!item.figures.empty()) {
         html += "<table class=\"figures\">\n";
         for (const auto& [label, value] : item.figures)
-            Add(html, "<tr><th scope=\"row\">", Esc{label}, "</th><td class=\"", ReadsAsNumber(value) ? "num" : "txt",
-                "\">", Fig{value}, "</td></tr>\n");
+            Add(html, "<tr><th scope=\"row\">", Esc{label}, "</th><td class=\"",
+                ReadsAsNumber(value) ? "num" : "txt", "\">", Fig{value}, "</td></tr>\n");
         html += "</table>\n";
     }
     if (item.hasChart) {
@@ -405,9 +408,10 @@ void ItemHtml(const ExportItem& item, Html& html) {
 void PageHead(const LeagueTable& table, const std::string& title, Html& html) {
     const TableHeader& h = table.header;
     const std::string name = h.tableName.empty() ? "Rasenchronist" : h.tableName;
-    Add(html, "<!DOCTYPE html>\n<html lang=\"de\">\n<head>\n<meta charset=\"utf-8\">\n"
-              "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
-              "<meta name=\"generator\" content=\"Rasenchronist\">\n<title>");
+    Add(html,
+        "<!DOCTYPE html>\n<html lang=\"de\">\n<head>\n<meta charset=\"utf-8\">\n"
+        "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
+        "<meta name=\"generator\" content=\"Rasenchronist\">\n<title>");
     if (title.empty())
         Put(html, Esc{name});
     else
@@ -441,14 +445,16 @@ std::vector<std::pair<std::string, std::string>> ExportSite(const LeagueTable& t
     // Played days: those with results entered.
     std::vector<int> days;
     for (int d = 1; d <= kMaxDays; ++d)
-        if (table.header.resultsFlag[static_cast<std::size_t>(d - 1)] && !table.days[static_cast<std::size_t>(d - 1)].empty())
+        if (table.header.resultsFlag[static_cast<std::size_t>(d - 1)] &&
+            !table.days[static_cast<std::size_t>(d - 1)].empty())
             days.push_back(d);
     const auto dayFile = [](int d) { return "spieltag-" + std::to_string(d) + ".html"; };
 
     std::set<std::string> files{"index.html"};
     std::vector<const ExportItem*> viewPages;
     for (const ExportItem& item : items)
-        if (item.key != "standings" && item.key.rfind("matchday-", 0) != 0 && files.insert(item.key + ".html").second)
+        if (item.key != "standings" && item.key.rfind("matchday-", 0) != 0 &&
+            files.insert(item.key + ".html").second)
             viewPages.push_back(&item);
 
     Html html;

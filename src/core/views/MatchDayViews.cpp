@@ -16,8 +16,8 @@ View MatchDayViewOf(const LeagueTable& table, const ViewArgs& args) {
     view.rowHeadings = {"", "Heimmannschaft", "Gastmannschaft", "Tore", "", "Tipp", ""};
     int number = 0;
     for (const MatchDayRow& r : MatchDayRows(table, day))
-        view.rows.push_back({std::to_string(++number) + ".", r.home, r.guest, r.homeGoals,
-                             r.guestGoals, r.homeTip, r.guestTip});
+        view.rows.push_back({std::to_string(++number) + ".", r.home, r.guest, r.homeGoals, r.guestGoals,
+                             r.homeTip, r.guestTip});
     return view;
 }
 

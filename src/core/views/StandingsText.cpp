@@ -18,9 +18,8 @@ struct Column {
 
 // Characters, not bytes: titles and names hold umlauts, the trend an arrow.
 std::size_t Width(const std::string& text) {
-    return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
-        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-    }));
+    return static_cast<std::size_t>(std::count_if(
+        text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
 }
 
 std::string Pad(const std::string& text, std::size_t width, Align align) {
@@ -28,12 +27,9 @@ std::string Pad(const std::string& text, std::size_t width, Align align) {
     if (w >= width) return text;
     const std::size_t gap = width - w;
     switch (align) {
-        case Align::Left:
-            return text + std::string(gap, ' ');
-        case Align::Right:
-            return std::string(gap, ' ') + text;
-        case Align::Centre:
-            return std::string(gap / 2, ' ') + text + std::string(gap - gap / 2, ' ');
+    case Align::Left: return text + std::string(gap, ' ');
+    case Align::Right: return std::string(gap, ' ') + text;
+    case Align::Centre: return std::string(gap / 2, ' ') + text + std::string(gap - gap / 2, ' ');
     }
     return text;
 }
@@ -58,8 +54,7 @@ std::string OneLine(const std::string& text) {
     std::string line;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const auto c = static_cast<unsigned char>(text[i]);
-        const bool c1 = c == 0xC2 && i + 1 < text.size() &&
-                        static_cast<unsigned char>(text[i + 1]) >= 0x80 &&
+        const bool c1 = c == 0xC2 && i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) >= 0x80 &&
                         static_cast<unsigned char>(text[i + 1]) <= 0x9F;
         if (c < 0x20 || c == 0x7F || c1) {
             line += '?';
@@ -80,22 +75,17 @@ std::string TrimRight(std::string line) {
 
 std::string TrendSymbol(int trend) {
     switch (trend) {
-        case 0:
-            return "↑";
-        case 1:
-            return "•";
-        case 2:
-            return "↓";
-        default:
-            return "?";
+    case 0: return "↑";
+    case 1: return "•";
+    case 2: return "↓";
+    default: return "?";
     }
 }
 
 const std::vector<std::string>& StandingsTitles() {
     static const std::vector<std::string> titles{
-        "Platz",         "Mannschaft",  "Absolvierte Spiele", "Heimspiele",
-        "Auswärtsspiele", "Siege",       "Unentschieden",      "Niederlagen",
-        "Torverhältnis", "Punktverhältnis", "Tendenz"};
+        "Platz",         "Mannschaft",  "Absolvierte Spiele", "Heimspiele",      "Auswärtsspiele", "Siege",
+        "Unentschieden", "Niederlagen", "Torverhältnis",      "Punktverhältnis", "Tendenz"};
     return titles;
 }
 
@@ -107,10 +97,9 @@ StandingsTable StandingsCells(const LeagueTable& table) {
     for (const TeamEntry& t : table.teams) {
         std::string points = num(t.plusPoints);
         if (table.header.pointRule == PointRule::TwoPoints) points.append(":").append(num(t.minusPoints));
-        out.rows.push_back({num(t.place) + ".", t.name, num(t.games), num(t.homeGames),
-                            num(t.awayGames), num(t.wins), num(t.draws), num(t.losses),
-                            num(t.goalsScored) + ":" + num(t.goalsConceded), points,
-                            TrendSymbol(t.trend)});
+        out.rows.push_back({num(t.place) + ".", t.name, num(t.games), num(t.homeGames), num(t.awayGames),
+                            num(t.wins), num(t.draws), num(t.losses),
+                            num(t.goalsScored) + ":" + num(t.goalsConceded), points, TrendSymbol(t.trend)});
     }
     return out;
 }
@@ -159,8 +148,7 @@ std::string StandingsText(const LeagueTable& table) {
         return Pad(columns[i].title, widths[i], a);
     });
     for (std::size_t row = 0; row < table.teams.size(); ++row)
-        text += line(
-            [&](std::size_t i) { return Pad(columns[i].cells[row], widths[i], columns[i].align); });
+        text += line([&](std::size_t i) { return Pad(columns[i].cells[row], widths[i], columns[i].align); });
     return text;
 }
 

@@ -35,8 +35,7 @@ std::string CoordinateText(double v) { return Coordinate(v).dump(); }
 
 nlohmann::ordered_json ViewToJson(const View& view) {
     nlohmann::ordered_json out = nlohmann::ordered_json::object();
-    for (const ViewField& f : view.fields)
-        std::visit([&](const auto& v) { out[f.control] = v; }, f.value);
+    for (const ViewField& f : view.fields) std::visit([&](const auto& v) { out[f.control] = v; }, f.value);
     if (view.hasRows) {
         auto rows = nlohmann::ordered_json::array();
         for (const auto& row : view.rows) {
@@ -100,8 +99,7 @@ std::string ViewToText(const View& view) {
 int PlannedDayArg(const LeagueTable& table, const std::string& text) {
     const auto day = ReadInteger(text);
     if (!day || *day < 1 || *day > kMaxDays)
-        throw ViewRefused("„" + text + "“ ist kein Spieltag (1 bis " +
-                          std::to_string(kMaxDays) + ").");
+        throw ViewRefused("„" + text + "“ ist kein Spieltag (1 bis " + std::to_string(kMaxDays) + ").");
     if (table.days[static_cast<std::size_t>(*day - 1)].empty())
         throw ViewRefused(UnplannedDayText(static_cast<int>(*day)));
     return static_cast<int>(*day);

@@ -48,7 +48,7 @@ struct ViewRefused : std::runtime_error {
 };
 
 struct ViewArgs {
-    std::vector<std::string> args;              // after NAME
+    std::vector<std::string> args;               // after NAME
     std::map<std::string, std::string> options;  // --pairing N and the like
 };
 

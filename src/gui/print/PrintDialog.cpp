@@ -34,7 +34,8 @@ PrintDialog::PrintDialog(Document& doc, Services& services, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(QStringLiteral("Was soll gedruckt werden?")));
     standings_ = AddEntry(layout, QStringLiteral("&Tabelle"), "standings", "standings");
-    matchDay_ = AddEntry(layout, QStringLiteral("&Spieltag mit Ergebnissen und Tipps"), "matchday", "matchday");
+    matchDay_ =
+        AddEntry(layout, QStringLiteral("&Spieltag mit Ergebnissen und Tipps"), "matchday", "matchday");
     seasonScorers_ = AddEntry(layout, QStringLiteral("Torschützen der Sa&ison"), "scorers", "scorers");
     dayScorers_ = AddEntry(layout, QStringLiteral("Torschüt&zen des Spieltags"), "scorersDay", "scorers-day");
     general_ = AddEntry(layout, QStringLiteral("All&gemeine Statistik"), "general", "general");
@@ -75,8 +76,8 @@ PrintDialog::PrintDialog(Document& doc, Services& services, QWidget* parent)
         for (QCheckBox* box : entries())
             box->setChecked(box->isEnabled() && std::find(doc_.printChoice.begin(), doc_.printChoice.end(),
                                                           ss(box->objectName())) != doc_.printChoice.end());
-        windowColours_->setChecked(std::find(doc_.printChoice.begin(), doc_.printChoice.end(), "windowColours") !=
-                                   doc_.printChoice.end());
+        windowColours_->setChecked(std::find(doc_.printChoice.begin(), doc_.printChoice.end(),
+                                             "windowColours") != doc_.printChoice.end());
     }
     connect(matchDay_, &QCheckBox::toggled, this, &PrintDialog::syncDayEntries);
     connect(dayScorers_, &QCheckBox::toggled, this, &PrintDialog::syncDayEntries);
@@ -107,9 +108,7 @@ void PrintDialog::rememberChoice() {
     if (windowColours_->isChecked()) doc_.printChoice.push_back("windowColours");
 }
 
-void PrintDialog::syncDayEntries() {
-    day_->setEnabled(matchDay_->isChecked() || dayScorers_->isChecked());
-}
+void PrintDialog::syncDayEntries() { day_->setEnabled(matchDay_->isChecked() || dayScorers_->isChecked()); }
 
 std::vector<ExportRequest> PrintDialog::requests() const {
     std::vector<ExportRequest> out;
@@ -135,8 +134,8 @@ std::optional<PrintDocument> PrintDialog::document() {
     }
     const std::vector<ExportRequest> entries = requests();
     if (entries.empty()) {
-        showNotice(Notice{"Druckausgabe", "Bitte wählen Sie aus, was gedruckt werden soll.",
-                          Icon::Exclamation});
+        showNotice(
+            Notice{"Druckausgabe", "Bitte wählen Sie aus, was gedruckt werden soll.", Icon::Exclamation});
         return std::nullopt;
     }
     try {
@@ -174,9 +173,10 @@ void PrintDialog::savePdf() {
     if (!path) return;
     const QByteArray bytes = pages->pdf();
     std::string reason;
-    if (!SaveFileAtomically(*path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
-                            &reason)) {
-        showNotice(Notice{kErrorCaption, "Die PDF-Datei kann nicht gespeichert werden. " + reason, Icon::Stop});
+    if (!SaveFileAtomically(
+            *path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), &reason)) {
+        showNotice(
+            Notice{kErrorCaption, "Die PDF-Datei kann nicht gespeichert werden. " + reason, Icon::Stop});
         return;
     }
     accept();

@@ -9,7 +9,8 @@
 namespace rzk {
 
 AttendanceChartDialog::AttendanceChartDialog(Document& doc, Services& services, QWidget* parent)
-    : RzkDialog(services, QStringLiteral("Zuschauerverteilung über die Saison"), cmd::SpectatorChart, parent) {
+    : RzkDialog(services, QStringLiteral("Zuschauerverteilung über die Saison"), cmd::SpectatorChart,
+                parent) {
     const SpectatorChart chart = doc.isOpen() ? MakeSpectatorChart(*doc.season) : SpectatorChart{};
     auto* top = new QVBoxLayout(this);
     AddChartHeading(this, top, chart.figure);

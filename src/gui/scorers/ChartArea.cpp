@@ -48,8 +48,8 @@ void ChartArea::paintEvent(QPaintEvent*) {
     // may leave a pixel short of.
     QList<QLine> segments;
     for (std::size_t i = 1; i < figure_.curve.size(); ++i)
-        segments.append(QLine(figure_.curve[i - 1].x, figure_.curve[i - 1].y, figure_.curve[i].x,
-                              figure_.curve[i].y));
+        segments.append(
+            QLine(figure_.curve[i - 1].x, figure_.curve[i - 1].y, figure_.curve[i].x, figure_.curve[i].y));
     painter.drawLines(segments);
 }
 

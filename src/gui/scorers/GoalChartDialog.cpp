@@ -13,8 +13,8 @@ GoalChartDialog::GoalChartDialog(Document& doc, Services& services, QWidget* par
     AddChartHeading(this, top, chart.figure);
     std::vector<std::pair<int, QString>> minutes;
     for (int m = 0; m <= kChartMinutes; m += 15) minutes.emplace_back(0, QStringLiteral("%1.").arg(m));
-    top->addWidget(MakeChartPanel(this, chart.figure, 97, QStringLiteral("Tore"), minutes,
-                                  QStringLiteral("Minute"), 0));
+    top->addWidget(
+        MakeChartPanel(this, chart.figure, 97, QStringLiteral("Tore"), minutes, QStringLiteral("Minute"), 0));
     top->addLayout(makeButtonRow({kOkButton, kHelpButton}));
     button(kOkButton)->setFocus();
 }

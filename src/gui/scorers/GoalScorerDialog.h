@@ -23,8 +23,7 @@ class GoalScorerDialog : public RzkDialog {
 public:
     static constexpr int kVisibleRows = 5;
 
-    GoalScorerDialog(Document& doc, Services& services, const PairingRef& pairing,
-                     QWidget* parent = nullptr);
+    GoalScorerDialog(Document& doc, Services& services, const PairingRef& pairing, QWidget* parent = nullptr);
 
 protected:
     void confirm() override;

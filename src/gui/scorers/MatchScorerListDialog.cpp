@@ -12,14 +12,15 @@
 namespace rzk {
 
 namespace {
-constexpr int kDayId = 36;  // then home 37, guest 38, home goals 39, guest goals 40
+constexpr int kDayId = 36;       // then home 37, guest 38, home goals 39, guest goals 40
 constexpr int kFirstRowId = 11;  // 11 + 5r .. 15 + 5r
 constexpr int kFirstLabelId = 51;
 }  // namespace
 
-MatchScorerListDialog::MatchScorerListDialog(Document& doc, Services& services,
-                                             const PairingRef& pairing, QWidget* parent)
-    : RzkDialog(services, QStringLiteral("Torschützen eines Spieles anzeigen"), cmd::ScorerListsHelp, parent) {
+MatchScorerListDialog::MatchScorerListDialog(Document& doc, Services& services, const PairingRef& pairing,
+                                             QWidget* parent)
+    : RzkDialog(services, QStringLiteral("Torschützen eines Spieles anzeigen"), cmd::ScorerListsHelp,
+                parent) {
     const std::optional<MatchScorerList> list =
         doc.isOpen() ? MatchScorers(*doc.season, pairing) : std::nullopt;
     if (list) goals_ = list->rows;
@@ -85,8 +86,8 @@ void MatchScorerListDialog::showRows(int firstGoal) {
     for (int k = 0; k < kVisibleRows; ++k) {
         const auto slot = static_cast<std::size_t>(firstGoal + k - 1);
         const MatchGoalRow row = slot < goals_.size() ? goals_[slot] : MatchGoalRow{};
-        const std::array<std::string, 5> texts{row.homeScore, row.guestScore, row.homeScorer,
-                                               row.guestScorer, row.minute};
+        const std::array<std::string, 5> texts{row.homeScore, row.guestScore, row.homeScorer, row.guestScorer,
+                                               row.minute};
         for (std::size_t c = 0; c < texts.size(); ++c) rows_[k][c]->setText(qs(texts[c]));
     }
 }

@@ -70,8 +70,8 @@ void ScorerRankingDialog::showRows(int firstRank) {
         const auto index = static_cast<std::size_t>(firstRank + k - 1);
         const bool shown = index < ranking_.size();
         const std::array<QString, 3> texts =
-            shown ? std::array<QString, 3>{QString::number(ranking_[index].goals),
-                                           qs(ranking_[index].player), qs(ranking_[index].team)}
+            shown ? std::array<QString, 3>{QString::number(ranking_[index].goals), qs(ranking_[index].player),
+                                           qs(ranking_[index].team)}
                   : std::array<QString, 3>{};
         for (std::size_t c = 0; c < texts.size(); ++c) rows_[k][c]->setText(texts[c]);
     }

@@ -24,12 +24,12 @@ struct DayEntryDialog::Kind {
     int helpTopic;
     const char* heading;
     Qt::Alignment headingAlignment;
-    int fields;          // per pairing, 1 or 2
+    int fields;  // per pairing, 1 or 2
     int typedChars;
     int fieldWidth;
-    int idsPerRow;       // control numbers one row takes: names, then its fields
-    int firstFieldId;    // of screen row 1
-    bool barAfterFields; // Tab reaches the scroll bar after the last field, else before the first
+    int idsPerRow;        // control numbers one row takes: names, then its fields
+    int firstFieldId;     // of screen row 1
+    bool barAfterFields;  // Tab reaches the scroll bar after the last field, else before the first
     Row (*stored)(const MatchEntry& entry);
     Outcome (*enter)(Document& doc, int day, const std::vector<Row>& rows, const Date& today);
 };
@@ -67,7 +67,10 @@ const DayEntryDialog::Kind kResults{
     .idsPerRow = 2,
     .firstFieldId = 31,
     .barAfterFields = true,
-    .stored = [](const MatchEntry& e) { return Row{std::to_string(e.homeGoals), std::to_string(e.guestGoals)}; },
+    .stored =
+        [](const MatchEntry& e) {
+            return Row{std::to_string(e.homeGoals), std::to_string(e.guestGoals)};
+        },
     .enter = EnterResultRows,
 };
 
@@ -83,11 +86,16 @@ const DayEntryDialog::Kind kSpectators{
     .idsPerRow = 3,
     .firstFieldId = 13,
     .barAfterFields = false,
-    .stored = [](const MatchEntry& e) { return Row{std::to_string(e.spectators), kNotEnteredText}; },
+    .stored =
+        [](const MatchEntry& e) {
+            return Row{std::to_string(e.spectators), kNotEnteredText};
+        },
     .enter = EnterSpectatorRows,
 };
 
-const DayEntryDialog::Kind& KindOf(DayCells cells) { return cells == DayCells::Results ? kResults : kSpectators; }
+const DayEntryDialog::Kind& KindOf(DayCells cells) {
+    return cells == DayCells::Results ? kResults : kSpectators;
+}
 
 const Row kEmptyRow{kNotEnteredText, kNotEnteredText};
 
@@ -130,7 +138,8 @@ DayEntryDialog::DayEntryDialog(Document& doc, Services& services, DayCells cells
             edits[f]->setFixedWidth(kind_.fieldWidth);
             edits[f]->setEnabled(false);
             grid->addWidget(edits[f], r, kFirstFieldColumn + 2 * f);
-            if (f > 0) grid->addWidget(new QLabel(QStringLiteral(":"), this), r, kFirstFieldColumn + 2 * f - 1);
+            if (f > 0)
+                grid->addWidget(new QLabel(QStringLiteral(":"), this), r, kFirstFieldColumn + 2 * f - 1);
         }
         edits[0]->setAlignment(Qt::AlignRight);
         grid->addWidget(number, r, 0);

@@ -18,8 +18,7 @@ class GenerateScheduleDialog : public RzkDialog {
     Q_OBJECT
 public:
     // `seed`: the start value shown for shuffling; the menu command passes a fresh one.
-    GenerateScheduleDialog(Document& doc, Services& services, QWidget* parent = nullptr,
-                           unsigned seed = 0);
+    GenerateScheduleDialog(Document& doc, Services& services, QWidget* parent = nullptr, unsigned seed = 0);
 
 private:
     void confirm() override;

@@ -20,8 +20,8 @@ namespace {
 constexpr int kNextId = 8;
 constexpr int kChoiceId = 9;
 constexpr int kDayId = 10;
-constexpr int kFirstSlotId = 11;   // row r: home 9 + 2r, guest 10 + 2r
-constexpr int kFirstTipId = 31;    // slot id + 20
+constexpr int kFirstSlotId = 11;  // row r: home 9 + 2r, guest 10 + 2r
+constexpr int kFirstTipId = 31;   // slot id + 20
 constexpr int kFirstLabelId = 51;
 constexpr int kTypedChars = 2;
 const char* const kTeamProperty = "team";
@@ -211,8 +211,9 @@ bool MatchDayPlanDialog::eventFilter(QObject* watched, QEvent* event) {
     const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
     const bool space = key->key() == Qt::Key_Space;
     const bool plain = (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
-    if (watched == choice_ && (key->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier)) == Qt::NoModifier &&
-        !enter && typeAhead(key))
+    if (watched == choice_ &&
+        (key->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier)) == Qt::NoModifier && !enter &&
+        typeAhead(key))
         return true;
     if (watched == choice_ && (enter || space)) {
         search_.clear();
@@ -246,7 +247,8 @@ void MatchDayPlanDialog::nextPage() {
     }
     dayText_ = input.dayText;
     firstPage_ = input.rows;
-    for (int k = 0; k < kRowsPerPage; ++k) labels_[k]->setText(QStringLiteral("%1.").arg(kRowsPerPage + k + 1));
+    for (int k = 0; k < kRowsPerPage; ++k)
+        labels_[k]->setText(QStringLiteral("%1.").arg(kRowsPerPage + k + 1));
     for (int k = 0; k < kSlots; ++k) {
         setSlotTeam(kFirstSlotId + k, QString());
         tips_[k]->clear();

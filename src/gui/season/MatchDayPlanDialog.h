@@ -56,8 +56,8 @@ private:
     QPushButton* next_ = nullptr;
 
     bool secondPage_ = false;
-    int placed_ = 0;  // teams placed on the first page
-    std::string dayText_;    // the day as it was when the first page was checked
+    int placed_ = 0;       // teams placed on the first page
+    std::string dayText_;  // the day as it was when the first page was checked
     std::vector<PlanRow> firstPage_;
     QString search_;  // the type-ahead text typed so far
     QElapsedTimer searchTime_;

@@ -16,8 +16,8 @@ namespace rzk {
 
 namespace {
 constexpr int kDayListId = 10;
-constexpr int kFirstNameId = 11;    // home 9 + 2r, guest 10 + 2r
-constexpr int kFirstTipId = 31;     // home 29 + 2r, guest 30 + 2r
+constexpr int kFirstNameId = 11;  // home 9 + 2r, guest 10 + 2r
+constexpr int kFirstTipId = 31;   // home 29 + 2r, guest 30 + 2r
 constexpr int kFirstLabelId = 51;
 constexpr int kFirstResultId = 61;  // home 59 + 2r, guest 60 + 2r
 constexpr int kMaxRows = kMaxPairings;
@@ -40,13 +40,12 @@ MatchDayViewDialog::MatchDayViewDialog(Document& doc, Services& services, QWidge
     for (int r = 1; r <= kVisibleRows; ++r) {
         QLabel* number = MakeStaticText(this, kFirstLabelId + r - 1, Qt::AlignRight);
         numbers.push_back(number);
-        std::array<QLabel*, 6> row{
-            MakeStaticText(this, kFirstNameId + 2 * (r - 1), Qt::AlignLeft),
-            MakeStaticText(this, kFirstNameId + 2 * (r - 1) + 1, Qt::AlignLeft),
-            MakeStaticText(this, kFirstResultId + 2 * (r - 1), Qt::AlignRight),
-            MakeStaticText(this, kFirstResultId + 2 * (r - 1) + 1, Qt::AlignHCenter),
-            MakeStaticText(this, kFirstTipId + 2 * (r - 1), Qt::AlignRight),
-            MakeStaticText(this, kFirstTipId + 2 * (r - 1) + 1, Qt::AlignLeft)};
+        std::array<QLabel*, 6> row{MakeStaticText(this, kFirstNameId + 2 * (r - 1), Qt::AlignLeft),
+                                   MakeStaticText(this, kFirstNameId + 2 * (r - 1) + 1, Qt::AlignLeft),
+                                   MakeStaticText(this, kFirstResultId + 2 * (r - 1), Qt::AlignRight),
+                                   MakeStaticText(this, kFirstResultId + 2 * (r - 1) + 1, Qt::AlignHCenter),
+                                   MakeStaticText(this, kFirstTipId + 2 * (r - 1), Qt::AlignRight),
+                                   MakeStaticText(this, kFirstTipId + 2 * (r - 1) + 1, Qt::AlignLeft)};
         grid->addWidget(number, r, 0);
         grid->addWidget(row[0], r, 1);
         grid->addWidget(row[1], r, 2);

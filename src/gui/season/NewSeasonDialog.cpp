@@ -36,15 +36,17 @@ NewSeasonDialog::NewSeasonDialog(Document& doc, Services& services, QWidget* par
     top->addLayout(nameRow);
 
     auto* teamsLabel = new QLabel(
-        QStringLiteral("&Mannschaften der Abschlusstabelle (angekreuzt: verlässt die Liga, Leertaste wechselt):"), this);
+        QStringLiteral(
+            "&Mannschaften der Abschlusstabelle (angekreuzt: verlässt die Liga, Leertaste wechselt):"),
+        this);
     teams_ = new QListWidget(this);
     setControlId(teams_, kTeamsId);
     teamsLabel->setBuddy(teams_);
     if (old) {
         const std::vector<std::string> leaving = LeavingByZones(*old);
         for (const TeamEntry& team : old->teams) {
-            auto* item = new QListWidgetItem(
-                QStringLiteral("%1. %2").arg(team.place).arg(qs(team.name)), teams_);
+            auto* item =
+                new QListWidgetItem(QStringLiteral("%1. %2").arg(team.place).arg(qs(team.name)), teams_);
             item->setData(Qt::UserRole, qs(team.name));
             item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
             const bool leaves = std::find(leaving.begin(), leaving.end(), team.name) != leaving.end();
@@ -74,7 +76,8 @@ NewSeasonInput NewSeasonDialog::input() const {
     input.name = ss(name_->text());
     for (int i = 0; i < teams_->count(); ++i) {
         const QListWidgetItem* item = teams_->item(i);
-        if (item->checkState() == Qt::Checked) input.leaving.push_back(ss(item->data(Qt::UserRole).toString()));
+        if (item->checkState() == Qt::Checked)
+            input.leaving.push_back(ss(item->data(Qt::UserRole).toString()));
     }
     for (const QString& line : joining_->toPlainText().split(QLatin1Char('\n'))) {
         const QString name = line.trimmed();

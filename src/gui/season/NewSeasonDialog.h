@@ -14,7 +14,6 @@ class QPlainTextEdit;
 
 namespace rzk {
 
-
 class NewSeasonDialog : public RzkDialog {
     Q_OBJECT
 public:

@@ -17,7 +17,7 @@ constexpr int kChartId = 20;
 constexpr int kSwatch = 24;  // the legend's stroke and the gap after it
 
 QColor CurveColour(std::size_t k) {
-    static const std::array<QColor, 8> colours{QColor(0, 70, 200),  QColor(200, 30, 30), QColor(0, 140, 60),
+    static const std::array<QColor, 8> colours{QColor(0, 70, 200),   QColor(200, 30, 30), QColor(0, 140, 60),
                                                QColor(150, 60, 170), QColor(220, 120, 0), QColor(0, 150, 160),
                                                QColor(120, 80, 30),  QColor(90, 90, 90)};
     return colours[k % colours.size()];
@@ -43,7 +43,8 @@ void PlaceChart::setTeams(std::vector<int> ids) {
 double PlaceChart::legendWidth() const {
     if (teams_.empty()) return 0;
     int widest = 0;
-    for (int id : teams_) widest = std::max(widest, fontMetrics().horizontalAdvance(qs(names_[static_cast<std::size_t>(id)])));
+    for (int id : teams_)
+        widest = std::max(widest, fontMetrics().horizontalAdvance(qs(names_[static_cast<std::size_t>(id)])));
     return widest + kSwatch + kMargin;
 }
 
@@ -55,9 +56,7 @@ double PlaceChart::dayStep() const {
     return std::max(0.0, double(width() - 3 * kMargin) - legendWidth()) / std::max(days() - 1, 1);
 }
 
-double PlaceChart::placeStep() const {
-    return double(height() - 2 * kMargin) / std::max(teamCount_ - 1, 1);
-}
+double PlaceChart::placeStep() const { return double(height() - 2 * kMargin) / std::max(teamCount_ - 1, 1); }
 
 QPointF PlaceChart::pointOf(int day, int place) const {
     return {2 * kMargin + (day - 1) * dayStep(), kMargin + (place - 1) * placeStep()};

@@ -27,7 +27,8 @@ QLabel* Heading(QWidget* parent, const QString& text, QWidget* buddy) {
 }  // namespace
 
 StandingsAfterDayDialog::StandingsAfterDayDialog(Document& doc, Services& services, QWidget* parent)
-    : RzkDialog(services, QStringLiteral("Tabelle nach Spieltag"), cmd::StandingsAfterDay, parent), doc_(doc) {
+    : RzkDialog(services, QStringLiteral("Tabelle nach Spieltag"), cmd::StandingsAfterDay, parent),
+      doc_(doc) {
     auto* top = new QVBoxLayout(this);
     days_ = addComboRow(top, QStringLiteral("&Spieltag: "), kDayListId);
     grid_ = MakeStandingsGrid(this, kGridId);

@@ -31,7 +31,9 @@ QColor ToColor(std::uint32_t value) {
 }
 
 // A value that is not among the items leaves the list without a selection.
-void SelectNumber(QComboBox* list, int value) { list->setCurrentIndex(list->findText(QString::number(value))); }
+void SelectNumber(QComboBox* list, int value) {
+    list->setCurrentIndex(list->findText(QString::number(value)));
+}
 
 int ReadNumber(const QComboBox* list) { return list->currentIndex() < 0 ? 0 : list->currentText().toInt(); }
 
@@ -107,7 +109,8 @@ SettingsDialog::SettingsDialog(Document& doc, Services& services, QWidget* paren
     sampleRow->addWidget(backgroundSample_);
     colourGrid->addLayout(sampleRow, 0, 0, 1, 4);
     const QString columns[] = {QStringLiteral("Rot"), QStringLiteral("Grün"), QStringLiteral("Blau")};
-    for (int c = 0; c < 3; ++c) colourGrid->addWidget(new QLabel(columns[c], colours), 1, c + 1, Qt::AlignHCenter);
+    for (int c = 0; c < 3; ++c)
+        colourGrid->addWidget(new QLabel(columns[c], colours), 1, c + 1, Qt::AlignHCenter);
     colourGrid->addWidget(new QLabel(QStringLiteral("Text"), colours), 2, 0);
     colourGrid->addWidget(new QLabel(QStringLiteral("Hintergrund"), colours), 3, 0);
     const std::uint32_t startColours[2] = {header.textColour, header.backgroundColour};

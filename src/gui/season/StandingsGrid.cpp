@@ -24,11 +24,11 @@ QTableWidget* MakeGrid(QWidget* parent, int id, const QStringList& columnTitles)
 }
 
 QTableWidget* MakeStandingsGrid(QWidget* parent, int id) {
-    return MakeGrid(parent, id,
-                    {QStringLiteral("Platz"), QStringLiteral("Mannschaft"), QStringLiteral("Spiele"),
-                     QStringLiteral("Heim"), QStringLiteral("Auswärts"), QStringLiteral("S"),
-                     QStringLiteral("U"), QStringLiteral("N"), QStringLiteral("Tore"),
-                     QStringLiteral("Punkte"), QStringLiteral("Tendenz")});
+    return MakeGrid(
+        parent, id,
+        {QStringLiteral("Platz"), QStringLiteral("Mannschaft"), QStringLiteral("Spiele"),
+         QStringLiteral("Heim"), QStringLiteral("Auswärts"), QStringLiteral("S"), QStringLiteral("U"),
+         QStringLiteral("N"), QStringLiteral("Tore"), QStringLiteral("Punkte"), QStringLiteral("Tendenz")});
 }
 
 void AskForContentSize(QTableWidget* grid) {
@@ -42,7 +42,8 @@ void FitToContent(QWidget* dialog) {
     for (auto* grid : dialog->findChildren<QTableWidget*>()) grid->doItemsLayout();
     if (dialog->layout()) dialog->layout()->activate();
     QSize room = dialog->sizeHint();
-    if (const QScreen* screen = dialog->screen()) room = room.boundedTo(screen->availableGeometry().size() * 9 / 10);
+    if (const QScreen* screen = dialog->screen())
+        room = room.boundedTo(screen->availableGeometry().size() * 9 / 10);
     dialog->resize(room);
 }
 
@@ -54,7 +55,7 @@ void FillGrid(QTableWidget* grid, const std::vector<std::vector<std::string>>& r
         for (int c = 0; c < static_cast<int>(row.size()) && c < grid->columnCount(); ++c) {
             auto* item = new QTableWidgetItem(qs(row[static_cast<std::size_t>(c)]));
             // Names left, numbers right, as the standings window sets them.
-            const Qt::Alignment across = nameColumn < 0     ? Qt::AlignHCenter
+            const Qt::Alignment across = nameColumn < 0    ? Qt::AlignHCenter
                                          : c == nameColumn ? Qt::AlignLeft
                                                            : Qt::AlignRight;
             item->setTextAlignment(Qt::AlignVCenter | across);

@@ -25,7 +25,7 @@ private:
     Document& doc_;
     QListWidget* teams_ = nullptr;
     QLabel* chosenName_ = nullptr;
-    QString chosen_;  // empty until a team is chosen
+    QString chosen_;           // empty until a team is chosen
     QList<QLineEdit*> edits_;  // plus points, minus points, goals scored, goals conceded
 };
 

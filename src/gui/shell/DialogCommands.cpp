@@ -107,8 +107,8 @@ bool Mend(Document& doc, Services& services, const Finding& finding, QWidget* pa
 
 bool RunSeasonCheck(Document& doc, Services& services, QWidget* parent) {
     SeasonCheckDialog dialog(
-        doc, services, [&](const Finding& finding, QWidget* over) { return Mend(doc, services, finding, over); },
-        parent);
+        doc, services,
+        [&](const Finding& finding, QWidget* over) { return Mend(doc, services, finding, over); }, parent);
     dialog.exec();
     return dialog.changed();
 }

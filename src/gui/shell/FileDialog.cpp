@@ -35,7 +35,8 @@ QListWidgetItem* DirectoryItem(const QString& shown, const QString& path) {
 }  // namespace
 
 FileDialog::FileDialog(Services& services, const QString& title, FileMode mode, QWidget* parent)
-    : RzkDialog(services, title, mode == FileMode::Open ? cmd::LoadTable : cmd::SaveTable, parent), mode_(mode) {
+    : RzkDialog(services, title, mode == FileMode::Open ? cmd::LoadTable : cmd::SaveTable, parent),
+      mode_(mode) {
     name_ = new QLineEdit(this);
     setControlId(name_, 8);
     name_->setMaxLength(kPathChars);
@@ -98,7 +99,8 @@ void FileDialog::fillLists() {
     selectingFile_ = false;
 
     dirs_->clear();
-    if (!dir.isRoot()) dirs_->addItem(DirectoryItem(QStringLiteral("[..]"), dir.absoluteFilePath(QStringLiteral(".."))));
+    if (!dir.isRoot())
+        dirs_->addItem(DirectoryItem(QStringLiteral("[..]"), dir.absoluteFilePath(QStringLiteral(".."))));
     for (const QString& sub : dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, order))
         dirs_->addItem(DirectoryItem(QLatin1Char('[') + sub + QLatin1Char(']'), dir.absoluteFilePath(sub)));
     // In place of drives: the root of the file system and the home directory.
@@ -223,8 +225,8 @@ void FileDialog::confirm() {
     accept();
 }
 
-std::optional<std::string> DialogFileChooser::choose(QWidget* parent, const std::string& title,
-                                                     FileMode mode, const std::string& proposed) {
+std::optional<std::string> DialogFileChooser::choose(QWidget* parent, const std::string& title, FileMode mode,
+                                                     const std::string& proposed) {
     FileDialog dialog(services_, qs(title), mode, parent);
     if (!proposed.empty()) dialog.propose(qs(proposed));
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;

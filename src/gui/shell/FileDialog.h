@@ -46,8 +46,8 @@ private:
 
     FileMode mode_;
     QString chosen_;
-    QLineEdit* name_ = nullptr;   // 8
-    QLabel* directory_ = nullptr;  // 9
+    QLineEdit* name_ = nullptr;     // 8
+    QLabel* directory_ = nullptr;   // 9
     QListWidget* files_ = nullptr;  // 10
     QListWidget* dirs_ = nullptr;   // 11
     bool selectingFile_ = false;

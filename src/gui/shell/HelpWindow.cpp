@@ -90,7 +90,8 @@ bool HelpWindow::ensureLoaded() {
     }
     // Not found: say where we looked, and look again on the next request.
     QString places;
-    for (const QString& candidate : candidates_) places += QStringLiteral("\n") + QDir::toNativeSeparators(candidate);
+    for (const QString& candidate : candidates_)
+        places += QStringLiteral("\n") + QDir::toNativeSeparators(candidate);
     messages_.inform(MessageParent(),
                      Notice{kErrorCaption,
                             ss(QStringLiteral("Die Hilfedatei \u201Erzk.hlp\u201C wurde nicht gefunden. "

@@ -39,16 +39,14 @@ struct Popup {
 
 const Popup kPopups[] = {
     {"&Datei",
-     {111, 118, kSeparator, 112, kRecentPopup, 113, 114, kSeparator, 115, kSeparator, 116, kSeparator,
-      117}},
+     {111, 118, kSeparator, 112, kRecentPopup, 113, 114, kSeparator, 115, kSeparator, 116, kSeparator, 117}},
     {"&Bearbeiten", {kUndo, kRedo}},
     {"&Spieltag", {121, 122, kSeparator, 123, kSeparator, 124}},
     {"&Tabelle", {131, kSeparator, 132, kSeparator, 133, 134, 135, 136, kSeparator, 137}},
     {"&Mannschaft", {141, kSeparator, 142, kSeparator, 143, kSeparator, 144}},
     {"&Verwarnungen", {151}},
     {"St&atistik",
-     {161, kScorerListsPopup, 163, kSeparator, 164, 165, kSeparator, 166, kSeparator, 167,
-      kSeparator, 168}},
+     {161, kScorerListsPopup, 163, kSeparator, 164, 165, kSeparator, 166, kSeparator, 167, kSeparator, 168}},
     {"&Info", {171}},
 };
 const Popup kHelpPopup{"&Hilfe", {181, 182, kSeparator, 183}};
@@ -72,7 +70,10 @@ QIcon AppIcon() {
 }
 
 MainWindow::MainWindow(Services& services, QWidget* parent)
-    : QMainWindow(parent), services_(services), files_(doc_, services_, this), history_(doc_),
+    : QMainWindow(parent),
+      services_(services),
+      files_(doc_, services_, this),
+      history_(doc_),
       dialogs_(DialogCommands()) {
     setObjectName(QStringLiteral("Rasenchronist"));
     setWindowTitle(QString::fromUtf8(kProgramTitle));
@@ -120,8 +121,8 @@ void MainWindow::buildMenu() {
                     connect(a, &QAction::triggered, this, [this] { history_.stack().undo(); });
                     undo_ = a;
                 } else {
-                    a->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y),
-                                     QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+                    a->setShortcuts(
+                        {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
                     connect(a, &QAction::triggered, this, [this] { history_.stack().redo(); });
                     redo_ = a;
                 }
@@ -192,8 +193,8 @@ void MainWindow::fillRecentMenu() {
     int number = 1;
     for (const QString& path : files) {
         // "&" in a path is text, not a second Alt letter.
-        QAction* a = recentMenu_->addAction(
-            QStringLiteral("&%1  %2").arg(number).arg(QString(path).replace(QLatin1Char('&'), QStringLiteral("&&"))));
+        QAction* a = recentMenu_->addAction(QStringLiteral("&%1  %2").arg(number).arg(
+            QString(path).replace(QLatin1Char('&'), QStringLiteral("&&"))));
         a->setObjectName(QStringLiteral("recent%1").arg(number++));
         a->setEnabled(QFileInfo::exists(path));  // a file that is gone is greyed
         connect(a, &QAction::triggered, this, [this, path] { openRecent(path); });

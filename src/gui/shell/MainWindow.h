@@ -26,7 +26,8 @@ class StartPanel;
 inline constexpr const char* kDemoResource = ":/demo/beispielsaison.tab";
 inline constexpr const char* kRecentMenuText = "&Zuletzt geöffnet";
 inline constexpr const char* kEditMenuText = "&Bearbeiten";
-inline constexpr const char* kFileGoneText = "Die Datei gibt es nicht mehr; sie wird aus der Liste entfernt:\n";
+inline constexpr const char* kFileGoneText =
+    "Die Datei gibt es nicht mehr; sie wird aus der Liste entfernt:\n";
 
 QIcon AppIcon();  // APPICON in the sizes we have
 

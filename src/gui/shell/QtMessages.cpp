@@ -42,8 +42,8 @@ bool QtMessages::askYesNo(QWidget* parent, const Notice& notice, bool defaultNo)
 }
 
 Messages::Answer QtMessages::askYesNoCancel(QWidget* parent, const Notice& notice) {
-    switch (Run(parent, notice, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
-                QMessageBox::Yes, QMessageBox::Cancel)) {
+    switch (Run(parent, notice, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes,
+                QMessageBox::Cancel)) {
     case QMessageBox::Yes: return Answer::Yes;
     case QMessageBox::No: return Answer::No;
     default: return Answer::Cancel;
@@ -52,8 +52,7 @@ Messages::Answer QtMessages::askYesNoCancel(QWidget* parent, const Notice& notic
 
 QTranslator* InstallGermanQtTranslation(QCoreApplication& app) {
     auto* translator = new QTranslator(&app);
-    if (!translator->load(QStringLiteral("qtbase_de"),
-                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)) ||
+    if (!translator->load(QStringLiteral("qtbase_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)) ||
         !QCoreApplication::installTranslator(translator)) {
         delete translator;
         return nullptr;

@@ -107,12 +107,17 @@ bool StartPanel::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::KeyPress) return QWidget::eventFilter(watched, event);
     auto* key = static_cast<QKeyEvent*>(event);
     const auto it = std::find(order_.begin(), order_.end(), watched);
-    if (it == order_.end() || key->modifiers() & ~Qt::KeypadModifier) return QWidget::eventFilter(watched, event);
+    if (it == order_.end() || key->modifiers() & ~Qt::KeypadModifier)
+        return QWidget::eventFilter(watched, event);
     const auto at = it - order_.begin();
     const auto count = static_cast<long>(order_.size());
     switch (key->key()) {
-    case Qt::Key_Down: order_[static_cast<std::size_t>((at + 1) % count)]->setFocus(Qt::TabFocusReason); return true;
-    case Qt::Key_Up: order_[static_cast<std::size_t>((at + count - 1) % count)]->setFocus(Qt::BacktabFocusReason); return true;
+    case Qt::Key_Down:
+        order_[static_cast<std::size_t>((at + 1) % count)]->setFocus(Qt::TabFocusReason);
+        return true;
+    case Qt::Key_Up:
+        order_[static_cast<std::size_t>((at + count - 1) % count)]->setFocus(Qt::BacktabFocusReason);
+        return true;
     case Qt::Key_Home: order_.front()->setFocus(Qt::TabFocusReason); return true;
     case Qt::Key_End: order_.back()->setFocus(Qt::TabFocusReason); return true;
     case Qt::Key_Return:

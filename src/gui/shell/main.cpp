@@ -44,9 +44,9 @@ int main(int argc, char** argv) {
             window.loadFile(file.absoluteFilePath());
         } else {
             shell.services().messages.inform(
-                &window, rzk::Notice{rzk::kErrorCaption,
-                                     "Die Datei \u201E" + rzk::ss(name) + "\u201C gibt es nicht.",
-                                     rzk::Icon::Stop});
+                &window,
+                rzk::Notice{rzk::kErrorCaption, "Die Datei \u201E" + rzk::ss(name) + "\u201C gibt es nicht.",
+                            rzk::Icon::Stop});
         }
     }
     return app.exec();

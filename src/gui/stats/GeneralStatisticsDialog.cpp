@@ -15,10 +15,10 @@ namespace rzk {
 namespace {
 
 struct Line {
-    const char* label;   // "" for none
+    const char* label;  // "" for none
     int first;
-    int second;       // a game: the guest team; 0 for one figure
-    int homeFigure;   // a game: its two figures, 0 for none
+    int second;      // a game: the guest team; 0 for one figure
+    int homeFigure;  // a game: its two figures, 0 for none
     int guestFigure;
 };
 
@@ -70,40 +70,37 @@ QGroupBox* Group(QWidget* parent, const char* title, std::initializer_list<Line>
 }  // namespace
 
 GeneralStatisticsDialog::GeneralStatisticsDialog(Document& doc, Services& services, QWidget* parent)
-    : RzkDialog(services, QStringLiteral("Allgemeine Statistik und Informationen zur Liga"), cmd::GeneralStats, parent) {
+    : RzkDialog(services, QStringLiteral("Allgemeine Statistik und Informationen zur Liga"),
+                cmd::GeneralStats, parent) {
     auto* top = new QVBoxLayout(this);
 
     auto* status = new QGroupBox(QStringLiteral("Tabellenstatus"), this);
     auto* statusGrid = new QGridLayout(status);
-    statusGrid->addWidget(MakeIndicator(status, 31, QStringLiteral("Ergebniseintragungen stehen noch aus")), 0, 0);
+    statusGrid->addWidget(MakeIndicator(status, 31, QStringLiteral("Ergebniseintragungen stehen noch aus")),
+                          0, 0);
     statusGrid->addWidget(
         MakeIndicator(status, 32, QStringLiteral("Ergebnisse bisher vollständig eingetragen")), 1, 0);
-    statusGrid->addWidget(MakeIndicator(status, 33, QStringLiteral("Noch ausstehende Spieltage in der Saison")), 0, 1);
+    statusGrid->addWidget(
+        MakeIndicator(status, 33, QStringLiteral("Noch ausstehende Spieltage in der Saison")), 0, 1);
     statusGrid->addWidget(MakeIndicator(status, 34, QStringLiteral("Saison abgeschlossen")), 1, 1);
     top->addWidget(status);
 
     auto* columns = new QHBoxLayout;
     auto* left = new QVBoxLayout;
     auto* right = new QVBoxLayout;
-    left->addWidget(Group(this, "Tore",
-                          {Figure("Tore insgesamt: ", 11),
-                           Figure("% absolvierter Spiele:", 12),
-                           Figure("Tore pro Spiel: ", 13),
-                           Figure("% richtig getippter Spiele:", 14),
-                           Game("Meisten Tore pro Spiel: ", 15, 16, 17, 18)}));
-    left->addWidget(Group(this, "Verwarnungen",
-                          {Figure("Gelbe Karten insgesamt: ", 39),
-                           Figure("Rote Karten insgesamt:", 40),
-                           Figure("Gelb-Rote Karten insgesamt:", 41),
-                           Figure("Gelbe Karten pro Spiel:", 42)}));
+    left->addWidget(Group(
+        this, "Tore",
+        {Figure("Tore insgesamt: ", 11), Figure("% absolvierter Spiele:", 12), Figure("Tore pro Spiel: ", 13),
+         Figure("% richtig getippter Spiele:", 14), Game("Meisten Tore pro Spiel: ", 15, 16, 17, 18)}));
+    left->addWidget(
+        Group(this, "Verwarnungen",
+              {Figure("Gelbe Karten insgesamt: ", 39), Figure("Rote Karten insgesamt:", 40),
+               Figure("Gelb-Rote Karten insgesamt:", 41), Figure("Gelbe Karten pro Spiel:", 42)}));
     right->addWidget(Group(this, "Zuschauer",
-                           {Figure("Zuschauer insgesamt: ", 19),
-                            Figure("Zuschauer pro Spiel: ", 20),
-                            Figure("Max. Zuschauerzahl pro Spiel:", 21),
-                            Game("", 22, 23)}));
+                           {Figure("Zuschauer insgesamt: ", 19), Figure("Zuschauer pro Spiel: ", 20),
+                            Figure("Max. Zuschauerzahl pro Spiel:", 21), Game("", 22, 23)}));
     right->addWidget(Group(this, "Spiele",
-                           {Figure("Absolvierte Spiele:", 43),
-                            Figure("Verbleibende Spiele:", 44),
+                           {Figure("Absolvierte Spiele:", 43), Figure("Verbleibende Spiele:", 44),
                             Figure("% absolvierter Spiele:", 45)}));
     columns->addLayout(left);
     columns->addLayout(right);

@@ -16,7 +16,10 @@ class LeaderButton : public QPushButton {
     Q_OBJECT
 public:
     LeaderButton(const QFont& font, QWidget* parent);
-    void setLeader(const QString& name) { leader_ = name; update(); }
+    void setLeader(const QString& name) {
+        leader_ = name;
+        update();
+    }
     const QString& leader() const { return leader_; }
 
 protected:

@@ -14,13 +14,16 @@
 namespace rzk {
 
 RemainingFixturesDialog::RemainingFixturesDialog(Document& doc, Services& services, QWidget* parent)
-    : RzkDialog(services, QStringLiteral("Restliche Begegnungen zweier Mannschaften"), cmd::RemainingFixtures, parent), doc_(doc) {
+    : RzkDialog(services, QStringLiteral("Restliche Begegnungen zweier Mannschaften"), cmd::RemainingFixtures,
+                parent),
+      doc_(doc) {
     auto* top = new QVBoxLayout(this);
     auto* halves = new QHBoxLayout;
     const std::vector<std::string> names =
         doc_.isOpen() ? SortedTeamNames(doc_.season->teams) : std::vector<std::string>{};
     for (int list : {11, 17}) {
-        auto* box = new QGroupBox(list == 11 ? QStringLiteral("1. Mannschaft") : QStringLiteral("2. Mannschaft"), this);
+        auto* box = new QGroupBox(
+            list == 11 ? QStringLiteral("1. Mannschaft") : QStringLiteral("2. Mannschaft"), this);
         auto* grid = new QGridLayout(box);
         auto* caption = new QLabel(QStringLiteral("Ausgewählte Mannschaft"), box);
         auto* teams = new QComboBox(box);

@@ -33,7 +33,9 @@ QLabel* MakeText(QWidget* parent, int id, const QString& text, Qt::Alignment ali
 }  // namespace
 
 CautionsDialog::CautionsDialog(Document& doc, Services& services, const PairingRef& pairing, QWidget* parent)
-    : RzkDialog(services, QStringLiteral("Verwarnungen eingeben"), cmd::Cautions, parent), doc_(doc), pairing_(pairing) {
+    : RzkDialog(services, QStringLiteral("Verwarnungen eingeben"), cmd::Cautions, parent),
+      doc_(doc),
+      pairing_(pairing) {
     QString home, guest;
     CautionsShown homeShown, guestShown;
     if (doc_.isOpen()) {
@@ -59,8 +61,8 @@ CautionsDialog::CautionsDialog(Document& doc, Services& services, const PairingR
 
     auto* grid = new QGridLayout;
     for (int i = 1; i <= kCautionSlots; ++i)
-        grid->addWidget(MakeText(this, kFirstRowLabelId + i - 1, QStringLiteral("%1.").arg(i), Qt::AlignRight),
-                        i, 0);
+        grid->addWidget(
+            MakeText(this, kFirstRowLabelId + i - 1, QStringLiteral("%1.").arg(i), Qt::AlignRight), i, 0);
     // The home column first, so that Tab goes down one team's boxes at a time.
     makeSide(grid, 0, homeShown);
     makeSide(grid, 1, guestShown);

@@ -144,8 +144,8 @@ void MatchReportDialog::addSlots(QWidget* page, QGridLayout* grid, int column, s
 // Both teams side by side, a player and a number field a row.
 template <std::size_t N>
 QWidget* MatchReportDialog::buildPlayersPage(const QString& homeTitle, const QString& guestTitle,
-                                             std::array<std::array<SlotRow, N>, 2>& rows, const int (&firstIds)[2],
-                                             const std::array<PlayerSlot, N>& home,
+                                             std::array<std::array<SlotRow, N>, 2>& rows,
+                                             const int (&firstIds)[2], const std::array<PlayerSlot, N>& home,
                                              const std::array<PlayerSlot, N>& guest) {
     auto* page = new QWidget(pages_);
     auto* grid = new QGridLayout(page);
@@ -182,8 +182,9 @@ QWidget* MatchReportDialog::buildSubstitutionsPage(const MatchReportInput& store
     const SideSubstitutions* chosen[2] = {&stored.homeSubstitutions, &stored.guestSubstitutions};
     for (int side : {0, 1}) {
         const int base = side * (kSubstitutions + 2);
-        grid->addWidget(new QLabel(QStringLiteral("Spielerwechsel der %1").arg(
-                                       side == 0 ? QStringLiteral("Heimmannschaft") : QStringLiteral("Gastmannschaft")),
+        grid->addWidget(new QLabel(QStringLiteral("Spielerwechsel der %1")
+                                       .arg(side == 0 ? QStringLiteral("Heimmannschaft")
+                                                      : QStringLiteral("Gastmannschaft")),
                                    page),
                         base, 0, 1, 4);
         grid->addWidget(new QLabel(QStringLiteral("Auswechselspieler"), page), base + 1, 1);
@@ -216,7 +217,8 @@ QWidget* MatchReportDialog::buildCardsPage(const MatchReportInput& stored) {
                     0, 0, 1, 2);
     const std::string* texts[2] = {&stored.homeCards, &stored.guestCards};
     for (int side : {0, 1}) {
-        grid->addWidget(new QLabel(QStringLiteral("Karten %1:").arg(qs(kSideTitle[side])), page), 1 + 2 * side, 0);
+        grid->addWidget(new QLabel(QStringLiteral("Karten %1:").arg(qs(kSideTitle[side])), page),
+                        1 + 2 * side, 0);
         cards_[side] = new QLineEdit(page);
         setControlId(cards_[side], kCardsField[side]);
         cards_[side]->setText(qs(*texts[side]));
@@ -445,8 +447,10 @@ void MatchReportDialog::updateCardsShown(int side) {
     for (std::size_t i = 0; i < kCautionSlots; ++i) {
         const CautionMarks& m = (*marks)[i];
         if (!m.yellow && !m.red) continue;
-        QString name = i < kLineupSlots ? lineUp_[static_cast<std::size_t>(side)][i].player->playerName()
-                                        : substitutions_[static_cast<std::size_t>(side)][i - kLineupSlots][1]->playerName();
+        QString name =
+            i < kLineupSlots
+                ? lineUp_[static_cast<std::size_t>(side)][i].player->playerName()
+                : substitutions_[static_cast<std::size_t>(side)][i - kLineupSlots][1]->playerName();
         if (name.isEmpty()) name = QStringLiteral("Platz %1").arg(i + 1);
         parts << QStringLiteral("%1: %2").arg(name, CardName(m));
     }
@@ -532,10 +536,14 @@ void MatchReportDialog::showFault(const MatchReportOutcome& result) {
     QWidget* field = nullptr;
     switch (result.page) {
     case ReportPage::LineUp:
-        if (row < kLineupSlots) field = at.column == 0 ? static_cast<QWidget*>(lineUp_[side][row].player) : lineUp_[side][row].shirt;
+        if (row < kLineupSlots)
+            field =
+                at.column == 0 ? static_cast<QWidget*>(lineUp_[side][row].player) : lineUp_[side][row].shirt;
         break;
     case ReportPage::Bench:
-        if (row < kBenchSlots) field = at.column == 0 ? static_cast<QWidget*>(bench_[side][row].player) : bench_[side][row].shirt;
+        if (row < kBenchSlots)
+            field =
+                at.column == 0 ? static_cast<QWidget*>(bench_[side][row].player) : bench_[side][row].shirt;
         break;
     case ReportPage::Substitutions:
         if (row < kSubstitutions) field = substitutions_[side][row][at.column == 0 ? 0 : 1];

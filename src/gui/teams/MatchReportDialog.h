@@ -26,7 +26,8 @@ namespace rzk {
 class MatchReportDialog : public RzkDialog {
     Q_OBJECT
 public:
-    MatchReportDialog(Document& doc, Services& services, const PairingRef& pairing, QWidget* parent = nullptr);
+    MatchReportDialog(Document& doc, Services& services, const PairingRef& pairing,
+                      QWidget* parent = nullptr);
     ~MatchReportDialog() override;
 
     QTabWidget* pages() const { return pages_; }
@@ -68,8 +69,8 @@ private:
     QWidget* buildSpectatorsPage(const MatchReportInput& stored);
 
     template <std::size_t N>
-    void addSlots(QWidget* page, QGridLayout* grid, int column, std::array<SlotRow, N>& rows,
-                  int firstId, const std::array<PlayerSlot, N>& stored, int side);
+    void addSlots(QWidget* page, QGridLayout* grid, int column, std::array<SlotRow, N>& rows, int firstId,
+                  const std::array<PlayerSlot, N>& stored, int side);
     void addStop(int page, QWidget* widget, int section, bool skipsWhenEmpty);
     void moveOn(QWidget* from);
     void pageShown(int page);
@@ -88,7 +89,8 @@ private:
     QTabWidget* pages_ = nullptr;
     std::array<std::array<SlotRow, kLineupSlots>, 2> lineUp_;
     std::array<std::array<SlotRow, kBenchSlots>, 2> bench_;
-    std::array<std::array<std::array<PlayerField*, 2>, kSubstitutions>, 2> substitutions_{};  // side, s, off/on
+    std::array<std::array<std::array<PlayerField*, 2>, kSubstitutions>, 2>
+        substitutions_{};  // side, s, off/on
     std::array<QLineEdit*, 2> cards_{};
     std::array<QLabel*, 2> cardsShown_{};
     std::array<GoalLine, kMaxGoals> goals_;

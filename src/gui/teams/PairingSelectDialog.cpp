@@ -25,15 +25,14 @@ constexpr int kFirstBoxId = 61;
 QString Goals(int goals) { return goals == -1 ? QStringLiteral("-------") : QString::number(goals); }
 }  // namespace
 
-PairingSelectDialog::PairingSelectDialog(Document& doc, Services& services, PairingPurpose purpose,
-                                         Open open, QWidget* parent)
+PairingSelectDialog::PairingSelectDialog(Document& doc, Services& services, PairingPurpose purpose, Open open,
+                                         QWidget* parent)
     : RzkDialog(services, QStringLiteral("Spielpaarung auswählen"), PairingHelpTopic(purpose), parent),
       doc_(doc),
       purpose_(purpose),
       open_(std::move(open)) {
     auto* top = new QVBoxLayout(this);
     days_ = addComboRow(top, QStringLiteral("Spieltag: "), kDayListId);
-
 
     auto* grid = new QGridLayout;
     grid->addWidget(new QLabel(QStringLiteral("Heimmannschaft"), this), 0, 1);

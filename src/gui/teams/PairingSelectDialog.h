@@ -47,7 +47,7 @@ private:
     QComboBox* days_ = nullptr;
     RowScroller* scroller_ = nullptr;
     int day_ = 0;
-    int offered_ = 0;  // the pairing (1-based) Tab from the day list reaches; 0 = none
+    int offered_ = 0;                      // the pairing (1-based) Tab from the day list reaches; 0 = none
     QList<std::array<QLabel*, 4>> texts_;  // home, guest, home goals, guest goals
     QList<QCheckBox*> boxes_;
 };

@@ -61,7 +61,7 @@ std::vector<PlayerSlot> PlayerSlots::read() const {
     std::vector<PlayerSlot> entries;
     for (std::size_t i = 0; i < lists_.size(); ++i)
         entries.push_back({lists_[i]->currentIndex() < 0 ? std::string() : ss(lists_[i]->currentText()),
-                         ss(edits_[i]->text())});
+                           ss(edits_[i]->text())});
     return entries;
 }
 

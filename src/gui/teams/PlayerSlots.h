@@ -25,8 +25,8 @@ public:
     // `count` entries in grid column `column` (player) and `column + 1`
     // (number), from grid row `firstRow`; list i has number firstListId + i,
     // its field firstEditId + i (i = 0..count-1).
-    PlayerSlots(QWidget* dialog, QGridLayout* grid, int column, int firstRow, int count,
-                int firstListId, int firstEditId, const SquadList& squad);
+    PlayerSlots(QWidget* dialog, QGridLayout* grid, int column, int firstRow, int count, int firstListId,
+                int firstEditId, const SquadList& squad);
     ~PlayerSlots();
     PlayerSlots(const PlayerSlots&) = delete;
     PlayerSlots& operator=(const PlayerSlots&) = delete;

@@ -18,7 +18,9 @@ constexpr int kMendButton = 12;
 }  // namespace
 
 SeasonCheckDialog::SeasonCheckDialog(Document& doc, Services& services, Mend mend, QWidget* parent)
-    : RzkDialog(services, QStringLiteral("Saison prüfen"), cmd::SeasonCheck, parent), doc_(doc), mend_(std::move(mend)) {
+    : RzkDialog(services, QStringLiteral("Saison prüfen"), cmd::SeasonCheck, parent),
+      doc_(doc),
+      mend_(std::move(mend)) {
     auto* top = new QVBoxLayout(this);
     auto* caption = new QLabel(QStringLiteral("&Unstimmigkeiten:"), this);
     list_ = new QListWidget(this);
@@ -56,8 +58,9 @@ void SeasonCheckDialog::refresh() {
     for (const Finding& finding : findings_) list_->addItem(qs(FindingText(finding)));
     if (!findings_.empty()) list_->setCurrentRow(std::clamp(row, 0, static_cast<int>(findings_.size()) - 1));
     summary_->setText(findings_.empty() ? qs(kCheckCleanText)
-                    : findings_.size() == 1 ? QStringLiteral("1 Unstimmigkeit gefunden.")
-                                            : QStringLiteral("%1 Unstimmigkeiten gefunden.").arg(findings_.size()));
+                      : findings_.size() == 1
+                          ? QStringLiteral("1 Unstimmigkeit gefunden.")
+                          : QStringLiteral("%1 Unstimmigkeiten gefunden.").arg(findings_.size()));
     control<QPushButton>(kMendButton)->setEnabled(!findings_.empty());
 }
 

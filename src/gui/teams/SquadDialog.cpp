@@ -30,7 +30,6 @@ SquadDialog::SquadDialog(Document& doc, Services& services, QWidget* parent)
     teams_ = addComboRow(top, QStringLiteral("Mannschaft"), kTeamListId);
     teams_->setMinimumContentsLength(kNameChars / 2);
 
-
     auto* grid = new QGridLayout;
     grid->addWidget(new QLabel(QStringLiteral("Name"), this), 0, 1);
     grid->addWidget(new QLabel(QStringLiteral("Spielposition"), this), 0, 2);

@@ -47,8 +47,9 @@ SubstitutesDialog::SubstitutesDialog(Document& doc, Services& services, const Pa
         };
         home_->show(StoredSlots(SquadOfTeam(table, teams.home), m->homeSide.bench, m->homeSide.benchShirts),
                     shirtOf(m->homeSide.benchShirts));
-        guest_->show(StoredSlots(SquadOfTeam(table, teams.guest), m->guestSide.bench, m->guestSide.benchShirts),
-                     shirtOf(m->guestSide.benchShirts));
+        guest_->show(
+            StoredSlots(SquadOfTeam(table, teams.guest), m->guestSide.bench, m->guestSide.benchShirts),
+            shirtOf(m->guestSide.benchShirts));
     }
     home_->list(0)->setFocus();
 }

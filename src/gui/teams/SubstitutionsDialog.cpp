@@ -151,8 +151,7 @@ SideSubstitutions SubstitutionsDialog::chosen(int side) const {
 }
 
 void SubstitutionsDialog::confirm() {
-    const Outcome outcome =
-        EnterSubstitutions(doc_, {pairing_, chosen(0), chosen(1)}, services_.today());
+    const Outcome outcome = EnterSubstitutions(doc_, {pairing_, chosen(0), chosen(1)}, services_.today());
     if (!outcome.ok()) {
         showNotice(*outcome.refusal);
         return;

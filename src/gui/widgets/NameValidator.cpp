@@ -6,8 +6,7 @@
 
 namespace rzk {
 
-NameValidator::NameValidator(int maxChars, QObject* parent)
-    : QValidator(parent), maxChars_(maxChars) {}
+NameValidator::NameValidator(int maxChars, QObject* parent) : QValidator(parent), maxChars_(maxChars) {}
 
 QValidator::State NameValidator::validate(QString& input, int& pos) const {
     if (!isStorable(input, maxChars_)) return Invalid;

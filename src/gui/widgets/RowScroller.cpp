@@ -10,8 +10,7 @@
 
 namespace rzk {
 
-RowScroller::RowScroller(QWidget* dialog, int visible, int capacity, RowCallback save,
-                         RowCallback show)
+RowScroller::RowScroller(QWidget* dialog, int visible, int capacity, RowCallback save, RowCallback show)
     : QObject(dialog),
       bar_(new QScrollBar(Qt::Vertical, dialog)),
       visible_(std::max(1, visible)),
@@ -50,8 +49,10 @@ void RowScroller::saveShown() const {
 }
 
 void RowScroller::bringIntoView(int row) {
-    if (row < first_) bar_->setValue(row);
-    else if (row >= first_ + visible_) bar_->setValue(row - visible_ + 1);
+    if (row < first_)
+        bar_->setValue(row);
+    else if (row >= first_ + visible_)
+        bar_->setValue(row - visible_ + 1);
 }
 
 void RowScroller::moved(int value) {

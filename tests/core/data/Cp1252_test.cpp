@@ -37,14 +37,14 @@ TEST(Cp1252, KnownCharacters) {
 
 TEST(Cp1252, WhatCannotBeStored) {
     const char* cases[] = {
-        "Łódź",               // outside Windows-1252
+        "Łódź",              // outside Windows-1252
         "Tor 😀",             // outside the basic plane
-        "\u0080",             // C1 control without a byte of its own
-        "a\377b",             // not UTF-8
-        "\xC3",               // cut sequence
-        "\xC0\xAF",           // overlong
-        "\xED\xA0\x80",       // surrogate
-        "\xF4\x90\x80\x80",   // beyond U+10FFFF
+        "\u0080",            // C1 control without a byte of its own
+        "a\377b",            // not UTF-8
+        "\xC3",              // cut sequence
+        "\xC0\xAF",          // overlong
+        "\xED\xA0\x80",      // surrogate
+        "\xF4\x90\x80\x80",  // beyond U+10FFFF
     };
     for (const char* text : cases) {
         EXPECT_FALSE(Utf8ToCp1252(text).has_value()) << text;
@@ -59,7 +59,9 @@ TEST(Cp1252, WhatCannotBeStored) {
 TEST(Cp1252, LengthCountsCharacters) {
     EXPECT_EQ(Utf8Length(""), 0);
     EXPECT_EQ(Utf8Length("Köln €"), 6);
-    EXPECT_EQ(Utf8Length("a\xFF" "b"), 3);  // a stray byte counts as one
+    EXPECT_EQ(Utf8Length("a\xFF"
+                         "b"),
+              3);  // a stray byte counts as one
     EXPECT_TRUE(IsStorableText(std::string(30, 'x'), 30));
     EXPECT_FALSE(IsStorableText(std::string(31, 'x'), 30));
     // 30 umlauts are 60 bytes and still fit.

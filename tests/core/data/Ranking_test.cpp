@@ -34,7 +34,8 @@ LeagueTable Played(const std::string& order, const std::vector<Game>& games, con
     table.header.tieBreak = rules.order;
     for (char name : order) table.teams.push_back(MakeTeam(name - 'A' + 1, std::string(1, name)));
     for (const Game& g : games)
-        table.day(g.day).push_back(MakePairing(g.home - 'A' + 1, g.guest - 'A' + 1, g.homeGoals, g.guestGoals));
+        table.day(g.day).push_back(
+            MakePairing(g.home - 'A' + 1, g.guest - 'A' + 1, g.homeGoals, g.guestGoals));
     for (int d = 1; d <= kMaxDays; ++d) ApplyResults(table.teams, table.day(d), rules.points);
     RankSeason(table);
     return table;
@@ -53,7 +54,8 @@ std::vector<int> Places(const TeamList& teams) {
 }
 
 // A and B level on points; A won their match, B has the better goal difference.
-const std::vector<Game> kDuel{{1, 'A', 'B', 1, 0}, {1, 'C', 'D', 0, 0}, {2, 'B', 'D', 5, 0}, {2, 'C', 'A', 1, 0}};
+const std::vector<Game> kDuel{
+    {1, 'A', 'B', 1, 0}, {1, 'C', 'D', 0, 0}, {2, 'B', 'D', 5, 0}, {2, 'C', 'A', 1, 0}};
 
 // A beat B, B beat C, C beat A, each 1:0; their games against D decide.
 const std::vector<Game> kCircle{{1, 'A', 'B', 1, 0}, {2, 'B', 'C', 1, 0}, {3, 'C', 'A', 1, 0},
@@ -64,17 +66,17 @@ const std::vector<Game> kCircle{{1, 'A', 'B', 1, 0}, {2, 'B', 'C', 1, 0}, {3, 'C
 // counted alone. Against E and F, C has by far the best goal difference.
 // E and F are level on everything and never met.
 const std::vector<Game> kFour{
-    {1, 'A', 'B', 1, 0}, {2, 'A', 'C', 1, 0}, {3, 'A', 'D', 1, 0}, {1, 'C', 'D', 2, 1},
-    {2, 'D', 'B', 2, 1}, {3, 'B', 'C', 1, 0}, {4, 'E', 'A', 1, 0}, {5, 'F', 'A', 1, 0},
-    {4, 'B', 'E', 1, 0}, {5, 'B', 'F', 1, 0}, {6, 'C', 'E', 5, 0}, {7, 'C', 'F', 5, 0},
-    {8, 'D', 'E', 2, 0}, {9, 'D', 'F', 2, 0}};
+    {1, 'A', 'B', 1, 0}, {2, 'A', 'C', 1, 0}, {3, 'A', 'D', 1, 0}, {1, 'C', 'D', 2, 1}, {2, 'D', 'B', 2, 1},
+    {3, 'B', 'C', 1, 0}, {4, 'E', 'A', 1, 0}, {5, 'F', 'A', 1, 0}, {4, 'B', 'E', 1, 0}, {5, 'B', 'F', 1, 0},
+    {6, 'C', 'E', 5, 0}, {7, 'C', 'F', 5, 0}, {8, 'D', 'E', 2, 0}, {9, 'D', 'F', 2, 0}};
 
 // A and B level on points, goal difference and goals; A won their match.
 const std::vector<Game> kLevelOverall{{1, 'A', 'B', 2, 1}, {2, 'C', 'A', 1, 0}, {2, 'B', 'D', 1, 0}};
 
 // A and B level on everything, their two games drawn 1:1; A scored more away
 // in all games.
-const std::vector<Game> kAwayGoals{{1, 'A', 'B', 1, 1}, {2, 'B', 'A', 1, 1}, {3, 'C', 'A', 1, 2}, {4, 'B', 'C', 2, 1}};
+const std::vector<Game> kAwayGoals{
+    {1, 'A', 'B', 1, 1}, {2, 'B', 'A', 1, 1}, {3, 'C', 'A', 1, 2}, {4, 'B', 'C', 2, 1}};
 
 // A and B level on everything, two draws of which A scored more away.
 const std::vector<Game> kAwayBetween{{1, 'A', 'B', 1, 1}, {2, 'B', 'A', 2, 2}};

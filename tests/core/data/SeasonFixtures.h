@@ -66,8 +66,7 @@ inline MatchEntry MakePlayedPairing(int home, int guest, int seed) {
 
 // `teams` teams with squads of `players`, `days` match days of `pairings`
 // played pairings each. Names may carry characters outside ASCII.
-inline LeagueTable MakeSeason(int teams, int days, int pairings, int players,
-                              bool umlauts = false) {
+inline LeagueTable MakeSeason(int teams, int days, int pairings, int players, bool umlauts = false) {
     LeagueTable t;
     TableHeader& h = t.header;
     h.tableName = umlauts ? "Oberliga Süd-West 1995/96 ÄÖÜ€" : "Bundesliga 1995/96";

@@ -38,7 +38,8 @@ TEST(SeasonSnapshot, AHundredStepsOfTheLargestSeasonShareWhatDidNotChange) {
     for (int step = 0; step < 100; ++step) {
         // Each step rewrites a whole day and a whole squad.
         for (MatchEntry& m : doc.season->day(1 + step % kMaxDays)) m.spectators = step;
-        for (PlayerEntry& p : doc.season->squad(1 + step % kMaxTeams)) p.seasonGoals = static_cast<std::int16_t>(step);
+        for (PlayerEntry& p : doc.season->squad(1 + step % kMaxTeams))
+            p.seasonGoals = static_cast<std::int16_t>(step);
         SeasonSnapshot next = SeasonSnapshot::Take(doc, &last);
         held += next.ownBytes(&last);
         last = std::move(next);

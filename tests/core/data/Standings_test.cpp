@@ -74,7 +74,8 @@ TEST(StandingsApply, PointRules) {
 
 TEST(StandingsApply, OnlyPairingsWithBothGoalsCount) {
     TeamList teams{MakeTeam(1, "A"), MakeTeam(2, "B")};
-    ApplyResults(teams, {MakePairing(1, 2), MakePairing(1, 2, 2, -1), MakePairing(1, 2, -1, 0)}, PointRule::TwoPoints);
+    ApplyResults(teams, {MakePairing(1, 2), MakePairing(1, 2, 2, -1), MakePairing(1, 2, -1, 0)},
+                 PointRule::TwoPoints);
     RetractResults(teams, {MakePairing(1, 2, -1, 3)}, PointRule::TwoPoints);
     EXPECT_EQ(Counters(teams[0]), std::vector<int>(10, 0));
     EXPECT_EQ(Counters(teams[1]), std::vector<int>(10, 0));
@@ -105,7 +106,8 @@ TEST(StandingsApply, TeamsMissingFromTheList) {
     // back; the other pairings are retracted as usual.
     TeamList teams{MakeTeam(1, "A"), MakeTeam(2, "B"), MakeTeam(3, "C")};
     ApplyResults(teams, {MakePairing(1, 2, 3, 0)}, PointRule::TwoPoints);
-    RetractResults(teams, {MakePairing(3, 9, 2, 0), MakePairing(1, 2, 3, 0), MakePairing(9, 3, 0, 0)}, PointRule::TwoPoints);
+    RetractResults(teams, {MakePairing(3, 9, 2, 0), MakePairing(1, 2, 3, 0), MakePairing(9, 3, 0, 0)},
+                   PointRule::TwoPoints);
     for (const TeamEntry& t : teams) EXPECT_EQ(Counters(t), std::vector<int>(10, 0)) << t.id;
 }
 
@@ -234,8 +236,7 @@ TEST(StandingsPlaces, SharedPlaces) {
     RankStandings(differ, {}, {});
     EXPECT_THAT(Places(differ), ElementsAre(1, 1, 3, 4));
 
-    TeamList same{Record(1, 6, 2, 9, 3), Record(2, 6, 2, 9, 3), Record(3, 6, 2, 9, 3),
-                  Record(4, 4, 4, 5, 5)};
+    TeamList same{Record(1, 6, 2, 9, 3), Record(2, 6, 2, 9, 3), Record(3, 6, 2, 9, 3), Record(4, 4, 4, 5, 5)};
     RankStandings(same, {}, {});
     EXPECT_THAT(Places(same), ElementsAre(1, 1, 1, 4));
     EXPECT_THAT(Ids(same), ElementsAre(1, 2, 3, 4));

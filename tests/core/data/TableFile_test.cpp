@@ -55,8 +55,8 @@ class TempDir {
 public:
     TempDir() {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        path_ = fs::temp_directory_path() /
-                ("rzk-tablefile-" + std::to_string(::getpid()) + "-" + info->name());
+        path_ =
+            fs::temp_directory_path() / ("rzk-tablefile-" + std::to_string(::getpid()) + "-" + info->name());
         fs::remove_all(path_);
         fs::create_directories(path_);
     }
@@ -285,11 +285,11 @@ TEST(TableFileLoad, TagMustMatchExactly) {
         std::size_t at;
         std::uint8_t byte;
     } cases[] = {
-        {"version digit", 16, '1'},   // "Rasenchronist 1.1"
-        {"major version", 14, '2'},   // "Rasenchronist 2.0"
-        {"letter case", 0, 'r'},      // "rasenchronist 1.0"
-        {"no terminator", 17, ' '},   // longer tag
-        {"shorter tag", 16, 0},       // "Rasenchronist 1."
+        {"version digit", 16, '1'},  // "Rasenchronist 1.1"
+        {"major version", 14, '2'},  // "Rasenchronist 2.0"
+        {"letter case", 0, 'r'},     // "rasenchronist 1.0"
+        {"no terminator", 17, ' '},  // longer tag
+        {"shorter tag", 16, 0},      // "Rasenchronist 1."
     };
     for (const Case& c : cases) {
         Bytes b = good;
@@ -374,12 +374,24 @@ TEST(TableFileLoad, LimitsAndIdsBeyondTheFormatAreDamaged) {
         LoadRefusal refusal;
     } cases[] = {
         {"41 teams", &fortyTeams,
-         [](Bytes& b) { b[72] = 41; b.insert(b.end(), b.end() - 57, b.end()); }, TeamCount},
+         [](Bytes& b) {
+             b[72] = 41;
+             b.insert(b.end(), b.end() - 57, b.end());
+         },
+         TeamCount},
         {"255 teams", &fortyTeams, [](Bytes& b) { b[72] = 255; }, TeamCount},
         {"21 pairings", &fullDay,
-         [](Bytes& b) { b[74 + 77] = 21; b.insert(b.end(), b.end() - 371, b.end()); }, PairingCount},
+         [](Bytes& b) {
+             b[74 + 77] = 21;
+             b.insert(b.end(), b.end() - 371, b.end());
+         },
+         PairingCount},
         {"31 players", &fullSquad,
-         [](Bytes& b) { b[153 + 39] = 31; b.insert(b.end(), b.end() - 44, b.end()); }, SquadSize},
+         [](Bytes& b) {
+             b[153 + 39] = 31;
+             b.insert(b.end(), b.end() - 44, b.end());
+         },
+         SquadSize},
         {"team id 0", &played, [&](Bytes& b) { Put16(b, team1, 0); }, TeamId},
         {"team id 41", &played, [&](Bytes& b) { Put16(b, team1 + 57, 41); }, TeamId},
         {"team id -1", &played, [&](Bytes& b) { Put16(b, team1, -1); }, TeamId},
@@ -398,8 +410,8 @@ TEST(TableFileLoad, LimitsAndIdsBeyondTheFormatAreDamaged) {
         {"current day 79", &played, [](Bytes& b) { b[71] = 79; }, CurrentDay},
         // The standings engine counts on unique ids and two different teams.
         {"two teams with id 1", &played, [&](Bytes& b) { Put16(b, team1 + 57, 1); }, TeamIdTwice},
-        {"team paired with itself", &played,
-         [&](Bytes& b) { Put16(b, pairing1 + 2, Get16(b, pairing1)); }, PairingTeams},
+        {"team paired with itself", &played, [&](Bytes& b) { Put16(b, pairing1 + 2, Get16(b, pairing1)); },
+         PairingTeams},
     };
     for (const Case& c : cases) {
         Bytes b = EncodeTable(*c.season);
@@ -432,10 +444,10 @@ TEST(TableFileLoad, EveryGoalMinuteValue) {
 
 TEST(TableFileLoad, OddValuesTheProgramCanShowAreKept) {
     LeagueTable t = MakeSeason(3, 1, 1, 2);
-    t.squad(1)[0].position = 200;            // looked up, shown as no position
+    t.squad(1)[0].position = 200;  // looked up, shown as no position
     t.squad(1)[1].playerId = 99;
     t.day(1)[0].scorer[0] = 77;
-    t.header.fontSize = -5;                  // the standings window clamps it
+    t.header.fontSize = -5;  // the standings window clamps it
     t.header.created = "kein Datum";
     const Bytes b = EncodeTable(t);
     const auto loaded = DecodeTable(b);
@@ -564,7 +576,10 @@ TEST(TableFileFiles, NamesAreWindows1252InTheFile) {
     const fs::path file = dir.path() / "umlaute.tab";
     ASSERT_TRUE(SaveTableFile(file, t));
     const Bytes b = ReadFile(file);
-    EXPECT_EQ(0, std::memcmp(&b[18], "S\xFC" "d \x80\0", 6));
+    EXPECT_EQ(0, std::memcmp(&b[18],
+                             "S\xFC"
+                             "d \x80\0",
+                             6));
     EXPECT_EQ(0, std::memcmp(&b[372], "K\xF6ln \xDF\0", 7));
     EXPECT_EQ(0, std::memcmp(&b[370 + 57 + 4], "J\xFCrgen \xC4 \xD6 \xDC\0", 13));
     const auto loaded = LoadTableFile(file);
@@ -663,8 +678,7 @@ TEST(TableFileFiles, SaveReplacesNothingButAWritableRegularFile) {
     };
     for (const Case& c : cases) {
         std::string error;
-        EXPECT_FALSE(SaveTableFile(d.string() + "/" + c.name, MakeSeason(2, 0, 0, 0), &error))
-            << c.name;
+        EXPECT_FALSE(SaveTableFile(d.string() + "/" + c.name, MakeSeason(2, 0, 0, 0), &error)) << c.name;
         EXPECT_THAT(error, ::testing::HasSubstr(c.reason)) << c.name;
         EXPECT_THAT(error, ::testing::Not(::testing::HasSubstr(c.name))) << "the caller names the file";
     }
@@ -673,8 +687,8 @@ TEST(TableFileFiles, SaveReplacesNothingButAWritableRegularFile) {
     EXPECT_TRUE(fs::is_symlink(d / "zur-pipe"));
     EXPECT_FALSE(fs::exists(d / "nichts"));
     EXPECT_EQ(ReadFile(d / "nurlesen.tab").size(), 370u);
-    EXPECT_THAT(dir.names(), ::testing::UnorderedElementsAre("ordner", "pipe", "zur-pipe",
-                                                             "ins-leere", "nurlesen.tab"));
+    EXPECT_THAT(dir.names(),
+                ::testing::UnorderedElementsAre("ordner", "pipe", "zur-pipe", "ins-leere", "nurlesen.tab"));
 }
 
 TEST(TableFileFiles, SaveUnderTheLongestNameTheFileSystemTakes) {

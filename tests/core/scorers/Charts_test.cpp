@@ -21,8 +21,8 @@ using test::Guest;
 using test::Home;
 using test::PutMatch;
 using ::testing::Contains;
-using ::testing::ElementsAre;
 using ::testing::Each;
+using ::testing::ElementsAre;
 
 LeagueTable Teams(int n) { return *test::SeasonOf(n).season; }
 
@@ -42,9 +42,9 @@ TEST(GoalChart, ScaleFollowsTheLargestMinute) {
         std::array<const char*, 5> labels;
     };
     const Case cases[] = {
-        {0, 20, {"2", "4", "6", "8", "10"}},        {10, 20, {"2", "4", "6", "8", "10"}},
-        {11, 4, {"10", "20", "30", "40", "50"}},    {50, 4, {"10", "20", "30", "40", "50"}},
-        {51, 2, {"20", "40", "60", "80", "100"}},   {100, 2, {"20", "40", "60", "80", "100"}},
+        {0, 20, {"2", "4", "6", "8", "10"}},         {10, 20, {"2", "4", "6", "8", "10"}},
+        {11, 4, {"10", "20", "30", "40", "50"}},     {50, 4, {"10", "20", "30", "40", "50"}},
+        {51, 2, {"20", "40", "60", "80", "100"}},    {100, 2, {"20", "40", "60", "80", "100"}},
         {101, 1, {"40", "80", "120", "160", "200"}}, {200, 1, {"40", "80", "120", "160", "200"}},
     };
     for (const Case& c : cases) {
@@ -110,11 +110,16 @@ TEST(SpectatorChart, ScaleFollowsTheBusiestDay) {
         int perPixel;
         const char* top;
     };
-    const Case cases[] = {{0, 500, "100000"},      {100000, 500, "100000"},  {100001, 1000, "200000"},
-                          {200001, 1500, "300000"}, {400000, 2000, "400000"},
+    const Case cases[] = {{0, 500, "100000"},
+                          {100000, 500, "100000"},
+                          {100001, 1000, "200000"},
+                          {200001, 1500, "300000"},
+                          {400000, 2000, "400000"},
                           // Beyond the four scales: the busiest day rounded up to a round figure.
-                          {400001, 2500, "500000"}, {9 * 45000, 2500, "500000"},
-                          {600001, 4000, "800000"}, {1000000, 5000, "1000000"},
+                          {400001, 2500, "500000"},
+                          {9 * 45000, 2500, "500000"},
+                          {600001, 4000, "800000"},
+                          {1000000, 5000, "1000000"},
                           {1000001, 6000, "1200000"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.most);
@@ -130,10 +135,10 @@ TEST(SpectatorChart, ScaleFollowsTheBusiestDay) {
             continue;
         }
         EXPECT_EQ(chart.figure.scaleLabels[0], std::to_string(40 * c.perPixel));
-        EXPECT_THAT(chart.figure.curve,
-                    ElementsAre(ChartPoint{0, 0}, ChartPoint{90, 0}, ChartPoint{180, -(c.most / c.perPixel)},
-                                ChartPoint{270, 0}, ChartPoint{360, 0}, ChartPoint{450, 0},
-                                ChartPoint{540, 0}));
+        EXPECT_THAT(
+            chart.figure.curve,
+            ElementsAre(ChartPoint{0, 0}, ChartPoint{90, 0}, ChartPoint{180, -(c.most / c.perPixel)},
+                        ChartPoint{270, 0}, ChartPoint{360, 0}, ChartPoint{450, 0}, ChartPoint{540, 0}));
     }
 }
 

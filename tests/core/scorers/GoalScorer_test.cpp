@@ -63,7 +63,8 @@ TEST(GoalScorer, ChecksRunInOrderWithTheirMessages) {
         {"something after the digits", {Goal("1 ", "0")}, kCheckEntriesText},
         {"a sign alone", {Goal("1", "0", 0, 0, "+")}, kCheckEntriesText},
         {"entries before order", {Goal("0", "0"), Goal("1", "")}, kCheckEntriesText},
-        {"home count beyond the result", {Goal("1", "0"), Goal("2", "0"), Goal("3", "0"), Goal("4", "0")},
+        {"home count beyond the result",
+         {Goal("1", "0"), Goal("2", "0"), Goal("3", "0"), Goal("4", "0")},
          kCheckGoalOrderText},
         {"guest count beyond the result", {Goal("0", "1"), Goal("0", "2")}, kCheckGoalOrderText},
         {"a gap", {Goal("1", "0"), Goal("", ""), Goal("2", "0")}, kCheckGoalOrderText},
@@ -73,7 +74,8 @@ TEST(GoalScorer, ChecksRunInOrderWithTheirMessages) {
         {"equal minutes", {Goal("1", "0", 0, 0, "30"), Goal("2", "0", 0, 0, "30")}, nullptr},
         {"falling minutes", {Goal("1", "0", 0, 0, "30"), Goal("2", "0", 0, 0, "25")}, kCheckMinutesText},
         {"a goal without minute breaks the comparison",
-         {Goal("1", "0", 0, 0, "30"), Goal("2", "0"), Goal("3", "0", 0, 0, "25")}, nullptr},
+         {Goal("1", "0", 0, 0, "30"), Goal("2", "0"), Goal("3", "0", 0, 0, "25")},
+         nullptr},
         {"minute 0", {Goal("1", "0", 0, 0, "0")}, kCheckMinutesText},
         {"minute -1", {Goal("1", "0", 0, 0, "-1")}, kCheckMinutesText},
         {"minutes before scorers", {Goal("1", "0", 1, 1, "0")}, kCheckMinutesText},
@@ -112,15 +114,17 @@ TEST(GoalScorer, StoresSlotsCreditsScorersAndConfirms) {
     doc.season->day(1)[0].homeSide.lineup = {1, 2, 3, 4, 5};
     doc.season->day(1)[0].guestSide.lineup = {1, 2, 3};
     ASSERT_TRUE(Enter(doc, Goals(kNordSued,
-                                 {Goal("1", "0", 4, 0, "123"),   // Cramer, home goal
-                                  Goal("1", "1", 0, 2, "40"),    // Dorn, guest goal
-                                  Goal("2", "1", 0, 3, "41"),    // home goal by guest Eck: own goal
-                                  Goal("3", "1", 0, 0, "")},     // nobody recorded
+                                 {Goal("1", "0", 4, 0, "123"),  // Cramer, home goal
+                                  Goal("1", "1", 0, 2, "40"),   // Dorn, guest goal
+                                  Goal("2", "1", 0, 3, "41"),   // home goal by guest Eck: own goal
+                                  Goal("3", "1", 0, 0, "")},    // nobody recorded
                                  ScorerSource::Lineup))
                     .ok());
     const MatchEntry& m = doc.season->day(1)[0];
-    EXPECT_THAT(std::vector<int>(m.runningHome.begin(), m.runningHome.begin() + 5), ElementsAre(1, 1, 2, 3, -1));
-    EXPECT_THAT(std::vector<int>(m.runningGuest.begin(), m.runningGuest.begin() + 5), ElementsAre(0, 1, 1, 1, -1));
+    EXPECT_THAT(std::vector<int>(m.runningHome.begin(), m.runningHome.begin() + 5),
+                ElementsAre(1, 1, 2, 3, -1));
+    EXPECT_THAT(std::vector<int>(m.runningGuest.begin(), m.runningGuest.begin() + 5),
+                ElementsAre(0, 1, 1, 1, -1));
     EXPECT_THAT(std::vector<int>(m.scorer.begin(), m.scorer.begin() + 5), ElementsAre(4, 2, 3, 0, 0));
     EXPECT_THAT(std::vector<int>(m.ownGoal.begin(), m.ownGoal.begin() + 5), ElementsAre(0, 0, 1, 0, 0));
     EXPECT_THAT(std::vector<int>(m.minute.begin(), m.minute.begin() + 5), ElementsAre(12, 40, 41, -1, -1));
@@ -263,7 +267,8 @@ TEST(GoalScorer, AStoredScorerTheSourceLacksStaysInHisRow) {
     EXPECT_EQ(SeasonGoals(doc, 2, 3), 1);
 
     // Another row cannot take him from the line-up list.
-    const Outcome other = Enter(doc, Goals(kNordSued, {Goal("1", "0"), Goal("2", "0", 5)}, ScorerSource::Lineup));
+    const Outcome other =
+        Enter(doc, Goals(kNordSued, {Goal("1", "0"), Goal("2", "0", 5)}, ScorerSource::Lineup));
     ASSERT_FALSE(other.ok());
     EXPECT_EQ(other.refusal->text, kCheckScorersText);
 }

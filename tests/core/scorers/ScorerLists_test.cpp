@@ -26,11 +26,10 @@ TEST(SeasonRanking, MostGoalsFirstAndOfEqualCountsTheLastMetFirst) {
     LeagueTable t = Teams(12);
     AddPlayers(t, 3, {{"Albers", 7}, {"Brand", 0}, {"Cramer", 2}, {"Dietz", 2}});
     AddPlayers(t, 12, {{"Ernst", 7}, {"Frank", 9}, {"Graf", -1}});
-    EXPECT_THAT(SeasonRanking(t), ElementsAre(ScorerListEntry{"Frank", 9, "T12"},
-                                              ScorerListEntry{"Ernst", 7, "T12"},
-                                              ScorerListEntry{"Albers", 7, "T3"},
-                                              ScorerListEntry{"Dietz", 2, "T3"},
-                                              ScorerListEntry{"Cramer", 2, "T3"}));
+    EXPECT_THAT(SeasonRanking(t),
+                ElementsAre(ScorerListEntry{"Frank", 9, "T12"}, ScorerListEntry{"Ernst", 7, "T12"},
+                            ScorerListEntry{"Albers", 7, "T3"}, ScorerListEntry{"Dietz", 2, "T3"},
+                            ScorerListEntry{"Cramer", 2, "T3"}));
 }
 
 TEST(SeasonRanking, KeepsTwentyRows) {
@@ -79,11 +78,10 @@ TEST_F(DayRanking, CountsNormalGoalsPerPlayerOfATeam) {
     t.day(5)[1].scorer[5] = 1;
     PutMatch(t, 6, 3, 4, {{Home, 1}, {Home, 1}, {Home, 1}});
 
-    EXPECT_THAT(MatchDayRanking(t, 5), ElementsAre(ScorerListEntry{"Abel", 2, "T1"},
-                                                   ScorerListEntry{"Dorn", 1, "T4"},
-                                                   ScorerListEntry{"Müller", 1, "T1"},
-                                                   ScorerListEntry{"Müller", 1, "T1"},
-                                                   ScorerListEntry{"Müller", 1, "T2"}));
+    EXPECT_THAT(MatchDayRanking(t, 5),
+                ElementsAre(ScorerListEntry{"Abel", 2, "T1"}, ScorerListEntry{"Dorn", 1, "T4"},
+                            ScorerListEntry{"Müller", 1, "T1"}, ScorerListEntry{"Müller", 1, "T1"},
+                            ScorerListEntry{"Müller", 1, "T2"}));
     EXPECT_THAT(MatchDayRanking(t, 6), ElementsAre(ScorerListEntry{"Cordes", 3, "T3"}));
     for (int day : {0, 1, 79}) EXPECT_TRUE(MatchDayRanking(t, day).empty()) << day;
 }
@@ -95,7 +93,8 @@ TEST_F(DayRanking, ScorerNoLongerInTheSquadIsLeftOut) {
 
 TEST(DayRankingCut, KeepsTwentyRows) {
     LeagueTable t = Teams(40);
-    for (int team = 1; team <= 40; ++team) AddPlayers(t, team, {{std::string("N").append(std::to_string(team)), 0}});
+    for (int team = 1; team <= 40; ++team)
+        AddPlayers(t, team, {{std::string("N").append(std::to_string(team)), 0}});
     // 20 pairings; the home scorer of pairing j scores j + 1 goals (at most
     // 20), the guest scorer one.
     for (int j = 0; j < 20; ++j) {
@@ -117,8 +116,7 @@ TEST(MatchScorers, RowsShowScoresScorerInHisTeamsColumnAndMinute) {
     AddPlayers(t, 2, {{"Heim", 0}});
     AddPlayers(t, 3, {{"Gast", 0}, {"Pech", 0}});
     PutMatch(t, 4, 1, 1, {});
-    PutMatch(t, 4, 2, 3,
-             {{Home, 1, false, 12}, {Home, 2, true, 30}, {Guest, 0, false, 44}, {Guest, 1}});
+    PutMatch(t, 4, 2, 3, {{Home, 1, false, 12}, {Home, 2, true, 30}, {Guest, 0, false, 44}, {Guest, 1}});
     t.day(4)[1].homeGoals = -1;  // result taken back after the goals
 
     const auto list = MatchScorers(t, {4, 1});
@@ -130,8 +128,8 @@ TEST(MatchScorers, RowsShowScoresScorerInHisTeamsColumnAndMinute) {
     EXPECT_EQ(list->guestGoals, "2");
     EXPECT_EQ(list->rows[0], (MatchGoalRow{"1", "0", "Heim", "", "12"}));
     EXPECT_EQ(list->rows[1], (MatchGoalRow{"2", "0", "", "Pech (ET)", "30"}));  // own goal, marked
-    EXPECT_EQ(list->rows[2], (MatchGoalRow{"2", "1", "", "", "44"}));      // no scorer
-    EXPECT_EQ(list->rows[3], (MatchGoalRow{"2", "2", "", "Gast", ""}));    // no minute
+    EXPECT_EQ(list->rows[2], (MatchGoalRow{"2", "1", "", "", "44"}));           // no scorer
+    EXPECT_EQ(list->rows[3], (MatchGoalRow{"2", "2", "", "Gast", ""}));         // no minute
     for (std::size_t k = 4; k < list->rows.size(); ++k) EXPECT_EQ(list->rows[k], MatchGoalRow{}) << k;
 
     EXPECT_FALSE(MatchScorers(t, {4, 2}).has_value());

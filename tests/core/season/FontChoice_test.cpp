@@ -11,9 +11,12 @@ namespace {
 using test::kOpsToday;
 using ::testing::ElementsAre;
 
-const std::vector<std::string> kFaces{"Arial",          "DejaVu Sans",
-                                      "DejaVu Serif",   "Liberation Serif",
-                                      "Times New Roman", "Ägypten Sans",
+const std::vector<std::string> kFaces{"Arial",
+                                      "DejaVu Sans",
+                                      "DejaVu Serif",
+                                      "Liberation Serif",
+                                      "Times New Roman",
+                                      "Ägypten Sans",
                                       "Zapf Chancery Medium Italic With A Long Name"};
 
 TEST(FindFaceByPrefix, FirstListedFaceBeginningWithTheTextCaseIgnored) {
@@ -22,9 +25,8 @@ TEST(FindFaceByPrefix, FirstListedFaceBeginningWithTheTextCaseIgnored) {
         int index;
     };
     const Case cases[] = {
-        {"Arial", 0},          {"dejavu", 1},       {"DEJAVU SE", 2}, {"times new roman", 4},
-        {"lib", 3},            {"äGYPTEN", 5},      {"Ä", 5},         {"Helvetica", -1},
-        {"Arial Black", -1},   {"", 0},
+        {"Arial", 0},   {"dejavu", 1}, {"DEJAVU SE", 2},  {"times new roman", 4}, {"lib", 3},
+        {"äGYPTEN", 5}, {"Ä", 5},      {"Helvetica", -1}, {"Arial Black", -1},    {"", 0},
     };
     for (const Case& c : cases) EXPECT_EQ(FindFaceByPrefix(kFaces, c.text), c.index) << c.text;
 }

@@ -111,7 +111,8 @@ TEST(GenerateScheduleTest, SameSeedGivesTheSamePlanEverywhere) {
     Document other = test::SeasonWith({"A", "B", "C", "D", "E", "F"});
     GenerateScheduleInput reversed{{"F", "E", "D", "C", "B", "A"}, 17, true};
     EXPECT_THAT(ScheduleOrder(*other.season, reversed), ElementsAre("E", "D", "B", "F", "A", "C"));
-    EXPECT_NE(ShuffledOrder({"A", "B", "C", "D", "E", "F"}, 18), ShuffledOrder({"A", "B", "C", "D", "E", "F"}, 17));
+    EXPECT_NE(ShuffledOrder({"A", "B", "C", "D", "E", "F"}, 18),
+              ShuffledOrder({"A", "B", "C", "D", "E", "F"}, 17));
 }
 
 TEST(GenerateScheduleTest, GivenOrderPlacesTheTeams) {

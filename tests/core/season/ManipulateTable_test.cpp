@@ -100,7 +100,9 @@ TEST_F(ManipulateTableTest, RefusalsAskNothingAndChangeNothing) {
     const Notice entries{"Fehler", kCheckEntriesText, Icon::None};
     const Case cases[] = {
         {"no team chosen", {"", "1", "1", "1", "1"}, {"Hinweis", kChooseTeamText, Icon::Exclamation}},
-        {"no team chosen, empty edits", {"", "", "", "", ""}, {"Hinweis", kChooseTeamText, Icon::Exclamation}},
+        {"no team chosen, empty edits",
+         {"", "", "", "", ""},
+         {"Hinweis", kChooseTeamText, Icon::Exclamation}},
         {"unknown team", {"Z", "1", "1", "1", "1"}, {"Hinweis", kUnknownTeamText, Icon::Exclamation}},
         {"empty edit", {"A", "", "1", "1", "1"}, entries},
         {"letters", {"A", "1", "x", "1", "1"}, entries},

@@ -17,12 +17,9 @@ const Date kToday{1, 7, 2027};
 
 TEST(NextSeasonName, CountsTheYearOn) {
     const std::pair<const char*, const char*> cases[] = {
-        {"Bundesliga 2026/27", "Bundesliga 2027/28"},
-        {"Liga 1999/00", "Liga 2000/01"},
-        {"Saison 2026/2027", "Saison 2027/2028"},
-        {"Kreisliga 2026-27 Nord", "Kreisliga 2027-28 Nord"},
-        {"Meisterschaft 2026", "Meisterschaft 2027"},
-        {"Liga ohne Jahr", "Liga ohne Jahr"},
+        {"Bundesliga 2026/27", "Bundesliga 2027/28"}, {"Liga 1999/00", "Liga 2000/01"},
+        {"Saison 2026/2027", "Saison 2027/2028"},     {"Kreisliga 2026-27 Nord", "Kreisliga 2027-28 Nord"},
+        {"Meisterschaft 2026", "Meisterschaft 2027"}, {"Liga ohne Jahr", "Liga ohne Jahr"},
         {"Spieltag 12345", "Spieltag 12345"},
     };
     for (auto [old, next] : cases) EXPECT_EQ(NextSeasonName(old), next) << old;
@@ -34,7 +31,8 @@ protected:
 
     // Six teams, a played day with A ahead, squads for A and F, settings changed.
     void SetUp() override {
-        ASSERT_TRUE(CreateTable(doc, {"Liga 2026/27", {"A", "B", "C", "D", "E", "F"}}, Date{1, 8, 2026}).ok());
+        ASSERT_TRUE(
+            CreateTable(doc, {"Liga 2026/27", {"A", "B", "C", "D", "E", "F"}}, Date{1, 8, 2026}).ok());
         PlanDayInput plan;
         plan.dayText = "1";
         plan.rows = {{"A", "B", "", ""}, {"C", "D", "", ""}, {"E", "F", "", ""}};
@@ -86,7 +84,8 @@ TEST_F(NewSeasonTest, StayingTeamsKeepOrderAndSquadsEverythingElseStartsAnew) {
     // A's squad moved with it to its new id, goals back to 0.
     const int a = static_cast<int>(std::find_if(t.teams.begin(), t.teams.end(),
                                                 [](const TeamEntry& e) { return e.name == "A"; }) -
-                                   t.teams.begin()) + 1;
+                                   t.teams.begin()) +
+                  1;
     ASSERT_EQ(t.squad(a).size(), 2u);
     EXPECT_EQ(t.squad(a)[1].name, "Stürmer Fünf");
     EXPECT_EQ(t.squad(a)[1].playerId, 5);
@@ -130,7 +129,8 @@ TEST_F(NewSeasonTest, RefusesWhatCannotMakeASeason) {
         {{"Liga", {}, {"A"}}, "Die Mannschaft „A“ ist schon in der Tabelle!"},
         {{"Liga", {"A"}, {"G", "G"}}, "Die Mannschaft „G“ ist schon in der Tabelle!"},
         {{"Liga", {"A"}, {}}, kTeamCountText},
-        {{"Liga", {}, {"G\tH", "I"}}, "Der Name der 7. Mannschaft enthält Steuerzeichen (etwa Zeilenumbruch oder Tabulator)!"},
+        {{"Liga", {}, {"G\tH", "I"}},
+         "Der Name der 7. Mannschaft enthält Steuerzeichen (etwa Zeilenumbruch oder Tabulator)!"},
     };
     for (const auto& [input, text] : cases) {
         const Outcome outcome = NewSeason(doc, input, kToday);

@@ -49,9 +49,8 @@ TEST(CreateTable, EighteenTeamsGetEveryDefault) {
         EXPECT_EQ(team.name, "Team " + std::to_string(i + 1));
         EXPECT_EQ(team.place, 1);
         EXPECT_EQ(team.trend, 1);
-        EXPECT_EQ(team.plusPoints + team.minusPoints + team.goalsScored + team.goalsConceded +
-                      team.games + team.homeGames + team.awayGames + team.wins + team.draws +
-                      team.losses,
+        EXPECT_EQ(team.plusPoints + team.minusPoints + team.goalsScored + team.goalsConceded + team.games +
+                      team.homeGames + team.awayGames + team.wins + team.draws + team.losses,
                   0);
     }
     EXPECT_EQ(MatchDayCount(static_cast<int>(t.teams.size())), 34);
@@ -60,7 +59,11 @@ TEST(CreateTable, EighteenTeamsGetEveryDefault) {
 }
 
 TEST(CreateTable, QualificationDefaultsDependOnEightTeams) {
-    struct Case { int teams; int uefa; int relegated; };
+    struct Case {
+        int teams;
+        int uefa;
+        int relegated;
+    };
     for (const Case c : {Case{0, 0, 0}, Case{6, 0, 0}, Case{8, 4, 3}, Case{40, 4, 3}}) {
         Document doc;
         ASSERT_TRUE(CreateTable(doc, {"Liga", Teams(c.teams)}, kToday).ok()) << c.teams;
@@ -86,28 +89,36 @@ TEST(CreateTable, RefusesBadInputAndLeavesTheDocumentAlone) {
     };
     const std::vector<Case> cases{
         {"empty name", {"", Teams(4)}, "Es muß zumindest der Tabellenname angegeben werden!"},
-        {"31 characters", {std::string(31, 'x'), Teams(4)},
+        {"31 characters",
+         {std::string(31, 'x'), Teams(4)},
          "Der Tabellenname darf höchstens 30 Zeichen lang sein!"},
-        {"not in Windows-1252", {"Liga \u4e2d", Teams(4)},
+        {"not in Windows-1252",
+         {"Liga \u4e2d", Teams(4)},
          "Der Tabellenname enthält Zeichen, die in der Tabellendatei nicht gespeichert werden können!"},
         {"odd count", {"Liga", Teams(5)}, evenMessage},
         {"41 teams", {"Liga", Teams(41)}, evenMessage},
         {"42 teams", {"Liga", Teams(42)}, evenMessage},
         {"empty team", {"Liga", {"A", ""}}, "Der Name der 2. Mannschaft fehlt!"},
-        {"long team", {"Liga", {std::string(31, 'y'), "B"}},
+        {"long team",
+         {"Liga", {std::string(31, 'y'), "B"}},
          "Der Name der 1. Mannschaft darf höchstens 30 Zeichen lang sein!"},
-        {"team not storable", {"Liga", {"A", "B", "C", "\xF0\x9F\x98\x80"}},
+        {"team not storable",
+         {"Liga", {"A", "B", "C", "\xF0\x9F\x98\x80"}},
          "Der Name der 4. Mannschaft enthält Zeichen, die in der Tabellendatei nicht gespeichert "
          "werden können!"},
         {"blanks only", {"  \u00A0 ", Teams(4)}, "Es muß zumindest der Tabellenname angegeben werden!"},
-        {"line feed", {"Liga\nErstelldatum: 1.1.2000", Teams(4)},
+        {"line feed",
+         {"Liga\nErstelldatum: 1.1.2000", Teams(4)},
          "Der Tabellenname enthält Steuerzeichen (etwa Zeilenumbruch oder Tabulator)!"},
         {"blank team", {"Liga", {"A", "   "}}, "Der Name der 2. Mannschaft fehlt!"},
-        {"team with tab", {"Liga", {"A\tB", "C"}},
+        {"team with tab",
+         {"Liga", {"A\tB", "C"}},
          "Der Name der 1. Mannschaft enthält Steuerzeichen (etwa Zeilenumbruch oder Tabulator)!"},
-        {"team with escape", {"Liga", {"A", "\x1b[2J"}},
+        {"team with escape",
+         {"Liga", {"A", "\x1b[2J"}},
          "Der Name der 2. Mannschaft enthält Steuerzeichen (etwa Zeilenumbruch oder Tabulator)!"},
-        {"invalid UTF-8", {"Liga", {"A", "\xC3"}},
+        {"invalid UTF-8",
+         {"Liga", {"A", "\xC3"}},
          "Der Name der 2. Mannschaft enthält Zeichen, die in der Tabellendatei nicht gespeichert "
          "werden können!"},
     };

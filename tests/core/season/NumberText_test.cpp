@@ -37,7 +37,7 @@ TEST(NumberText, ReadsTypedFiguresOneWay) {
         {"-2147483647", std::nullopt, -2147483647L},
         {"2147483648", std::nullopt, std::nullopt},
         {"99999999999999999999", std::nullopt, std::nullopt},  // no wrap-around
-        {"\xef\xbc\x91", std::nullopt, std::nullopt},         // a full-width digit
+        {"\xef\xbc\x91", std::nullopt, std::nullopt},          // a full-width digit
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("\"" + c.text + "\"");

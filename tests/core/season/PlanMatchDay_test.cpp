@@ -120,13 +120,13 @@ TEST(PlanMatchDay, PairingOnAnotherDayNamesTheHighestDay) {
 
     EXPECT_EQ(DayOfPairing(table, "A", "B"), 5);
     EXPECT_EQ(DayOfPairing(table, "B", "A"), 0);
-    EXPECT_EQ(*CheckPlacement(table, "A", "B").refusal, Hint("Diese Begegnung gibt es schon am 5. Spieltag!"));
+    EXPECT_EQ(*CheckPlacement(table, "A", "B").refusal,
+              Hint("Diese Begegnung gibt es schon am 5. Spieltag!"));
     EXPECT_TRUE(CheckPlacement(table, "B", "A").ok());
     EXPECT_TRUE(CheckPlacement(table, "A", "").ok());  // half a row matches nothing
     EXPECT_TRUE(CheckPlacement(table, "", "B").ok());
 
-    const Outcome outcome =
-        PlanMatchDay(doc, PlanDayInput{"6", {Row("C", "D"), Row("A", "B")}}, kOpsToday);
+    const Outcome outcome = PlanMatchDay(doc, PlanDayInput{"6", {Row("C", "D"), Row("A", "B")}}, kOpsToday);
     ASSERT_FALSE(outcome.ok());
     EXPECT_EQ(*outcome.refusal, Hint("Diese Begegnung gibt es schon am 5. Spieltag!"));
     EXPECT_TRUE(doc.season->day(6).empty());
@@ -197,7 +197,8 @@ TEST(PlanMatchDay, StoresRowsInOrderWithEveryFieldInitialised) {
     EXPECT_FALSE(doc.menu.isEnabled(cmd::EnterScorers));
 
     // Planned now, so the day is refused a second time.
-    EXPECT_EQ(PlanMatchDay(doc, PlanDayInput{"4", {Row("T3", "T4")}}, kOpsToday).refusal->text, kDayNotFreeText);
+    EXPECT_EQ(PlanMatchDay(doc, PlanDayInput{"4", {Row("T3", "T4")}}, kOpsToday).refusal->text,
+              kDayNotFreeText);
 }
 
 }  // namespace

@@ -114,8 +114,8 @@ TEST(StandingsReplayTest, ReplayToLastPlayedDayEqualsTheLiveStandings) {
         Document doc = test::SeasonOf(teams);
         doc.season->header.pointRule = seed % 2 == 0 ? PointRule::ThreePoints : PointRule::TwoPoints;
         doc.season->header.tieBreak = static_cast<TieBreak>(seed % 3);
-        ASSERT_TRUE(GenerateSchedule(doc, {{}, seed, seed % 2 == 0}, [](const Notice&) { return true; },
-                                     kOpsToday)
+        ASSERT_TRUE(GenerateSchedule(
+                        doc, {{}, seed, seed % 2 == 0}, [](const Notice&) { return true; }, kOpsToday)
                         .ok());
         const int days = 2 * (teams - 1);
         for (int step = 0; step < 3 * days; ++step) {

@@ -125,7 +125,7 @@ std::vector<int> Points(const Document& doc) {
 
 Outcome ChangeRules(Document& doc, std::optional<PointRule> points, std::optional<TieBreak> order = {}) {
     const TableHeader& h = doc.season->header;
-    const SettingsInput same{h.leaderTitle, h.uefaCount, h.uefaFirstPlace, h.promoted,
+    const SettingsInput same{h.leaderTitle, h.uefaCount,  h.uefaFirstPlace,  h.promoted,
                              h.relegated,   h.textColour, h.backgroundColour};
     return ApplySettings(doc, same, kOpsToday, {points, order});
 }

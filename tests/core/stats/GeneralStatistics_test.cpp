@@ -30,23 +30,34 @@ TEST(GeneralStatistics, RoundsHalvesAwayFromZeroRightAligned) {
         const char* text;
     };
     const Case cases[] = {
-        {1, 8, 5, " 0.13"},     {589, 200, 5, " 2.95"},  // 2.945 in floating point is below the half
-        {1, 200, 5, " 0.01"},   {2, 3, 5, " 0.67"},      {1, 3, 5, " 0.33"},
-        {999, 200, 7, "   5.00"}, {0, 1, 5, " 0.00"},    {100, 1, 5, "100.00"},
-        {85000, 3, 10, "  28333.33"}, {4000000000LL, 2, 10, "2000000000.00"},
+        {1, 8, 5, " 0.13"},
+        {589, 200, 5, " 2.95"},  // 2.945 in floating point is below the half
+        {1, 200, 5, " 0.01"},
+        {2, 3, 5, " 0.67"},
+        {1, 3, 5, " 0.33"},
+        {999, 200, 7, "   5.00"},
+        {0, 1, 5, " 0.00"},
+        {100, 1, 5, "100.00"},
+        {85000, 3, 10, "  28333.33"},
+        {4000000000LL, 2, 10, "2000000000.00"},
         // A crowd of -7 from a crafted file read "-6.0-99".
-        {-7, 1, 10, "     -7.00"}, {-589, 200, 5, "-2.95"}, {-1, 3, 5, "-0.33"}, {-1, 1000, 5, " 0.00"},
-        {-2147483648LL, 1, 10, "-2147483648.00"}, {-2147483648LL, 3, 10, "-715827882.67"},
+        {-7, 1, 10, "     -7.00"},
+        {-589, 200, 5, "-2.95"},
+        {-1, 3, 5, "-0.33"},
+        {-1, 1000, 5, " 0.00"},
+        {-2147483648LL, 1, 10, "-2147483648.00"},
+        {-2147483648LL, 3, 10, "-715827882.67"},
     };
-    for (const Case& c : cases) EXPECT_EQ(RoundedRatio(c.num, c.den, c.width), c.text) << c.num << "/" << c.den;
+    for (const Case& c : cases)
+        EXPECT_EQ(RoundedRatio(c.num, c.den, c.width), c.text) << c.num << "/" << c.den;
 }
 
 TEST(GeneralStatistics, FreshEighteenTeamSeasonShowsDashes) {
     const Document doc = test::NewTableOf(18);
     const GeneralStatisticsShown s = ShowGeneralStatistics(*doc.season);
-    ExpectFields(s, {{11, k11}, {12, k11}, {13, k11}, {14, k11}, {15, k19}, {16, k19}, {17, k7}, {18, k7},
-                     {19, k20}, {20, k20}, {21, k20}, {22, k20}, {23, k20}, {39, k11}, {40, k11},
-                     {41, k11}, {42, k11}, {43, "0"}, {44, "306"}, {45, " 0.00"}});
+    ExpectFields(s, {{11, k11}, {12, k11}, {13, k11}, {14, k11}, {15, k19},   {16, k19},    {17, k7},
+                     {18, k7},  {19, k20}, {20, k20}, {21, k20}, {22, k20},   {23, k20},    {39, k11},
+                     {40, k11}, {41, k11}, {42, k11}, {43, "0"}, {44, "306"}, {45, " 0.00"}});
     EXPECT_EQ(RadiosOf(s), (Radios{false, true, true, false}));
 }
 
@@ -66,18 +77,32 @@ TEST(GeneralStatistics, SeasonInBetween) {
     day2[0].guestTip = 0;  // not played yet: neither hit nor miss
     day1[0].spectators = 25000;
     day1[1].spectators = 30000;
-    day2[0].spectators = 30000;  // as many, but later
+    day2[0].spectators = 30000;             // as many, but later
     day2[1].homeSide.cautions = {1, 1, 2};  // a game without result counts its cards
     day2[1].guestSide.cautions = {3};
 
     const GeneralStatisticsShown s = ShowGeneralStatistics(*doc.season);
     const auto name = [&](int id) { return std::string("T").append(std::to_string(id)); };
-    ExpectFields(s, {{11, "27"}, {12, " 2.94"}, {13, " 3.00"}, {14, "80.00"},
-                     {15, name(day1[0].homeTeam)}, {16, name(day1[0].guestTeam)}, {17, "2"}, {18, "1"},
-                     {19, "85000"}, {20, "  28333.33"}, {21, "30000"},
-                     {22, name(day1[1].homeTeam)}, {23, name(day1[1].guestTeam)},
-                     {39, "2"}, {40, "1"}, {41, "1"}, {42, "   0.22"},
-                     {43, "9"}, {44, "297"}, {45, " 2.94"}});
+    ExpectFields(s, {{11, "27"},
+                     {12, " 2.94"},
+                     {13, " 3.00"},
+                     {14, "80.00"},
+                     {15, name(day1[0].homeTeam)},
+                     {16, name(day1[0].guestTeam)},
+                     {17, "2"},
+                     {18, "1"},
+                     {19, "85000"},
+                     {20, "  28333.33"},
+                     {21, "30000"},
+                     {22, name(day1[1].homeTeam)},
+                     {23, name(day1[1].guestTeam)},
+                     {39, "2"},
+                     {40, "1"},
+                     {41, "1"},
+                     {42, "   0.22"},
+                     {43, "9"},
+                     {44, "297"},
+                     {45, " 2.94"}});
     EXPECT_EQ(RadiosOf(s), (Radios{true, false, true, false}));
 }
 
@@ -85,8 +110,17 @@ TEST(GeneralStatistics, FinishedSeason) {
     Document doc = test::NewTableOf(18);
     test::PlayRoundRobin(doc, 34, [](int, int) { return std::pair{1, 0}; });
     GeneralStatisticsShown s = ShowGeneralStatistics(*doc.season);
-    ExpectFields(s, {{11, "306"}, {12, "100.00"}, {13, " 1.00"}, {14, k11}, {17, "1"}, {18, "0"},
-                     {39, "0"}, {42, "   0.00"}, {43, "306"}, {44, "0"}, {45, "100.00"}});
+    ExpectFields(s, {{11, "306"},
+                     {12, "100.00"},
+                     {13, " 1.00"},
+                     {14, k11},
+                     {17, "1"},
+                     {18, "0"},
+                     {39, "0"},
+                     {42, "   0.00"},
+                     {43, "306"},
+                     {44, "0"},
+                     {45, "100.00"}});
     EXPECT_EQ(RadiosOf(s), (Radios{false, true, false, true}));
 
     // Half a result is neither played nor missing.
@@ -126,7 +160,8 @@ TEST(GeneralStatistics, TotalsAboveSixteenAndThirtyTwoBitsAreShownWhole) {
     doc.season->day(1)[0].spectators = 2000000000;
     doc.season->day(1)[1].spectators = 2000000000;
     const GeneralStatisticsShown s = ShowGeneralStatistics(*doc.season);
-    ExpectFields(s, {{11, "39600"}, {13, "198.00"}, {19, "4000000000"}, {20, "2000000000.00"}, {21, "2000000000"}});
+    ExpectFields(
+        s, {{11, "39600"}, {13, "198.00"}, {19, "4000000000"}, {20, "2000000000.00"}, {21, "2000000000"}});
 }
 
 TEST(GeneralStatistics, TablesWithoutGames) {

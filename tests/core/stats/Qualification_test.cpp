@@ -50,7 +50,8 @@ TEST(Qualification, PromotionModeAndNoRelegation) {
     EXPECT_FALSE(q.championMode);
     EXPECT_EQ(q.title, "");
     EXPECT_EQ(q.leftHeading, "Aufsteiger");
-    EXPECT_EQ(q.left, (std::array<std::string, 6>{Place(doc, 1), Place(doc, 2), kDashes, kDashes, kDashes, kDashes}));
+    EXPECT_EQ(q.left,
+              (std::array<std::string, 6>{Place(doc, 1), Place(doc, 2), kDashes, kDashes, kDashes, kDashes}));
     EXPECT_EQ(q.right, (std::array<std::string, 6>{kDashes, kDashes, kDashes, kDashes, kDashes, kDashes}));
     EXPECT_EQ(q.leader, "");  // nothing drawn on the button
 }

@@ -39,7 +39,7 @@ TEST(Cautions, EverySlotIsStoredAndShownAgain) {
 
     CautionsInput input{PairingRef{1, 0}, {}, {}};
     input.home[0] = {true, true};
-    input.home[2] = {true, false};   // his row left the squad: the slot still holds him
+    input.home[2] = {true, false};  // his row left the squad: the slot still holds him
     input.home[11] = {false, true};
     input.guest[4] = {false, true};
     Outcome outcome = EnterCautions(doc, input, kOpsToday);
@@ -57,7 +57,7 @@ TEST(Cautions, EverySlotIsStoredAndShownAgain) {
 
     // A card on a slot nobody stands in would land on whoever comes later:
     // it is not stored, and the note says so.
-    input.home[12] = {true, false};  // no player brought on in substitution 2
+    input.home[12] = {true, false};   // no player brought on in substitution 2
     input.guest[10] = {false, true};  // line-up slot 11 empty
     outcome = EnterCautions(doc, input, kOpsToday);
     ASSERT_TRUE(outcome.ok());

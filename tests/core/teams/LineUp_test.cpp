@@ -52,7 +52,8 @@ TEST(StoreLineUp, RefusalsInOrderWriteNothing) {
     const Case cases[] = {
         {"empty slot", [](LineUpInput& in) { in.guest[10].player = ""; }, kCheckLineUpText},
         {"not in squad", [](LineUpInput& in) { in.home[3].player = "B4"; }, kCheckLineUpText},
-        {"other Eintracht's player", [](LineUpInput& in) { in.home[3].player = "Fremder"; }, kCheckLineUpText},
+        {"other Eintracht's player", [](LineUpInput& in) { in.home[3].player = "Fremder"; },
+         kCheckLineUpText},
         {"twice", [](LineUpInput& in) { in.guest[7].player = "B2"; }, kCheckLineUpText},
         {"players before numbers",
          [](LineUpInput& in) {
@@ -218,8 +219,9 @@ TEST(StoreLineUp, StoringAgainDropsSubstitutionsOfPlayersNoLongerThere) {
     bench.home[1] = {"E17", "17"};
     Outcome outcome = StoreSubstitutes(doc, bench, kOpsToday);
     ASSERT_TRUE(outcome.ok());
-    EXPECT_EQ(outcome.notes, std::vector<std::string>{
-                                 "Eintracht: Die 2. Auswechslung wurde gelöscht, da E13 nicht mehr auf der Bank sitzt."});
+    EXPECT_EQ(outcome.notes,
+              std::vector<std::string>{
+                  "Eintracht: Die 2. Auswechslung wurde gelöscht, da E13 nicht mehr auf der Bank sitzt."});
     EXPECT_EQ(home.playersOff, (std::array<std::int16_t, 2>{2, 0}));
     EXPECT_EQ(home.playersOn, (std::array<std::int16_t, 2>{12, 0}));
     EXPECT_EQ(home.cautions[11], 1);
@@ -230,9 +232,10 @@ TEST(StoreLineUp, StoringAgainDropsSubstitutionsOfPlayersNoLongerThere) {
     lineUp.home[1] = {"E18", "18"};
     outcome = StoreLineUp(doc, lineUp, kOpsToday);
     ASSERT_TRUE(outcome.ok());
-    EXPECT_EQ(outcome.notes, std::vector<std::string>{
-                                 "Eintracht: Die 1. Auswechslung wurde gelöscht, da E2 nicht mehr in der Aufstellung "
-                                 "steht. Die Karte des Eingewechselten wurde mit gelöscht."});
+    EXPECT_EQ(outcome.notes,
+              std::vector<std::string>{
+                  "Eintracht: Die 1. Auswechslung wurde gelöscht, da E2 nicht mehr in der Aufstellung "
+                  "steht. Die Karte des Eingewechselten wurde mit gelöscht."});
     EXPECT_EQ(home.playersOff, (std::array<std::int16_t, 2>{}));
     EXPECT_EQ(home.cautions[11], 0);
     EXPECT_TRUE(CheckSeason(*doc.season).empty());
@@ -241,8 +244,9 @@ TEST(StoreLineUp, StoringAgainDropsSubstitutionsOfPlayersNoLongerThere) {
     lineUp.home[3] = {"E12", "40"};
     outcome = StoreLineUp(doc, lineUp, kOpsToday);
     ASSERT_TRUE(outcome.ok());
-    EXPECT_EQ(outcome.notes, std::vector<std::string>{
-                                 "Eintracht: E12 steht jetzt in der Aufstellung und wurde von der Bank genommen."});
+    EXPECT_EQ(outcome.notes,
+              std::vector<std::string>{
+                  "Eintracht: E12 steht jetzt in der Aufstellung und wurde von der Bank genommen."});
     EXPECT_EQ(home.bench[0], 0);
     EXPECT_EQ(home.benchShirts[0], -1);
     EXPECT_TRUE(CheckSeason(*doc.season).empty());
@@ -273,12 +277,10 @@ TEST(PairingChoosable, ByPurpose) {
         bool choosable;
     };
     const Case cases[] = {
-        {P::LineUp, fresh, true},          {P::Substitutions, fresh, true},
-        {P::Cautions, fresh, false},       {P::Cautions, halfLined, false},
-        {P::Cautions, lined, true},        {P::ScorerEntry, fresh, false},
-        {P::ScorerEntry, half, false},     {P::ScorerEntry, played, true},
-        {P::MatchScorers, fresh, false},   {P::MatchScorers, half, true},
-        {P::MatchScorers, played, true},
+        {P::LineUp, fresh, true},        {P::Substitutions, fresh, true}, {P::Cautions, fresh, false},
+        {P::Cautions, halfLined, false}, {P::Cautions, lined, true},      {P::ScorerEntry, fresh, false},
+        {P::ScorerEntry, half, false},   {P::ScorerEntry, played, true},  {P::MatchScorers, fresh, false},
+        {P::MatchScorers, half, true},   {P::MatchScorers, played, true},
     };
     for (const Case& c : cases)
         EXPECT_EQ(PairingChoosable(c.purpose, c.entry), c.choosable) << static_cast<int>(c.purpose);

@@ -97,7 +97,8 @@ private:
     std::array<PlayerSlot, N> slots(int team, int firstShirt) {
         std::array<PlayerSlot, N> made;
         const std::vector<std::string> names = players(team, N);
-        for (std::size_t i = 0; i < names.size(); ++i) made[i] = {names[i], std::to_string(firstShirt + static_cast<int>(i))};
+        for (std::size_t i = 0; i < names.size(); ++i)
+            made[i] = {names[i], std::to_string(firstShirt + static_cast<int>(i))};
         return made;
     }
 
@@ -109,20 +110,24 @@ private:
         for (int changes = 1 + pick(3); changes > 0; --changes) {
             SquadRow& row = input.rows[static_cast<std::size_t>(pick(kMaxPlayers))];
             switch (pick(3)) {
-            case 0: row = {}; break;                                               // removed
-            case 1: row = {"Neu" + std::to_string(pick(1000)), 18, "7"}; break;    // renamed or added
-            default: if (!row.name.empty()) row.position = pick(18); break;        // harmless
+            case 0: row = {}; break;                                             // removed
+            case 1: row = {"Neu" + std::to_string(pick(1000)), 18, "7"}; break;  // renamed or added
+            default:
+                if (!row.name.empty()) row.position = pick(18);
+                break;  // harmless
             }
         }
         bool asked = false;
-        const Outcome outcome = SaveSquad(doc_, input, [&](const Notice&) { return asked = true; }, kOpsToday);
+        const Outcome outcome = SaveSquad(
+            doc_, input, [&](const Notice&) { return asked = true; }, kOpsToday);
         EXPECT_TRUE(outcome.ok()) << outcome.refusal->text;
         return asked;
     }
 
     void lineUp() {
         const PairingRef ref = pairing();
-        LineUpInput input{ref, slots<kLineupSlots>(match(ref).homeTeam, 1), slots<kLineupSlots>(match(ref).guestTeam, 1)};
+        LineUpInput input{ref, slots<kLineupSlots>(match(ref).homeTeam, 1),
+                          slots<kLineupSlots>(match(ref).guestTeam, 1)};
         StoreLineUp(doc_, input, kOpsToday);
     }
 
@@ -154,7 +159,8 @@ private:
     void cautions() {
         CautionsInput input{pairing(), {}, {}};
         for (SideCautions* side : {&input.home, &input.guest})
-            for (CautionMarks& marks : *side) marks = MarksOf(static_cast<std::uint8_t>(pick(6) < 4 ? 0 : pick(4)));
+            for (CautionMarks& marks : *side)
+                marks = MarksOf(static_cast<std::uint8_t>(pick(6) < 4 ? 0 : pick(4)));
         EnterCautions(doc_, input, kOpsToday);
     }
 
@@ -172,7 +178,8 @@ private:
             GoalRow& row = input.rows[static_cast<std::size_t>(k)];
             row.homeScore = std::to_string(h);
             row.guestScore = std::to_string(g);
-            const Side column = pick(5) == 0 ? (home ? Side::Guest : Side::Home) : (home ? Side::Home : Side::Guest);
+            const Side column =
+                pick(5) == 0 ? (home ? Side::Guest : Side::Home) : (home ? Side::Home : Side::Guest);
             const auto offered = RowScorerChoices(season(), m, input.source, column, k);
             if (offered.empty() || pick(4) == 0) continue;
             const std::int16_t id = offered[static_cast<std::size_t>(pick(static_cast<int>(offered.size())))];

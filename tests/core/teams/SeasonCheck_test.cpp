@@ -17,8 +17,10 @@ Document Consistent() {
     Document doc = test::TeamsSeason();
     MatchEntry& m = doc.season->day(1)[0];
     for (MatchSide* side : {&m.homeSide, &m.guestSide}) {
-        for (int i = 0; i < kLineupSlots; ++i) side->lineup[static_cast<std::size_t>(i)] = static_cast<std::int16_t>(i + 1);
-        for (int b = 0; b < kBenchSlots; ++b) side->bench[static_cast<std::size_t>(b)] = static_cast<std::int16_t>(12 + b);
+        for (int i = 0; i < kLineupSlots; ++i)
+            side->lineup[static_cast<std::size_t>(i)] = static_cast<std::int16_t>(i + 1);
+        for (int b = 0; b < kBenchSlots; ++b)
+            side->bench[static_cast<std::size_t>(b)] = static_cast<std::int16_t>(12 + b);
     }
     m.homeSide.playersOff[0] = 2;
     m.homeSide.playersOn[0] = 12;
@@ -59,7 +61,9 @@ struct Case {
 };
 
 SquadList& Squad(LeagueTable& t, int team) { return t.squad(team); }
-void Remove(LeagueTable& t, int team, int row) { std::erase_if(Squad(t, team), [row](const PlayerEntry& p) { return p.playerId == row; }); }
+void Remove(LeagueTable& t, int team, int row) {
+    std::erase_if(Squad(t, team), [row](const PlayerEntry& p) { return p.playerId == row; });
+}
 MatchSide& Home(LeagueTable& t) { return t.day(1)[0].homeSide; }
 MatchSide& Guest(LeagueTable& t) { return t.day(1)[0].guestSide; }
 
@@ -71,7 +75,11 @@ TEST(SeasonCheck, EachSpoiledRecordIsFoundWithItsPlaceAndMend) {
          FindingKind::BenchPlayerGone, 2, "Bank 3", 14, MendDialog::Substitutes},
         {"line-up player also on the bench", [](LeagueTable& t) { Guest(t).bench[1] = 4; },
          FindingKind::BenchPlayerInLineUp, 2, "Bank 2", 4, MendDialog::Substitutes},
-        {"player taken off not in the line-up", [](LeagueTable& t) { Home(t).lineup[1] = 13; Home(t).bench[1] = 0; },
+        {"player taken off not in the line-up",
+         [](LeagueTable& t) {
+             Home(t).lineup[1] = 13;
+             Home(t).bench[1] = 0;
+         },
          FindingKind::OffNotInLineUp, 1, "Auswechslung 1", 2, MendDialog::Substitutions},
         {"player brought on not on the bench", [](LeagueTable& t) { Home(t).bench[0] = 0; },
          FindingKind::OnNotOnBench, 1, "Auswechslung 1", 12, MendDialog::Substitutions},
@@ -79,13 +87,16 @@ TEST(SeasonCheck, EachSpoiledRecordIsFoundWithItsPlaceAndMend) {
          FindingKind::HalfSubstitution, 2, "Auswechslung 2", 3, MendDialog::Substitutions},
         {"card with nobody brought on", [](LeagueTable& t) { Guest(t).cautions[12] = 3; },
          FindingKind::CardWithoutPlayer, 2, "Karte 13", 0, MendDialog::Cautions},
-        {"card on an empty line-up slot", [](LeagueTable& t) { Guest(t).lineup[10] = 0; Guest(t).cautions[10] = 1; },
+        {"card on an empty line-up slot",
+         [](LeagueTable& t) {
+             Guest(t).lineup[10] = 0;
+             Guest(t).cautions[10] = 1;
+         },
          FindingKind::CardWithoutPlayer, 2, "Karte 11", 0, MendDialog::Cautions},
         {"more goals in the matches than in the season",
-         [](LeagueTable& t) { Squad(t, 1)[4].seasonGoals = 0; },
-         FindingKind::SeasonGoalsDiffer, 1, "", 5, MendDialog::Goals},
-        {"season goals without any in the matches",
-         [](LeagueTable& t) { Squad(t, 2)[8].seasonGoals = 2; },
+         [](LeagueTable& t) { Squad(t, 1)[4].seasonGoals = 0; }, FindingKind::SeasonGoalsDiffer, 1, "", 5,
+         MendDialog::Goals},
+        {"season goals without any in the matches", [](LeagueTable& t) { Squad(t, 2)[8].seasonGoals = 2; },
          FindingKind::SeasonGoalsDiffer, 2, "", 9, MendDialog::Squad},
     };
     for (const Case& c : cases) {
@@ -137,11 +148,11 @@ TEST(SeasonCheck, ScorerRemovedFromTheSquadNamesGoalAndSquadRow) {
 TEST(SeasonCheck, PlayerHasEventsLooksAtEveryRecordOfHisTeam) {
     const Document doc = Consistent();
     const LeagueTable& t = *doc.season;
-    EXPECT_TRUE(PlayerHasEvents(t, 1, 11));   // line-up
-    EXPECT_TRUE(PlayerHasEvents(t, 1, 16));   // bench
-    EXPECT_TRUE(PlayerHasEvents(t, 1, 5));    // goal
+    EXPECT_TRUE(PlayerHasEvents(t, 1, 11));  // line-up
+    EXPECT_TRUE(PlayerHasEvents(t, 1, 16));  // bench
+    EXPECT_TRUE(PlayerHasEvents(t, 1, 5));   // goal
     EXPECT_FALSE(PlayerHasEvents(t, 1, 0));
-    EXPECT_FALSE(PlayerHasEvents(t, 3, 1));   // the other "Eintracht" played nothing
+    EXPECT_FALSE(PlayerHasEvents(t, 3, 1));  // the other "Eintracht" played nothing
     EXPECT_FALSE(PlayerHasEvents(t, 1, 17));
 }
 

@@ -130,7 +130,8 @@ TEST(SaveSquad, RefusalsWriteNothing) {
 TEST(SaveSquad, NameOfBlanksOnlyIsAnEmptyRow) {
     Document doc = test::SeasonWith({"A", "B"});
     // Whatever the row holds besides, it is skipped like an empty one.
-    ASSERT_TRUE(SaveSquad(doc, Rows(1, {{1, {"Gut", 0, "5"}}, {2, {"   ", 40, "x"}}, {3, {"\u00a0 ", 0, ""}}}),
+    ASSERT_TRUE(SaveSquad(doc,
+                          Rows(1, {{1, {"Gut", 0, "5"}}, {2, {"   ", 40, "x"}}, {3, {"\u00a0 ", 0, ""}}}),
                           kOpsToday)
                     .ok());
     ASSERT_EQ(doc.season->squad(1).size(), 1u);
@@ -142,7 +143,8 @@ TEST(SaveSquad, NameOfBlanksOnlyIsAnEmptyRow) {
 Document WithEvents() {
     Document doc = test::TeamsSeason();
     MatchSide& home = doc.season->day(1)[0].homeSide;
-    for (int i = 0; i < kLineupSlots; ++i) home.lineup[static_cast<std::size_t>(i)] = static_cast<std::int16_t>(i + 1);
+    for (int i = 0; i < kLineupSlots; ++i)
+        home.lineup[static_cast<std::size_t>(i)] = static_cast<std::int16_t>(i + 1);
     std::erase_if(doc.season->squad(1), [](const PlayerEntry& p) { return p.playerId == 11; });
     doc.season->squad(1)[4].seasonGoals = 1;
     return doc;
@@ -175,7 +177,12 @@ TEST(SaveSquad, AsksBeforeAPlayersEventsChangeHands) {
             input.rows[static_cast<std::size_t>(c.row - 1)].shirt = "9";
             std::vector<Notice> asked;
             const Outcome outcome = SaveSquad(
-                doc, input, [&](const Notice& q) { asked.push_back(q); return yes; }, kOpsToday);
+                doc, input,
+                [&](const Notice& q) {
+                    asked.push_back(q);
+                    return yes;
+                },
+                kOpsToday);
             if (!c.question) {
                 EXPECT_TRUE(asked.empty());
                 EXPECT_TRUE(outcome.ok());

@@ -113,7 +113,7 @@ TEST(Substitutions, PlayersGoneFromTheSquadAreNeitherOfferedNorShown) {
     MatchSide& home = FirstPairing(doc).homeSide;
     home.playersOff = {4, 2};
     home.playersOn = {6, 7};
-    home.lineup[5] = 31;  // an id no squad can hold
+    home.lineup[5] = 31;                                           // an id no squad can hold
     doc.season->squad(1).erase(doc.season->squad(1).begin() + 3);  // player 4 left
     const SubstitutionsShown shown = ShownSubstitutions(*doc.season, FirstPairing(doc), true);
     EXPECT_EQ(Names(shown.off), (std::vector<std::string>{"A1", "A2", "A3", "A5"}));

@@ -19,9 +19,17 @@ TEST(PlannedDayArg, ReadsTheDayLikeATypedFigure) {
         std::optional<int> day;  // nullopt: refused
     };
     const Case cases[] = {
-        {"1", 1}, {" 1", 1}, {"+1", 1}, {"01", 1},
-        {"1 ", std::nullopt}, {"x", std::nullopt}, {"-1", std::nullopt}, {"0", std::nullopt},
-        {"79", std::nullopt}, {"99999999999", std::nullopt}, {"2", std::nullopt},  // 2: not planned
+        {"1", 1},
+        {" 1", 1},
+        {"+1", 1},
+        {"01", 1},
+        {"1 ", std::nullopt},
+        {"x", std::nullopt},
+        {"-1", std::nullopt},
+        {"0", std::nullopt},
+        {"79", std::nullopt},
+        {"99999999999", std::nullopt},
+        {"2", std::nullopt},  // 2: not planned
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("\"" + c.text + "\"");

@@ -38,7 +38,7 @@ TEST(ExportEscape, TextsAreEscapedForHtmlAndCsvCellsNeverRunAsFormulas) {
         {"=1+2", "=1+2", "'=1+2"},
         {"@SUMME(A1)", "@SUMME(A1)", "'@SUMME(A1)"},
         {"+A1", "+A1", "'+A1"},
-        {"-1-1", "-1-1", "'-1-1"},      // starts like a number, is a formula
+        {"-1-1", "-1-1", "'-1-1"},  // starts like a number, is a formula
         {"-2-3-4", "-2-3-4", "'-2-3-4"},
         {"-------", "-------", "'-------"},
         {"-3", "-3", "-3"},  // a figure stays a figure
@@ -56,16 +56,22 @@ TEST(ExportEscape, TextsAreEscapedForHtmlAndCsvCellsNeverRunAsFormulas) {
 
 TEST(ExportFigures, NumbersReadTheGermanWay) {
     const std::pair<const char*, const char*> cases[] = {
-        {"3.52", "3,52"}, {"  2.50", "2,50"}, {"42414.88", "42.414,88"}, {"42414", "42.414"}, {"2026", "2026"},
-        {"-12345", "-12.345"}, {"+7", "+7"}, {"Bayern", "Bayern"}, {"", ""}, {"1e3", "1e3"}};
+        {"3.52", "3,52"},    {"  2.50", "2,50"},   {"42414.88", "42.414,88"},
+        {"42414", "42.414"}, {"2026", "2026"},     {"-12345", "-12.345"},
+        {"+7", "+7"},        {"Bayern", "Bayern"}, {"", ""},
+        {"1e3", "1e3"}};
     for (const auto& [in, out] : cases) EXPECT_EQ(GermanNumber(in), out) << in;
 }
 
 // The entries of --what, with a season where each can be made.
-const char* const kEveryEntry[] = {"standings", "matchday:2", "scorers", "scorers-day:1", "scorers-match:1:1",
-                                   "general", "qualification", "remaining:Team 1:Team 2", "standings-after:2",
-                                   "home-table", "away-table", "cross-table", "place-curve", "place-curve:Team 3",
-                                   "goal-chart", "spectator-chart"};
+const char* const kEveryEntry[] = {"standings",         "matchday:2",
+                                   "scorers",           "scorers-day:1",
+                                   "scorers-match:1:1", "general",
+                                   "qualification",     "remaining:Team 1:Team 2",
+                                   "standings-after:2", "home-table",
+                                   "away-table",        "cross-table",
+                                   "place-curve",       "place-curve:Team 3",
+                                   "goal-chart",        "spectator-chart"};
 
 TEST(ExportItems, EveryViewExportsInEveryFormatWithoutDialogControls) {
     const LeagueTable table = Season();
@@ -81,8 +87,9 @@ TEST(ExportItems, EveryViewExportsInEveryFormatWithoutDialogControls) {
         for (const auto& row : rows) {
             EXPECT_EQ(row.size(), rows[0].size());
             for (const std::string& cell : row) {
-                EXPECT_EQ(cell.find(':') != std::string::npos && ReadsAsNumber(cell.substr(0, cell.find(':'))),
-                          false)
+                EXPECT_EQ(
+                    cell.find(':') != std::string::npos && ReadsAsNumber(cell.substr(0, cell.find(':'))),
+                    false)
                     << cell;  // no "a:b" cell
                 if (!cell.empty()) {
                     EXPECT_NE(cell.front(), ' ') << cell;
@@ -96,9 +103,11 @@ TEST(ExportItems, EveryViewExportsInEveryFormatWithoutDialogControls) {
 
 TEST(ExportItems, WrongEntriesAreUsageErrorsOrRefusedViews) {
     const LeagueTable table = Season();
-    for (const char* usage : {"tore", "matchday", "standings:3", "remaining:Team 1", "scorers-match:1", ",", "matchday:"})
+    for (const char* usage :
+         {"tore", "matchday", "standings:3", "remaining:Team 1", "scorers-match:1", ",", "matchday:"})
         EXPECT_THROW(ExportItems(table, usage), ExportUsageError) << usage;
-    for (const char* refused : {"matchday:9", "scorers-match:1:10", "remaining:Team 1:Niemand", "place-curve:Niemand"})
+    for (const char* refused :
+         {"matchday:9", "scorers-match:1:10", "remaining:Team 1:Niemand", "place-curve:Niemand"})
         EXPECT_THROW(ExportItems(table, refused), ViewRefused) << refused;
 }
 
@@ -107,9 +116,9 @@ TEST(ExportCsv, StandingsGiveEveryFigureItsOwnNumberColumn) {
     const auto rows = ParseCsv(ExportCsv(table, ExportItems(table, "standings")[0]));
     ASSERT_EQ(rows.size(), 19u);
     EXPECT_EQ(rows[0], (std::vector<std::string>{"Platz", "Mannschaft", "Absolvierte Spiele", "Heimspiele",
-                                                 "Auswärtsspiele", "Siege", "Unentschieden", "Niederlagen", "Tore",
-                                                 "Gegentore", "Tordifferenz", "Pluspunkte", "Minuspunkte",
-                                                 "Tendenz"}));
+                                                 "Auswärtsspiele", "Siege", "Unentschieden", "Niederlagen",
+                                                 "Tore", "Gegentore", "Tordifferenz", "Pluspunkte",
+                                                 "Minuspunkte", "Tendenz"}));
     // Team 1: 3 goals for, 6 against, 2:2 points; the team "-5" stays a name.
     EXPECT_EQ(rows[1][8], "3");
     EXPECT_EQ(rows[1][9], "6");
@@ -118,7 +127,8 @@ TEST(ExportCsv, StandingsGiveEveryFigureItsOwnNumberColumn) {
     EXPECT_EQ(rows[1][12], "2");
     EXPECT_EQ(rows[5][1], "'-5");
     for (std::size_t r = 1; r < rows.size(); ++r)
-        for (std::size_t c : {0u, 2u, 8u, 9u, 10u, 11u, 12u}) EXPECT_TRUE(ReadsAsNumber(rows[r][c])) << rows[r][c];
+        for (std::size_t c : {0u, 2u, 8u, 9u, 10u, 11u, 12u})
+            EXPECT_TRUE(ReadsAsNumber(rows[r][c])) << rows[r][c];
 }
 
 TEST(ExportCsv, DecimalsTakeACommaAndChartsGiveTheirPoints) {
@@ -126,7 +136,8 @@ TEST(ExportCsv, DecimalsTakeACommaAndChartsGiveTheirPoints) {
     const auto general = ParseCsv(ExportCsv(table, ExportItems(table, "general")[0]));
     ASSERT_GT(general.size(), 2u);
     EXPECT_EQ(general[0], (std::vector<std::string>{"Angabe", "Wert"}));
-    for (const auto& row : general) EXPECT_EQ(row[1].find('.'), std::string::npos) << row[0] << ": " << row[1];
+    for (const auto& row : general)
+        EXPECT_EQ(row[1].find('.'), std::string::npos) << row[0] << ": " << row[1];
 
     const auto goals = ParseCsv(ExportCsv(table, ExportItems(table, "goal-chart")[0]));
     ASSERT_EQ(goals.size(), 91u);
@@ -140,8 +151,8 @@ TEST(ExportCsv, RemainingGamesGiveOneRowPerTeamAndOpponent) {
     const LeagueTable table = Season();
     const auto rows = ParseCsv(ExportCsv(table, ExportItems(table, "remaining:Team 1:-5")[0]));
     ASSERT_FALSE(rows.empty());
-    EXPECT_EQ(rows[0], (std::vector<std::string>{"Mannschaft", "Pluspunkte", "Minuspunkte", "Tore", "Gegentore",
-                                                 "Gegner", "Spielort"}));
+    EXPECT_EQ(rows[0], (std::vector<std::string>{"Mannschaft", "Pluspunkte", "Minuspunkte", "Tore",
+                                                 "Gegentore", "Gegner", "Spielort"}));
     std::map<std::string, std::set<std::pair<std::string, std::string>>> games;  // team: opponent, venue
     for (std::size_t r = 1; r < rows.size(); ++r) {
         const auto& row = rows[r];
@@ -243,7 +254,8 @@ TEST(ExportSite, EveryPageNestsAndEveryLinkLeadsToAWrittenPage) {
         EXPECT_TRUE(Balanced(html, problem)) << problem;
         for (const char* outside : {"<script", "src=", "<link", "url(", "href=\"http"})
             EXPECT_EQ(html.find(outside), std::string::npos) << outside;
-        for (std::size_t at = html.find("href=\""); at != std::string::npos; at = html.find("href=\"", at + 1)) {
+        for (std::size_t at = html.find("href=\""); at != std::string::npos;
+             at = html.find("href=\"", at + 1)) {
             const std::string target = html.substr(at + 6, html.find('"', at + 6) - at - 6);
             EXPECT_TRUE(pages.count(target)) << target;
         }
@@ -256,7 +268,7 @@ TEST(ExportSite, EveryPageNestsAndEveryLinkLeadsToAWrittenPage) {
 // read as its day's entries do alone, also when a later day has fewer rows.
 TEST(ExportSite, EachDayPageShowsWhatItsDayEntriesShowAlone) {
     LeagueTable table = Season();
-    table.day(2).resize(4);  // fewer pairings and scorers than day 1
+    table.day(2).resize(4);                               // fewer pairings and scorers than day 1
     for (MatchEntry& m : table.day(3)) m.scorer.fill(0);  // no scorers at all
     table.day(3)[0].homeGoals = table.day(3)[0].guestGoals = -1;
     const auto site = ExportSite(table, ExportItems(table, "all"));
@@ -265,8 +277,8 @@ TEST(ExportSite, EachDayPageShowsWhatItsDayEntriesShowAlone) {
         const std::string& page = pages["spieltag-" + std::to_string(d) + ".html"];
         const std::string day = std::to_string(d);
         std::size_t last = 0;
-        for (const ExportItem& item : ExportItems(table, "matchday:" + day + ",scorers-day:" + day +
-                                                             ",standings-after:" + day)) {
+        for (const ExportItem& item :
+             ExportItems(table, "matchday:" + day + ",scorers-day:" + day + ",standings-after:" + day)) {
             SCOPED_TRACE(item.key);
             const std::string alone = ExportHtml(table, {item});
             const std::size_t from = alone.find("<section"), to = alone.find("</section>");

@@ -26,7 +26,8 @@ namespace {
 Document Season() {
     Document doc = test::NewSeason(18);
     for (int day : {3, 5})
-        for (int k = 1; k <= 9; ++k) doc.season->day(day).push_back(test::MakePairing(2 * k - 1, 2 * k, k, 0));
+        for (int k = 1; k <= 9; ++k)
+            doc.season->day(day).push_back(test::MakePairing(2 * k - 1, 2 * k, k, 0));
     doc.season->header.currentDay = 5;
     doc.season->teams[0].name = "Eintracht Überall";
     return doc;
@@ -58,7 +59,7 @@ std::string Ticked(const PrintDialog& dialog) {
 TEST(PrintDialog, KeyboardChoosesTheEntriesAndOkShowsThePreviewWithTheirPages) {
     PrintFixture f;
     EXPECT_EQ(QApplication::focusWidget(), f.box("standings"));
-    EXPECT_EQ(Ticked(f.dialog), "standings");  // the standings are ticked already
+    EXPECT_EQ(Ticked(f.dialog), "standings");                   // the standings are ticked already
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);  // to "&Spieltag ..."
     EXPECT_EQ(QApplication::focusWidget(), f.box("matchday"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
@@ -78,7 +79,7 @@ TEST(PrintDialog, KeyboardChoosesTheEntriesAndOkShowsThePreviewWithTheirPages) {
     });
     catchPreview.start(0);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);  // "&Ok" is the default
-    EXPECT_EQ(pages, 2);  // standings, then the day
+    EXPECT_EQ(pages, 2);                                           // standings, then the day
     EXPECT_EQ(f.dialog.result(), QDialog::Accepted);
     EXPECT_TRUE(f.scripted.messages.shown.empty());
 }
@@ -96,8 +97,8 @@ TEST(PrintDialog, NothingTickedSaysSoAndStaysOpenAndHelpHasItsTopic) {
 TEST(PrintDialog, EveryEntryIsEnabledWithASeason) {
     PrintFixture f;
     const std::pair<const char*, const char*> entries[] = {
-        {"standings", "standings"}, {"matchday", "matchday"},   {"scorers", "scorers"},
-        {"scorersDay", "scorers-day"}, {"general", "general"}, {"qualification", "qualification"}};
+        {"standings", "standings"},    {"matchday", "matchday"}, {"scorers", "scorers"},
+        {"scorersDay", "scorers-day"}, {"general", "general"},   {"qualification", "qualification"}};
     for (const auto& [box, kind] : entries) EXPECT_TRUE(f.box(box)->isEnabled()) << box << " " << kind;
 
     // Without a season there is nothing to print.
@@ -153,7 +154,8 @@ TEST(PrintDialog, TabFollowsTheButtonsWithoutWarningsAndTheChoiceIsRemembered) {
         // Tick the season's scorers and the window's colours, save as PDF: the
         // file dialog offers the table's name.
         QTest::keyClick(&dialog, Qt::Key_I, Qt::AltModifier);
-        QTRY_VERIFY(dialog.findChild<QCheckBox*>("scorers")->isChecked());  // a mnemonic clicks a moment later
+        QTRY_VERIFY(
+            dialog.findChild<QCheckBox*>("scorers")->isChecked());  // a mnemonic clicks a moment later
         QTest::keyClick(&dialog, Qt::Key_F, Qt::AltModifier);
         QTRY_VERIFY(dialog.findChild<QCheckBox*>("windowColours")->isChecked());
         scripted.files.answers = {std::nullopt};

@@ -79,11 +79,11 @@ TEST(GoalChartDialog, DrawsOnePointPerMinuteAndLabelsTheMarks) {
         EXPECT_EQ(r.at(6 * minute, -20 * goals), kRed) << minute;
     }
     EXPECT_EQ(r.at(0, 0), kRed);
-    EXPECT_EQ(r.at(267, -30), kRed);     // half way up to minute 45
-    EXPECT_NE(r.at(270, -61), kRed);     // nothing above the highest point
-    EXPECT_EQ(r.at(0, -200), kBlack);    // top of the vertical axis
-    EXPECT_EQ(r.at(-3, -120), kBlack);   // a scale mark
-    EXPECT_EQ(r.at(540, 2), kBlack);     // the last minute mark
+    EXPECT_EQ(r.at(267, -30), kRed);    // half way up to minute 45
+    EXPECT_NE(r.at(270, -61), kRed);    // nothing above the highest point
+    EXPECT_EQ(r.at(0, -200), kBlack);   // top of the vertical axis
+    EXPECT_EQ(r.at(-3, -120), kBlack);  // a scale mark
+    EXPECT_EQ(r.at(540, 2), kBlack);    // the last minute mark
     EXPECT_EQ(r.at(30, 2), kBlack);
 
     dialog.control<QPushButton>(kHelpButton)->click();
@@ -126,13 +126,17 @@ TEST(AttendanceChartDialog, DrawsOnePointPerMatchDayAndLabelsBothAxes) {
          {"40000", "80000", "120000", "160000", "200000"},
          {"0.", "", "", "1.", "", "", "2."},
          {{0, 0}, {270, -150}, {540, 0}}},
-        {18, {{34, 399999}}, {"80000", "160000", "240000", "320000", "400000"},
-         {"0.", "6.", "11.", "17.", "23.", "28.", "34."}, {{524, 0}, {540, -199}}},
+        {18,
+         {{34, 399999}},
+         {"80000", "160000", "240000", "320000", "400000"},
+         {"0.", "6.", "11.", "17.", "23.", "28.", "34."},
+         {{524, 0}, {540, -199}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.teams);
         Document doc = test::NewSeason(c.teams);
-        for (const auto& [day, number] : c.spectators) test::PutMatch(*doc.season, day, 1, 2, {}).spectators = number;
+        for (const auto& [day, number] : c.spectators)
+            test::PutMatch(*doc.season, day, 1, 2, {}).spectators = number;
         test::ScriptedServices scripted;
         AttendanceChartDialog dialog(doc, scripted.services);
         dialog.show();

@@ -35,7 +35,9 @@ struct GoalsFixture {
         ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
     }
     template <class T>
-    T* c(int id) { return dialog->control<T>(id); }
+    T* c(int id) {
+        return dialog->control<T>(id);
+    }
     QLineEdit* edit(int id) { return c<QLineEdit>(id); }
     QComboBox* list(int id) { return c<QComboBox>(id); }
     QString text(int id) { return c<QLabel>(id)->text(); }

@@ -43,7 +43,8 @@ struct RankingFixture {
 // 25 players with 1..25 goals, spread over teams 1..5.
 Document TwentyFiveScorers() {
     Document doc = test::NewSeason(6);
-    for (int p = 1; p <= 25; ++p) test::AddPlayers(*doc.season, 1 + p % 5, {{std::string("S").append(std::to_string(p)), p}});
+    for (int p = 1; p <= 25; ++p)
+        test::AddPlayers(*doc.season, 1 + p % 5, {{std::string("S").append(std::to_string(p)), p}});
     return doc;
 }
 
@@ -82,7 +83,8 @@ TEST(SeasonScorerListDialog, KeysScrollTheTwentyBestAndEnterCloses) {
 Document TwoDays() {
     Document doc = test::NewSeason(26);
     LeagueTable& t = *doc.season;
-    for (int team = 1; team <= 26; ++team) test::AddPlayers(t, team, {{std::string("N").append(std::to_string(team)), 0}});
+    for (int team = 1; team <= 26; ++team)
+        test::AddPlayers(t, team, {{std::string("N").append(std::to_string(team)), 0}});
     test::PutMatch(t, 3, 1, 2, {{Home, 1}, {Guest, 1}, {Guest, 1}});
     for (int j = 0; j < 12; ++j) test::PutMatch(t, 5, 2 * j + 2, 2 * j + 3, {{Home, 1}});
     test::PutMatch(t, 5, 1, 26, {{Home, 1}, {Home, 1}, {Home, 1}, {Guest, 1, true}});

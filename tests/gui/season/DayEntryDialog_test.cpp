@@ -33,9 +33,21 @@ struct KindCase {
 };
 
 const KindCase kKinds[] = {
-    {"results", DayCells::Results, "Ergebnisse eintragen oder ändern", 123, "Ergebnis", {31, 32}, 13,
+    {"results",
+     DayCells::Results,
+     "Ergebnisse eintragen oder ändern",
+     123,
+     "Ergebnis",
+     {31, 32},
+     13,
      kCheckResultsText},
-    {"spectators", DayCells::Spectators, "Zuschauerzahlen eines Spieltags eingeben", 164, "Zuschauer", {13}, 14,
+    {"spectators",
+     DayCells::Spectators,
+     "Zuschauerzahlen eines Spieltags eingeben",
+     164,
+     "Zuschauer",
+     {13},
+     14,
      kCheckSpectatorsText},
 };
 
@@ -86,7 +98,7 @@ TEST(DayEntryDialog, MorePairingsThanTheWorkListAreClampedToTwenty) {
         EXPECT_EQ(dialog.control<QLabel>(51)->text(), "11.");
         EXPECT_EQ(dialog.control<QLabel>(60)->text(), "20.");
         EXPECT_EQ(dialog.control<QLabel>(11)->text(), "T21");  // pairing 11 on top
-        const int lastRowOffset = (c.nextRowHome - 11) * 9;  // screen row 10
+        const int lastRowOffset = (c.nextRowHome - 11) * 9;    // screen row 10
         EXPECT_EQ(dialog.control<QLabel>(11 + lastRowOffset)->text(), "T39");
         for (int id : c.rowOneFields) {
             QLineEdit* field = dialog.control<QLineEdit>(id + lastRowOffset);

@@ -89,7 +89,7 @@ TEST(DayEntryResults, RowsScrolledOutOfViewKeepTheirValuesAndOkWritesAll) {
     f.bar()->triggerAction(QScrollBar::SliderSingleStepAdd);
     EXPECT_EQ(f.dialog.control<QLabel>(51)->text(), "3.");
     EXPECT_EQ(f.dialog.control<QLabel>(60)->text(), "12.");
-    EXPECT_EQ(f.name(27), "T21");  // screen row 9 shows pairing 11
+    EXPECT_EQ(f.name(27), "T21");       // screen row 9 shows pairing 11
     EXPECT_EQ(f.home(8)->text(), "1");  // pairing 10, typed before scrolling
     f.type(9, "5", "0");
     f.type(10, "0", "9");
@@ -186,11 +186,11 @@ TEST(DayEntryResults, RowsBeyondTheTenthAreReachedByKey) {
     ResultFixture f;
     test::ShowActive(&f.dialog);
     ASSERT_EQ(QApplication::focusWidget(), f.days());
-    Press(Qt::Key_Down);  // day 1, twelve pairings
+    Press(Qt::Key_Down);                     // day 1, twelve pairings
     Press(Qt::Key_Tab, Qt::NoModifier, 21);  // past the twenty fields to the scroll bar
     ASSERT_EQ(QApplication::focusWidget(), f.bar());
     Press(Qt::Key_PageDown);
-    EXPECT_EQ(f.name(11), "T21");  // rows 11 and 12 at the top
+    EXPECT_EQ(f.name(11), "T21");           // rows 11 and 12 at the top
     Press(Qt::Key_Tab, Qt::ShiftModifier);  // back over the empty rows to row 12
     EXPECT_EQ(QApplication::focusWidget(), f.guest(2));
     test::Type("4");

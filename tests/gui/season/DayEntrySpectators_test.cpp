@@ -119,7 +119,8 @@ TEST(DayEntrySpectators, NoNumberInAHiddenRowKeepsTheDialogOpen) {
         f.type(2, typed);  // pairing 12
         f.bar()->triggerAction(QScrollBar::SliderToMinimum);
         f.ok()->click();
-        ASSERT_EQ(f.scripted.messages.texts(), std::vector<std::string>{"Bitte überprüfen Sie die Zuschauerzahlen!"});
+        ASSERT_EQ(f.scripted.messages.texts(),
+                  std::vector<std::string>{"Bitte überprüfen Sie die Zuschauerzahlen!"});
         EXPECT_EQ(f.scripted.messages.shown.back().notice.caption, "Hinweis");
         EXPECT_TRUE(f.dialog.isVisible());
         EXPECT_EQ(f.edit(1)->text(), "500");

@@ -28,8 +28,9 @@ struct FontFixture {
     std::unique_ptr<FontDialog> dialog;
 
     explicit FontFixture(bool installedFaces = false) {
-        dialog = installedFaces ? std::make_unique<FontDialog>(doc, scripted.services, nullptr)
-                                : std::make_unique<FontDialog>(doc, scripted.services, FontList(kFaces), nullptr);
+        dialog = installedFaces
+                     ? std::make_unique<FontDialog>(doc, scripted.services, nullptr)
+                     : std::make_unique<FontDialog>(doc, scripted.services, FontList(kFaces), nullptr);
         dialog->show();
     }
     QListWidget* faces() { return dialog->control<QListWidget>(9); }

@@ -25,14 +25,17 @@ using Answer = Messages::Answer;
 std::vector<int> Plan(const Document& doc) {
     std::vector<int> plan;
     for (int d = 1; d <= kMaxDays; ++d)
-        for (const MatchEntry& e : doc.season->day(d)) plan.push_back(d * 10000 + e.homeTeam * 100 + e.guestTeam);
+        for (const MatchEntry& e : doc.season->day(d))
+            plan.push_back(d * 10000 + e.homeTeam * 100 + e.guestTeam);
     return plan;
 }
 
 // What the season operation makes of the same choices.
 std::vector<int> Expected(GenerateScheduleInput input) {
     Document doc = test::NewSeason({"A", "B", "C", "D"});
-    EXPECT_TRUE(GenerateSchedule(doc, input, [](const Notice&) { return true; }, Date{1, 8, 2026}).ok());
+    EXPECT_TRUE(GenerateSchedule(
+                    doc, input, [](const Notice&) { return true; }, Date{1, 8, 2026})
+                    .ok());
     return Plan(doc);
 }
 
@@ -73,7 +76,7 @@ TEST(GenerateScheduleDialog, ArrangedOrderAndNoMirrorByKeyboard) {
 
     f.alt(Qt::Key_N, [&] { return f.shown().front() == "B"; });  // A moves down
     ASSERT_EQ(QApplication::focusWidget(), f.list());
-    QTest::keyClick(f.list(), Qt::Key_Down);  // from A to C
+    QTest::keyClick(f.list(), Qt::Key_Down);                // from A to C
     f.alt(Qt::Key_B, [&] { return f.shown()[1] == "C"; });  // C moves up, before A
     EXPECT_EQ(f.shown(), QStringList({"B", "C", "A", "D"}));
     f.alt(Qt::Key_G, [&] { return !f.mirror()->isChecked(); });  // second half not mirrored
@@ -94,7 +97,8 @@ TEST(GenerateScheduleDialog, ShuffleShowsTheOrderOfTheTypedStartValue) {
     f.seed()->selectAll();
     QTest::keyClicks(f.seed(), "17");
     QStringList expected;
-    for (const std::string& name : ShuffledOrder({"A", "B", "C", "D"}, 17)) expected << QString::fromStdString(name);
+    for (const std::string& name : ShuffledOrder({"A", "B", "C", "D"}, 17))
+        expected << QString::fromStdString(name);
     EXPECT_EQ(f.shown(), expected);
     QTest::keyClick(f.seed(), Qt::Key_Return);
     EXPECT_EQ(f.dialog.result(), QDialog::Accepted);

@@ -40,7 +40,7 @@ TEST(KeyboardMatchDay, EighteenTeamsArePlannedAndPlayedWithKeysOnly) {
     Press(Qt::Key_End);
     Press(Qt::Key_Return);  // T18 at home
     Press(Qt::Key_Home);
-    Press(Qt::Key_Space);  // against T01
+    Press(Qt::Key_Space);                      // against T01
     Press(Qt::Key_Space, Qt::NoModifier, 16);  // T02–T03 ... T16–T17, the cursor moving on by itself
     ASSERT_EQ(plan.control<QListWidget>(9)->count(), 0);
 
@@ -75,8 +75,8 @@ TEST(KeyboardMatchDay, EighteenTeamsArePlannedAndPlayedWithKeysOnly) {
     Press(Qt::Key_Down);  // day 1, the only planned one
     Press(Qt::Key_Tab);
     // T18–T01 3:0, seven draws, T16–T17 0:2.
-    const char* const goals[] = {"3", "0", "1", "1", "1", "1", "1", "1", "1", "1",
-                                 "1", "1", "1", "1", "1", "1", "0", "2"};
+    const char* const goals[] = {"3", "0", "1", "1", "1", "1", "1", "1", "1",
+                                 "1", "1", "1", "1", "1", "1", "1", "0", "2"};
     for (const char* g : goals) {
         Type(QString::fromLatin1(g));
         Press(Qt::Key_Tab);

@@ -208,8 +208,8 @@ TEST(MatchDayPlanDialog, CursorKeysOnlyMoveSpaceAndReturnPlace) {
 // Type-ahead searches the whole list from the top, a blank typed at once
 // belongs to the name, and Return places the team found.
 TEST(MatchDayPlanDialog, TypedNamesWithBlanksPlaceTheRightTeams) {
-    PlanFixture f(NewSeason({"FC Bayern", "Fortuna Düsseldorf", "FC Augsburg", "Hertha BSC", "FC Köln",
-                             "1. FC Union"}));
+    PlanFixture f(NewSeason(
+        {"FC Bayern", "Fortuna Düsseldorf", "FC Augsburg", "Hertha BSC", "FC Köln", "1. FC Union"}));
     f.day()->setFocus();
     Press(Qt::Key_Tab);
     ASSERT_EQ(QApplication::focusWidget(), f.choice());
@@ -239,8 +239,10 @@ TEST(MatchDayPlanDialog, TabRunsThroughDayListSlotsTipsAndButtonsWithoutEmptying
     // Row by row: home and guest slot, then that pairing's tips.
     QList<QWidget*> expected;
     for (int r = 0; r < 10; ++r)
-        for (int id : {11 + 2 * r, 12 + 2 * r, 31 + 2 * r, 32 + 2 * r}) expected << f.dialog->control<QWidget>(id);
-    expected << f.button(kOkButton) << f.button(kCancelButton) << f.button(kHelpButton);  // "&Weiter..." is disabled
+        for (int id : {11 + 2 * r, 12 + 2 * r, 31 + 2 * r, 32 + 2 * r})
+            expected << f.dialog->control<QWidget>(id);
+    expected << f.button(kOkButton) << f.button(kCancelButton)
+             << f.button(kHelpButton);  // "&Weiter..." is disabled
     for (QWidget* next : expected) {
         Press(Qt::Key_Tab);
         ASSERT_EQ(QApplication::focusWidget(), next) << ss(next->objectName());
@@ -270,12 +272,27 @@ TEST(MatchDayPlanDialog, OkRefusesBadEntriesAndWritesNothing) {
         std::string message;
     };
     const Case cases[] = {
-        {"day planned already", "1", {"T01", "T02"}, 0, "", "Bitte geben Sie einen noch nicht geplanten Spieltag ein!"},
+        {"day planned already",
+         "1",
+         {"T01", "T02"},
+         0,
+         "",
+         "Bitte geben Sie einen noch nicht geplanten Spieltag ein!"},
         {"day 0", "0", {"T01", "T02"}, 0, "", "Bitte geben Sie einen noch nicht geplanten Spieltag ein!"},
-        {"day not a number", "x", {"T01", "T02"}, 0, "", "Bitte geben Sie einen noch nicht geplanten Spieltag ein!"},
+        {"day not a number",
+         "x",
+         {"T01", "T02"},
+         0,
+         "",
+         "Bitte geben Sie einen noch nicht geplanten Spieltag ein!"},
         {"no team placed", "2", {}, 0, "", "Bitte überprüfen Sie die Spielpaarungen!"},
         {"day above 78", "79", {"T01", "T02"}, 0, "", "Spieltag außerhalb des gültigen Bereichs!"},
-        {"a row with one team", "2", {"T01", "T02", "T03"}, 0, "", "Bitte überprüfen Sie die Spielpaarungen!"},
+        {"a row with one team",
+         "2",
+         {"T01", "T02", "T03"},
+         0,
+         "",
+         "Bitte überprüfen Sie die Spielpaarungen!"},
         {"a tip not a number", "2", {"T01", "T02"}, 32, "x", "Bitte überprüfen Sie die Ergebnistipps!"},
     };
     for (const Case& c : cases) {
@@ -358,7 +375,8 @@ TEST(MatchDayPlanDialog, WeiterRefusalKeepsTheFirstPage) {
     f.chooseAll(FirstPageTeams());
     QTest::keyClicks(f.tip(35), "-");
     f.button(8)->click();
-    EXPECT_EQ(f.scripted.messages.texts(), std::vector<std::string>{"Bitte überprüfen Sie die Ergebnistipps!"});
+    EXPECT_EQ(f.scripted.messages.texts(),
+              std::vector<std::string>{"Bitte überprüfen Sie die Ergebnistipps!"});
     EXPECT_FALSE(f.dialog->onSecondPage());
     EXPECT_EQ(f.dialog->slotTeam(30), "T20");
     EXPECT_TRUE(f.button(8)->isEnabled());

@@ -54,7 +54,7 @@ struct ViewFixture {
     QString text(int id) { return dialog.control<QLabel>(id)->text(); }
     // Screen row r (1..10): number, home, guest, home goals, guest goals, home tip, guest tip.
     QStringList row(int r) {
-        return {text(50 + r), text(9 + 2 * r),  text(10 + 2 * r), text(59 + 2 * r),
+        return {text(50 + r),     text(9 + 2 * r),  text(10 + 2 * r), text(59 + 2 * r),
                 text(60 + 2 * r), text(29 + 2 * r), text(30 + 2 * r)};
     }
     void choose(const QString& day) { days()->setCurrentIndex(days()->findText(day)); }

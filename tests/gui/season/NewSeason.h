@@ -25,7 +25,8 @@ inline Document NewSeason(std::vector<std::string> names) {
 // Teams "T01".."Tnn".
 inline Document NewSeason(int teams) {
     std::vector<std::string> names;
-    for (int i = 1; i <= teams; ++i) names.push_back(std::string(i < 10 ? "T0" : "T").append(std::to_string(i)));
+    for (int i = 1; i <= teams; ++i)
+        names.push_back(std::string(i < 10 ? "T0" : "T").append(std::to_string(i)));
     return NewSeason(std::move(names));
 }
 

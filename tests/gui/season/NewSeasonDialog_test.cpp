@@ -85,7 +85,8 @@ TEST_F(NewSeasonDialogTest, TheWindowOpensTheNewSeasonUnsavedAfterTheSaveQuestio
     QObject::connect(&timer, &QTimer::timeout, [&] {
         auto* d = qobject_cast<NewSeasonDialog*>(QApplication::activeModalWidget());
         ASSERT_NE(d, nullptr);
-        d->control<QPlainTextEdit>(11)->setPlainText(QStringLiteral("Aufsteiger 1\nAufsteiger 2\nAufsteiger 3"));
+        d->control<QPlainTextEdit>(11)->setPlainText(
+            QStringLiteral("Aufsteiger 1\nAufsteiger 2\nAufsteiger 3"));
         QTest::mouseClick(d->control<QPushButton>(kOkButton), Qt::LeftButton);
     });
     timer.start(0);

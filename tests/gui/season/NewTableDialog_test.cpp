@@ -61,8 +61,7 @@ protected:
     }
     static void enterTeams(TeamEntryDialog& entry, const QStringList& teams) {
         for (int i = 0; i < teams.size(); ++i) {
-            if (i > 0 && i % 10 == 0)
-                QTest::mouseClick(entry.control<QPushButton>(8), Qt::LeftButton);
+            if (i > 0 && i % 10 == 0) QTest::mouseClick(entry.control<QPushButton>(8), Qt::LeftButton);
             test::TypeText(entry.control<QLineEdit>(10 + i % 10), teams[i]);
         }
         QTest::mouseClick(entry.control<QPushButton>(kOkButton), Qt::LeftButton);
@@ -174,9 +173,13 @@ TEST_F(NewTableTest, CancelledTeamEntryGivesNoTeamsWithoutAHint) {
 }
 
 TEST_F(NewTableTest, CancelAfterTeamEntryLeavesNoSeason) {
-    struct Way { const char* what; std::function<void(NewTableDialog&)> cancel; };
+    struct Way {
+        const char* what;
+        std::function<void(NewTableDialog&)> cancel;
+    };
     const std::vector<Way> ways{
-        {"Abbruch", [](NewTableDialog& d) { QTest::mouseClick(d.control<QPushButton>(kCancelButton), Qt::LeftButton); }},
+        {"Abbruch",
+         [](NewTableDialog& d) { QTest::mouseClick(d.control<QPushButton>(kCancelButton), Qt::LeftButton); }},
         {"Escape", [](NewTableDialog& d) { QTest::keyClick(&d, Qt::Key_Escape); }},
         {"close box", [](NewTableDialog& d) { d.close(); }},
     };
@@ -186,8 +189,9 @@ TEST_F(NewTableTest, CancelAfterTeamEntryLeavesNoSeason) {
         NewTableDialog dlg(d, env.services, nullptr);
         dlg.show();
         test::TypeText(dlg.control<QLineEdit>(9), "Liga");
-        ASSERT_TRUE(RunTeamEntry(dlg.control<QPushButton>(8),
-                                 [](TeamEntryDialog& e) { enterTeams(e, {"A", "B", "C", "D"}); }));
+        ASSERT_TRUE(RunTeamEntry(dlg.control<QPushButton>(8), [](TeamEntryDialog& e) {
+            enterTeams(e, {"A", "B", "C", "D"});
+        }));
         way.cancel(dlg);
         EXPECT_EQ(dlg.result(), QDialog::Rejected) << way.what;
         EXPECT_FALSE(dlg.isVisible()) << way.what;

@@ -37,7 +37,8 @@ Document Season() {
 
 QStringList Row(QTableWidget* grid, int row) {
     QStringList cells;
-    for (int c = 0; c < grid->columnCount(); ++c) cells << (grid->item(row, c) ? grid->item(row, c)->text() : "");
+    for (int c = 0; c < grid->columnCount(); ++c)
+        cells << (grid->item(row, c) ? grid->item(row, c)->text() : "");
     return cells;
 }
 
@@ -53,7 +54,7 @@ TEST(StandingsAfterDayDialog, StartsAtTheLastPlayedDayAndFollowsTheChoice) {
     StandingsAfterDayDialog dialog(doc, scripted.services);
     dialog.show();
     dialog.activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&dialog));
     auto* days = dialog.control<QComboBox>(10);
     auto* grid = dialog.control<QTableWidget>(30);
     EXPECT_EQ(dialog.windowTitle(), "Tabelle nach Spieltag");
@@ -130,7 +131,8 @@ TEST(SeasonAnalysisDialogs, SizedToTheirContentWithinTheScreen) {
             ASSERT_EQ(grid->rowCount(), 18);
             int rows = grid->horizontalHeader()->height();
             rows += grid->rowCount() * grid->fontMetrics().height();
-            int columns = grid->verticalHeader()->isVisible() ? grid->verticalHeader()->sizeHint().width() : 0;
+            int columns =
+                grid->verticalHeader()->isVisible() ? grid->verticalHeader()->sizeHint().width() : 0;
             for (int c = 0; c < grid->columnCount(); ++c)
                 if (!grid->isColumnHidden(c))
                     columns += std::max(TextWidth(grid, c), grid->horizontalHeader()->sectionSizeHint(c));
@@ -140,9 +142,9 @@ TEST(SeasonAnalysisDialogs, SizedToTheirContentWithinTheScreen) {
     }
     auto* home = venues.control<QTableWidget>(30);
     auto* away = venues.control<QTableWidget>(31);
-    EXPECT_TRUE(home->isColumnHidden(4));   // "Auswärts"
+    EXPECT_TRUE(home->isColumnHidden(4));  // "Auswärts"
     EXPECT_FALSE(home->isColumnHidden(3));
-    EXPECT_TRUE(away->isColumnHidden(3));   // "Heim"
+    EXPECT_TRUE(away->isColumnHidden(3));  // "Heim"
     EXPECT_FALSE(away->isColumnHidden(4));
     EXPECT_TRUE(home->isColumnHidden(10));  // "Tendenz"
     EXPECT_TRUE(away->isColumnHidden(10));
@@ -156,7 +158,7 @@ TEST(PlaceCurveDialog, TeamsChosenByKeyboardAndZonesShadedAfterTheSettings) {
     PlaceCurveDialog dialog(doc, scripted.services);
     dialog.show();
     dialog.activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&dialog));
     auto* list = dialog.control<QListWidget>(9);
     auto* chart = dialog.findChild<PlaceChart*>("c20");
     ASSERT_NE(chart, nullptr);
@@ -180,10 +182,14 @@ TEST(PlaceCurveDialog, TeamsChosenByKeyboardAndZonesShadedAfterTheSettings) {
     QImage image(chart->size(), QImage::Format_RGB32);
     chart->render(&image);
     const int x = static_cast<int>(chart->pointOf(2, 1).x()) + 2;  // beside the curves
-    EXPECT_EQ(image.pixelColor(x, static_cast<int>(chart->pointOf(1, 1).y())), PlaceChart::leaderZoneColour());
-    EXPECT_EQ(image.pixelColor(x, static_cast<int>(chart->pointOf(1, 4).y())), PlaceChart::relegationZoneColour());
-    EXPECT_NE(image.pixelColor(x, static_cast<int>(chart->pointOf(1, 2).y())), PlaceChart::leaderZoneColour());
-    EXPECT_NE(image.pixelColor(x, static_cast<int>(chart->pointOf(1, 3).y())), PlaceChart::relegationZoneColour());
+    EXPECT_EQ(image.pixelColor(x, static_cast<int>(chart->pointOf(1, 1).y())),
+              PlaceChart::leaderZoneColour());
+    EXPECT_EQ(image.pixelColor(x, static_cast<int>(chart->pointOf(1, 4).y())),
+              PlaceChart::relegationZoneColour());
+    EXPECT_NE(image.pixelColor(x, static_cast<int>(chart->pointOf(1, 2).y())),
+              PlaceChart::leaderZoneColour());
+    EXPECT_NE(image.pixelColor(x, static_cast<int>(chart->pointOf(1, 3).y())),
+              PlaceChart::relegationZoneColour());
 
     // The legend lies right of the plot, clear of every curve and zone.
     EXPECT_GT(chart->legendLeft(), chart->pointOf(chart->days(), 1).x() + PlaceChart::kMargin / 2.0);

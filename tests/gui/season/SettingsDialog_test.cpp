@@ -116,7 +116,7 @@ TEST(SettingsDialog, KeyboardReachesEveryControlAndMovesTheSliders) {
     f.slider(17)->setFocus();
     Press(Qt::Key_End);  // text red 255
     f.slider(20)->setFocus();
-    Press(Qt::Key_Home);  // background red stays 0
+    Press(Qt::Key_Home);   // background red stays 0
     Press(Qt::Key_Right);  // right means more, as the bar is drawn
     test::PressMnemonic(f.dialog->control<QPushButton>(kOkButton), Qt::Key_O);
     EXPECT_TRUE(f.scripted.messages.shown.empty()) << f.scripted.messages.lastText();
@@ -172,7 +172,8 @@ TEST(SettingsDialog, ConversionBeyondAByteIsShownAndNothingChanges) {
     f.list(30)->setCurrentIndex(1);
     f.ok();
     ASSERT_EQ(f.scripted.messages.shown.size(), 1u);
-    EXPECT_EQ(f.scripted.messages.shown[0].notice, (Notice{"Fehler", kPointRuleOverflowText, Icon::Exclamation}));
+    EXPECT_EQ(f.scripted.messages.shown[0].notice,
+              (Notice{"Fehler", kPointRuleOverflowText, Icon::Exclamation}));
     EXPECT_TRUE(f.dialog->isVisible());
     EXPECT_EQ(f.doc.season->header.pointRule, PointRule::TwoPoints);
     EXPECT_EQ(f.doc.season->teams[0].plusPoints, 250);
@@ -199,7 +200,8 @@ TEST(SettingsDialog, ChecksOnOk) {
     };
     const Case cases[] = {
         {"places 2 to 5", 18, false, "4", "2", "", "3", ""},
-        {"places 14 to 19", 18, false, "6", "14", "", "3", "Bitte überprüfen Sie die Angaben bzgl. des UEFA-Cups!"},
+        {"places 14 to 19", 18, false, "6", "14", "", "3",
+         "Bitte überprüfen Sie die Angaben bzgl. des UEFA-Cups!"},
         {"4 up, 3 down of 18", 18, true, "", "", "4", "3", ""},
         {"4 up, 3 down of 6", 6, true, "", "", "4", "3",
          "Anzahl der Aufsteiger und Absteiger übersteigen die Anzahl der vorhandenen Teams!"},

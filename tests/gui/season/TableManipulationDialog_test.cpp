@@ -51,14 +51,14 @@ struct ManipulationFixture {
     ManipulationFixture() { dialog.show(); }
     QListWidget* teams() { return dialog.control<QListWidget>(9); }
     QLineEdit* edit(int id) { return dialog.control<QLineEdit>(id); }
-    void choose(const QString& name) { teams()->setCurrentItem(teams()->findItems(name, Qt::MatchExactly).front()); }
+    void choose(const QString& name) {
+        teams()->setCurrentItem(teams()->findItems(name, Qt::MatchExactly).front());
+    }
     void retype(int id, const QString& text) {
         edit(id)->selectAll();
         QTest::keyClicks(edit(id), text);
     }
-    QStringList values() {
-        return {edit(11)->text(), edit(12)->text(), edit(13)->text(), edit(14)->text()};
-    }
+    QStringList values() { return {edit(11)->text(), edit(12)->text(), edit(13)->text(), edit(14)->text()}; }
     void ok() { dialog.control<QPushButton>(kOkButton)->click(); }
 };
 

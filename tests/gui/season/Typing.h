@@ -44,7 +44,8 @@ inline void Type(const QString& text) {
 inline void PressMnemonic(QAbstractButton* button, Qt::Key letter) {
     QSignalSpy clicked(button, &QAbstractButton::clicked);
     Press(letter, Qt::AltModifier);
-    EXPECT_TRUE(!clicked.isEmpty() || clicked.wait()) << "Alt shortcut missed " << button->text().toStdString();
+    EXPECT_TRUE(!clicked.isEmpty() || clicked.wait())
+        << "Alt shortcut missed " << button->text().toStdString();
 }
 
 }  // namespace rzk::test

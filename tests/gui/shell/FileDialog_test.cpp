@@ -22,7 +22,8 @@ namespace {
 
 const std::string kMissing = "Eine Datei mit diesem Namen gibt es nicht in dem angegebenen Pfad!";
 const std::string kOverwrite = "Eine Datei mit diesem Namen existiert bereits. Überschreiben?";
-const QString kLongName = QStringLiteral("Bundesliga 1995-96 Rückrunde mit einem sehr langen Dateinamen.tabelle");
+const QString kLongName =
+    QStringLiteral("Bundesliga 1995-96 Rückrunde mit einem sehr langen Dateinamen.tabelle");
 
 QStringList texts(const QListWidget* list) {
     QStringList out;
@@ -67,8 +68,10 @@ protected:
     static void typeAndOk(FileDialog& d, const QString& text) {
         name(d)->clear();
         // QTest types ASCII only; insert() edits as typing does.
-        if (text.toLatin1() == text.toUtf8()) QTest::keyClicks(name(d), text);
-        else name(d)->insert(text);
+        if (text.toLatin1() == text.toUtf8())
+            QTest::keyClicks(name(d), text);
+        else
+            name(d)->insert(text);
         QTest::mouseClick(d.control<QPushButton>(kOkButton), Qt::LeftButton);
     }
     static void doubleClick(QListWidget* list, const QString& text) {
@@ -90,7 +93,8 @@ TEST_F(FileDialogTest, ListsFilesSortedAndDirectoriesWithRootAndHome) {
     auto d = open();
     EXPECT_EQ(d->windowTitle(), "Tabelle laden");
     EXPECT_EQ(texts(files(*d)), QStringList({"Alpha.rzk", "beta.rzk", kLongName}));
-    EXPECT_EQ(texts(dirs(*d)), QStringList({"[..]", "[Saison]", FileDialog::rootEntry(), FileDialog::homeEntry()}));
+    EXPECT_EQ(texts(dirs(*d)),
+              QStringList({"[..]", "[Saison]", FileDialog::rootEntry(), FileDialog::homeEntry()}));
     EXPECT_EQ(directory(*d)->text(), root_);
     EXPECT_TRUE(name(*d)->text().isEmpty());
 }
@@ -102,8 +106,8 @@ TEST_F(FileDialogTest, TypingAPrefixSelectsTheFirstMatchingFile) {
         QString selected;  // empty = no selection
     };
     const Case cases[] = {
-        {"b", "beta.rzk"}, {"bu", kLongName}, {"BU", kLongName}, {"ALPHA", "Alpha.rzk"},
-        {"x", ""},         {"beta.rzkx", ""},
+        {"b", "beta.rzk"},      {"bu", kLongName}, {"BU", kLongName},
+        {"ALPHA", "Alpha.rzk"}, {"x", ""},         {"beta.rzkx", ""},
     };
     for (const Case& c : cases) {
         name(*d)->clear();
@@ -134,7 +138,8 @@ TEST_F(FileDialogTest, ClickingAFileFillsTheNameAndDoubleClickConfirms) {
 
 TEST_F(FileDialogTest, TypedDirectoryIsEntered) {
     auto d = open();
-    for (const QString& typed : {QStringLiteral("Saison/"), QStringLiteral("../"), QStringLiteral("Saison")}) {
+    for (const QString& typed :
+         {QStringLiteral("Saison/"), QStringLiteral("../"), QStringLiteral("Saison")}) {
         const QString expected = typed == "../" ? root_ : root_ + "/Saison";
         typeAndOk(*d, typed);
         EXPECT_EQ(QDir::currentPath(), expected) << typed.toStdString();
@@ -219,7 +224,8 @@ TEST_F(FileDialogTest, DirectoryThatCannotBeEnteredIsReported) {
     ASSERT_TRUE(QDir().mkdir(locked));
     QFile::setPermissions(locked, QFileDevice::Permissions());
     typeAndOk(*d, "Gesperrt/");
-    EXPECT_EQ(s_.messages.lastText(), "In das Verzeichnis „" + ss(locked) + "“ kann nicht gewechselt werden.");
+    EXPECT_EQ(s_.messages.lastText(),
+              "In das Verzeichnis „" + ss(locked) + "“ kann nicht gewechselt werden.");
     EXPECT_EQ(QDir::currentPath(), root_);
     QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
@@ -304,7 +310,8 @@ TEST_F(FileDialogTest, EmptyNameDoesNothingAndHelpHasItsTopic) {
 }
 
 // Runs the modal dialog with `drive` acting on it once it is up.
-std::optional<std::string> chooseWith(Services& services, FileMode mode, std::function<void(FileDialog&)> drive) {
+std::optional<std::string> chooseWith(Services& services, FileMode mode,
+                                      std::function<void(FileDialog&)> drive) {
     QTimer::singleShot(0, [drive] {
         auto* d = qobject_cast<FileDialog*>(QApplication::activeModalWidget());
         if (!d) {

@@ -15,13 +15,15 @@ namespace rzk {
 namespace {
 
 QString SourceHelpFile() {
-    return QFileInfo(QStringLiteral(__FILE__)).dir().filePath(QStringLiteral("../../../src/resources/rzk.hlp"));
+    return QFileInfo(QStringLiteral(__FILE__))
+        .dir()
+        .filePath(QStringLiteral("../../../src/resources/rzk.hlp"));
 }
 
 TEST(HelpFileTest, ParsesTopicsWithTitlesAndIgnoresTheHead) {
-    const HelpTopics topics = ParseHelpFile(QStringLiteral(
-        "Kommentar\n@topicx kein Thema\n@topic 121 Spieltag planen\r\n<p>Planen</p>\n"
-        "@topic index\n<p>Inhalt</p>\n<p>@topic steht hier nicht am Anfang</p>\n"));
+    const HelpTopics topics = ParseHelpFile(
+        QStringLiteral("Kommentar\n@topicx kein Thema\n@topic 121 Spieltag planen\r\n<p>Planen</p>\n"
+                       "@topic index\n<p>Inhalt</p>\n<p>@topic steht hier nicht am Anfang</p>\n"));
     ASSERT_EQ(topics.size(), 2);
     EXPECT_EQ(topics.value("121").title, QStringLiteral("Spieltag planen"));
     EXPECT_EQ(topics.value("121").html, QStringLiteral("<p>Planen</p>\n"));
@@ -34,10 +36,10 @@ TEST(HelpFileTest, ShippedFileHasEveryTopic) {
     QFile file(SourceHelpFile());
     ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
     const HelpTopics topics = ParseHelpFile(QString::fromUtf8(file.readAll()));
-    for (const char* key : {"index", "hilfe", "101", "102", "111", "112", "113", "115", "116", "121", "122",
-                            "123", "131", "132", "141", "142", "143", "144", "151", "161", "162",
-                            "163", "164", "165", "166", "167", "168", "171", "124", "133", "134",
-                            "135", "136", "137", "145"}) {
+    for (const char* key :
+         {"index", "hilfe", "101", "102", "111", "112", "113", "115", "116", "121", "122", "123",
+          "131",   "132",   "141", "142", "143", "144", "151", "161", "162", "163", "164", "165",
+          "166",   "167",   "168", "171", "124", "133", "134", "135", "136", "137", "145"}) {
         ASSERT_TRUE(topics.contains(key)) << key;
         EXPECT_GT(topics.value(key).html.trimmed().size(), 40) << key;
         EXPECT_FALSE(topics.value(key).title.isEmpty()) << key;

@@ -96,7 +96,7 @@ const MenuRow kStartMenu[] = {
     {183, "&Info über...", true},
 };
 
-const int kSeasonCommands[] = {113, 114, 116, 121, 122, 123, 131, 132, 141, 142, 143,
+const int kSeasonCommands[] = {113, 114, 116,  121,  122,  123, 131, 132, 141, 142, 143,
                                151, 161, 1621, 1622, 1623, 163, 164, 165, 166, 167, 168};
 
 class MainWindowTest : public ::testing::Test {
@@ -140,8 +140,7 @@ protected:
     }
 
     void expectNoSeasonMenu() {
-        for (int c : {111, 112, 115, 117, 171, 181, 182, 183})
-            EXPECT_TRUE(action(c)->isEnabled()) << c;
+        for (int c : {111, 112, 115, 117, 171, 181, 182, 183}) EXPECT_TRUE(action(c)->isEnabled()) << c;
         for (int c : kSeasonCommands) EXPECT_FALSE(action(c)->isEnabled()) << c;
     }
 };
@@ -165,36 +164,40 @@ TEST_F(MainWindowTest, MenuHasEveryPopupInOrder) {
     const auto describe = [](QMenu* menu) {
         QStringList items;
         for (QAction* a : menu->actions()) {
-            if (a->isSeparator()) items << QStringLiteral("-");
-            else if (a->menu() && a->menu()->objectName() == QStringLiteral("menuRecent")) items << a->text();
-            else if (a->menu()) items << a->text() + QStringLiteral("{") +
-                                             a->menu()->actions().at(0)->objectName() + QStringLiteral(",") +
-                                             a->menu()->actions().at(1)->objectName() + QStringLiteral(",") +
-                                             a->menu()->actions().at(2)->objectName() + QStringLiteral("}");
-            else items << a->objectName();
+            if (a->isSeparator())
+                items << QStringLiteral("-");
+            else if (a->menu() && a->menu()->objectName() == QStringLiteral("menuRecent"))
+                items << a->text();
+            else if (a->menu())
+                items << a->text() + QStringLiteral("{") + a->menu()->actions().at(0)->objectName() +
+                             QStringLiteral(",") + a->menu()->actions().at(1)->objectName() +
+                             QStringLiteral(",") + a->menu()->actions().at(2)->objectName() +
+                             QStringLiteral("}");
+            else
+                items << a->objectName();
         }
         return menu->title() + QStringLiteral(": ") + items.join(QLatin1Char(' '));
     };
     QStringList popups;
     for (QAction* a : window->menuBar()->actions()) popups << describe(a->menu());
-    EXPECT_EQ(popups,
-              (QStringList{
-                  QString::fromUtf8("&Datei: cmd111 cmd118 - cmd112 &Zuletzt geöffnet cmd113 cmd114 - cmd115 - "
-                                    "cmd116 - cmd117"),
-                  "&Bearbeiten: cmdUndo cmdRedo",
-                  "&Spieltag: cmd121 cmd122 - cmd123 - cmd124",
-                  "&Tabelle: cmd131 - cmd132 - cmd133 cmd134 cmd135 cmd136 - cmd137",
-                  "&Mannschaft: cmd141 - cmd142 - cmd143 - cmd144",
-                  "&Verwarnungen: cmd151",
-                  QString::fromUtf8("St&atistik: cmd161 &Torschützen anzeigen{cmd1621,cmd1622,cmd1623} "
-                                    "cmd163 - cmd164 cmd165 - cmd166 - cmd167 - cmd168"),
-                  "&Info: cmd171",
-              }));
+    EXPECT_EQ(
+        popups,
+        (QStringList{
+            QString::fromUtf8("&Datei: cmd111 cmd118 - cmd112 &Zuletzt geöffnet cmd113 cmd114 - cmd115 - "
+                              "cmd116 - cmd117"),
+            "&Bearbeiten: cmdUndo cmdRedo",
+            "&Spieltag: cmd121 cmd122 - cmd123 - cmd124",
+            "&Tabelle: cmd131 - cmd132 - cmd133 cmd134 cmd135 cmd136 - cmd137",
+            "&Mannschaft: cmd141 - cmd142 - cmd143 - cmd144",
+            "&Verwarnungen: cmd151",
+            QString::fromUtf8("St&atistik: cmd161 &Torschützen anzeigen{cmd1621,cmd1622,cmd1623} "
+                              "cmd163 - cmd164 cmd165 - cmd166 - cmd167 - cmd168"),
+            "&Info: cmd171",
+        }));
     auto* right = qobject_cast<QMenuBar*>(window->menuBar()->cornerWidget(Qt::TopRightCorner));
     ASSERT_NE(right, nullptr);
     ASSERT_EQ(right->actions().size(), 1);
-    EXPECT_EQ(describe(right->actions().at(0)->menu()),
-              QStringLiteral("&Hilfe: cmd181 cmd182 - cmd183"));
+    EXPECT_EQ(describe(right->actions().at(0)->menu()), QStringLiteral("&Hilfe: cmd181 cmd182 - cmd183"));
 }
 
 // Every entry of every menu, and every menu of the bar, has its own Alt
@@ -211,21 +214,21 @@ TEST_F(MainWindowTest, EveryMenuEntryHasAUniqueAltLetter) {
         }
         return QChar();
     };
-    std::function<void(const QString&, const QList<QAction*>&)> check =
-        [&](const QString& where, const QList<QAction*>& actions) {
-            std::map<QChar, QString> taken;
-            for (QAction* a : actions) {
-                if (a->isSeparator() || !a->isVisible()) continue;
-                const QChar letter = letterOf(a->text());
-                EXPECT_FALSE(letter.isNull()) << ss(where) << ": no Alt letter in " << ss(a->text());
-                if (!letter.isNull()) {
-                    const auto [it, fresh] = taken.emplace(letter, a->text());
-                    EXPECT_TRUE(fresh) << ss(where) << ": " << ss(a->text()) << " and " << ss(it->second)
-                                       << " share " << ss(QString(letter));
-                }
-                if (a->menu()) check(a->text(), a->menu()->actions());
+    std::function<void(const QString&, const QList<QAction*>&)> check = [&](const QString& where,
+                                                                            const QList<QAction*>& actions) {
+        std::map<QChar, QString> taken;
+        for (QAction* a : actions) {
+            if (a->isSeparator() || !a->isVisible()) continue;
+            const QChar letter = letterOf(a->text());
+            EXPECT_FALSE(letter.isNull()) << ss(where) << ": no Alt letter in " << ss(a->text());
+            if (!letter.isNull()) {
+                const auto [it, fresh] = taken.emplace(letter, a->text());
+                EXPECT_TRUE(fresh) << ss(where) << ": " << ss(a->text()) << " and " << ss(it->second)
+                                   << " share " << ss(QString(letter));
             }
-        };
+            if (a->menu()) check(a->text(), a->menu()->actions());
+        }
+    };
     const auto checkAll = [&] {
         QList<QAction*> bar = window->menuBar()->actions();
         if (auto* right = qobject_cast<QMenuBar*>(window->menuBar()->cornerWidget(Qt::TopRightCorner)))
@@ -383,9 +386,9 @@ TEST_F(MainWindowTest, MenuStateSurvivesSaveAndLoad) {
 // reach the stored menu bytes.
 TEST_F(MainWindowTest, SeasonOpenCommandsNeedOnlyAnOpenSeason) {
     const std::pair<int, const char*> texts[] = {
-        {124, "&Spielplan erstellen..."}, {133, "&Tabelle nach Spieltag..."},
-        {134, "&Heim- und Auswärtstabelle..."}, {135, "&Kreuztabelle..."}, {136, "Tabellen&verlauf..."},
-        {137, "Saison &prüfen..."}};
+        {124, "&Spielplan erstellen..."},       {133, "&Tabelle nach Spieltag..."},
+        {134, "&Heim- und Auswärtstabelle..."}, {135, "&Kreuztabelle..."},
+        {136, "Tabellen&verlauf..."},           {137, "Saison &prüfen..."}};
     for (auto [c, text] : texts) {
         EXPECT_EQ(action(c)->text(), QString::fromUtf8(text)) << c;
         EXPECT_FALSE(action(c)->isEnabled()) << c;
@@ -456,20 +459,22 @@ TEST_F(MainWindowTest, HelpCommandsReachTheViewer) {
 }
 
 TEST_F(MainWindowTest, AboutBoxShowsTitlePictureAndOk) {
-    const bool ran = WithModal<QDialog>([&] { window->runCommand(cmd::About); }, [](QDialog& d) {
-        EXPECT_EQ(d.windowTitle(), QStringLiteral("Informationen zu Rasenchronist 1.0"));
-        auto* picture = d.findChild<QLabel*>(QStringLiteral("c99"));
-        ASSERT_NE(picture, nullptr);
-        EXPECT_EQ(picture->pixmap().size(), QSize(140, 180));
-        QStringList labels;
-        for (auto* l : d.findChildren<QLabel*>()) labels << l->text();
-        EXPECT_TRUE(labels.contains(QStringLiteral("Rasenchronist 1.0")));
-        auto* ok = d.findChild<QPushButton*>(ControlName(kOkButton));
-        ASSERT_NE(ok, nullptr);
-        EXPECT_EQ(ok->text(), QStringLiteral("&Ok"));
-        QTest::mouseClick(ok, Qt::LeftButton);
-        EXPECT_FALSE(d.isVisible());
-    });
+    const bool ran = WithModal<QDialog>([&] { window->runCommand(cmd::About); },
+                                        [](QDialog& d) {
+                                            EXPECT_EQ(d.windowTitle(),
+                                                      QStringLiteral("Informationen zu Rasenchronist 1.0"));
+                                            auto* picture = d.findChild<QLabel*>(QStringLiteral("c99"));
+                                            ASSERT_NE(picture, nullptr);
+                                            EXPECT_EQ(picture->pixmap().size(), QSize(140, 180));
+                                            QStringList labels;
+                                            for (auto* l : d.findChildren<QLabel*>()) labels << l->text();
+                                            EXPECT_TRUE(labels.contains(QStringLiteral("Rasenchronist 1.0")));
+                                            auto* ok = d.findChild<QPushButton*>(ControlName(kOkButton));
+                                            ASSERT_NE(ok, nullptr);
+                                            EXPECT_EQ(ok->text(), QStringLiteral("&Ok"));
+                                            QTest::mouseClick(ok, Qt::LeftButton);
+                                            EXPECT_FALSE(d.isVisible());
+                                        });
     EXPECT_TRUE(ran);
 }
 
@@ -536,13 +541,20 @@ TEST_P(CloseCheckTest, AsksAndClosesOnlyWhenNothingIsLost) {
     const std::string target = c.reply == Reply::YesSaveFails ? path("fehlt/x.tab") : path("x.tab");
     switch (c.reply) {
     case Reply::YesSaved:
-    case Reply::YesSaveFails: env.messages.answers = {Answer::Yes}; env.files.answers = {target}; break;
-    case Reply::YesChooserCancelled: env.messages.answers = {Answer::Yes}; env.files.answers = {std::nullopt}; break;
+    case Reply::YesSaveFails:
+        env.messages.answers = {Answer::Yes};
+        env.files.answers = {target};
+        break;
+    case Reply::YesChooserCancelled:
+        env.messages.answers = {Answer::Yes};
+        env.files.answers = {std::nullopt};
+        break;
     case Reply::No: env.messages.answers = {Answer::No}; break;
     case Reply::Cancel: env.messages.answers = {Answer::Cancel}; break;
     }
     const bool passes = c.reply == Reply::YesSaved || c.reply == Reply::No;
-    if (passes && c.trigger == Trigger::Load) env.files.answers.push_back(std::nullopt);  // then cancel the load
+    if (passes && c.trigger == Trigger::Load)
+        env.files.answers.push_back(std::nullopt);  // then cancel the load
 
     bool newTableRan = false;
     bool closed = false;
@@ -598,8 +610,8 @@ TEST_P(CloseCheckTest, AsksAndClosesOnlyWhenNothingIsLost) {
 std::vector<CloseCase> AllCloseCases() {
     std::vector<CloseCase> cases;
     for (Trigger t : {Trigger::MainWindow, Trigger::SeasonWindow, Trigger::Load, Trigger::NewTable})
-        for (Reply r : {Reply::YesSaved, Reply::YesChooserCancelled, Reply::YesSaveFails, Reply::No,
-                        Reply::Cancel})
+        for (Reply r :
+             {Reply::YesSaved, Reply::YesChooserCancelled, Reply::YesSaveFails, Reply::No, Reply::Cancel})
             cases.push_back({t, r});
     return cases;
 }

@@ -32,8 +32,10 @@ QStringList Answering(const QString& click, const std::function<void()>& ask,
             texts << b->text();
             if (b->text() == click) target = b;
         }
-        if (target) QTest::mouseClick(target, Qt::LeftButton);
-        else box->reject();
+        if (target)
+            QTest::mouseClick(target, Qt::LeftButton);
+        else
+            box->reject();
     });
     timer.start(0);
     ask();
@@ -61,9 +63,9 @@ TEST_F(QtMessagesTest, YesNoCancelHasGermanButtonsAndReturnsTheClickedOne) {
         Messages::Answer answer{};
         QMessageBox::Icon icon{};
         QString title;
-        const QStringList texts =
-            Answering(QString::fromUtf8(c.click),
-                      [&] { answer = messages.askYesNoCancel(nullptr, question); }, &icon, &title);
+        const QStringList texts = Answering(
+            QString::fromUtf8(c.click), [&] { answer = messages.askYesNoCancel(nullptr, question); }, &icon,
+            &title);
         EXPECT_EQ(texts.size(), 3);
         for (const char* t : {"&Ja", "&Nein", "Abbrechen"}) EXPECT_TRUE(texts.contains(t)) << t;
         EXPECT_EQ(answer, c.answer) << c.click;
@@ -82,7 +84,10 @@ TEST_F(QtMessagesTest, YesNoAndInform) {
     QMessageBox::Icon icon{};
     const QStringList texts = Answering(
         QStringLiteral("OK"),
-        [&] { messages.inform(nullptr, Notice{"Fehler", "Kaputt", Icon::Stop}); }, &icon);
+        [&] {
+            messages.inform(nullptr, Notice{"Fehler", "Kaputt", Icon::Stop});
+        },
+        &icon);
     EXPECT_EQ(texts, QStringList{QStringLiteral("OK")});
     EXPECT_EQ(icon, QMessageBox::Critical);
 }

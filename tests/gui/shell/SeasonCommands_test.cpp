@@ -117,11 +117,12 @@ TEST_F(SeasonCommandsTest, EveryCommandOpensItsDialogAndItsHelpTopic) {
 
 TEST_F(SeasonCommandsTest, LineUpCommandLeadsThroughThePairingSelection) {
     QString inner;
-    RunModal([&] { window->runCommand(cmd::Lineup); }, [&](QDialog& select) {
-        auto* days = select.findChild<QComboBox*>(QStringLiteral("c10"));
-        days->setCurrentIndex(0);
-        inner = RunModal([&] { select.findChild<QCheckBox*>(QStringLiteral("c62"))->click(); });
-    });
+    RunModal([&] { window->runCommand(cmd::Lineup); },
+             [&](QDialog& select) {
+                 auto* days = select.findChild<QComboBox*>(QStringLiteral("c10"));
+                 days->setCurrentIndex(0);
+                 inner = RunModal([&] { select.findChild<QCheckBox*>(QStringLiteral("c62"))->click(); });
+             });
     EXPECT_EQ(inner, QStringLiteral("Mannschaftsaufstellung festlegen"));
     EXPECT_FALSE(window->document().modified);
 }
@@ -133,20 +134,22 @@ TEST_F(SeasonCommandsTest, MatchReportCommandLeadsThroughThePairingSelectionByKe
     QApplication::setActiveWindow(window.get());
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     QString inner;
-    RunModal([&] { window->runCommand(cmd::MatchReport); }, [&](QDialog& select) {
-        QApplication::setActiveWindow(&select);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&select));
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        EXPECT_EQ(QApplication::focusWidget(), select.findChild<QCheckBox*>(QStringLiteral("c62")));
-        inner = RunModal([&] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space); });
-    });
+    RunModal([&] { window->runCommand(cmd::MatchReport); },
+             [&](QDialog& select) {
+                 QApplication::setActiveWindow(&select);
+                 ASSERT_TRUE(QTest::qWaitForWindowActive(&select));
+                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                 EXPECT_EQ(QApplication::focusWidget(), select.findChild<QCheckBox*>(QStringLiteral("c62")));
+                 inner = RunModal([&] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space); });
+             });
     EXPECT_EQ(inner, QStringLiteral("Spielbericht"));
-    RunModal([&] { window->runCommand(cmd::Substitution); }, [&](QDialog& select) {
-        EXPECT_EQ(select.findChild<QComboBox*>(QStringLiteral("c10"))->currentText(), "1");
-        EXPECT_EQ(select.focusWidget(), select.findChild<QCheckBox*>(QStringLiteral("c62")));
-    });
+    RunModal([&] { window->runCommand(cmd::Substitution); },
+             [&](QDialog& select) {
+                 EXPECT_EQ(select.findChild<QComboBox*>(QStringLiteral("c10"))->currentText(), "1");
+                 EXPECT_EQ(select.focusWidget(), select.findChild<QCheckBox*>(QStringLiteral("c62")));
+             });
     EXPECT_FALSE(window->document().modified);
 }
 

@@ -26,15 +26,24 @@ struct TeamRow {
 
 // 18 teams after match day 12, already in standings order.
 const TeamRow kBundesliga[] = {
-    {"Borussia Dortmund", 8, 3, 1, 29, 11, 1},      {"FC Bayern München", 8, 2, 2, 27, 13, 0},
-    {"Borussia Mönchengladbach", 7, 3, 2, 22, 14, 2}, {"Hamburger SV", 6, 4, 2, 20, 15, 0},
-    {"1. FC Kaiserslautern", 5, 5, 2, 17, 12, 2},   {"VfB Stuttgart", 5, 4, 3, 25, 19, 1},
-    {"Bayer Leverkusen", 5, 4, 3, 18, 15, 0},       {"SV Werder Bremen", 5, 3, 4, 17, 16, 2},
-    {"Karlsruher SC", 4, 5, 3, 19, 18, 1},          {"TSV 1860 München", 4, 4, 4, 16, 16, 0},
-    {"FC Schalke 04", 4, 4, 4, 13, 15, 2},          {"1. FC Köln", 3, 5, 4, 14, 16, 1},
-    {"Eintracht Frankfurt", 3, 4, 5, 15, 21, 0},    {"Fortuna Düsseldorf", 3, 4, 5, 12, 19, 2},
-    {"Hansa Rostock", 3, 3, 6, 14, 20, 1},          {"VfL Bochum", 2, 5, 5, 11, 18, 2},
-    {"KFC Uerdingen 05", 2, 4, 6, 10, 19, 0},       {"FC St. Pauli", 1, 4, 7, 9, 103, 2},
+    {"Borussia Dortmund", 8, 3, 1, 29, 11, 1},
+    {"FC Bayern München", 8, 2, 2, 27, 13, 0},
+    {"Borussia Mönchengladbach", 7, 3, 2, 22, 14, 2},
+    {"Hamburger SV", 6, 4, 2, 20, 15, 0},
+    {"1. FC Kaiserslautern", 5, 5, 2, 17, 12, 2},
+    {"VfB Stuttgart", 5, 4, 3, 25, 19, 1},
+    {"Bayer Leverkusen", 5, 4, 3, 18, 15, 0},
+    {"SV Werder Bremen", 5, 3, 4, 17, 16, 2},
+    {"Karlsruher SC", 4, 5, 3, 19, 18, 1},
+    {"TSV 1860 München", 4, 4, 4, 16, 16, 0},
+    {"FC Schalke 04", 4, 4, 4, 13, 15, 2},
+    {"1. FC Köln", 3, 5, 4, 14, 16, 1},
+    {"Eintracht Frankfurt", 3, 4, 5, 15, 21, 0},
+    {"Fortuna Düsseldorf", 3, 4, 5, 12, 19, 2},
+    {"Hansa Rostock", 3, 3, 6, 14, 20, 1},
+    {"VfL Bochum", 2, 5, 5, 11, 18, 2},
+    {"KFC Uerdingen 05", 2, 4, 6, 10, 19, 0},
+    {"FC St. Pauli", 1, 4, 7, 9, 103, 2},
 };
 
 LeagueTable makeSeason(int teams) {
@@ -91,7 +100,8 @@ QRect inkBounds(const QImage& img, QRect area) {
 class StandingsWindowTest : public ::testing::Test {
 protected:
     std::unique_ptr<StandingsWindow> window(FontList fonts = FontList()) {
-        auto w = std::make_unique<StandingsWindow>(doc_, QString::fromUtf8(kUntitledCaption), std::move(fonts));
+        auto w =
+            std::make_unique<StandingsWindow>(doc_, QString::fromUtf8(kUntitledCaption), std::move(fonts));
         w->setAttribute(Qt::WA_DeleteOnClose, false);  // owned here
         return w;
     }
@@ -129,8 +139,8 @@ TEST(StandingsLayout, PositionsDeriveFromFontSizeAndWidths) {
     // w("88.") = w("888") = 30, w("88") = 20, w(":") = 10, w("   ") = 30, longest name 240.
     using A = PlacedText::Align;
     const int xs[] = {65, 97, 397, 437, 477, 537, 577, 617, 697, 707, 719, 789, 799, 811};
-    const A aligns[] = {A::Right, A::Left,  A::Right, A::Right,  A::Right, A::Right, A::Right,
-                        A::Right, A::Right, A::Centre, A::Left, A::Right, A::Centre, A::Left};
+    const A aligns[] = {A::Right, A::Left,  A::Right,  A::Right, A::Right, A::Right,  A::Right,
+                        A::Right, A::Right, A::Centre, A::Left,  A::Right, A::Centre, A::Left};
     ASSERT_EQ(l.rows.size(), 3u);
     for (int r = 0; r < 3; ++r) {
         const StandingsRow& row = l.rows[r];
@@ -147,8 +157,9 @@ TEST(StandingsLayout, PositionsDeriveFromFontSizeAndWidths) {
     EXPECT_EQ(l.rows[1].cells[8].text, "103");  // right-aligned at the x of two-digit values
 
     // Titles once, above the first row, their left bottom corner F/2 = 7 above it.
-    const QStringList titles = {"Absolvierte Spiele", "Heimspiele", "Auswärtsspiele", "Siege", "Unentschieden",
-                                "Niederlagen", "Torverhältnis", "Punktverhältnis", "Tendenz"};
+    const QStringList titles = {
+        "Absolvierte Spiele", "Heimspiele",    "Auswärtsspiele",  "Siege",  "Unentschieden",
+        "Niederlagen",        "Torverhältnis", "Punktverhältnis", "Tendenz"};
     EXPECT_EQ(texts(l.titles), titles);
     const int titleXs[] = {397, 437, 477, 537, 577, 617, 707, 799, 861};
     for (std::size_t i = 0; i < l.titles.size(); ++i) {

@@ -34,7 +34,8 @@ protected:
 
     void SetUp() override {
         QApplication::setQuitOnLastWindowClosed(false);
-        QSettings(QStringLiteral("rasenchronist"), QStringLiteral("rasenchronist")).remove(QStringLiteral("recentFiles"));
+        QSettings(QStringLiteral("rasenchronist"), QStringLiteral("rasenchronist"))
+            .remove(QStringLiteral("recentFiles"));
         start();
     }
 
@@ -51,7 +52,8 @@ protected:
         return window->startPanel()->findChild<QPushButton*>(QString::fromUtf8(name));
     }
     bool panelShown() const {
-        return qobject_cast<QStackedWidget*>(window->centralWidget())->currentWidget() == window->startPanel();
+        return qobject_cast<QStackedWidget*>(window->centralWidget())->currentWidget() ==
+               window->startPanel();
     }
     void key(Qt::Key k) { QTest::keyClick(QApplication::focusWidget(), k); }
 

@@ -48,16 +48,20 @@ Document Fixture() {
             rows.push_back({{"name", std::string(team) + std::to_string(i)}, {"shirt", std::to_string(i)}});
         EXPECT_TRUE(Op(doc, {{"op", "squad"}, {"team", team}, {"rows", rows}}).ok());
     }
-    EXPECT_TRUE(Op(doc, {{"op", "plan_day"}, {"day", 1},
+    EXPECT_TRUE(Op(doc, {{"op", "plan_day"},
+                         {"day", 1},
                          {"pairings", {{{"home", "A"}, {"guest", "B"}}, {{"home", "C"}, {"guest", "D"}}}}})
                     .ok());
     EXPECT_TRUE(Op(doc, {{"op", "enter_results"}, {"day", 1}, {"results", {{2, 1}, {0, 0}}}}).ok());
     const json pair = {{"day", 1}, {"home", "A"}, {"guest", "B"}};
     json lineup = pair;
-    lineup.update({{"op", "lineup"}, {"home_players", Players("A", 1, 11)}, {"guest_players", Players("B", 1, 11)}});
+    lineup.update(
+        {{"op", "lineup"}, {"home_players", Players("A", 1, 11)}, {"guest_players", Players("B", 1, 11)}});
     EXPECT_TRUE(Op(doc, lineup).ok());
     json bench = pair;
-    bench.update({{"op", "substitutes"}, {"home_players", Players("A", 12, 5)}, {"guest_players", Players("B", 12, 5)}});
+    bench.update({{"op", "substitutes"},
+                  {"home_players", Players("A", 12, 5)},
+                  {"guest_players", Players("B", 12, 5)}});
     const Outcome benched = Op(doc, bench);
     EXPECT_TRUE(benched.ok()) << benched.refusal->text;
     doc.modified = false;
@@ -77,24 +81,38 @@ struct Step {
 const Step kSteps[] = {
     {"Planung 2. Spieltag",
      [](Document& d) {
-         return Op(d, {{"op", "plan_day"}, {"day", 2},
+         return Op(d, {{"op", "plan_day"},
+                       {"day", 2},
                        {"pairings", {{{"home", "A"}, {"guest", "C"}}, {{"home", "B"}, {"guest", "D"}}}}});
      }},
     {"Ergebnisse 1. Spieltag",
-     [](Document& d) { return Op(d, {{"op", "enter_results"}, {"day", 1}, {"results", {{1, 1}, {3, 0}}}}); }},
+     [](Document& d) {
+         return Op(d, {{"op", "enter_results"}, {"day", 1}, {"results", {{1, 1}, {3, 0}}}});
+     }},
     {"Manipulation C",
      [](Document& d) {
-         return Op(d, {{"op", "manipulate"}, {"team", "C"}, {"plus_points", 30}, {"minus_points", 4},
-                       {"goals_scored", 50}, {"goals_conceded", 20}});
+         return Op(d, {{"op", "manipulate"},
+                       {"team", "C"},
+                       {"plus_points", 30},
+                       {"minus_points", 4},
+                       {"goals_scored", 50},
+                       {"goals_conceded", 20}});
      }},
     {"Vorgaben",
      [](Document& d) {
-         return Op(d, {{"op", "settings"}, {"leader_title", 0}, {"uefa_count", 1}, {"uefa_first_place", 1},
-                       {"promoted", 0}, {"relegated", 1}, {"text_colour", 255}, {"background_colour", 65280}});
+         return Op(d, {{"op", "settings"},
+                       {"leader_title", 0},
+                       {"uefa_count", 1},
+                       {"uefa_first_place", 1},
+                       {"promoted", 0},
+                       {"relegated", 1},
+                       {"text_colour", 255},
+                       {"background_colour", 65280}});
      }},
     {"Schriftart",
      [](Document& d) {
-         return ChangeFont(d, {"Liberation Serif", "20", {"DejaVu Sans", "Liberation Serif"}}, kToday).outcome;
+         return ChangeFont(d, {"Liberation Serif", "20", {"DejaVu Sans", "Liberation Serif"}}, kToday)
+             .outcome;
      }},
     {"Kader B",
      [](Document& d) {
@@ -103,7 +121,9 @@ const Step kSteps[] = {
     {"Aufstellung A - B",
      [](Document& d) {
          json players = Players("A", 2, 11);
-         return Op(d, OnPair({{"op", "lineup"}, {"home_players", players}, {"guest_players", Players("B", 1, 11)}}));
+         return Op(
+             d,
+             OnPair({{"op", "lineup"}, {"home_players", players}, {"guest_players", Players("B", 1, 11)}}));
      }},
     {"Auswechselspieler A - B",
      [](Document& d) {
@@ -128,14 +148,26 @@ const Step kSteps[] = {
      }},
     {"Torschützen A - B",
      [](Document& d) {
-         return Op(d, OnPair({{"op", "goals"}, {"source", "lineup"},
-                              {"goals", {{{"home_score", "1"}, {"guest_score", "0"}, {"home_scorer", "A9"}, {"minute", "10"}},
-                                         {{"home_score", "1"}, {"guest_score", "1"}, {"guest_scorer", "B7"}, {"minute", "50"}},
-                                         {{"home_score", "2"}, {"guest_score", "1"}, {"guest_scorer", "B3"}, {"minute", "88"}}}}}));
+         return Op(
+             d,
+             OnPair({{"op", "goals"},
+                     {"source", "lineup"},
+                     {"goals",
+                      {{{"home_score", "1"}, {"guest_score", "0"}, {"home_scorer", "A9"}, {"minute", "10"}},
+                       {{"home_score", "1"}, {"guest_score", "1"}, {"guest_scorer", "B7"}, {"minute", "50"}},
+                       {{"home_score", "2"},
+                        {"guest_score", "1"},
+                        {"guest_scorer", "B3"},
+                        {"minute", "88"}}}}}));
      }},
     {"Zuschauer 1. Spieltag",
-     [](Document& d) { return Op(d, {{"op", "spectators"}, {"day", 1}, {"spectators", {20000, 15000}}}); }},
-    {"Spielplan", [](Document& d) { return Op(d, {{"op", "generate_schedule"}, {"seed", 5u}}); }},
+     [](Document& d) {
+         return Op(d, {{"op", "spectators"}, {"day", 1}, {"spectators", {20000, 15000}}});
+     }},
+    {"Spielplan",
+     [](Document& d) {
+         return Op(d, {{"op", "generate_schedule"}, {"seed", 5u}});
+     }},
     // A change without a confirmation: named after the running command.
     {"Torschützen anzeigen",
      [](Document& d) {

@@ -51,8 +51,9 @@ TEST(GeneralStatisticsDialog, ShowsTheFiguresAndClosesByKey) {
     EXPECT_EQ(Text(dialog, 43), "0");
     EXPECT_EQ(Text(dialog, 44), "306");
     EXPECT_EQ(Text(dialog, 45), " 0.00");
-    EXPECT_EQ((std::vector<bool>{Marked(dialog, 31), Marked(dialog, 32), Marked(dialog, 33), Marked(dialog, 34)}),
-              (std::vector<bool>{false, true, true, false}));
+    EXPECT_EQ(
+        (std::vector<bool>{Marked(dialog, 31), Marked(dialog, 32), Marked(dialog, 33), Marked(dialog, 34)}),
+        (std::vector<bool>{false, true, true, false}));
     // Indicators only: a click changes nothing.
     QTest::mouseClick(dialog.control<QRadioButton>(31), Qt::LeftButton);
     EXPECT_FALSE(Marked(dialog, 31));
@@ -87,7 +88,8 @@ TEST(GeneralStatisticsDialog, TheRecordGamesReadAsHomeDashGuestAndScore) {
     test::ScriptedServices scripted;
     GeneralStatisticsDialog dialog(doc, scripted.services);
     Activate(dialog);
-    for (const auto [home, guest, homeGoals, guestGoals] : {std::array{15, 16, 17, 18}, std::array{22, 23, 0, 0}}) {
+    for (const auto [home, guest, homeGoals, guestGoals] :
+         {std::array{15, 16, 17, 18}, std::array{22, 23, 0, 0}}) {
         QLabel* h = dialog.control<QLabel>(home);
         QLabel* g = dialog.control<QLabel>(guest);
         EXPECT_EQ(h->text(), "FC Schalke 04");
@@ -161,9 +163,7 @@ Document Qualifying(int leaderTitle) {
     return doc;
 }
 
-QImage Leader(const QualificationDialog& dialog) {
-    return dialog.control<QPushButton>(94)->grab().toImage();
-}
+QImage Leader(const QualificationDialog& dialog) { return dialog.control<QPushButton>(94)->grab().toImage(); }
 
 TEST(QualificationDialog, ChampionModeDrawsTheLeader) {
     Document doc = Qualifying(0);
@@ -211,7 +211,8 @@ TEST(QualificationDialog, ChampionModeDrawsTheLeader) {
 TEST(QualificationDialog, PromotionModeAndTheDecorativeFace) {
     Document doc = Qualifying(1);
     test::ScriptedServices scripted;
-    const FontList fonts(QStringList{QStringLiteral("Times New Roman"), QStringLiteral("ZurichCalligraphic")});
+    const FontList fonts(
+        QStringList{QStringLiteral("Times New Roman"), QStringLiteral("ZurichCalligraphic")});
     QualificationDialog dialog(doc, scripted.services, fonts);
     EXPECT_EQ(Text(dialog, 20), "");
     EXPECT_EQ(Text(dialog, 11), "Aufsteiger");

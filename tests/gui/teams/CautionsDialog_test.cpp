@@ -50,7 +50,7 @@ TEST(CautionsDialog, ShowsEverySlotWithItsCard) {
     EXPECT_EQ(f.text(131), "1.");
     EXPECT_EQ(f.text(143), "13.");
     EXPECT_EQ(f.text(11), "A1");
-    EXPECT_EQ(f.text(16), "");   // slot 6 holds no player
+    EXPECT_EQ(f.text(16), "");    // slot 6 holds no player
     EXPECT_EQ(f.text(82), "B6");  // guest slot 12: brought on
     EXPECT_EQ(f.text(23), "");
     EXPECT_FALSE(f.box(32)->isChecked());

@@ -182,19 +182,21 @@ TEST(LineUpDialog, SubstitutesButtonStoresTheLineUpAsAConfirmedChange) {
     EXPECT_EQ(f.env.messages.texts(), (std::vector<std::string>{kCheckLineUpText}));
 
     Select(f.guest(11), "B11");
-    const bool opened = WithModal<SubstitutesDialog>([&] { substitutes->click(); }, [&](SubstitutesDialog& s) {
-        // The line-up is in the pairing before the substitutes show.
-        EXPECT_EQ(f.pairing(0).homeSide.lineup[0], 1);
-        EXPECT_EQ(s.windowTitle(), "Auswechselspieler festlegen");
-        EXPECT_EQ(s.control<QLabel>(9)->text(), "Eintracht");
-        for (int i = 1; i <= 5; ++i) {
-            Select(s.control<QComboBox>(10 + i), QStringLiteral("E%1").arg(11 + i));
-            Select(s.control<QComboBox>(30 + i), QStringLiteral("B%1").arg(11 + i));
-        }
-        EXPECT_EQ(s.control<QLineEdit>(21)->text(), "12");
-        s.control<QPushButton>(kOkButton)->click();
-        EXPECT_EQ(s.result(), QDialog::Accepted);
-    });
+    const bool opened = WithModal<SubstitutesDialog>(
+        [&] { substitutes->click(); },
+        [&](SubstitutesDialog& s) {
+            // The line-up is in the pairing before the substitutes show.
+            EXPECT_EQ(f.pairing(0).homeSide.lineup[0], 1);
+            EXPECT_EQ(s.windowTitle(), "Auswechselspieler festlegen");
+            EXPECT_EQ(s.control<QLabel>(9)->text(), "Eintracht");
+            for (int i = 1; i <= 5; ++i) {
+                Select(s.control<QComboBox>(10 + i), QStringLiteral("E%1").arg(11 + i));
+                Select(s.control<QComboBox>(30 + i), QStringLiteral("B%1").arg(11 + i));
+            }
+            EXPECT_EQ(s.control<QLineEdit>(21)->text(), "12");
+            s.control<QPushButton>(kOkButton)->click();
+            EXPECT_EQ(s.result(), QDialog::Accepted);
+        });
     EXPECT_TRUE(opened);
     EXPECT_TRUE(f.dialog->isVisible());
     EXPECT_EQ(f.pairing(0).guestSide.bench[4], 16);
@@ -246,8 +248,9 @@ TEST(SubstitutesDialog, ChecksInOrderThenWrites) {
     s.control<QLineEdit>(22)->setText("4");
     ok->click();
     EXPECT_EQ(s.focusWidget(), s.control<QLineEdit>(22));
-    EXPECT_EQ(f.env.messages.texts(), (std::vector<std::string>{kCheckEntriesText, kCheckEntriesText,
-                                                                kSubstituteInLineUpText, kShirtOfLineUpText}));
+    EXPECT_EQ(f.env.messages.texts(),
+              (std::vector<std::string>{kCheckEntriesText, kCheckEntriesText, kSubstituteInLineUpText,
+                                        kShirtOfLineUpText}));
     EXPECT_EQ(f.pairing(0).homeSide.bench[0], 0);
     EXPECT_FALSE(f.doc.modified);
 

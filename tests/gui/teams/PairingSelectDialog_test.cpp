@@ -46,16 +46,17 @@ struct SelectFixture {
     std::unique_ptr<PairingSelectDialog> dialog;
 
     explicit SelectFixture(PairingPurpose purpose) {
-        dialog = std::make_unique<PairingSelectDialog>(doc, env.services, purpose, [this](const PairingRef& ref) {
-            // The box of the clicked row is unchecked while the dialog runs.
-            for (int k = 1; k <= 10; ++k) {
-                if (text(50 + k) == QStringLiteral("%1.").arg(ref.index + 1)) {
-                    EXPECT_FALSE(box(k)->isChecked());
+        dialog =
+            std::make_unique<PairingSelectDialog>(doc, env.services, purpose, [this](const PairingRef& ref) {
+                // The box of the clicked row is unchecked while the dialog runs.
+                for (int k = 1; k <= 10; ++k) {
+                    if (text(50 + k) == QStringLiteral("%1.").arg(ref.index + 1)) {
+                        EXPECT_FALSE(box(k)->isChecked());
+                    }
                 }
-            }
-            opened.push_back(ref);
-            return answer;
-        });
+                opened.push_back(ref);
+                return answer;
+            });
         dialog->show();
     }
     QComboBox* days() const { return dialog->control<QComboBox>(10); }

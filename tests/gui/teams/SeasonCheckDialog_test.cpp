@@ -20,8 +20,10 @@ namespace {
 Document Spoiled() {
     Document doc = test::TeamsSeason();
     MatchSide& guest = doc.season->day(1)[0].guestSide;
-    for (int i = 0; i < kLineupSlots; ++i) guest.lineup[static_cast<std::size_t>(i)] = static_cast<std::int16_t>(i + 1);
-    std::erase_if(doc.season->squad(2), [](const PlayerEntry& p) { return p.playerId == 3 || p.playerId == 4; });
+    for (int i = 0; i < kLineupSlots; ++i)
+        guest.lineup[static_cast<std::size_t>(i)] = static_cast<std::int16_t>(i + 1);
+    std::erase_if(doc.season->squad(2),
+                  [](const PlayerEntry& p) { return p.playerId == 3 || p.playerId == 4; });
     return doc;
 }
 

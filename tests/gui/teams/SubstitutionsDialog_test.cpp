@@ -61,7 +61,8 @@ TEST(SubstitutionsDialog, OffersTheLineUpAndTheBenchAndShowsTheStoredNumbers) {
     EXPECT_EQ(f.list(16)->currentText(), "A7");
     EXPECT_EQ(f.number(18), "");
     EXPECT_EQ(f.list(11)->currentIndex(), 0);
-    for (int id : {13, 14, 17, 18, 23, 24, 27, 28}) EXPECT_FALSE(f.dialog.control<QLineEdit>(id)->isEnabled());
+    for (int id : {13, 14, 17, 18, 23, 24, 27, 28})
+        EXPECT_FALSE(f.dialog.control<QLineEdit>(id)->isEnabled());
 
     f.choose(21, "B3");
     EXPECT_EQ(f.number(23), "3");

@@ -33,7 +33,9 @@ struct Fixture {
 };
 
 TEST(RowScroller, BarCoversFirstRowsWithLineAndPageSteps) {
-    struct Case { int visible, capacity, maxFirst; };
+    struct Case {
+        int visible, capacity, maxFirst;
+    };
     for (Case c : {Case{10, 20, 11}, Case{10, 30, 21}, Case{5, 20, 16}}) {
         Fixture f(c.visible, c.capacity);
         QScrollBar* bar = f.scroller->bar();
