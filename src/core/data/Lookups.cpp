@@ -40,7 +40,7 @@ std::int16_t TeamIdByName(const TeamList& teams, std::string_view name) {
 }
 
 std::string TeamNameById(const TeamList& teams, int id) {
-    const auto* t = LastMatch(teams, [&](const TeamEntry& e) { return e.id == id; });
+    const TeamEntry* t = TeamById(teams, id);
     return t ? t->name : std::string();
 }
 
@@ -52,14 +52,22 @@ TeamEntry* TeamById(TeamList& teams, int id) {
     return LastMatch(teams, [&](const TeamEntry& e) { return e.id == id; });
 }
 
+const TeamEntry* TeamById(const TeamList& teams, int id) {
+    return LastMatch(teams, [&](const TeamEntry& e) { return e.id == id; });
+}
+
 std::int16_t PlayerIdByName(const SquadList& squad, std::string_view name) {
     const auto* p = PlayerByName(squad, name);
     return p ? p->playerId : std::int16_t{0};
 }
 
 std::string PlayerNameById(const SquadList& squad, int id) {
-    const auto* p = LastMatch(squad, [&](const PlayerEntry& e) { return e.playerId == id; });
+    const PlayerEntry* p = PlayerById(squad, id);
     return p ? p->name : std::string();
+}
+
+const PlayerEntry* PlayerById(const SquadList& squad, int id) {
+    return LastMatch(squad, [&](const PlayerEntry& e) { return e.playerId == id; });
 }
 
 const PlayerEntry* PlayerByName(const SquadList& squad, std::string_view name) {

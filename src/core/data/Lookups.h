@@ -15,8 +15,10 @@ std::int16_t TeamIdByName(const TeamList& teams, std::string_view name);  // 0 i
 std::string TeamNameById(const TeamList& teams, int id);                  // "" if none
 TeamEntry* TeamByName(TeamList& teams, std::string_view name);            // nullptr if none
 TeamEntry* TeamById(TeamList& teams, int id);                             // nullptr if none
+const TeamEntry* TeamById(const TeamList& teams, int id);
 std::int16_t PlayerIdByName(const SquadList& squad, std::string_view name);
 std::string PlayerNameById(const SquadList& squad, int id);
+const PlayerEntry* PlayerById(const SquadList& squad, int id);  // nullptr if none
 const PlayerEntry* PlayerByName(const SquadList& squad, std::string_view name);
 PlayerEntry* PlayerByName(SquadList& squad, std::string_view name);
 // The squad of the last team with that name; an empty squad if no team has it.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
 #include <vector>
 
 namespace rzk {
@@ -11,6 +12,24 @@ namespace {
 // What one criterion step compares, best first; unused places stay 0.
 using Key = std::array<int, 4>;
 using Group = std::vector<std::size_t>;  // indices into the team list, in their previous order
+using Run = std::span<const std::size_t>;
+
+// Runs of teams one after the other, kept flat: a ranking is made for every
+// day of a replay, and a list per run cost more than the ranking.
+struct Runs {
+    Group order;
+    std::vector<std::size_t> ends;  // run k is order[ends[k - 1], ends[k])
+
+    std::size_t size() const { return ends.size(); }
+    Run operator[](std::size_t k) const {
+        const std::size_t from = k == 0 ? 0 : ends[k - 1];
+        return Run(order).subspan(from, ends[k] - from);
+    }
+    void add(Run run) {
+        order.insert(order.end(), run.begin(), run.end());
+        ends.push_back(order.size());
+    }
+};
 
 // One team's figures from a set of matches, indexed by team id.
 struct Tally {
@@ -44,20 +63,22 @@ public:
         : teams_(teams), rules_(rules), results_(results) {}
 
     // The teams in standings order, split into runs that are level on everything.
-    std::vector<Group> rank() {
+    Runs rank() {
         Group all(teams_.size());
         for (std::size_t i = 0; i < all.size(); ++i) all[i] = i;
-        std::vector<Group> tiers;
+        Runs tiers;
+        tiers.order.reserve(all.size());
         if (rules_.order == TieBreak::HeadToHead) {
-            for (Group& level : split(all, [&](std::size_t t) { return pointsKey(overall(t), 0, 0); }))
-                directComparison(std::move(level), tiers);
+            const Runs levels = split(all, [&](std::size_t t) { return pointsKey(overall(t), 0, 0); });
+            for (std::size_t k = 0; k < levels.size(); ++k) directComparison(levels[k], tiers);
             return tiers;
         }
-        for (Group& level : split(all, [&](std::size_t t) { return goalsKey(overall(t)); })) {
-            if (rules_.order == TieBreak::GoalDifference && level.size() > 1) {
-                germanTieBreak(std::move(level), tiers);
+        const Runs levels = split(all, [&](std::size_t t) { return goalsKey(overall(t)); });
+        for (std::size_t k = 0; k < levels.size(); ++k) {
+            if (rules_.order == TieBreak::GoalDifference && levels[k].size() > 1) {
+                germanTieBreak(levels[k], tiers);
             } else {
-                tiers.push_back(std::move(level));
+                tiers.add(levels[k]);
             }
         }
         return tiers;
@@ -78,22 +99,30 @@ private:
 
     // Stable: equal keys keep the group's order. Best key first, then the runs of equal keys.
     template <class KeyOf>
-    static std::vector<Group> split(const Group& group, KeyOf keyOf) {
-        std::vector<std::pair<Key, std::size_t>> keyed;
-        keyed.reserve(group.size());
-        for (std::size_t t : group) keyed.emplace_back(keyOf(t), t);
-        std::stable_sort(keyed.begin(), keyed.end(),
-                         [](const auto& a, const auto& b) { return a.first > b.first; });
-        std::vector<Group> runs;
-        for (std::size_t i = 0; i < keyed.size(); ++i) {
-            if (i == 0 || keyed[i].first != keyed[i - 1].first) runs.emplace_back();
-            runs.back().push_back(keyed[i].second);
+    static Runs split(Run group, KeyOf keyOf) {
+        std::vector<Key> keys;
+        keys.reserve(group.size());
+        for (std::size_t t : group) keys.push_back(keyOf(t));
+        // Positions in the group, best key first. Stable insertion: the teams
+        // come nearly in order (the standings before), and it needs no buffer.
+        std::vector<std::size_t> at(group.size());
+        for (std::size_t i = 0; i < at.size(); ++i) {
+            std::size_t j = i;
+            for (; j > 0 && keys[at[j - 1]] < keys[i]; --j) at[j] = at[j - 1];
+            at[j] = i;
         }
+        Runs runs;
+        runs.order.reserve(at.size());
+        for (std::size_t i = 0; i < at.size(); ++i) {
+            if (i > 0 && keys[at[i]] != keys[at[i - 1]]) runs.ends.push_back(i);
+            runs.order.push_back(group[at[i]]);
+        }
+        if (!at.empty()) runs.ends.push_back(at.size());
         return runs;
     }
 
     // The matches between the teams of `group` only.
-    Tallies between(const Group& group) const {
+    Tallies between(Run group) const {
         std::array<bool, kMaxTeams + 1> member{};
         for (std::size_t t : group)
             if (KnownId(teams_[t].id)) member[static_cast<std::size_t>(teams_[t].id)] = true;
@@ -124,34 +153,34 @@ private:
 
     // Level on points, goal difference and goals: the points of the matches
     // between them, their away goals there, their away goals in all matches.
-    void germanTieBreak(Group level, std::vector<Group>& tiers) const {
+    void germanTieBreak(Run level, Runs& tiers) const {
         const Tallies mutual = between(level);
         const Tallies all = tally([](int) { return true; });
-        for (Group& tier : split(level, [&](std::size_t t) {
-                 return pointsKey(of(mutual, t), of(mutual, t).awayScored, of(all, t).awayScored);
-             }))
-            tiers.push_back(std::move(tier));
+        const Runs parts = split(level, [&](std::size_t t) {
+            return pointsKey(of(mutual, t), of(mutual, t).awayScored, of(all, t).awayScored);
+        });
+        for (std::size_t k = 0; k < parts.size(); ++k) tiers.add(parts[k]);
     }
 
     // Level on points: the table of the matches between them, again for those
     // it leaves level while it separates; what it cannot separate goes by the
     // goals of all matches.
-    void directComparison(Group level, std::vector<Group>& tiers) const {
+    void directComparison(Run level, Runs& tiers) const {
         if (level.size() < 2) {
-            tiers.push_back(std::move(level));
+            tiers.add(level);
             return;
         }
         const Tallies mutual = between(level);
-        std::vector<Group> parts = split(level, [&](std::size_t t) { return goalsKey(of(mutual, t)); });
+        const Runs parts = split(level, [&](std::size_t t) { return goalsKey(of(mutual, t)); });
         if (parts.size() == 1) {
-            for (Group& tier : split(level, [&](std::size_t t) {
-                     const Tally o = overall(t);
-                     return Key{o.scored - o.conceded, o.scored, 0, 0};
-                 }))
-                tiers.push_back(std::move(tier));
+            const Runs byGoals = split(level, [&](std::size_t t) {
+                const Tally o = overall(t);
+                return Key{o.scored - o.conceded, o.scored, 0, 0};
+            });
+            for (std::size_t k = 0; k < byGoals.size(); ++k) tiers.add(byGoals[k]);
             return;
         }
-        for (Group& part : parts) directComparison(std::move(part), tiers);
+        for (std::size_t k = 0; k < parts.size(); ++k) directComparison(parts[k], tiers);
     }
 
     const TeamList& teams_;
@@ -162,12 +191,12 @@ private:
 }  // namespace
 
 void RankStandings(TeamList& teams, const Rules& rules, Results results) {
-    const std::vector<Group> tiers = Ranker(teams, rules, results).rank();
+    const Runs tiers = Ranker(teams, rules, results).rank();
     TeamList sorted;
     sorted.reserve(teams.size());
-    for (const Group& tier : tiers) {
+    for (std::size_t k = 0; k < tiers.size(); ++k) {
         const auto place = static_cast<std::uint8_t>(sorted.size() + 1);
-        for (std::size_t t : tier) {
+        for (std::size_t t : tiers[k]) {
             sorted.push_back(std::move(teams[t]));
             sorted.back().place = place;
         }

@@ -1,6 +1,8 @@
 #include "core/data/Standings.h"
 
 #include <algorithm>
+#include <array>
+#include <vector>
 
 namespace rzk {
 
@@ -68,18 +70,52 @@ TeamEntry* LastWithId(TeamList& teams, int id) {
 
 }  // namespace
 
-void ApplyResults(TeamList& teams, const MatchDayList& day, PointRule rule) {
+void ApplyResults(TeamList& teams, const MatchDayList& day, PointRule rule, Sides sides) {
     const int win = WinPoints(rule);
-    // Every team with a matching id counts the pairing, duplicates included.
-    for (TeamEntry& team : teams) {
+    // Every team with a matching id counts the pairing, duplicates included;
+    // a team that is both sides counts at home.
+    const bool knownIds = std::all_of(teams.begin(), teams.end(),
+                                      [](const TeamEntry& t) { return t.id >= 1 && t.id <= kMaxTeams; });
+    if (!knownIds) {
+        if (sides != Sides::Both) {
+            MatchDayList oneSide = day;
+            for (MatchEntry& m : oneSide) (sides == Sides::Home ? m.guestTeam : m.homeTeam) = 0;
+            return ApplyResults(teams, oneSide, rule);
+        }
         for (const MatchEntry& m : day) {
             if (!m.hasResult()) continue;
-            if (team.id == m.homeTeam) {
-                AddOutcome(team, m.homeGoals, m.guestGoals, true, win);
-            } else if (team.id == m.guestTeam) {
-                AddOutcome(team, m.guestGoals, m.homeGoals, false, win);
+            for (TeamEntry& team : teams) {
+                if (team.id == m.homeTeam) {
+                    AddOutcome(team, m.homeGoals, m.guestGoals, true, win);
+                } else if (team.id == m.guestTeam) {
+                    AddOutcome(team, m.guestGoals, m.homeGoals, false, win);
+                }
             }
         }
+        return;
+    }
+    // The teams of each id chained in list order: a replay of the season
+    // applies every day, and searching all teams per pairing adds up.
+    constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+    std::array<std::size_t, kMaxTeams + 1> first;
+    first.fill(kNone);
+    std::vector<std::size_t> next(teams.size(), kNone);
+    for (std::size_t i = teams.size(); i-- > 0;) {
+        const auto id = static_cast<std::size_t>(teams[i].id);
+        next[i] = first[id];
+        first[id] = i;
+    }
+    const auto chain = [&](int id) {
+        return id >= 1 && id <= kMaxTeams ? first[static_cast<std::size_t>(id)] : kNone;
+    };
+    for (const MatchEntry& m : day) {
+        if (!m.hasResult()) continue;
+        if (sides != Sides::Guest)
+            for (std::size_t i = chain(m.homeTeam); i != kNone; i = next[i])
+                AddOutcome(teams[i], m.homeGoals, m.guestGoals, true, win);
+        if (sides == Sides::Home || (sides == Sides::Both && m.guestTeam == m.homeTeam)) continue;
+        for (std::size_t i = chain(m.guestTeam); i != kNone; i = next[i])
+            AddOutcome(teams[i], m.guestGoals, m.homeGoals, false, win);
     }
 }
 

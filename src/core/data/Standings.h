@@ -11,7 +11,10 @@
 
 namespace rzk {
 
-void ApplyResults(TeamList& teams, const MatchDayList& day, PointRule rule);
+// Which sides of each pairing count: both, or one alone for a home-only or
+// away-only table, as if the other side named no team.
+enum class Sides { Both, Home, Guest };
+void ApplyResults(TeamList& teams, const MatchDayList& day, PointRule rule, Sides sides = Sides::Both);
 void RetractResults(TeamList& teams, const MatchDayList& day, PointRule rule);
 
 // Places by team id (index = id), noted before results are applied.

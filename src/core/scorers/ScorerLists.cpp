@@ -1,7 +1,6 @@
 #include "core/scorers/ScorerLists.h"
 
 #include <algorithm>
-#include <map>
 #include <utility>
 
 #include "core/data/Lookups.h"
@@ -11,12 +10,28 @@ namespace rzk {
 
 namespace {
 
-void Insert(Ranking& ranking, ScorerListEntry entry) {
-    if (entry.goals < 1) return;
-    const auto before = std::find_if(ranking.begin(), ranking.end(),
-                                     [&](const ScorerListEntry& e) { return e.goals <= entry.goals; });
-    ranking.insert(before, std::move(entry));
-    if (ranking.size() > static_cast<std::size_t>(kRankingRows)) ranking.pop_back();
+const std::string kNoTeam;
+
+// Most goals first and of equal counts the one met last first, cut at
+// kRankingRows: as if each newcomer went before the first entry with no
+// more goals than he. Only references are moved about.
+std::vector<ScorerRow> Ranked(const std::vector<ScorerRow>& met) {
+    std::vector<std::size_t> order(met.size());
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+    const auto shown = std::min(order.size(), static_cast<std::size_t>(kRankingRows));
+    std::partial_sort(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(shown), order.end(),
+                      [&](std::size_t a, std::size_t b) {
+                          return met[a].goals != met[b].goals ? met[a].goals > met[b].goals : a > b;
+                      });
+    std::vector<ScorerRow> ranking;
+    ranking.reserve(shown);
+    for (std::size_t k = 0; k < shown; ++k) ranking.push_back(met[order[k]]);
+    return ranking;
+}
+
+const std::string& TeamNameOf(const LeagueTable& table, int id) {
+    const TeamEntry* team = TeamById(table.teams, id);
+    return team ? team->name : kNoTeam;
 }
 
 std::string NumberOrEmpty(int value) { return value == -1 ? std::string() : std::to_string(value); }
@@ -24,18 +39,33 @@ std::string NumberOrEmpty(int value) { return value == -1 ? std::string() : std:
 }  // namespace
 
 Ranking SeasonRanking(const LeagueTable& table) {
-    Ranking ranking;
+    std::vector<ScorerRow> met;
     for (int t = 1; t <= kMaxTeams; ++t) {
-        const std::string team = TeamNameById(table.teams, t);
+        const std::string& team = TeamNameOf(table, t);
         for (const PlayerEntry& player : table.squad(t))
-            if (player.seasonGoals >= 1) Insert(ranking, {player.name, player.seasonGoals, team});
+            if (player.seasonGoals >= 1) met.push_back({&player.name, player.seasonGoals, &team});
     }
+    Ranking ranking;
+    for (const ScorerRow& row : Ranked(met)) ranking.push_back({*row.player, row.goals, *row.team});
     return ranking;
 }
 
 Ranking MatchDayRanking(const LeagueTable& table, int day) {
     Ranking ranking;
-    if (day < 1 || day > kMaxDays) return ranking;
+    for (const ScorerRow& row : MatchDayRankingRows(table, day))
+        ranking.push_back({*row.player, row.goals, *row.team});
+    return ranking;
+}
+
+std::vector<ScorerRow> RowsOf(const Ranking& ranking) {
+    std::vector<ScorerRow> rows;
+    rows.reserve(ranking.size());
+    for (const ScorerListEntry& e : ranking) rows.push_back({&e.player, e.goals, &e.team});
+    return rows;
+}
+
+std::vector<ScorerRow> MatchDayRankingRows(const LeagueTable& table, int day) {
+    if (day < 1 || day > kMaxDays) return {};
     // Goals per player of a team, in the order the players are first met; a
     // goal counts for the player of the team that scored it, not for a name.
     struct Tally {
@@ -44,24 +74,29 @@ Ranking MatchDayRanking(const LeagueTable& table, int day) {
         int goals;
     };
     std::vector<Tally> tallies;
-    std::map<std::pair<int, int>, std::size_t> tallyOf;
     for (const MatchEntry& entry : table.day(day)) {
         for (int k = 1; k <= kMaxGoals; ++k) {
             const auto i = static_cast<std::size_t>(k - 1);
-            if (!HoldsGoal(entry, k) || entry.scorer[i] == 0 || entry.ownGoal[i] != 0) continue;
+            if (entry.scorer[i] == 0 || entry.ownGoal[i] != 0 || !HoldsGoal(entry, k)) continue;
             const int team = ScorerTeam(entry, k);
-            const auto [at, fresh] = tallyOf.try_emplace({team, entry.scorer[i]}, tallies.size());
-            if (fresh) tallies.push_back({team, entry.scorer[i], 0});
-            ++tallies[at->second].goals;
+            // A day has few scorers: a search beats a map.
+            const auto at = std::find_if(tallies.begin(), tallies.end(), [&](const Tally& t) {
+                return t.team == team && t.player == entry.scorer[i];
+            });
+            if (at == tallies.end())
+                tallies.push_back({team, entry.scorer[i], 1});
+            else
+                ++at->goals;
         }
     }
+    std::vector<ScorerRow> met;
     for (const Tally& t : tallies) {
         const SquadList* squad = SquadById(table, t.team);
-        const std::string name = squad ? PlayerNameById(*squad, t.player) : std::string();
-        if (name.empty()) continue;  // no longer in the squad: nobody to name
-        Insert(ranking, {name, t.goals, TeamNameById(table.teams, t.team)});
+        const PlayerEntry* player = squad ? PlayerById(*squad, t.player) : nullptr;
+        if (!player || player->name.empty()) continue;  // no longer in the squad: nobody to name
+        met.push_back({&player->name, t.goals, &TeamNameOf(table, t.team)});
     }
-    return ranking;
+    return Ranked(met);
 }
 
 std::optional<MatchScorerList> MatchScorers(const LeagueTable& table, const PairingRef& pairing) {

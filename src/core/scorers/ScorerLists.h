@@ -35,6 +35,18 @@ Ranking SeasonRanking(const LeagueTable& table);
 // outside 1..78.
 Ranking MatchDayRanking(const LeagueTable& table, int day);
 
+// A row of a ranking naming player and team by reference: into the table,
+// or into a Ranking.
+struct ScorerRow {
+    const std::string* player;
+    int goals;
+    const std::string* team;
+};
+std::vector<ScorerRow> RowsOf(const Ranking& ranking);
+// MatchDayRanking without copies of the names, for writers that copy them
+// into cells of their own anyway.
+std::vector<ScorerRow> MatchDayRankingRows(const LeagueTable& table, int day);
+
 // Behind the scorer of an own goal in the scorer list of one match.
 inline constexpr const char* kOwnGoalMark = " (ET)";
 

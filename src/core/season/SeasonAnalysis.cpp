@@ -49,39 +49,39 @@ TeamList StandingsAfter(const LeagueTable& table, int day) {
     return teams;
 }
 
-std::vector<TeamList> StandingsByDay(const LeagueTable& table, int day) {
-    std::vector<TeamList> days{FreshTeams(table.teams)};
+void ForEachDayStandings(const LeagueTable& table, int day,
+                         const std::function<void(int, const TeamList&)>& f) {
+    TeamList teams = FreshTeams(table.teams);
     const Rules rules = table.header.rules();
+    f(0, teams);
     for (int d = 1; d <= ClampDay(day); ++d) {
-        days.push_back(days.back());
-        ReplayDay(days.back(), table, rules, d);
+        ReplayDay(teams, table, rules, d);
+        f(d, teams);
     }
+}
+
+std::vector<TeamList> StandingsByDay(const LeagueTable& table, int day) {
+    std::vector<TeamList> days;
+    ForEachDayStandings(table, day, [&](int, const TeamList& teams) { days.push_back(teams); });
     return days;
 }
 
 std::vector<std::vector<int>> PlacesByDay(const LeagueTable& table, int day) {
     std::vector<std::vector<int>> places;
-    TeamList teams = FreshTeams(table.teams);
-    const Rules rules = table.header.rules();
-    for (int d = 1; d <= ClampDay(day); ++d) {
-        ApplyResults(teams, table.day(d), rules.points);
-        RankStandings(teams, rules, ResultsUpTo(table, d));
-        std::vector<int> row(kMaxTeams + 1, 0);
+    ForEachDayStandings(table, day, [&](int d, const TeamList& teams) {
+        if (d == 0) return;
+        std::vector<int>& row = places.emplace_back(kMaxTeams + 1, 0);
         for (const TeamEntry& team : teams)
             if (team.id >= 1 && team.id <= kMaxTeams) row[static_cast<std::size_t>(team.id)] = team.place;
-        places.push_back(std::move(row));
-    }
+    });
     return places;
 }
 
 TeamList VenueTable(const LeagueTable& table, Venue venue) {
     TeamList teams = FreshTeams(table.teams);
-    for (int d = 1; d <= kMaxDays; ++d) {
-        // The other side names no team, so the engine counts one side only.
-        MatchDayList oneSide = table.day(d);
-        for (MatchEntry& entry : oneSide) (venue == Venue::Home ? entry.guestTeam : entry.homeTeam) = 0;
-        ApplyResults(teams, oneSide, table.header.pointRule);
-    }
+    for (int d = 1; d <= kMaxDays; ++d)
+        ApplyResults(teams, table.day(d), table.header.pointRule,
+                     venue == Venue::Home ? Sides::Home : Sides::Guest);
     // Points, goal difference and goals of those games only: the direct
     // comparison would count games of the other venue.
     RankStandings(teams, {table.header.pointRule, TieBreak::Classic}, {});

@@ -4,6 +4,7 @@
 // team's place day by day. All of it is computed by replaying results through
 // the standings engine; the season itself is never changed.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,10 @@ TeamList StandingsAfter(const LeagueTable& table, int day);
 // The standings after every day 0..day in one replay: result[d] equals
 // StandingsAfter(table, d). For views that show many days.
 std::vector<TeamList> StandingsByDay(const LeagueTable& table, int day);
+// The same replay handing each day's standings to `f` (day 0 first) without
+// keeping them.
+void ForEachDayStandings(const LeagueTable& table, int day,
+                         const std::function<void(int, const TeamList&)>& f);
 
 // Every team's place after each day 1..day: result[d - 1][id] (index 0 unused).
 std::vector<std::vector<int>> PlacesByDay(const LeagueTable& table, int day);

@@ -4,12 +4,14 @@
 #include "core/views/Export.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
+#include <functional>
 
 #include "core/data/Lookups.h"
 #include "core/data/Rules.h"
 #include "core/scorers/Charts.h"
 #include "core/scorers/ScorerLists.h"
-#include "core/season/MatchDayView.h"
 #include "core/season/NumberText.h"
 #include "core/season/SeasonAnalysis.h"
 #include "core/stats/GeneralStatistics.h"
@@ -31,19 +33,74 @@ std::string Trim(const std::string& s) {
 }
 
 // What a dialog shows for "nothing": dashes. A reader sees an empty cell.
-std::string Shown(const std::string& text) {
-    const std::string t = Trim(text);
-    return t.find_first_not_of('-') == std::string::npos ? std::string() : t;
+std::string_view ShownView(std::string_view text) {
+    const auto first = text.find_first_not_of(" \t");
+    if (first == std::string_view::npos) return {};
+    const std::string_view t = text.substr(first, text.find_last_not_of(" \t") - first + 1);
+    return t.find_first_not_of('-') == std::string_view::npos ? std::string_view() : t;
 }
+
+std::string Shown(std::string_view text) { return std::string(ShownView(text)); }
 
 std::string Quoted(const std::string& text) { return "„" + text + "“"; }
 
-std::string Ratio(const std::string& a, const std::string& b) {
-    const std::string x = Shown(a), y = Shown(b);
-    return x.empty() && y.empty() ? std::string() : x + ":" + y;
+std::string Ratio(std::string_view a, std::string_view b) {
+    const std::string_view x = ShownView(a), y = ShownView(b);
+    if (x.empty() && y.empty()) return {};
+    std::string ratio;
+    ratio.reserve(x.size() + 1 + y.size());
+    return ratio.append(x).append(1, ':').append(y);
 }
 
 std::string Num(long long v) { return std::to_string(v); }
+
+// Cells are written in place: a table made again for the next day keeps its
+// cells' storage, and a site has tens of thousands of them.
+using Row = std::vector<std::string>;
+
+Row& RowAt(ExportTable& t, std::size_t r, std::size_t cells) {
+    if (r == t.rows.size()) t.rows.emplace_back();
+    Row& row = t.rows[r];
+    row.resize(cells);
+    return row;
+}
+
+void AppendNum(std::string& cell, long long v) {
+    char buffer[24];
+    if (v >= 0 && v < 10) {  // most cells
+        cell.push_back(static_cast<char>('0' + v));
+        return;
+    }
+    const char* end = std::to_chars(buffer, buffer + sizeof buffer, v).ptr;
+    // A cell's few digits one by one: push_back is inline, append is not.
+    for (const char* c = buffer; c != end; ++c) cell.push_back(*c);
+}
+
+void SetNum(std::string& cell, long long v) {
+    cell.clear();
+    AppendNum(cell, v);
+}
+
+void SetRatio(std::string& cell, long long a, long long b) {
+    SetNum(cell, a);
+    cell += ':';
+    AppendNum(cell, b);
+}
+
+// A result or tip: a missing side (-1) is left empty, both missing empty.
+void SetShownRatio(std::string& cell, int a, int b) {
+    cell.clear();
+    if (a == -1 && b == -1) return;
+    if (a != -1) AppendNum(cell, a);
+    cell += ':';
+    if (b != -1) AppendNum(cell, b);
+}
+
+const std::string& TeamName(const TeamList& teams, int id) {
+    static const std::string kNone;
+    const TeamEntry* t = TeamById(teams, id);
+    return t ? t->name : kNone;
+}
 
 ExportColumn Col(std::string title, Kind kind, std::string shortTitle = {}, bool onPhone = true,
                  std::vector<std::string> parts = {}) {
@@ -72,56 +129,84 @@ std::vector<int> Zones(const LeagueTable& table, std::size_t rows, std::vector<s
     return zones;
 }
 
-ExportTable StandingsTableOf(const TeamList& teams, PointRule rule) {
+std::vector<ExportColumn> StandingsColumns(PointRule rule) {
     const bool three = rule == PointRule::ThreePoints;
     const std::vector<std::string>& t = StandingsTitles();
-    ExportTable out;
-    out.columns = {Col(t[0], Kind::Number, "Pl."), Col(t[1], Kind::Text), Col(t[2], Kind::Number, "Sp."),
-                   Col(t[3], Kind::Number, "Heim", false), Col(t[4], Kind::Number, "Ausw.", false),
-                   Col(t[5], Kind::Number, "S", false), Col(t[6], Kind::Number, "U", false),
-                   Col(t[7], Kind::Number, "N", false),
-                   Col(t[8], Kind::Ratio, "Tore", false, {"Tore", "Gegentore"}),
-                   Col("Tordifferenz", Kind::Number, "Diff."),
-                   // Under three points the plus points alone rank; minus points are not shown.
-                   three ? Col(PointsColumnTitle(rule), Kind::Number, "Punkte")
-                         : Col(t[9], Kind::Ratio, "Punkte", true, {"Pluspunkte", "Minuspunkte"}),
-                   Col(t[10], Kind::Text, "Tend.", false)};
+    return {Col(t[0], Kind::Number, "Pl."), Col(t[1], Kind::Text), Col(t[2], Kind::Number, "Sp."),
+            Col(t[3], Kind::Number, "Heim", false), Col(t[4], Kind::Number, "Ausw.", false),
+            Col(t[5], Kind::Number, "S", false), Col(t[6], Kind::Number, "U", false),
+            Col(t[7], Kind::Number, "N", false), Col(t[8], Kind::Ratio, "Tore", false, {"Tore", "Gegentore"}),
+            Col("Tordifferenz", Kind::Number, "Diff."),
+            // Under three points the plus points alone rank; minus points are not shown.
+            three ? Col(PointsColumnTitle(rule), Kind::Number, "Punkte")
+                  : Col(t[9], Kind::Ratio, "Punkte", true, {"Pluspunkte", "Minuspunkte"}),
+            Col(t[10], Kind::Text, "Tend.", false)};
+}
+
+void StandingsRows(ExportTable& out, const TeamList& teams, PointRule rule) {
+    const bool three = rule == PointRule::ThreePoints;
+    std::size_t r = 0;
     for (const TeamEntry& e : teams) {
+        Row& row = RowAt(out, r++, 12);
+        SetNum(row[0], e.place);
+        row[1] = e.name;
+        SetNum(row[2], e.games);
+        SetNum(row[3], e.homeGames);
+        SetNum(row[4], e.awayGames);
+        SetNum(row[5], e.wins);
+        SetNum(row[6], e.draws);
+        SetNum(row[7], e.losses);
+        SetRatio(row[8], e.goalsScored, e.goalsConceded);
         const int diff = e.goalsScored - e.goalsConceded;
-        out.rows.push_back(
-            {Num(e.place), e.name, Num(e.games), Num(e.homeGames), Num(e.awayGames), Num(e.wins),
-             Num(e.draws), Num(e.losses), Num(e.goalsScored) + ":" + Num(e.goalsConceded),
-             (diff > 0 ? "+" : "") + Num(diff),
-             three ? Num(e.plusPoints) : Num(e.plusPoints) + ":" + Num(e.minusPoints), TrendSymbol(e.trend)});
+        row[9].clear();
+        if (diff > 0) row[9] += '+';
+        AppendNum(row[9], diff);
+        if (three)
+            SetNum(row[10], e.plusPoints);
+        else
+            SetRatio(row[10], e.plusPoints, e.minusPoints);
+        row[11] = TrendSymbol(e.trend);
     }
-    return out;
+    out.rows.resize(r);
+}
+
+// The standings table into `item`, its columns kept when already made.
+void StandingsInto(ExportItem& item, const LeagueTable& table, const TeamList& teams, bool zones) {
+    item.hasTable = true;
+    if (item.table.columns.empty()) item.table.columns = StandingsColumns(table.header.pointRule);
+    StandingsRows(item.table, teams, table.header.pointRule);
+    if (zones) item.table.zones = Zones(table, teams.size(), item.legend);
 }
 
 ExportItem Standings(const LeagueTable& table, const TeamList& teams, bool zones) {
     ExportItem item;
-    item.hasTable = true;
-    item.table = StandingsTableOf(teams, table.header.pointRule);
-    if (zones) item.table.zones = Zones(table, teams.size(), item.legend);
+    StandingsInto(item, table, teams, zones);
     return item;
 }
 
 // Equal goals share a rank ("1.", "1.", "3."); a list cut at its end says
-// how many more players have as many goals as the last one shown.
-ExportItem Scorers(const Ranking& ranking, int moreWithLast) {
-    ExportItem item;
+// how many more players have as many goals as the last one shown. The
+// columns are kept when already made.
+void ScorersInto(ExportItem& item, const std::vector<ScorerRow>& ranking, int moreWithLast) {
     item.hasTable = true;
-    item.table.columns = {Col("Platz", Kind::Number, "Pl."), Col("Tore", Kind::Number),
-                          Col("Spieler", Kind::Text), Col("Verein", Kind::Text)};
+    if (item.table.columns.empty())
+        item.table.columns = {Col("Platz", Kind::Number, "Pl."), Col("Tore", Kind::Number),
+                              Col("Spieler", Kind::Text), Col("Verein", Kind::Text)};
     int rank = 0;
     for (std::size_t i = 0; i < ranking.size(); ++i) {
         if (i == 0 || ranking[i].goals != ranking[i - 1].goals) rank = static_cast<int>(i) + 1;
-        item.table.rows.push_back({Num(rank), Num(ranking[i].goals), ranking[i].player, ranking[i].team});
+        Row& row = RowAt(item.table, i, 4);
+        SetNum(row[0], rank);
+        SetNum(row[1], ranking[i].goals);
+        row[2] = *ranking[i].player;
+        row[3] = *ranking[i].team;
     }
+    item.table.rows.resize(ranking.size());
+    item.table.note.clear();
     if (moreWithLast > 0)
         item.table.note = "… und " + Num(moreWithLast) +
                           (moreWithLast == 1 ? " weiterer Spieler" : " weitere Spieler") + " mit " +
                           Num(ranking.back().goals) + (ranking.back().goals == 1 ? " Tor." : " Toren.");
-    return item;
 }
 
 int MoreInSeason(const LeagueTable& table, const Ranking& shown) {
@@ -137,36 +222,60 @@ int MoreInSeason(const LeagueTable& table, const Ranking& shown) {
 
 int DayArg(const LeagueTable& table, const Args& a) { return PlannedDayArg(table, a.at(0)); }
 
-ExportItem MatchDay(const LeagueTable& table, const Args& a) {
-    const int day = DayArg(table, a);
-    ExportItem item;
+// The results of a planned day into `item`, its columns kept when already made.
+void MatchDayInto(ExportItem& item, const LeagueTable& table, int day) {
     item.key = "matchday-" + Num(day);
     item.title = Num(day) + ". Spieltag";
     item.hasTable = true;
-    item.table.columns = {Col("Nr.", Kind::Number), Col("Heimmannschaft", Kind::Text, "Heim"),
-                          Col("Gastmannschaft", Kind::Text, "Gast"),
-                          Col("Ergebnis", Kind::Ratio, "Erg.", true, {"Tore Heim", "Tore Gast"}),
-                          Col("Tip", Kind::Ratio, "", false, {"Tip Heim", "Tip Gast"})};
-    int n = 0;
-    for (const MatchDayRow& r : MatchDayRows(table, day))
-        item.table.rows.push_back(
-            {Num(++n), r.home, r.guest, Ratio(r.homeGoals, r.guestGoals), Ratio(r.homeTip, r.guestTip)});
+    if (item.table.columns.empty())
+        item.table.columns = {Col("Nr.", Kind::Number), Col("Heimmannschaft", Kind::Text, "Heim"),
+                              Col("Gastmannschaft", Kind::Text, "Gast"),
+                              Col("Ergebnis", Kind::Ratio, "Erg.", true, {"Tore Heim", "Tore Gast"}),
+                              Col("Tip", Kind::Ratio, "", false, {"Tip Heim", "Tip Gast"})};
+    // The last team of each id, as a search from the end finds it, noted once.
+    std::array<const std::string*, kMaxTeams + 1> names{};
+    for (const TeamEntry& t : table.teams)
+        if (t.id >= 1 && t.id <= kMaxTeams) names[static_cast<std::size_t>(t.id)] = &t.name;
+    const auto name = [&](int id) -> const std::string& {
+        const std::string* noted = id >= 1 && id <= kMaxTeams ? names[static_cast<std::size_t>(id)] : nullptr;
+        return noted ? *noted : TeamName(table.teams, id);
+    };
+    std::size_t n = 0;
+    for (const MatchEntry& m : table.day(day)) {
+        Row& row = RowAt(item.table, n++, 5);
+        SetNum(row[0], static_cast<long long>(n));
+        row[1] = name(m.homeTeam);
+        row[2] = name(m.guestTeam);
+        SetShownRatio(row[3], m.homeGoals, m.guestGoals);
+        SetShownRatio(row[4], m.homeTip, m.guestTip);
+    }
+    item.table.rows.resize(n);
+}
+
+ExportItem MatchDay(const LeagueTable& table, const Args& a) {
+    ExportItem item;
+    MatchDayInto(item, table, DayArg(table, a));
     return item;
 }
 
 ExportItem SeasonScorers(const LeagueTable& table, const Args&) {
     const Ranking ranking = SeasonRanking(table);
-    ExportItem item = Scorers(ranking, MoreInSeason(table, ranking));
+    ExportItem item;
+    ScorersInto(item, RowsOf(ranking), MoreInSeason(table, ranking));
     item.key = "scorers";
     item.title = "Torschützen der Saison";
     return item;
 }
 
-ExportItem DayScorers(const LeagueTable& table, const Args& a) {
-    const int day = DayArg(table, a);
-    ExportItem item = Scorers(MatchDayRanking(table, day), 0);
+void DayScorersInto(ExportItem& item, const LeagueTable& table, int day) {
+    ScorersInto(item, MatchDayRankingRows(table, day), 0);
     item.key = "scorers-day-" + Num(day);
     item.title = "Torschützen des " + Num(day) + ". Spieltags";
+}
+
+ExportItem DayScorers(const LeagueTable& table, const Args& a) {
+    ExportItem item;
+    DayScorersInto(item, table, DayArg(table, a));
     return item;
 }
 
@@ -286,16 +395,17 @@ ExportItem StandingsNow(const LeagueTable& table, const Args&) {
     return item;
 }
 
-ExportItem StandingsAfterItem(const LeagueTable& table, int day, const TeamList& teams) {
-    ExportItem item = Standings(table, teams, false);
+void StandingsAfterInto(ExportItem& item, const LeagueTable& table, int day, const TeamList& teams) {
+    StandingsInto(item, table, teams, false);
     item.key = "standings-after-" + Num(day);
     item.title = "Tabelle nach dem " + Num(day) + ". Spieltag";
-    return item;
 }
 
 ExportItem StandingsAfterItem(const LeagueTable& table, const Args& a) {
     const int day = DayArg(table, a);
-    return StandingsAfterItem(table, day, StandingsAfter(table, day));
+    ExportItem item;
+    StandingsAfterInto(item, table, day, StandingsAfter(table, day));
+    return item;
 }
 
 ExportItem HomeTable(const LeagueTable& table, const Args&) {
@@ -324,11 +434,14 @@ ExportItem Cross(const LeagueTable& table, const Args&) {
                                          Num(static_cast<long long>(c) + 1) + ".", true,
                                          {cross.teams[c] + " Tore Heim", cross.teams[c] + " Tore Gast"}));
     for (std::size_t r = 0; r < cross.teams.size(); ++r) {
-        std::vector<std::string> row{Num(static_cast<long long>(r) + 1) + ". " + cross.teams[r]};
+        std::vector<std::string> row;
+        row.reserve(cross.cells[r].size() + 1);
+        row.push_back(Num(static_cast<long long>(r) + 1) + ". " + cross.teams[r]);
         for (const std::string& cell : cross.cells[r]) {
             const auto colon = cell.find(':');
-            row.push_back(colon == std::string::npos ? Shown(cell)
-                                                     : Ratio(cell.substr(0, colon), cell.substr(colon + 1)));
+            const std::string_view c = cell;
+            row.push_back(colon == std::string::npos ? Shown(c)
+                                                     : Ratio(c.substr(0, colon), c.substr(colon + 1)));
         }
         item.table.rows.push_back(std::move(row));
     }
@@ -359,16 +472,17 @@ ExportItem PlaceCurve(const LeagueTable& table, const Args& a) {
     for (const auto& [id, name] : teams) {
         item.table.columns.push_back(Col(name, Kind::Number));
         chart.seriesNames.push_back(name);
-        chart.series.emplace_back();
+        chart.series.emplace_back().reserve(places.size());
     }
+    item.table.rows.reserve(places.size());
     for (std::size_t d = 0; d < places.size(); ++d) {
-        std::vector<std::string> row{Num(static_cast<long long>(d) + 1)};
+        Row& row = RowAt(item.table, d, teams.size() + 1);
+        SetNum(row[0], static_cast<long long>(d) + 1);
         for (std::size_t k = 0; k < teams.size(); ++k) {
             const int place = places[d][static_cast<std::size_t>(teams[k].first)];
-            row.push_back(Num(place));
+            SetNum(row[k + 1], place);
             chart.series[k].emplace_back(static_cast<double>(d + 1), place);
         }
-        item.table.rows.push_back(std::move(row));
     }
     const std::vector<int> zones = Zones(table, table.teams.size(), item.legend);
     for (std::size_t p = 0; p < zones.size(); ++p)
@@ -541,13 +655,19 @@ std::vector<ExportItem> ExportItems(const LeagueTable& table, const std::string&
     return ExportItemsOf(table, ParseExportList(what));
 }
 
-std::vector<ExportItem> StandingsAfterItems(const LeagueTable& table, const std::vector<int>& days) {
+void ForEachDayPage(const LeagueTable& table, const std::vector<int>& days,
+                    const std::function<void(int, const std::vector<ExportItem>&)>& page) {
     for (int day : days) PlannedDayArg(table, Num(day));
-    const std::vector<TeamList> standings = StandingsByDay(table, days.empty() ? 0 : days.back());
-    std::vector<ExportItem> items;
-    for (int day : days)
-        items.push_back(StandingsAfterItem(table, day, standings[static_cast<std::size_t>(day)]));
-    return items;
+    std::vector<ExportItem> items(3);
+    auto next = days.begin();
+    ForEachDayStandings(table, days.empty() ? 0 : days.back(), [&](int day, const TeamList& standings) {
+        if (next == days.end() || *next != day) return;
+        ++next;
+        MatchDayInto(items[0], table, day);
+        DayScorersInto(items[1], table, day);
+        StandingsAfterInto(items[2], table, day, standings);
+        page(day, items);
+    });
 }
 
 std::vector<ExportItem> DefaultExportItems(const LeagueTable& table) {

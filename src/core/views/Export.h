@@ -5,6 +5,7 @@
 // come from the same functions as `show` and `view`; the PDF pages are drawn
 // in src/paint.
 
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -99,9 +100,12 @@ std::vector<ExportItem> ExportItemsOf(const LeagueTable& table, const std::vecto
 std::vector<ExportRequest> ParseExportList(const std::string& what);
 // Both of the above.
 std::vector<ExportItem> ExportItems(const LeagueTable& table, const std::string& what);
-// The standings after each of `days` (planned days, ascending) as
-// "standings-after:N" gives them, from one replay of the season.
-std::vector<ExportItem> StandingsAfterItems(const LeagueTable& table, const std::vector<int>& days);
+// The items of each of `days` (planned days, ascending) in turn, as a
+// site's day page shows them: the results, the day's scorers and the
+// standings after it, from one replay of the season. `page` gets the same
+// items refilled for each day, so their storage serves every day.
+void ForEachDayPage(const LeagueTable& table, const std::vector<int>& days,
+                    const std::function<void(int, const std::vector<ExportItem>&)>& page);
 // Without --what: the standings, the current match day when it is planned,
 // and the season's top scorers.
 std::vector<ExportItem> DefaultExportItems(const LeagueTable& table);

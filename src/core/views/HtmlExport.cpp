@@ -4,7 +4,12 @@
 // most, on paper every column. No scripts, nothing from outside.
 
 #include <algorithm>
+#include <array>
 #include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <memory>
 #include <set>
 #include <string>
 
@@ -53,6 +58,69 @@ constexpr const char* kStyle =
 const char* const kSeriesColours[] = {"#1565c0", "#c62828", "#2e7d32", "#8e24aa",
                                       "#ef6c00", "#00838f", "#6d4c41", "#546e7a"};
 
+// A page under construction. Its appends are inline, where std::string's
+// are calls into the library: a site makes millions of them. One buffer
+// serves every page of a site.
+class Html {
+public:
+    Html& append(std::string_view s) {
+        const std::size_t n = s.size();
+        if (static_cast<std::size_t>(cap_ - end_) < n) grow(n);
+        const char* from = s.data();
+        // Most pieces are a few bytes: copied by two overlapping moves of a
+        // fixed size rather than a call.
+        if (n >= 8 && n <= 16) {
+            Move<8>(end_, from);
+            Move<8>(end_ + n - 8, from + n - 8);
+        } else if (n >= 4 && n < 8) {
+            Move<4>(end_, from);
+            Move<4>(end_ + n - 4, from + n - 4);
+        } else if (n > 0 && n < 4) {
+            end_[0] = from[0];
+            end_[n / 2] = from[n / 2];
+            end_[n - 1] = from[n - 1];
+        } else if (n > 16) {
+            std::memcpy(end_, from, n);
+        }
+        end_ += n;
+        return *this;
+    }
+    Html& append(const char* from, const char* to) {
+        return append(std::string_view(from, static_cast<std::size_t>(to - from)));
+    }
+    Html& operator+=(std::string_view s) { return append(s); }
+    Html& operator+=(char c) {
+        if (end_ == cap_) grow(1);
+        *end_++ = c;
+        return *this;
+    }
+    void clear() { end_ = data_.get(); }
+    std::string str() const { return std::string(data_.get(), end_); }
+
+private:
+    template <std::size_t N>
+    static void Move(char* to, const char* from) {
+        char bytes[N];
+        std::memcpy(bytes, from, N);
+        std::memcpy(to, bytes, N);
+    }
+
+    void grow(std::size_t more) {
+        const auto size = static_cast<std::size_t>(end_ - data_.get());
+        const auto capacity = static_cast<std::size_t>(cap_ - data_.get());
+        const std::size_t next = std::max(2 * capacity, size + more + 4096);
+        std::unique_ptr<char[]> bigger(new char[next]);
+        if (size) std::memcpy(bigger.get(), data_.get(), size);
+        data_ = std::move(bigger);
+        end_ = data_.get() + size;
+        cap_ = data_.get() + next;
+    }
+
+    std::unique_ptr<char[]> data_;
+    char* end_ = nullptr;
+    char* cap_ = nullptr;
+};
+
 // A page is appended piece by piece into one string: a site has tens of
 // thousands of cells, and a temporary string per piece would cost more than
 // the writing itself.
@@ -69,11 +137,39 @@ struct Coord {  // a drawing coordinate with one decimal
     double value;
 };
 
-void Put(std::string& out, std::string_view text) { out.append(text); }
+void Put(Html& out, std::string_view text) { out.append(text); }
 
-void Put(std::string& out, Esc e) {
+// The characters HTML needs escaped, by byte: one look-up per character of
+// every name on every page.
+constexpr std::array<bool, 256> kEscaped = [] {
+    std::array<bool, 256> escaped{};
+    for (const unsigned char c : {'&', '<', '>', '"', '\''}) escaped[c] = true;
+    return escaped;
+}();
+
+// Whether any byte of `word` is one HTML escapes: a byte equal to c leaves a
+// zero byte in word ^ c..c, and (x - 1..1) & ~x & 80..80 finds one.
+bool AnyEscaped(std::uint64_t word) {
+    constexpr std::uint64_t ones = 0x0101010101010101, highs = 0x8080808080808080;
+    std::uint64_t found = 0;
+    for (const unsigned char c : {'&', '<', '>', '"', '\''}) {
+        const std::uint64_t x = word ^ (ones * c);
+        found |= (x - ones) & ~x & highs;
+    }
+    return found != 0;
+}
+
+void Put(Html& out, Esc e) {
+    // Eight bytes at a time over the start with nothing to escape: most
+    // texts have nothing at all.
+    std::size_t start = 0;
+    for (std::uint64_t word; start + 8 <= e.text.size(); start += 8) {
+        std::memcpy(&word, e.text.data() + start, 8);
+        if (AnyEscaped(word)) break;
+    }
     std::size_t from = 0;
-    for (std::size_t i = 0; i < e.text.size(); ++i) {
+    for (std::size_t i = start; i < e.text.size(); ++i) {
+        if (!kEscaped[static_cast<unsigned char>(e.text[i])]) continue;
         std::string_view entity;
         switch (e.text[i]) {
         case '&': entity = "&amp;"; break;
@@ -89,43 +185,65 @@ void Put(std::string& out, Esc e) {
     out.append(e.text.substr(from));
 }
 
-void Put(std::string& out, Fig f) {
-    // A figure needs no escaping; any other text does.
-    const std::size_t size = out.size();
-    AppendGermanNumber(out, f.text);
-    if (std::none_of(out.begin() + static_cast<std::ptrdiff_t>(size), out.end(),
-                     [](char c) { return c == '&' || c == '<' || c == '>' || c == '"' || c == '\''; }))
-        return;
-    const std::string text = out.substr(size);
-    out.resize(size);
-    Put(out, Esc{text});
+// A sign and up to four digits: written as they stand, no grouping, nothing
+// to escape. Most cells of a table are such.
+bool ShortInteger(std::string_view t) {
+    const std::size_t sign = !t.empty() && (t[0] == '-' || t[0] == '+') ? 1 : 0;
+    if (t.size() <= sign || t.size() > sign + 4) return false;
+    for (std::size_t i = sign; i < t.size(); ++i)
+        if (t[i] < '0' || t[i] > '9') return false;
+    return true;
 }
 
-void Put(std::string& out, Int n) {
+void Put(Html& out, Fig f) {
+    if (ShortInteger(f.text)) {
+        out.append(f.text);
+        return;
+    }
+    std::string figure;
+    AppendGermanNumber(figure, f.text);
+    Put(out, Esc{figure});
+}
+
+void Put(Html& out, Int n) {
     char buffer[24];
     const auto end = std::to_chars(buffer, buffer + sizeof buffer, n.value).ptr;
     out.append(buffer, end);
 }
 
-void Put(std::string& out, Coord c) {
+void Put(Html& out, Coord c) {
+    // A chart has thousands of coordinates. Rounded tenths are exact unless
+    // the value lies too near a half tenth to tell (0.25 is one); those, and
+    // anything odd, go to the full formatter.
+    const double tenths = c.value * 10;
+    if (!std::signbit(c.value) && tenths < 1e9) {
+        const double whole = std::nearbyint(tenths);
+        if (std::abs(std::fma(c.value, 10, -whole)) < 0.4999) {
+            const auto n = static_cast<long long>(whole);
+            Put(out, Int{n / 10});
+            out += '.';
+            out += static_cast<char>('0' + n % 10);
+            return;
+        }
+    }
     char buffer[32];
     const auto end = std::to_chars(buffer, buffer + sizeof buffer, c.value, std::chars_format::fixed, 1).ptr;
     out.append(buffer, end);
 }
 
 template <typename... Parts>
-void Add(std::string& out, const Parts&... parts) {
+void Add(Html& out, const Parts&... parts) {
     (Put(out, parts), ...);
 }
 
-void TrendHtml(std::string& html, const std::string& symbol) {
+void TrendHtml(Html& html, std::string_view symbol) {
     const char* cls = symbol == "↑" ? "up" : symbol == "↓" ? "down" : "same";
     const char* words = symbol == "↑" ? "verbessert" : symbol == "↓" ? "verschlechtert" : "unverändert";
     Add(html, "<span class=\"", cls, "\" title=\"", words, "\">", Esc{symbol}, "</span>");
 }
 
-void CellHtml(std::string& html, const ExportColumn& column, std::string_view cell) {
-    switch (column.kind) {
+void CellHtml(Html& html, ExportColumn::Kind kind, std::string_view cell) {
+    switch (kind) {
     case ExportColumn::Kind::Number: return Put(html, Fig{cell});
     case ExportColumn::Kind::Ratio: {
         const std::size_t colon = cell.find(':');
@@ -134,7 +252,7 @@ void CellHtml(std::string& html, const ExportColumn& column, std::string_view ce
     }
     case ExportColumn::Kind::Text: break;
     }
-    if (cell == "↑" || cell == "↓" || cell == "•") return TrendHtml(html, std::string(cell));
+    if (cell == "↑" || cell == "↓" || cell == "•") return TrendHtml(html, cell);
     Put(html, Esc{cell});
 }
 
@@ -144,17 +262,20 @@ std::string ColumnClass(const ExportColumn& c) {
     return cls;
 }
 
-void TableHtml(const ExportItem& item, std::string& html) {
+void TableHtml(const ExportItem& item, Html& html) {
     const ExportTable& t = item.table;
     if (t.rows.empty()) {
         html += "<p>Keine Einträge.</p>\n";
         return;
     }
     html += "<div class=\"scroll\"><table>\n<thead><tr>";
-    std::vector<std::string> cellOpen;  // "<td class=...>" per column, made once
+    // Per column, made once: "<td class=...>" and the kind of its cells.
+    std::vector<std::string> cellOpen;
+    std::vector<ExportColumn::Kind> kinds;
     for (const ExportColumn& c : t.columns) {
         const std::string cls = ColumnClass(c);
         cellOpen.push_back("<td class=\"" + cls + "\">");
+        kinds.push_back(c.kind);
         Add(html, "<th class=\"", cls, "\" scope=\"col\">");
         if (c.shortTitle.empty() || c.shortTitle == c.title)
             Put(html, Esc{c.title});
@@ -170,9 +291,10 @@ void TableHtml(const ExportItem& item, std::string& html) {
         else
             html += "<tr>";
         const std::vector<std::string>& row = t.rows[r];
-        for (std::size_t i = 0; i < t.columns.size(); ++i) {
+        const std::size_t filled = std::min(row.size(), kinds.size());
+        for (std::size_t i = 0; i < kinds.size(); ++i) {
             html += cellOpen[i];
-            CellHtml(html, t.columns[i], i < row.size() ? std::string_view(row[i]) : std::string_view());
+            CellHtml(html, kinds[i], i < filled ? std::string_view(row[i]) : std::string_view());
             html += "</td>";
         }
         html += "</tr>\n";
@@ -181,7 +303,7 @@ void TableHtml(const ExportItem& item, std::string& html) {
     if (!t.note.empty()) Add(html, "<p class=\"note\">", Esc{t.note}, "</p>\n");
 }
 
-void LegendHtml(const ExportItem& item, std::string& html) {
+void LegendHtml(const ExportItem& item, Html& html) {
     if (item.legend.empty()) return;
     html += "<ul class=\"legend\">";
     for (std::size_t i = 0; i < item.legend.size(); ++i)
@@ -192,7 +314,7 @@ void LegendHtml(const ExportItem& item, std::string& html) {
 
 const char* const kBandColours[] = {"#d7ecd7", "#d6e2f3", "#f6d6d6"};
 
-void ChartSvg(const ExportItem& item, std::string& html) {
+void ChartSvg(const ExportItem& item, Html& html) {
     const ExportChart& c = item.chart;
     constexpr double W = 640, H = 320, left = 64, right = 16, top = 12, bottom = 40;
     const double w = W - left - right, h = H - top - bottom;
@@ -220,9 +342,9 @@ void ChartSvg(const ExportItem& item, std::string& html) {
         Add(html, "<line x1=\"", Coord{left - 4}, "\" y1=\"", Y(v), "\" x2=\"", Coord{left}, "\" y2=\"", Y(v),
             "\" stroke=\"#000\"/><text x=\"", Coord{left - 7}, "\" y=\"", Coord{Y(v).value + 4},
             "\" text-anchor=\"end\">");
-        std::string digits;
-        Put(digits, figure);
-        Add(html, Fig{digits}, "</text>\n");
+        char digits[24];
+        const auto end = std::to_chars(digits, digits + sizeof digits, figure.value).ptr;
+        Add(html, Fig{std::string_view(digits, static_cast<std::size_t>(end - digits))}, "</text>\n");
     }
     for (const double v : ChartTicks(c, true)) {
         Add(html, "<line x1=\"", X(v), "\" y1=\"", Coord{top + h}, "\" x2=\"", X(v), "\" y2=\"",
@@ -262,7 +384,7 @@ void ChartSvg(const ExportItem& item, std::string& html) {
     }
 }
 
-void ItemHtml(const ExportItem& item, std::string& html) {
+void ItemHtml(const ExportItem& item, Html& html) {
     Add(html, "<section id=\"", Esc{item.key}, "\">\n<h2>", Esc{item.title}, "</h2>\n");
     if (!item.figures.empty()) {
         html += "<table class=\"figures\">\n";
@@ -283,7 +405,7 @@ void ItemHtml(const ExportItem& item, std::string& html) {
     html += "</section>\n";
 }
 
-void PageHead(const LeagueTable& table, const std::string& title, std::string& html) {
+void PageHead(const LeagueTable& table, const std::string& title, Html& html) {
     const TableHeader& h = table.header;
     const std::string name = h.tableName.empty() ? "Rasenchronist" : h.tableName;
     Add(html,
@@ -304,18 +426,18 @@ constexpr const char* kPageEnd = "</main>\n</body>\n</html>\n";
 }  // namespace
 
 std::string HtmlEscape(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
+    Html out;
     Put(out, Esc{text});
-    return out;
+    return out.str();
 }
 
 std::string ExportHtml(const LeagueTable& table, const std::vector<ExportItem>& items) {
-    std::string html;
+    Html html;
     PageHead(table, "", html);
     html += "<main>\n";
     for (const ExportItem& item : items) ItemHtml(item, html);
-    return html + kPageEnd;
+    html += kPageEnd;
+    return html.str();
 }
 
 std::vector<std::pair<std::string, std::string>> ExportSite(const LeagueTable& table,
@@ -335,47 +457,47 @@ std::vector<std::pair<std::string, std::string>> ExportSite(const LeagueTable& t
             files.insert(item.key + ".html").second)
             viewPages.push_back(&item);
 
-    std::string nav = "<nav>\n<a href=\"index.html\">Tabelle</a>";
+    Html html;
+    html += "<nav>\n<a href=\"index.html\">Tabelle</a>";
     for (const ExportItem* item : viewPages)
-        Add(nav, "<a href=\"", Esc{item->key}, ".html\">", Esc{item->title}, "</a>");
+        Add(html, "<a href=\"", Esc{item->key}, ".html\">", Esc{item->title}, "</a>");
     if (!days.empty()) {
-        nav += "<br>Spieltage:";
-        for (int d : days) Add(nav, " <a href=\"", dayFile(d), "\">", Int{d}, ".</a>");
+        html += "<br>Spieltage:";
+        for (int d : days) Add(html, " <a href=\"", dayFile(d), "\">", Int{d}, ".</a>");
     }
-    nav += "\n</nav>\n<main>\n";
+    html += "\n</nav>\n<main>\n";
+    const std::string nav = html.str();
 
     std::vector<std::pair<std::string, std::string>> site;
-    std::size_t lastSize = 0;
     const auto page = [&](std::string file, const std::string& title, const auto& body) {
-        std::string html;
-        // Pages of a kind are alike in size: room for the last one's, not growing step by step.
-        html.reserve(lastSize + lastSize / 8);
+        html.clear();
         PageHead(table, title, html);
         html += nav;
         body(html);
         html += kPageEnd;
-        lastSize = html.size();
-        site.emplace_back(std::move(file), std::move(html));
+        site.emplace_back(std::move(file), html.str());
     };
-    page("index.html", "", [&](std::string& html) {
-        std::vector<ExportRequest> index{{"standings", {}}};
-        const int latest = days.empty() ? 0 : days.back();
-        if (latest) index.push_back({"matchday", {std::to_string(latest)}});
-        for (const ExportItem& item : ExportItemsOf(table, index)) ItemHtml(item, html);
+    page("index.html", "", [&](Html& html) {
+        // The standings and the latest day: the items' own when they hold them.
+        const auto show = [&](const std::string& key, const ExportRequest& request) {
+            const auto made =
+                std::find_if(items.begin(), items.end(), [&](const ExportItem& i) { return i.key == key; });
+            if (made != items.end()) return ItemHtml(*made, html);
+            for (const ExportItem& item : ExportItemsOf(table, {request})) ItemHtml(item, html);
+        };
+        show("standings", {"standings", {}});
+        if (!days.empty()) {
+            const std::string latest = std::to_string(days.back());
+            show("matchday-" + latest, {"matchday", {latest}});
+        }
     });
-    // Each day's standings from one replay of the season, not one per page.
-    const std::vector<ExportItem> after = StandingsAfterItems(table, days);
-    for (std::size_t i = 0; i < days.size(); ++i) {
-        const int d = days[i];
-        page(dayFile(d), std::to_string(d) + ". Spieltag", [&](std::string& html) {
-            for (const ExportItem& item : ExportItemsOf(
-                     table, {{"matchday", {std::to_string(d)}}, {"scorers-day", {std::to_string(d)}}}))
-                ItemHtml(item, html);
-            ItemHtml(after[i], html);
+    ForEachDayPage(table, days, [&](int d, const std::vector<ExportItem>& dayItems) {
+        page(dayFile(d), std::to_string(d) + ". Spieltag", [&](Html& html) {
+            for (const ExportItem& item : dayItems) ItemHtml(item, html);
         });
-    }
+    });
     for (const ExportItem* item : viewPages)
-        page(item->key + ".html", item->title, [&](std::string& html) { ItemHtml(*item, html); });
+        page(item->key + ".html", item->title, [&](Html& html) { ItemHtml(*item, html); });
     return site;
 }
 

@@ -126,6 +126,23 @@ TEST(StandingsApply, DuplicateIds) {
     EXPECT_EQ(teams[2].losses, 0);
 }
 
+TEST(StandingsApply, IdsOutsideTheLeagueCountAsAnyOther) {
+    TeamList teams{MakeTeam(1, "A"), MakeTeam(41, "B"), MakeTeam(41, "C")};
+    ApplyResults(teams, {MakePairing(41, 1, 2, 0), MakePairing(1, 41, 1, 1)}, PointRule::TwoPoints);
+    EXPECT_EQ(teams[0].losses, 1);
+    EXPECT_EQ(teams[0].draws, 1);
+    for (const TeamEntry& t : {teams[1], teams[2]}) EXPECT_EQ(t.wins + t.draws, 2) << t.name;
+
+    // One side alone: as if the other side named no team.
+    TeamList home{MakeTeam(1, "A"), MakeTeam(41, "B")};
+    ApplyResults(home, {MakePairing(41, 1, 2, 0), MakePairing(1, 41, 1, 1)}, PointRule::TwoPoints,
+                 Sides::Home);
+    EXPECT_EQ(home[0].games, 1);
+    EXPECT_EQ(home[0].draws, 1);
+    EXPECT_EQ(home[1].wins, 1);
+    EXPECT_EQ(home[1].draws, 0);
+}
+
 TEST(StandingsApply, RetractingNeverTakesACounterBelowZero) {
     // A team paired with itself is taken back twice (as home and as guest)
     // after being added once; a result never applied is taken back from zero.

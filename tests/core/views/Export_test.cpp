@@ -28,6 +28,9 @@ TEST(ExportEscape, TextsAreEscapedForHtmlAndCsvCellsNeverRunAsFormulas) {
     } cases[] = {
         {"Ulm", "Ulm", "Ulm"},
         {"<a href='x'>&", "&lt;a href=&#39;x&#39;&gt;&amp;", "<a href='x'>&"},
+        // found past the first eight bytes
+        {"Sportfreunde <Lotte>", "Sportfreunde &lt;Lotte&gt;", "Sportfreunde <Lotte>"},
+        {"Fortuna Düsseldorf'", "Fortuna Düsseldorf&#39;", "Fortuna Düsseldorf'"},
         {"Rot;Weiß", "Rot;Weiß", "\"Rot;Weiß\""},
         {"Der \"Club\"", "Der &quot;Club&quot;", "\"Der \"\"Club\"\"\""},
         {"eins\nzwei", "eins\nzwei", "\"eins\nzwei\""},
@@ -219,6 +222,16 @@ TEST(ExportHtml, NamesLeftFiguresRightZonesWithALegendAndAPhoneLayout) {
     EXPECT_NE(html.find("<polyline"), std::string::npos);
 }
 
+TEST(ExportHtml, ChartCoordinatesRoundLikeTheStandardFormatter) {
+    // 263.25 and 229.75 lie exactly on a half tenth: rounded to even.
+    ExportItem item = ExportItems(Season(), "goal-chart")[0];
+    item.chart.xMax = 2;
+    item.chart.yMax = 16;
+    item.chart.series = {{{1, 1}, {2, 3}}};
+    const std::string html = ExportHtml(Season(), {item});
+    EXPECT_NE(html.find("points=\"64.0,280.0 344.0,263.2 624.0,229.8\""), std::string::npos);
+}
+
 // Tag names in order: a small check that the page nests as written.
 bool Balanced(const std::string& html, std::string& problem) {
     static const std::set<std::string> empty{"meta", "br", "line", "rect", "path", "!DOCTYPE"};
@@ -267,6 +280,32 @@ TEST(ExportSite, EveryPageNestsAndEveryLinkLeadsToAWrittenPage) {
     }
     EXPECT_NE(pages["index.html"].find("<h2>3. Spieltag</h2>"), std::string::npos);  // the latest day
     EXPECT_NE(pages["index.html"].find("<h2>Tabelle</h2>"), std::string::npos);
+}
+
+// The day pages are made one after the other in the same storage: each must
+// read as its day's entries do alone, also when a later day has fewer rows.
+TEST(ExportSite, EachDayPageShowsWhatItsDayEntriesShowAlone) {
+    LeagueTable table = Season();
+    table.day(2).resize(4);                               // fewer pairings and scorers than day 1
+    for (MatchEntry& m : table.day(3)) m.scorer.fill(0);  // no scorers at all
+    table.day(3)[0].homeGoals = table.day(3)[0].guestGoals = -1;
+    const auto site = ExportSite(table, ExportItems(table, "all"));
+    std::map<std::string, std::string> pages(site.begin(), site.end());
+    for (int d = 1; d <= 3; ++d) {
+        const std::string& page = pages["spieltag-" + std::to_string(d) + ".html"];
+        const std::string day = std::to_string(d);
+        std::size_t last = 0;
+        for (const ExportItem& item :
+             ExportItems(table, "matchday:" + day + ",scorers-day:" + day + ",standings-after:" + day)) {
+            SCOPED_TRACE(item.key);
+            const std::string alone = ExportHtml(table, {item});
+            const std::size_t from = alone.find("<section"), to = alone.find("</section>");
+            const std::size_t at = page.find(alone.substr(from, to - from));
+            ASSERT_NE(at, std::string::npos);
+            EXPECT_GT(at, last);
+            last = at;
+        }
+    }
 }
 
 }  // namespace
