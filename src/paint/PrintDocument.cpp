@@ -180,19 +180,25 @@ void PrintDocument::addView(QPaintDevice& device, QSize pixels, const ExportItem
                              QFontMetrics(title, p.device()).elidedText(heading, Qt::ElideRight, width));
                      }});
     int labelWidth = 0;
+    // One unit over the rounded advance, or the longest label may be elided.
     for (const auto& [label, value] : item.figures)
-        labelWidth = std::max(labelWidth, fm.horizontalAdvance(qs(label)));
+        labelWidth = std::max(labelWidth, fm.horizontalAdvance(qs(label)) + 1);
     labelWidth = std::min(labelWidth + kCellGap, width / 2);
     for (const auto& [label, value] : item.figures) {
         const QString l = qs(label), v = qs(GermanNumber(value));
-        lines.push_back({line, [=](QPainter& p, int y) {
+        // A long value (a team's remaining opponents) wraps onto further lines
+        // rather than losing its end.
+        const int valueWidth = width - labelWidth;
+        const QRect wrapped =
+            fm.boundingRect(QRect(0, 0, valueWidth, 100 * line), Qt::AlignLeft | Qt::TextWordWrap, v);
+        const int rowHeight = std::max(line, wrapped.height() + line - fm.height());
+        lines.push_back({rowHeight, [=](QPainter& p, int y) {
                              p.setFont(normal);
                              const QFontMetrics m(normal, p.device());
                              p.drawText(QRect(0, y, labelWidth, line), Qt::AlignLeft | Qt::AlignVCenter,
                                         m.elidedText(l, Qt::ElideRight, labelWidth - kCellGap));
-                             p.drawText(QRect(labelWidth, y, width - labelWidth, line),
-                                        Qt::AlignLeft | Qt::AlignVCenter,
-                                        m.elidedText(v, Qt::ElideRight, width - labelWidth));
+                             p.drawText(QRect(labelWidth, y + (line - m.height()) / 2, valueWidth, rowHeight),
+                                        Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, v);
                          }});
     }
     if (item.hasChart) {

@@ -246,15 +246,25 @@ TEST_F(ExportTest, PdfReadsBackWithItsPagesAndTexts) {
     const std::string season = Saved(table);
     const std::string pdf = Path("t.pdf");
     ASSERT_EQ(Shell("env -u DISPLAY -u WAYLAND_DISPLAY " + Sh(RZK_FAST_CLI_BINARY) + " export " + Sh(season) +
-                    " --format pdf --what standings,matchday:2 --out " + Sh(pdf)),
+                    " --format pdf --what standings,matchday:2,remaining:'Team 1':'Team 2' --out " + Sh(pdf)),
               0);
-    ASSERT_EQ(Shell("pdfinfo " + Sh(pdf) + " | grep -q '^Pages: *2$'"), 0);
+    ASSERT_EQ(Shell("pdfinfo " + Sh(pdf) + " | grep -q '^Pages: *3$'"), 0);
     ASSERT_EQ(Shell("pdftotext " + Sh(pdf) + " " + Sh(Path("t.txt"))), 0);
     const std::string text = ReadText(Path("t.txt"));
     for (const char* expected :
          {"Bezirksliga Nord", "Eintracht Überall", "2. Spieltag", "Heimmannschaft", "Absolvierte Spiele",
-          "Punktverhältnis", "Seite 1 von 2", "Seite 2 von 2", "Gedruckt am"})
+          "Punktverhältnis", "Seite 1 von 3", "Seite 3 von 3", "Gedruckt am"})
         EXPECT_NE(text.find(expected), std::string::npos) << expected;
+    // Some 30 remaining opponents do not fit one line: they wrap, and neither
+    // they nor the labels are cut off.
+    std::string flowing;
+    for (char c : text) flowing += (c == '\n' || c == '\r') ? ' ' : c;
+    const std::vector<ExportItem> items = ExportItems(table, "remaining:Team 1:Team 2");
+    ASSERT_FALSE(items.front().figures.empty());
+    const std::string& opponents = items.front().figures.front().second;
+    const std::string last = opponents.substr(opponents.rfind(", ") + 2);
+    EXPECT_NE(flowing.find(last), std::string::npos) << last;
+    EXPECT_EQ(text.find("…"), std::string::npos) << text.substr(text.find("…") - 40, 50);
 }
 #endif
 
