@@ -57,7 +57,7 @@ struct SpectatorFixture {
     }
 };
 
-TEST(DayEntrySpectators, KeyboardPathThroughScrolledRows) {
+TEST(DayEntryAttendance, KeyboardPathThroughScrolledRows) {
     SpectatorFixture f;
     EXPECT_EQ(f.dialog.windowTitle(), "Zuschauerzahlen eines Spieltags eingeben");
     EXPECT_FALSE(f.ok()->isEnabled());
@@ -110,7 +110,7 @@ TEST(DayEntrySpectators, KeyboardPathThroughScrolledRows) {
     EXPECT_TRUE(f.doc.menu.isEnabled(165));
 }
 
-TEST(DayEntrySpectators, NoNumberInAHiddenRowKeepsTheDialogOpen) {
+TEST(DayEntryAttendance, NoNumberInAHiddenRowKeepsTheDialogOpen) {
     for (const QString& typed : {QStringLiteral("12a"), QStringLiteral("-5")}) {
         SpectatorFixture f;
         f.choose("1");
@@ -129,7 +129,7 @@ TEST(DayEntrySpectators, NoNumberInAHiddenRowKeepsTheDialogOpen) {
     }
 }
 
-TEST(DayEntrySpectators, AnotherDayStartsAtTheTopAndKeepsALongValue) {
+TEST(DayEntryAttendance, AnotherDayStartsAtTheTopAndKeepsALongValue) {
     SpectatorFixture f;
     f.choose("1");
     f.type(1, QStringLiteral("77"));
@@ -148,7 +148,7 @@ TEST(DayEntrySpectators, AnotherDayStartsAtTheTopAndKeepsALongValue) {
     EXPECT_EQ(f.stored(1), std::vector<std::int32_t>(12, -1));  // typing for day 1 was dropped
 }
 
-TEST(DayEntrySpectators, EmptyFieldAndCancel) {
+TEST(DayEntryAttendance, EmptyFieldAndCancel) {
     {
         SpectatorFixture f;
         f.choose("2");
