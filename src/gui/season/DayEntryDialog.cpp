@@ -120,16 +120,11 @@ DayEntryDialog::DayEntryDialog(Document& doc, Services& services, DayCells cells
                     2 * kind_.fields - 1, kind_.headingAlignment);
     std::vector<QLabel*> numbers;
     for (int r = 1; r <= kVisibleRows; ++r) {
-        auto* number = new QLabel(this);
-        number->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        setControlId(number, kFirstLabelId + r - 1);
+        QLabel* number = MakeStaticText(this, kFirstLabelId + r - 1, Qt::AlignRight);
         numbers.push_back(number);
         std::array<QLabel*, 2> names{};
-        for (int side = 0; side < 2; ++side) {
-            names[side] = new QLabel(this);
-            names[side]->setTextFormat(Qt::PlainText);
-            setControlId(names[side], kFirstNameId + kind_.idsPerRow * (r - 1) + side);
-        }
+        for (int side = 0; side < 2; ++side)
+            names[side] = MakeStaticText(this, kFirstNameId + kind_.idsPerRow * (r - 1) + side);
         std::array<QLineEdit*, 2> edits{};
         for (int f = 0; f < kind_.fields; ++f) {
             edits[f] = new QLineEdit(this);

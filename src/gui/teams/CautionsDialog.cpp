@@ -6,6 +6,7 @@
 #include <QLabel>
 
 #include "core/data/Lookups.h"
+#include "gui/widgets/EntryField.h"
 #include "gui/widgets/QtText.h"
 
 namespace rzk {
@@ -23,13 +24,6 @@ constexpr int kRedBase = 50;
 constexpr int kGuestOffset = 60;
 constexpr int kSideColumns = 3;  // name, yellow, red
 
-QLabel* MakeText(QWidget* parent, int id, const QString& text, Qt::Alignment align = Qt::AlignLeft) {
-    auto* label = new QLabel(text, parent);
-    label->setTextFormat(Qt::PlainText);
-    label->setAlignment(align | Qt::AlignVCenter);
-    RzkDialog::setControlId(label, id);
-    return label;
-}
 }  // namespace
 
 CautionsDialog::CautionsDialog(Document& doc, Services& services, const PairingRef& pairing, QWidget* parent)
@@ -50,11 +44,11 @@ CautionsDialog::CautionsDialog(Document& doc, Services& services, const PairingR
     auto* top = new QVBoxLayout(this);
     auto* head = new QGridLayout;
     head->addWidget(new QLabel(QStringLiteral("Spieltag: "), this), 0, 0);
-    head->addWidget(MakeText(this, kDayId, QString::number(pairing_.day)), 0, 1, 1, 3);
+    head->addWidget(MakeStaticText(this, kDayId, QString::number(pairing_.day)), 0, 1, 1, 3);
     head->addWidget(new QLabel(QStringLiteral("Begegnung:"), this), 1, 0);
-    head->addWidget(MakeText(this, kHomeNameId, home, Qt::AlignHCenter), 1, 1);
+    head->addWidget(MakeStaticText(this, kHomeNameId, home, Qt::AlignHCenter), 1, 1);
     head->addWidget(new QLabel(QStringLiteral(":"), this), 1, 2);
-    head->addWidget(MakeText(this, kGuestNameId, guest, Qt::AlignHCenter), 1, 3);
+    head->addWidget(MakeStaticText(this, kGuestNameId, guest, Qt::AlignHCenter), 1, 3);
     head->setColumnStretch(1, 1);
     head->setColumnStretch(3, 1);
     top->addLayout(head);
@@ -62,7 +56,8 @@ CautionsDialog::CautionsDialog(Document& doc, Services& services, const PairingR
     auto* grid = new QGridLayout;
     for (int i = 1; i <= kCautionSlots; ++i)
         grid->addWidget(
-            MakeText(this, kFirstRowLabelId + i - 1, QStringLiteral("%1.").arg(i), Qt::AlignRight), i, 0);
+            MakeStaticText(this, kFirstRowLabelId + i - 1, QStringLiteral("%1.").arg(i), Qt::AlignRight), i,
+            0);
     // The home column first, so that Tab goes down one team's boxes at a time.
     makeSide(grid, 0, homeShown);
     makeSide(grid, 1, guestShown);
@@ -84,7 +79,7 @@ void CautionsDialog::makeSide(QGridLayout* grid, int side, const CautionsShown& 
     grid->addWidget(new QLabel(QStringLiteral("Rot"), this), 0, column + 2);
     for (int i = 1; i <= kCautionSlots; ++i) {
         const auto slot = static_cast<std::size_t>(i - 1);
-        QLabel* name = MakeText(this, offset + kNameBase + i, qs(shown.names[slot]));
+        QLabel* name = MakeStaticText(this, offset + kNameBase + i, qs(shown.names[slot]));
         auto* yellow = new QCheckBox(this);
         auto* red = new QCheckBox(this);
         setControlId(yellow, offset + kYellowBase + i);

@@ -10,6 +10,7 @@
 
 #include "core/data/Lookups.h"
 #include "core/season/MatchDayView.h"
+#include "gui/widgets/EntryField.h"
 #include "gui/widgets/QtText.h"
 #include "gui/widgets/RowScroller.h"
 
@@ -41,16 +42,11 @@ PairingSelectDialog::PairingSelectDialog(Document& doc, Services& services, Pair
     grid->addWidget(new QLabel(QStringLiteral("Wahl"), this), 0, 6);
     std::vector<QLabel*> labels;
     for (int k = 1; k <= kVisibleRows; ++k) {
-        auto* label = new QLabel(this);
-        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        setControlId(label, kFirstLabelId + k - 1);
+        QLabel* label = MakeStaticText(this, kFirstLabelId + k - 1, Qt::AlignRight);
         labels.push_back(label);
         std::array<QLabel*, 4> texts{};
-        for (int i = 0; i < 4; ++i) {
-            texts[i] = new QLabel(this);
-            texts[i]->setTextFormat(Qt::PlainText);
-            setControlId(texts[i], (i < 2 ? kFirstNameId : kFirstResultId) + 2 * (k - 1) + i % 2);
-        }
+        for (int i = 0; i < 4; ++i)
+            texts[i] = MakeStaticText(this, (i < 2 ? kFirstNameId : kFirstResultId) + 2 * (k - 1) + i % 2);
         texts[2]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         auto* box = new QCheckBox(this);
         setControlId(box, kFirstBoxId + k - 1);

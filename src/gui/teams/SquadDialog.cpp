@@ -10,6 +10,7 @@
 
 #include "core/data/Lookups.h"
 #include "gui/widgets/NameValidator.h"
+#include "gui/widgets/EntryField.h"
 #include "gui/widgets/QtText.h"
 #include "gui/widgets/RowScroller.h"
 
@@ -38,9 +39,7 @@ SquadDialog::SquadDialog(Document& doc, Services& services, QWidget* parent)
     for (int code = 0; code < kNoPosition; ++code) positions.append(qs(std::string(PositionName(code))));
     std::vector<QLabel*> labels;
     for (int k = 1; k <= kVisibleRows; ++k) {
-        auto* label = new QLabel(this);
-        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        setControlId(label, kFirstLabelId + k - 1);
+        QLabel* label = MakeStaticText(this, kFirstLabelId + k - 1, Qt::AlignRight);
         labels.push_back(label);
         RowWidgets row{new QLineEdit(this), new QComboBox(this), new QLineEdit(this)};
         setControlId(row.name, RowBase(k));

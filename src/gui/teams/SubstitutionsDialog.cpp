@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "core/data/Lookups.h"
+#include "gui/widgets/EntryField.h"
 #include "gui/widgets/QtText.h"
 
 namespace rzk {
@@ -26,13 +27,6 @@ constexpr int kNumberOffset = 2;
 int OffListId(int side, int s) { return kSideBase[static_cast<std::size_t>(side)] + s; }
 int OnListId(int side, int s) { return OffListId(side, s) + kOnOffset; }
 
-QLabel* MakeText(QWidget* parent, int id, const QString& text) {
-    auto* label = new QLabel(text, parent);
-    label->setTextFormat(Qt::PlainText);
-    label->setAlignment(Qt::AlignCenter);
-    RzkDialog::setControlId(label, id);
-    return label;
-}
 }  // namespace
 
 SubstitutionsDialog::SubstitutionsDialog(Document& doc, Services& services, const PairingRef& pairing,
@@ -53,11 +47,12 @@ SubstitutionsDialog::SubstitutionsDialog(Document& doc, Services& services, cons
     auto* top = new QVBoxLayout(this);
     auto* head = new QGridLayout;
     head->addWidget(new QLabel(QStringLiteral("Spieltag: "), this), 0, 0);
-    head->addWidget(MakeText(this, kDayId, QString::number(pairing_.day)), 0, 1, 1, 3);
+    head->addWidget(MakeStaticText(this, kDayId, QString::number(pairing_.day), Qt::AlignHCenter), 0, 1, 1,
+                    3);
     head->addWidget(new QLabel(QStringLiteral("Begegnung:"), this), 1, 0);
-    head->addWidget(MakeText(this, kHomeNameId, home), 1, 1);
+    head->addWidget(MakeStaticText(this, kHomeNameId, home, Qt::AlignHCenter), 1, 1);
     head->addWidget(new QLabel(QStringLiteral(":"), this), 1, 2);
-    head->addWidget(MakeText(this, kGuestNameId, guest), 1, 3);
+    head->addWidget(MakeStaticText(this, kGuestNameId, guest, Qt::AlignHCenter), 1, 3);
     head->setColumnStretch(1, 1);
     head->setColumnStretch(3, 1);
     top->addLayout(head);

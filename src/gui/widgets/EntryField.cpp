@@ -15,6 +15,12 @@ QLabel* MakeStaticText(QWidget* parent, int id, Qt::Alignment align) {
     return label;
 }
 
+QLabel* MakeStaticText(QWidget* parent, int id, const QString& text, Qt::Alignment align) {
+    QLabel* label = MakeStaticText(parent, id, align);
+    label->setText(text);
+    return label;
+}
+
 void LimitTyping(QLineEdit* edit, int typedChars) {
     edit->setMaxLength(typedChars);
     QObject::connect(edit, &QLineEdit::textEdited, edit, [edit, typedChars] {

@@ -14,6 +14,8 @@ inline constexpr const char* kNotEnteredText = "-1";
 
 // A plain static text with control number `id`.
 QLabel* MakeStaticText(QWidget* parent, int id, Qt::Alignment align = Qt::AlignLeft);
+// The same, showing `text`.
+QLabel* MakeStaticText(QWidget* parent, int id, const QString& text, Qt::Alignment align = Qt::AlignLeft);
 
 // Typing stops at `typedChars`; once the user edits a field that showed a
 // longer stored value, it is back to that limit.
