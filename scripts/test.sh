@@ -10,7 +10,7 @@ scripts/setup-debian.sh
 export QT_QPA_PLATFORM=offscreen
 scripts/format-check.sh
 
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DRZK_WERROR=ON
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DRZK_BENCH=ON -DRZK_WERROR=ON
 cmake --build build
 ctest --test-dir build --output-on-failure -j2
 
