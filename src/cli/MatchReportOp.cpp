@@ -6,7 +6,7 @@
 #include "cli/OpJson.h"
 #include "cli/Ops.h"
 #include "core/data/Lookups.h"
-#include "core/teams/MatchReport.h"
+#include "core/report/MatchReport.h"
 
 namespace rzk::cli {
 

@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "core/data/Texts.h"
-#include "core/season/NumberText.h"
+#include "core/data/NumberText.h"
 
 namespace rzk::cli {
 

@@ -11,7 +11,7 @@
 #include "cli/Ops.h"
 #include "core/season/Settings.h"
 #include "core/teams/LineUp.h"
-#include "core/teams/PairingRef.h"
+#include "core/data/PairingRef.h"
 #include "core/teams/Substitutions.h"
 
 namespace rzk::cli {

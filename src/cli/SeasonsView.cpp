@@ -7,7 +7,7 @@
 #include "core/views/Export.h"
 #include "cli/SeasonJson.h"
 #include "core/data/TableFile.h"
-#include "core/season/NumberText.h"
+#include "core/data/NumberText.h"
 #include "core/stats/AllTimeTable.h"
 
 namespace rzk::cli {

@@ -6,7 +6,7 @@
 #include "core/data/Texts.h"
 #include "core/season/ManipulateTable.h"
 #include "core/teams/LineUp.h"
-#include "core/teams/MatchReport.h"
+#include "core/report/MatchReport.h"
 #include "core/teams/Squad.h"
 #include "core/teams/TeamsFixture.h"
 

@@ -12,7 +12,7 @@
 #include "core/data/Document.h"
 #include "core/data/Notice.h"
 #include "core/scorers/ScoringSide.h"
-#include "core/teams/PairingRef.h"
+#include "core/data/PairingRef.h"
 
 namespace rzk {
 

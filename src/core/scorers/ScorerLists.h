@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/data/Records.h"
-#include "core/teams/PairingRef.h"
+#include "core/data/PairingRef.h"
 
 namespace rzk {
 

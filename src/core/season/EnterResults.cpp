@@ -7,7 +7,7 @@
 #include "core/data/Ranking.h"
 #include "core/data/Standings.h"
 #include "core/data/Texts.h"
-#include "core/season/NumberText.h"
+#include "core/data/NumberText.h"
 
 namespace rzk {
 

@@ -3,7 +3,7 @@
 #include "core/data/ChangeName.h"
 #include "core/data/Lookups.h"
 #include "core/data/Texts.h"
-#include "core/season/NumberText.h"
+#include "core/data/NumberText.h"
 #include "core/teams/Substitutions.h"
 
 namespace rzk {

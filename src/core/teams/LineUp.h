@@ -11,7 +11,7 @@
 #include "core/data/DateStamp.h"
 #include "core/data/Document.h"
 #include "core/data/Notice.h"
-#include "core/teams/PairingRef.h"
+#include "core/data/PairingRef.h"
 
 namespace rzk {
 

@@ -3,7 +3,7 @@
 // event dialog it leads to.
 
 #include "core/data/Document.h"
-#include "core/teams/PairingRef.h"
+#include "core/data/PairingRef.h"
 
 namespace rzk {
 

@@ -8,7 +8,7 @@
 #include "core/data/MenuState.h"
 #include "core/data/Texts.h"
 #include "core/season/ManipulateTable.h"
-#include "core/season/NumberText.h"
+#include "core/data/NumberText.h"
 #include "core/teams/SeasonCheck.h"
 
 namespace rzk {

@@ -12,7 +12,7 @@
 #include "core/data/Rules.h"
 #include "core/scorers/Charts.h"
 #include "core/scorers/ScorerLists.h"
-#include "core/season/NumberText.h"
+#include "core/data/NumberText.h"
 #include "core/season/SeasonAnalysis.h"
 #include "core/stats/GeneralStatistics.h"
 #include "core/stats/Qualification.h"

@@ -4,8 +4,8 @@
 #include "core/scorers/Charts.h"
 #include "core/scorers/ScorerLists.h"
 #include "core/season/MatchDayView.h"
-#include "core/season/NumberText.h"
-#include "core/teams/PairingRef.h"
+#include "core/data/NumberText.h"
+#include "core/data/PairingRef.h"
 
 namespace rzk {
 

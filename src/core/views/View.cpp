@@ -6,7 +6,7 @@
 
 #include "core/data/Lookups.h"
 #include "core/data/Texts.h"
-#include "core/season/NumberText.h"
+#include "core/data/NumberText.h"
 
 namespace rzk {
 

@@ -7,7 +7,7 @@
 #include <array>
 
 #include "core/scorers/GoalScorer.h"
-#include "core/teams/PairingRef.h"
+#include "core/data/PairingRef.h"
 #include "gui/widgets/RzkDialog.h"
 
 class QComboBox;

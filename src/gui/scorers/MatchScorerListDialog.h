@@ -6,7 +6,7 @@
 #include <array>
 
 #include "core/scorers/ScorerLists.h"
-#include "core/teams/PairingRef.h"
+#include "core/data/PairingRef.h"
 #include "gui/widgets/RzkDialog.h"
 
 class QLabel;

@@ -11,7 +11,7 @@
 #include "core/data/Texts.h"
 #include "core/season/GenerateSchedule.h"
 #include "core/season/ManipulateTable.h"
-#include "core/season/NumberText.h"
+#include "core/data/NumberText.h"
 #include "gui/widgets/QtText.h"
 
 namespace rzk {

@@ -23,7 +23,7 @@
 #include "gui/stats/RemainingFixturesDialog.h"
 #include "gui/teams/CautionsDialog.h"
 #include "gui/teams/LineUpDialog.h"
-#include "gui/teams/MatchReportDialog.h"
+#include "gui/report/MatchReportDialog.h"
 #include "gui/teams/PairingSelectDialog.h"
 #include "gui/teams/SeasonCheckDialog.h"
 #include "gui/teams/SquadDialog.h"

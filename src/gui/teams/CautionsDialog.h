@@ -4,7 +4,7 @@
 // rules between the boxes: what is ticked is stored.
 
 #include "core/teams/Cautions.h"
-#include "core/teams/PairingRef.h"
+#include "core/data/PairingRef.h"
 #include "gui/widgets/RzkDialog.h"
 
 class QGridLayout;

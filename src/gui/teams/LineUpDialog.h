@@ -5,7 +5,7 @@
 #include <functional>
 #include <memory>
 
-#include "core/teams/PairingRef.h"
+#include "core/data/PairingRef.h"
 #include "gui/widgets/RzkDialog.h"
 
 namespace rzk {

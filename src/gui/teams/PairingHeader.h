@@ -7,7 +7,7 @@
 
 #include "core/data/Document.h"
 #include "core/data/Lookups.h"
-#include "core/teams/PairingRef.h"
+#include "core/data/PairingRef.h"
 #include "gui/widgets/QtText.h"
 
 namespace rzk {

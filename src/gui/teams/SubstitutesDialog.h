@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "core/teams/PairingRef.h"
+#include "core/data/PairingRef.h"
 #include "gui/widgets/RzkDialog.h"
 
 namespace rzk {

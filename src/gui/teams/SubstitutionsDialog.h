@@ -5,7 +5,7 @@
 
 #include <array>
 
-#include "core/teams/PairingRef.h"
+#include "core/data/PairingRef.h"
 #include "core/teams/Substitutions.h"
 #include "gui/widgets/RzkDialog.h"
 

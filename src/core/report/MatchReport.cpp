@@ -1,11 +1,11 @@
-#include "core/teams/MatchReport.h"
+#include "core/report/MatchReport.h"
 
 #include <vector>
 
 #include "core/data/Lookups.h"
 #include "core/data/MenuState.h"
 #include "core/data/Texts.h"
-#include "core/season/NumberText.h"
+#include "core/data/NumberText.h"
 #include "core/stats/EnterAttendance.h"
 #include "core/teams/Squad.h"
 

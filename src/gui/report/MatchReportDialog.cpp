@@ -1,4 +1,4 @@
-#include "gui/teams/MatchReportDialog.h"
+#include "gui/report/MatchReportDialog.h"
 
 #include <QBoxLayout>
 #include <QCheckBox>

@@ -1,6 +1,6 @@
 // One reading of typed figures for every field: blanks before, an optional
 // sign for integers, digits and nothing after, no value beyond 2^31 - 1.
-#include "core/season/NumberText.h"
+#include "core/data/NumberText.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/season/OpsFixture.h"
-#include "core/teams/PairingRef.h"
+#include "core/data/PairingRef.h"
 
 namespace rzk {
 namespace {

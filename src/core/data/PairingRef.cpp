@@ -1,4 +1,4 @@
-#include "core/teams/PairingRef.h"
+#include "core/data/PairingRef.h"
 
 #include "core/data/Lookups.h"
 #include "core/data/Texts.h"

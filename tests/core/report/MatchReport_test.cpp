@@ -5,7 +5,7 @@
 
 #include "core/data/Lookups.h"
 #include "core/data/Texts.h"
-#include "core/teams/MatchReport.h"
+#include "core/report/MatchReport.h"
 #include "core/teams/Squad.h"
 #include "core/teams/TeamsFixture.h"
 #include "core/stats/EnterAttendance.h"

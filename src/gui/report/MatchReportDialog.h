@@ -11,7 +11,7 @@
 #include <memory>
 #include <vector>
 
-#include "core/teams/MatchReport.h"
+#include "core/report/MatchReport.h"
 #include "gui/teams/PlayerField.h"
 #include "gui/widgets/RzkDialog.h"
 

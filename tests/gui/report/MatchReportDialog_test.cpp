@@ -1,6 +1,6 @@
 // The match report: a whole match typed by keys alone within 150 keys and
 // stored as the single dialogs store it; a fault shows its page and field.
-#include "gui/teams/MatchReportDialog.h"
+#include "gui/report/MatchReportDialog.h"
 
 #include <gtest/gtest.h>
 

@@ -15,7 +15,7 @@
 #include "core/scorers/GoalScorer.h"
 #include "core/teams/Cautions.h"
 #include "core/teams/LineUp.h"
-#include "core/teams/PairingRef.h"
+#include "core/data/PairingRef.h"
 #include "core/teams/Substitutions.h"
 
 namespace rzk {
