@@ -9,6 +9,7 @@ cd "$(dirname "$0")/.."
 scripts/setup-debian.sh
 export QT_QPA_PLATFORM=offscreen
 scripts/format-check.sh
+scripts/layer-check.sh
 
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DRZK_BENCH=ON -DRZK_WERROR=ON
 cmake --build build
