@@ -4,6 +4,15 @@ namespace rzk {
 
 namespace {
 
+// The snapshot takes the season part by part; a part added to the season
+// (data the file's extension block keeps, say) must be taken and put back
+// too, or undo would silently drop it. Then extend Take, restoreInto, sameAs
+// and ownBytes, and this sum.
+static_assert(sizeof(LeagueTable) == sizeof(TableHeader) + sizeof(TeamList) +
+                                         sizeof(std::array<MatchDayList, kMaxDays>) +
+                                         sizeof(std::array<SquadList, kMaxTeams>),
+              "LeagueTable has a part that SeasonSnapshot does not take");
+
 // The previous part when equal, else a copy of the current one.
 template <class T>
 std::shared_ptr<const T> Shared(const T& now, const std::shared_ptr<const T>* before) {
