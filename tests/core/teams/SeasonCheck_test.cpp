@@ -154,6 +154,17 @@ TEST(SeasonCheck, PlayerHasEventsLooksAtEveryRecordOfHisTeam) {
     EXPECT_FALSE(PlayerHasEvents(t, 1, 0));
     EXPECT_FALSE(PlayerHasEvents(t, 3, 1));  // the other "Eintracht" played nothing
     EXPECT_FALSE(PlayerHasEvents(t, 1, 17));
+
+    // A goal alone counts: the scorer in no line-up, his season goals not counted.
+    Document goalOnly = Consistent();
+    MatchSide& home = goalOnly.season->day(1)[0].homeSide;
+    home.lineup.fill(0);
+    home.bench.fill(0);
+    home.playersOff.fill(0);
+    home.playersOn.fill(0);
+    goalOnly.season->squad(1)[4].seasonGoals = 0;
+    EXPECT_TRUE(PlayerHasEvents(*goalOnly.season, 1, 5));
+    EXPECT_FALSE(PlayerHasEvents(*goalOnly.season, 1, 11));
 }
 
 }  // namespace

@@ -114,11 +114,15 @@ TEST(ExportItems, WrongEntriesAreUsageErrorsOrRefusedViews) {
 // The kinds a chooser offers say what each entry takes after its name.
 TEST(ExportItems, EveryKindSaysWhatItTakes) {
     std::map<std::string, ExportArgs> takes;
-    for (const ExportKind& k : ExportKinds()) {
-        EXPECT_TRUE(ExportAvailable(k.what)) << k.what;
-        takes[k.what] = k.args;
-    }
+    for (const ExportKind& k : ExportKinds()) takes[k.what] = k.args;
     EXPECT_EQ(takes.size(), 15u);
+    // What takes nothing exports on its name alone.
+    const LeagueTable table = Season();
+    for (const auto& [what, args] : takes) {
+        if (args == ExportArgs::None) {
+            EXPECT_EQ(ExportItems(table, what).size(), 1u) << what;
+        }
+    }
     const std::pair<const char*, ExportArgs> cases[] = {{"standings", ExportArgs::None},
                                                         {"cross-table", ExportArgs::None},
                                                         {"matchday", ExportArgs::Day},
