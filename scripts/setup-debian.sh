@@ -11,6 +11,8 @@ packages=(
   fonts-liberation fonts-dejavu-core
   xvfb xauth
   poppler-utils
+  desktop-file-utils appstream shared-mime-info
+  debhelper dpkg-dev fakeroot lintian
   chromium
 )
 

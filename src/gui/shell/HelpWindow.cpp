@@ -7,6 +7,7 @@
 #include <QWindow>
 
 #include "core/data/Texts.h"
+#include "gui/shell/InstallDirs.h"
 #include "gui/widgets/QtText.h"
 
 namespace rzk {
@@ -55,7 +56,7 @@ HelpTopics ParseHelpFile(const QString& text) {
 QStringList DefaultHelpFiles() {
     const QDir dir(QCoreApplication::applicationDirPath());
     return {dir.filePath(QStringLiteral("rzk.hlp")),
-            QDir::cleanPath(dir.filePath(QStringLiteral("../share/rasenchronist/rzk.hlp")))};
+            QDir::cleanPath(dir.filePath(QString::fromUtf8(kDataFromProgram) + QStringLiteral("/rzk.hlp")))};
 }
 
 HelpWindow::HelpWindow(Messages& messages, QStringList candidates)

@@ -103,11 +103,12 @@ TEST(HelpWindowTest, MissingFileIsReportedAndLookedForAgain) {
     help.quit();
 }
 
-TEST(HelpWindowTest, LooksBesideTheProgramThenInShare) {
+TEST(HelpWindowTest, LooksBesideTheProgramThenInTheInstalledDataFolder) {
     const QStringList files = DefaultHelpFiles();
     ASSERT_EQ(files.size(), 2);
     const QString bin = QCoreApplication::applicationDirPath();
     EXPECT_EQ(files[0], bin + QStringLiteral("/rzk.hlp"));
+    // The default install folders: bin/ and share/ side by side.
     EXPECT_EQ(files[1], QDir::cleanPath(bin + QStringLiteral("/../share/rasenchronist/rzk.hlp")));
 }
 
