@@ -25,6 +25,8 @@ std::string ReadProblem(int error) {
     case EPERM: return "Keine Berechtigung.";
     case EISDIR: return kIsDirectoryText;
     case EIO: return "Lesefehler des Datenträgers.";
+    case ELOOP: return "Die symbolischen Verweise auf dem Weg dorthin bilden eine Schleife.";
+    case ENAMETOOLONG: return "Der Pfad ist zu lang.";
     default: return "Lesefehler (errno " + std::to_string(error) + ").";
     }
 }
@@ -95,6 +97,19 @@ int Written(std::ostream& out, std::ostream& err) {
     if (out) return kExitOk;
     err << "Die Ausgabe kann nicht geschrieben werden (Standardausgabe voll oder geschlossen).\n";
     return kExitBadFile;
+}
+
+bool OverwritesSeason(std::ostream& err, const std::filesystem::path& out,
+                      const std::vector<std::string>& seasons) {
+    for (const std::string& season : seasons) {
+        std::error_code ec;
+        if (std::filesystem::equivalent(out, season, ec) && !ec) {
+            err << "Die Ausgabe " << Quoted(out.string())
+                << " ist die Tabellendatei selbst; es wird nichts geschrieben.\n";
+            return true;
+        }
+    }
+    return false;
 }
 
 int Save(std::ostream& err, const std::string& path, const LeagueTable& table) {

@@ -5,6 +5,7 @@
 // (Cli.cpp); adding a call is its own file plus one row in CallTable.cpp.
 
 #include <cstddef>
+#include <filesystem>
 #include <map>
 #include <optional>
 #include <ostream>
@@ -93,6 +94,11 @@ std::optional<LeagueTable> LoadForCall(const std::string& path, std::ostream& er
 // Standard output that cannot take the text (a full disk, a closed stream)
 // is a failure, not a silent success.
 int Written(std::ostream& out, std::ostream& err);
+
+// Whether `out` is one of `seasons` once links are followed: then says so
+// ("Die Ausgabe „X“ ist die Tabellendatei selbst; ...").
+bool OverwritesSeason(std::ostream& err, const std::filesystem::path& out,
+                      const std::vector<std::string>& seasons);
 
 // Saves the table file; status 0 or 1 with the reason.
 int Save(std::ostream& err, const std::string& path, const LeagueTable& table);

@@ -29,6 +29,11 @@ const char* KindName(FindingKind kind) {
     case FindingKind::ScorerGone: return "scorer_gone";
     case FindingKind::SeasonGoalsDiffer: return "season_goals_differ";
     case FindingKind::BlockDamaged: return "extension_damaged";
+    case FindingKind::LineUpPlayerTwice: return "lineup_player_twice";
+    case FindingKind::SubstitutedTwice: return "substituted_twice";
+    case FindingKind::NegativeShirt: return "negative_shirt";
+    case FindingKind::GoalBeyondResult: return "goal_beyond_result";
+    case FindingKind::SpectatorsOutOfRange: return "spectators_out_of_range";
     }
     return "";
 }
@@ -42,6 +47,7 @@ const char* DialogName(MendDialog dialog) {
     case MendDialog::Cautions: return "cautions";
     case MendDialog::Goals: return "goals";
     case MendDialog::None: return "";
+    case MendDialog::MatchReport: return "match_report";
     }
     return "";
 }

@@ -9,8 +9,10 @@
 #include <set>
 
 #include "cli/Call.h"
+#include "core/data/OutputFiles.h"
 #include "core/data/TableFile.h"
 #include "core/views/Export.h"
+#include "core/views/SiteFolder.h"
 
 namespace rzk::cli {
 
@@ -19,12 +21,6 @@ namespace {
 bool IsDirectory(const std::string& path) {
     std::error_code ec;
     return std::filesystem::is_directory(path, ec);
-}
-
-// Whether `path` names the same file as `input` once links are followed.
-bool SameFile(const std::string& path, const std::string& input) {
-    std::error_code ec;
-    return std::filesystem::equivalent(path, input, ec) && !ec;
 }
 
 // Something other than a regular file or a folder (a device, a pipe): no
@@ -109,13 +105,22 @@ int ExportFiles(const Arguments& a, const CallIo& io) {
         io.err << e.what() << "\n";
         return kExitRefused;
     }
+    // Each item names its file and its page: two of one name would overwrite
+    // each other ("all,standings", "place-curve:A,place-curve:B").
+    std::set<std::string> keys;
+    for (const ExportItem& item : items)
+        if (!keys.insert(item.key).second)
+            return UsageError(io, "Die Ausgabe " + Quoted(item.key) +
+                                      " kommt in --what mehrfach vor (auch über „all“ oder mit anderen "
+                                      "Mannschaften); es wird nichts geschrieben.");
 
-    std::vector<std::pair<std::string, std::string>> outputs;  // path, bytes
+    std::vector<OutputFile> outputs;
+    std::vector<std::pair<std::string, std::string>> sitePages;  // name, bytes
     if (format == "csv") {
         if (IsDirectory(target)) {
             for (const ExportItem& item : items)
-                outputs.emplace_back((std::filesystem::path(target) / (item.key + ".csv")).string(),
-                                     ExportCsv(*table, item));
+                outputs.push_back(
+                    {std::filesystem::path(target) / (item.key + ".csv"), ExportCsv(*table, item)});
         } else {
             if (items.size() > 1 && IsSpecial(target)) {
                 io.err << "Aus " << Quoted(target)
@@ -125,7 +130,7 @@ int ExportFiles(const Arguments& a, const CallIo& io) {
             }
             const std::vector<std::string> paths = CsvPaths(target, items);
             for (std::size_t i = 0; i < items.size(); ++i)
-                outputs.emplace_back(paths[i], ExportCsv(*table, items[i]));
+                outputs.push_back({paths[i], ExportCsv(*table, items[i])});
         }
     } else if (site) {
         std::error_code ec;
@@ -134,8 +139,9 @@ int ExportFiles(const Arguments& a, const CallIo& io) {
             io.err << "Der Ordner " << Quoted(target) << " kann nicht angelegt werden.\n";
             return kExitBadFile;
         }
-        for (auto& [name, bytes] : ExportSite(*table, items))
-            outputs.emplace_back((std::filesystem::path(target) / name).string(), std::move(bytes));
+        sitePages = ExportSite(*table, items);
+        for (const auto& [name, bytes] : sitePages)
+            outputs.push_back({std::filesystem::path(target) / name, {}});
     } else {
         if (IsDirectory(target)) {
             io.err << "Die Ausgabe " << Quoted(target) << " ist ein Ordner; es wird nichts geschrieben.\n";
@@ -152,40 +158,21 @@ int ExportFiles(const Arguments& a, const CallIo& io) {
                 return kExitBadFile;
             }
         }
-        outputs.emplace_back(target, std::move(bytes));
+        outputs.push_back({target, std::move(bytes)});
     }
 
     // The season is never overwritten by its own export.
-    for (const auto& output : outputs) {
-        if (SameFile(output.first, input)) {
-            io.err << "Die Ausgabe " << Quoted(output.first)
-                   << " ist die Tabellendatei selbst; es wird nichts geschrieben.\n";
-            return kExitBadFile;
-        }
-    }
+    for (const OutputFile& output : outputs)
+        if (OverwritesSeason(io.err, output.path, {input})) return kExitBadFile;
 
     // All files to temporary names first; the old files stay until every new
     // one is complete.
-    std::vector<PendingFile> pending;
-    for (const auto& [path, bytes] : outputs) {
-        std::string reason;
-        std::optional<PendingFile> file = WriteTemporary(path, bytes, &reason);
-        if (!file) {
-            for (const PendingFile& done : pending) DiscardFile(done);
-            io.err << "Die Ausgabe " << Quoted(path) << " kann nicht geschrieben werden"
-                   << (reason.empty() ? "." : ": " + reason) << "\n";
-            return kExitBadFile;
-        }
-        pending.push_back(std::move(*file));
-    }
-    for (std::size_t i = 0; i < pending.size(); ++i) {
-        std::string reason;
-        if (!CommitFile(pending[i], &reason)) {
-            for (std::size_t j = i + 1; j < pending.size(); ++j) DiscardFile(pending[j]);
-            io.err << "Die Ausgabe " << Quoted(outputs[i].first) << " kann nicht geschrieben werden"
-                   << (reason.empty() ? "." : ": " + reason) << "\n";
-            return kExitBadFile;
-        }
+    const std::optional<OutputFailure> failure =
+        site ? WriteSiteFolder(target, sitePages) : WriteOutputFiles(outputs);
+    if (failure) {
+        io.err << "Die Ausgabe " << Quoted(failure->path.string()) << " kann nicht geschrieben werden"
+               << (failure->reason.empty() ? "." : ": " + failure->reason) << "\n";
+        return kExitBadFile;
     }
     return kExitOk;
 }

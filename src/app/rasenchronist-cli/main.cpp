@@ -1,10 +1,12 @@
 // rasenchronist-cli: the command-line calls without Qt, quick to start. A
 // PDF export is handed to the window program beside it.
 
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <climits>
+#include <csignal>
 #include <filesystem>
 #include <iostream>
 
@@ -27,9 +29,13 @@ std::optional<int> RunWindowProgram(const std::vector<std::string>& args) {
     for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
     std::cout.flush();
+    const pid_t parent = ::getpid();
     const pid_t pid = ::fork();
     if (pid < 0) return std::nullopt;
     if (pid == 0) {
+        // Killed with its caller, so no PDF appears after the caller is gone;
+        // a caller that died before this line is seen by the parent check.
+        if (::prctl(PR_SET_PDEATHSIG, SIGKILL) != 0 || ::getppid() != parent) ::_exit(1);
         ::execv(program.c_str(), argv.data());
         ::_exit(127);
     }

@@ -119,6 +119,42 @@ void ApplyResults(TeamList& teams, const MatchDayList& day, PointRule rule, Side
     }
 }
 
+bool CountersHold(const TeamList& teams, const MatchDayList& day, PointRule rule) {
+    const long long win = WinPoints(rule);
+    for (const TeamEntry& team : teams) {
+        long long games = team.games, home = team.homeGames, away = team.awayGames;
+        long long scored = team.goalsScored, conceded = team.goalsConceded;
+        long long plus = team.plusPoints, minus = team.minusPoints;
+        long long wins = team.wins, draws = team.draws, losses = team.losses;
+        for (const MatchEntry& m : day) {
+            if (!m.hasResult() || (team.id != m.homeTeam && team.id != m.guestTeam)) continue;
+            const bool atHome = team.id == m.homeTeam;  // a team that is both sides counts at home
+            const long long own = atHome ? m.homeGoals : m.guestGoals;
+            const long long other = atHome ? m.guestGoals : m.homeGoals;
+            ++games;
+            ++(atHome ? home : away);
+            scored += own;
+            conceded += other;
+            if (own > other) {
+                plus += win;
+                ++wins;
+            } else if (own < other) {
+                minus += win;
+                ++losses;
+            } else {
+                ++plus;
+                ++minus;
+                ++draws;
+            }
+        }
+        constexpr long long kShort = 32767, kByte = 255;
+        for (long long v : {games, home, away, scored, conceded, wins, draws, losses})
+            if (v > kShort) return false;
+        if (plus > kByte || minus > kByte) return false;
+    }
+    return true;
+}
+
 void RetractResults(TeamList& teams, const MatchDayList& day, PointRule rule) {
     const int win = WinPoints(rule);
     for (const MatchEntry& m : day) {

@@ -16,6 +16,9 @@ namespace rzk {
 enum class Sides { Both, Home, Guest };
 void ApplyResults(TeamList& teams, const MatchDayList& day, PointRule rule, Sides sides = Sides::Both);
 void RetractResults(TeamList& teams, const MatchDayList& day, PointRule rule);
+// Whether applying `day` keeps every counter within its field (points 0..255,
+// games and goals up to 32767): counters must never wrap round.
+bool CountersHold(const TeamList& teams, const MatchDayList& day, PointRule rule);
 
 // Places by team id (index = id), noted before results are applied.
 using PlaceMemo = std::array<std::uint8_t, kMaxTeams + 1>;

@@ -353,9 +353,11 @@ bool WriteAll(int fd, const std::uint8_t* data, std::size_t size) {
 }
 
 // What a save may replace: a regular file that may be written, or a name not
-// taken yet. A symbolic link to a regular file is written through and kept.
-// Devices, pipes, sockets and folders are never replaced by a regular file.
-std::optional<std::filesystem::path> SaveTarget(const std::filesystem::path& path, std::string& refusal) {
+// taken yet. A symbolic link to a regular file is written through and kept,
+// or, for exports, replaced itself. Devices, pipes, sockets and folders are
+// never replaced by a regular file.
+std::optional<std::filesystem::path> SaveTarget(const std::filesystem::path& path, bool followLink,
+                                                std::string& refusal) {
     const std::string& name = path.native();
     struct stat st {};
     if (!name.empty() && name.back() == '/') {
@@ -368,6 +370,7 @@ std::optional<std::filesystem::path> SaveTarget(const std::filesystem::path& pat
         refusal = "Die Datei konnte nicht angelegt werden." + Reason(errno);
         return std::nullopt;
     }
+    if (S_ISLNK(st.st_mode) && !followLink) return target;
     if (S_ISLNK(st.st_mode)) {
         std::error_code ec;
         target = std::filesystem::canonical(path, ec);
@@ -563,9 +566,9 @@ bool SaveFileAtomically(const std::filesystem::path& path, std::string_view byte
 }
 
 std::optional<PendingFile> WriteTemporary(const std::filesystem::path& path, std::string_view bytes,
-                                          std::string* error) {
+                                          std::string* error, const TemporaryOptions& options) {
     std::string refusal;
-    const std::optional<std::filesystem::path> target = SaveTarget(path, refusal);
+    const std::optional<std::filesystem::path> target = SaveTarget(path, options.followLink, refusal);
     if (!target) {
         SetError(error, refusal);
         return std::nullopt;
@@ -579,7 +582,7 @@ std::optional<PendingFile> WriteTemporary(const std::filesystem::path& path, std
     std::filesystem::path temp;
     int fd = -1;
     for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-        std::string name = ".rzk";
+        std::string name = kTemporaryPrefix;
         name += std::to_string(::getpid());
         name += '-';
         name += std::to_string(counter++);
@@ -592,14 +595,14 @@ std::optional<PendingFile> WriteTemporary(const std::filesystem::path& path, std
         return std::nullopt;
     }
 
-    // Keep the permissions of the file being replaced.
+    // Keep the permissions of the file being replaced (never of a link's target).
     struct stat old {};
-    if (::stat(target->c_str(), &old) == 0 && S_ISREG(old.st_mode)) {
+    if (::lstat(target->c_str(), &old) == 0 && S_ISREG(old.st_mode)) {
         ::fchmod(fd, old.st_mode & 07777);
     }
 
-    const bool written =
-        WriteAll(fd, reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()) && ::fsync(fd) == 0;
+    const bool written = WriteAll(fd, reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()) &&
+                         (!options.sync || ::fsync(fd) == 0);
     const int writeErr = errno;
     const bool closed = ::close(fd) == 0;
     if (!written || !closed) {
@@ -630,5 +633,7 @@ bool CommitFile(const PendingFile& file, std::string* error) {
 }
 
 void DiscardFile(const PendingFile& file) { ::unlink(file.temporary.c_str()); }
+
+std::string WriteErrorReason(int error) { return Reason(error); }
 
 }  // namespace rzk

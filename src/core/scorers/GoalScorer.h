@@ -79,6 +79,14 @@ std::vector<std::int16_t> RowScorerChoices(const LeagueTable& table, const Match
 // row and field at fault.
 Outcome EnterGoals(Document& doc, const EnterGoalsInput& input, const Date& today);
 
+// The normal goals of the pairing's slots taken from their scorers' season
+// goals (never below 0).
+void TakeGoalsFromScorers(LeagueTable& table, const MatchEntry& match);
+// The last goal slot (1-based) that holds a goal, 0 for none.
+int RecordedGoals(const MatchEntry& match);
+// The pairing's goals removed: taken from their scorers, every slot emptied.
+void ClearGoals(LeagueTable& table, MatchEntry& match);
+
 // Whether the scorer entry may open this pairing: it has a complete result,
 // or goals stored that a changed or removed result left behind.
 bool ScorerEntryChoosable(const MatchEntry& match);

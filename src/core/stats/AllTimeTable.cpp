@@ -8,15 +8,9 @@ namespace rzk {
 
 namespace {
 
-// Follows Old=New renames to the latest name; a loop stops where it closes.
-std::string CurrentName(const std::string& name, const std::map<std::string, std::string>& same) {
-    std::string current = name;
-    std::set<std::string> seen{current};
-    for (auto it = same.find(current); it != same.end(); it = same.find(current)) {
-        if (!seen.insert(it->second).second) break;
-        current = it->second;
-    }
-    return current;
+const std::string& CurrentName(const std::string& name, const std::map<std::string, std::string>& same) {
+    const auto it = same.find(name);
+    return it == same.end() ? name : it->second;
 }
 
 auto Rank(const AllTimeRow& r) {
@@ -25,13 +19,41 @@ auto Rank(const AllTimeRow& r) {
 
 }  // namespace
 
+std::optional<std::map<std::string, std::string>> JoinRenames(
+    const std::vector<std::pair<std::string, std::string>>& renames, std::string& conflict) {
+    std::map<std::string, std::string> next;
+    for (const auto& [from, to] : renames) {
+        const auto [it, added] = next.emplace(from, to);
+        if (!added && it->second != to) {
+            conflict = from;
+            return std::nullopt;
+        }
+    }
+    const auto end = [&](std::string name) {
+        std::set<std::string> seen;
+        while (next.count(name) && seen.insert(name).second) name = next[name];
+        if (!next.count(name)) return name;
+        std::set<std::string> circle;  // `name` lies on it
+        for (std::string n = name; circle.insert(n).second;) n = next[n];
+        for (auto it = renames.rbegin(); it != renames.rend(); ++it)
+            if (circle.count(it->first)) return it->second;
+        return name;
+    };
+    std::map<std::string, std::string> joined;
+    for (const auto& [from, to] : next) {
+        std::string last = end(from);
+        if (last != from) joined.emplace(from, std::move(last));
+    }
+    return joined;
+}
+
 std::vector<AllTimeRow> AllTimeTable(const std::vector<const LeagueTable*>& seasons,
                                      const AllTimeRule& rule) {
     std::map<std::string, AllTimeRow> byName;
     for (const LeagueTable* season : seasons) {
         std::set<std::string> counted;  // a name twice in one season is one season
         for (const TeamEntry& team : season->teams) {
-            const std::string name = CurrentName(team.name, rule.same);
+            const std::string& name = CurrentName(team.name, rule.same);
             AllTimeRow& row = byName[name];
             row.name = name;
             if (counted.insert(name).second) ++row.seasons;

@@ -197,6 +197,15 @@ int BenchInLineUp(const std::array<std::int16_t, kBenchSlots>& bench, const Matc
     return -1;
 }
 
+// Where slots may stay empty (a whole match report), a bench player who now
+// stands in the line-up leaves the bench, as a new line-up takes him off it.
+void LeaveOffWhoPlays(std::array<PlayerSlot, kBenchSlots>& slots, const SquadList& squad,
+                      const MatchSide& side) {
+    for (PlayerSlot& slot : slots)
+        if (!slot.player.empty() && Holds(side.lineup, PlayerIdByName(squad, slot.player)))
+            slot = PlayerSlot{};
+}
+
 // The first bench number a line-up player of the team wears, or -1.
 int WornInLineUp(const std::vector<int>& numbers, const MatchSide& side) {
     for (std::size_t i = 0; i < numbers.size(); ++i)
@@ -217,21 +226,26 @@ Outcome StoreSubstitutes(Document& doc, const SubstitutesInput& input, const Dat
     const SquadList& homeSquad = SquadOfTeam(*doc.season, match->homeTeam);
     const SquadList& guestSquad = SquadOfTeam(*doc.season, match->guestTeam);
     const bool gaps = input.emptySlotsAllowed;
+    SubstitutesInput given = input;
+    if (gaps) {
+        LeaveOffWhoPlays(given.home, homeSquad, match->homeSide);
+        LeaveOffWhoPlays(given.guest, guestSquad, match->guestSide);
+    }
 
-    if (const int slot = PlayerFault(homeSquad, input.home, gaps); slot >= 0)
+    if (const int slot = PlayerFault(homeSquad, given.home, gaps); slot >= 0)
         return RefuseAt(kCheckEntriesText, true, slot, 0);
-    if (const int slot = PlayerFault(guestSquad, input.guest, gaps); slot >= 0)
+    if (const int slot = PlayerFault(guestSquad, given.guest, gaps); slot >= 0)
         return RefuseAt(kCheckEntriesText, false, slot, 0);
-    const auto homeIds = PlayerIds(homeSquad, input.home);
-    const auto guestIds = PlayerIds(guestSquad, input.guest);
+    const auto homeIds = PlayerIds(homeSquad, given.home);
+    const auto guestIds = PlayerIds(guestSquad, given.guest);
     if (const int slot = BenchInLineUp(homeIds, match->homeSide); slot >= 0)
         return RefuseAt(kSubstituteInLineUpText, true, slot, 0);
     if (const int slot = BenchInLineUp(guestIds, match->guestSide); slot >= 0)
         return RefuseAt(kSubstituteInLineUpText, false, slot, 0);
 
-    const Shirts homeShirts = ReadShirts(input.home, gaps);
+    const Shirts homeShirts = ReadShirts(given.home, gaps);
     if (homeShirts.fault >= 0) return RefuseAt(kCheckShirtsText, true, homeShirts.fault, 1);
-    const Shirts guestShirts = ReadShirts(input.guest, gaps);
+    const Shirts guestShirts = ReadShirts(given.guest, gaps);
     if (guestShirts.fault >= 0) return RefuseAt(kCheckShirtsText, false, guestShirts.fault, 1);
     if (const int slot = WornInLineUp(homeShirts.values, match->homeSide); slot >= 0)
         return RefuseAt(kShirtOfLineUpText, true, slot, 1);

@@ -68,7 +68,9 @@ struct SubstitutesInput {
     std::array<PlayerSlot, kBenchSlots> home;
     std::array<PlayerSlot, kBenchSlots> guest;
     // The match report lets a bench hold fewer than five players; an empty
-    // slot is then stored empty, whatever its number field holds.
+    // slot is then stored empty, whatever its number field holds. A bench
+    // player it gives who stands in the line-up is then left off the bench,
+    // as the line-up takes him off it.
     bool emptySlotsAllowed = false;
 };
 

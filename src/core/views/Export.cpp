@@ -428,6 +428,9 @@ ExportItem Cross(const LeagueTable& table, const Args&) {
     item.key = "cross-table";
     item.title = "Kreuztabelle";
     item.hasTable = true;
+    // The row's number and name in two cells: together ("3. Mär 3") a
+    // spreadsheet reads a date.
+    item.table.columns.push_back(Col("Nr.", Kind::Number));
     item.table.columns.push_back(Col("Heimmannschaft", Kind::Text, "Heim"));
     for (std::size_t c = 0; c < cross.teams.size(); ++c)
         item.table.columns.push_back(Col(cross.teams[c], Kind::Ratio,
@@ -435,8 +438,9 @@ ExportItem Cross(const LeagueTable& table, const Args&) {
                                          {cross.teams[c] + " Tore Heim", cross.teams[c] + " Tore Gast"}));
     for (std::size_t r = 0; r < cross.teams.size(); ++r) {
         std::vector<std::string> row;
-        row.reserve(cross.cells[r].size() + 1);
-        row.push_back(Num(static_cast<long long>(r) + 1) + ". " + cross.teams[r]);
+        row.reserve(cross.cells[r].size() + 2);
+        row.push_back(Num(static_cast<long long>(r) + 1));
+        row.push_back(cross.teams[r]);
         for (const std::string& cell : cross.cells[r]) {
             const auto colon = cell.find(':');
             const std::string_view c = cell;

@@ -123,13 +123,18 @@ struct ExportKind {
 std::vector<ExportKind> ExportKinds();
 
 // What is written: escaped for HTML text and attributes; one CSV field,
-// quoted when it holds ';', '"' or a line break. A cell that does not read
-// as a number in full and could start a formula, and a text that reads as a
-// number (`asText`), get a leading apostrophe so a spreadsheet keeps it text.
+// quoted when it holds ';' or '"'. A cell that does not read as a number in
+// full and could start a formula, and a text (`asText`) that reads as a
+// number, a date or a time, get a leading apostrophe so a spreadsheet keeps
+// it text. Control characters become blanks in both.
 std::string HtmlEscape(std::string_view text);
 std::string CsvField(std::string_view text, bool asText = false);
 // Whether a spreadsheet takes the whole text as a number ("-5", "+1", "1e3", "3,5").
 bool ReadsAsNumber(std::string_view text);
+// Whether it takes it as a date, a time or a truth value ("12.10.", "Mär 3", "3:1", "WAHR").
+bool ReadsAsDateOrTime(std::string_view text);
+// The text with every control character a blank: none reaches an export.
+std::string WithoutControls(std::string_view text);
 // A figure in German notation: "3,52", "42.414", "-3"; other texts unchanged.
 std::string GermanNumber(std::string_view text);
 // The same appended to `out`, for writers that build long texts.

@@ -140,19 +140,25 @@ struct Coord {  // a drawing coordinate with one decimal
 void Put(Html& out, std::string_view text) { out.append(text); }
 
 // The characters HTML needs escaped, by byte: one look-up per character of
-// every name on every page.
+// every name on every page. Control characters (C0, DEL, and C1 after the
+// lead byte C2) become blanks: a terminal or a parser could act on them.
+constexpr unsigned char kC1Lead = 0xC2;
 constexpr std::array<bool, 256> kEscaped = [] {
     std::array<bool, 256> escaped{};
-    for (const unsigned char c : {'&', '<', '>', '"', '\''}) escaped[c] = true;
+    for (const unsigned char c : {'&', '<', '>', '"', '\'', '\x7F'}) escaped[c] = true;
+    for (unsigned c = 0; c < 0x20; ++c) escaped[c] = true;
+    escaped[kC1Lead] = true;
     return escaped;
 }();
 
 // Whether any byte of `word` is one HTML escapes: a byte equal to c leaves a
-// zero byte in word ^ c..c, and (x - 1..1) & ~x & 80..80 finds one.
+// zero byte in word ^ c..c, and (x - 1..1) & ~x & 80..80 finds one; a byte
+// below 20 leaves a high bit in (word - 20..20) & ~word.
 bool AnyEscaped(std::uint64_t word) {
     constexpr std::uint64_t ones = 0x0101010101010101, highs = 0x8080808080808080;
-    std::uint64_t found = 0;
-    for (const unsigned char c : {'&', '<', '>', '"', '\''}) {
+    std::uint64_t found = (word - ones * 0x20) & ~word & highs;
+    for (const unsigned char c :
+         std::initializer_list<unsigned char>{'&', '<', '>', '"', '\'', 0x7F, kC1Lead}) {
         const std::uint64_t x = word ^ (ones * c);
         found |= (x - ones) & ~x & highs;
     }
@@ -177,7 +183,17 @@ void Put(Html& out, Esc e) {
         case '>': entity = "&gt;"; break;
         case '"': entity = "&quot;"; break;
         case '\'': entity = "&#39;"; break;
-        default: continue;
+        default: {
+            const auto c = static_cast<unsigned char>(e.text[i]);
+            const bool c1 = c == kC1Lead && i + 1 < e.text.size() &&
+                            static_cast<unsigned char>(e.text[i + 1]) >= 0x80 &&
+                            static_cast<unsigned char>(e.text[i + 1]) <= 0x9F;
+            if (c == kC1Lead && !c1) continue;
+            out.append(e.text.substr(from, i - from)).append(" ");
+            i += c1 ? 1 : 0;
+            from = i + 1;
+            continue;
+        }
         }
         out.append(e.text.substr(from, i - from)).append(entity);
         from = i + 1;

@@ -102,6 +102,7 @@ bool Mend(Document& doc, Services& services, const Finding& finding, QWidget* pa
     case MendDialog::Cautions: return RunEvent<CautionsDialog>(doc, services, pairing, parent);
     case MendDialog::Goals: return RunEvent<GoalScorerDialog>(doc, services, pairing, parent);
     case MendDialog::None: return false;
+    case MendDialog::MatchReport: return RunEvent<MatchReportDialog>(doc, services, pairing, parent);
     }
     return false;
 }

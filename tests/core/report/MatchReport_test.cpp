@@ -131,11 +131,6 @@ TEST(MatchReport, FirstFaultNamesItsPageAndFieldAndWritesNothing) {
          ReportPage::LineUp,
          kCheckShirtsText,
          {0, 8, 1}},
-        {"bench player in line-up",
-         [](MatchReportInput& in) { in.guestBench[1].player = "B2"; },
-         ReportPage::Bench,
-         kSubstituteInLineUpText,
-         {1, 1, 0}},
         {"bench number of the line-up",
          [](MatchReportInput& in) { in.homeBench[2].shirt = "5"; },
          ReportPage::Bench,
@@ -199,6 +194,29 @@ TEST(MatchReport, FirstFaultNamesItsPageAndFieldAndWritesNothing) {
         EXPECT_EQ(doc.season->header.changed, before.header.changed);
         EXPECT_FALSE(doc.modified);
     }
+}
+
+// A report whose line-up takes a stored bench player: accepted as the line-up
+// dialog accepts it, and he leaves the bench.
+TEST(MatchReport, ALineUpTakingABenchPlayerTakesHimOffTheBench) {
+    Document doc = PlayedSeason();
+    ASSERT_TRUE(EnterMatchReport(doc, FullReport(), kOpsToday).outcome.ok());
+    MatchReportInput in = StoredMatchReport(*doc.season, {1, 0});
+    in.homeLineUp[10] = {"E13", "13"};
+    const MatchReportOutcome result = EnterMatchReport(doc, in, kOpsToday);
+    ASSERT_TRUE(result.outcome.ok()) << result.outcome.refusal->text;
+    const MatchSide& home = doc.season->day(1)[0].homeSide;
+    EXPECT_EQ(home.lineup[10], 13);
+    EXPECT_EQ(std::count(home.bench.begin(), home.bench.end(), 13), 0);
+    EXPECT_EQ(home.bench[0], 12);  // the others stay
+    EXPECT_EQ(home.playersOn[0], 12);
+
+    // Also a bench the report gives with a player of its line-up: he plays.
+    in.guestBench[3] = {"B2", "2"};
+    ASSERT_TRUE(EnterMatchReport(doc, in, kOpsToday).outcome.ok());
+    const MatchSide& guest = doc.season->day(1)[0].guestSide;
+    EXPECT_EQ(std::count(guest.bench.begin(), guest.bench.end(), 2), 0);
+    EXPECT_EQ(guest.lineup[1], 2);
 }
 
 }  // namespace

@@ -98,6 +98,30 @@ TEST(SeasonCheck, EachSpoiledRecordIsFoundWithItsPlaceAndMend) {
          MendDialog::Goals},
         {"season goals without any in the matches", [](LeagueTable& t) { Squad(t, 2)[8].seasonGoals = 2; },
          FindingKind::SeasonGoalsDiffer, 2, "", 9, MendDialog::Squad},
+        {"player twice in the line-up", [](LeagueTable& t) { Home(t).lineup[5] = 3; },
+         FindingKind::LineUpPlayerTwice, 1, "Aufstellung 6", 3, MendDialog::LineUp},
+        {"player taken off twice",
+         [](LeagueTable& t) {
+             Home(t).playersOff[1] = 2;
+             Home(t).playersOn[1] = 13;
+         },
+         FindingKind::SubstitutedTwice, 1, "Auswechslung 2", 2, MendDialog::Substitutions},
+        {"player brought on twice",
+         [](LeagueTable& t) {
+             Home(t).playersOff[1] = 3;
+             Home(t).playersOn[1] = 12;
+         },
+         FindingKind::SubstitutedTwice, 1, "Auswechslung 2", 12, MendDialog::Substitutions},
+        {"negative shirt number", [](LeagueTable& t) { Guest(t).shirts[2] = -5; }, FindingKind::NegativeShirt,
+         2, "Aufstellung 3", 0, MendDialog::LineUp},
+        {"negative bench shirt number", [](LeagueTable& t) { Guest(t).benchShirts[0] = -2; },
+         FindingKind::NegativeShirt, 2, "Bank 1", 0, MendDialog::Substitutes},
+        {"goal recorded beyond the result", [](LeagueTable& t) { t.day(1)[0].homeGoals = 0; },
+         FindingKind::GoalBeyondResult, 1, "Tor 1", 0, MendDialog::Goals},
+        {"spectators beyond 999999", [](LeagueTable& t) { t.day(1)[0].spectators = 1000000; },
+         FindingKind::SpectatorsOutOfRange, 1, "", 0, MendDialog::MatchReport},
+        {"spectators below -1", [](LeagueTable& t) { t.day(1)[0].spectators = -2; },
+         FindingKind::SpectatorsOutOfRange, 1, "", 0, MendDialog::MatchReport},
     };
     for (const Case& c : cases) {
         Document doc = Consistent();

@@ -33,7 +33,20 @@ TEST(ExportEscape, TextsAreEscapedForHtmlAndCsvCellsNeverRunAsFormulas) {
         {"Fortuna Düsseldorf'", "Fortuna Düsseldorf&#39;", "Fortuna Düsseldorf'"},
         {"Rot;Weiß", "Rot;Weiß", "\"Rot;Weiß\""},
         {"Der \"Club\"", "Der &quot;Club&quot;", "\"Der \"\"Club\"\"\""},
-        {"eins\nzwei", "eins\nzwei", "\"eins\nzwei\""},
+        {"eins\nzwei", "eins zwei", "eins zwei"},  // no control character reaches an export
+        {"\x1b[31mRot\x7f", " [31mRot ", "[31mRot"},
+        {"C1\xc2\x9b\xc2\xa7", "C1 \xc2\xa7", "C1 \xc2\xa7"},
+        {"12345678\x1b", "12345678 ", "'12345678", true},  // past the first eight bytes
+        // Names a spreadsheet would read as a date, a time or a truth value.
+        {"12.10.", "12.10.", "'12.10.", true},
+        {"Mär 3", "Mär 3", "'Mär 3", true},
+        {"3. Mär", "3. Mär", "'3. Mär", true},
+        {"3:1", "3:1", "'3:1", true},
+        {"2026-12-18", "2026-12-18", "'2026-12-18", true},
+        {"1/2", "1/2", "'1/2", true},
+        {"Wahr", "Wahr", "'Wahr", true},
+        {"Mainz 05", "Mainz 05", "Mainz 05", true},
+        {"1860 München", "1860 München", "1860 München", true},
         {" vorn ", " vorn ", "vorn"},  // no blanks around a cell
         {"=1+2", "=1+2", "'=1+2"},
         {"@SUMME(A1)", "@SUMME(A1)", "'@SUMME(A1)"},
@@ -151,6 +164,45 @@ TEST(ExportCsv, StandingsGiveEveryFigureItsOwnNumberColumn) {
     for (std::size_t r = 1; r < rows.size(); ++r)
         for (std::size_t c : {0u, 2u, 8u, 9u, 10u, 11u, 12u})
             EXPECT_TRUE(ReadsAsNumber(rows[r][c])) << rows[r][c];
+}
+
+// Names that read as figures or dates, and one with control characters, in
+// every CSV file: as stored (but for the control characters), kept text.
+TEST(ExportCsv, EveryCellWithANameStaysTheNameAsText) {
+    LeagueTable table = MakeSeason(8, 3, 4, 0);
+    const std::vector<std::string> names{"+1", "-5", "1e3", "1.5", "12.10.", "Mär 3", "3:1", "A\x1b[1mB\r\n"};
+    for (std::size_t i = 0; i < names.size(); ++i) table.teams[i].name = names[i];
+    table.header.promoted = 1;
+    table.header.relegated = 1;
+    table.header.leaderTitle = 1;
+    for (const ExportItem& item : ExportItems(table, "all")) {
+        SCOPED_TRACE(item.key);
+        const std::string csv = ExportCsv(table, item);
+        for (const char c : csv) EXPECT_FALSE(static_cast<unsigned char>(c) < 0x20 && c != '\r' && c != '\n');
+        EXPECT_EQ(csv.find("\r\n\r\n"), std::string::npos);
+        for (const auto& row : ParseCsv(csv))
+            for (const std::string& cell : row) {
+                for (const std::string& name : names) {
+                    if (name.back() == '\n') continue;
+                    // A guarded name, or no cell that is the name bare or converted.
+                    EXPECT_NE(cell, name) << cell;
+                }
+                EXPECT_NE(cell, "A\x1b[1mB");
+            }
+        const std::string html = ExportHtml(table, {item});
+        EXPECT_EQ(html.find('\x1b'), std::string::npos);
+    }
+    const auto count = [&](const std::string& what, const std::string& cell) {
+        const auto rows = ParseCsv(ExportCsv(table, ExportItems(table, what)[0]));
+        std::size_t n = 0;
+        for (const auto& row : rows) n += static_cast<std::size_t>(std::count(row.begin(), row.end(), cell));
+        return n;
+    };
+    EXPECT_EQ(count("place-curve", "'12.10."), 1u);  // a column title
+    EXPECT_EQ(count("place-curve", "'Mär 3"), 1u);
+    EXPECT_EQ(count("cross-table", "'Mär 3"), 1u);  // the row's name, apart from its number
+    EXPECT_EQ(count("standings", "A [1mB"), 1u);
+    EXPECT_EQ(count("qualification", "'+1"), 1u);  // neither "1" nor bare
 }
 
 TEST(ExportCsv, DecimalsTakeACommaAndChartsGiveTheirPoints) {
