@@ -32,6 +32,18 @@ std::string ReadProblem(int error) {
 
 std::string Quoted(const std::string& text) { return "„" + text + "“"; }
 
+std::optional<std::map<std::string, std::string>> SameNames(const Arguments& args) {
+    std::map<std::string, std::string> same;
+    if (const auto it = args.lists.find("--same"); it != args.lists.end()) {
+        for (const std::string& value : it->second) {
+            const std::size_t eq = value.find('=');
+            if (eq == std::string::npos || eq == 0 || eq + 1 == value.size()) return std::nullopt;
+            same[value.substr(0, eq)] = value.substr(eq + 1);
+        }
+    }
+    return same;
+}
+
 int UsageError(const CallIo& io, const std::string& problem) {
     io.err << problem << "\n\nAufruf:\n" << io.usage << "\n" << kUsageStatus;
     return kExitUsage;

@@ -75,6 +75,10 @@ inline constexpr const char* kMissingOutFileText = "Es fehlt --out DATEI.";
 
 std::string Quoted(const std::string& text);
 
+// --same "Old=New", as often as given; nullopt when one is not of that form.
+std::optional<std::map<std::string, std::string>> SameNames(const Arguments& args);
+inline constexpr const char* kSameFormText = "--same erwartet „Alt=Neu“.";
+
 // Prints the problem and the call's usage; returns the usage status.
 int UsageError(const CallIo& io, const std::string& problem);
 

@@ -85,14 +85,9 @@ int SeasonsView(const Arguments& a, const CallIo& io) {
     words.pop_back();
     if (words.empty()) return UsageError(io, kMissingFileText);
     AllTimeRule rule;
-    if (const auto it = a.lists.find("--same"); it != a.lists.end()) {
-        for (const std::string& value : it->second) {
-            const std::size_t eq = value.find('=');
-            if (eq == std::string::npos || eq == 0 || eq + 1 == value.size())
-                return UsageError(io, "--same erwartet „Alt=Neu“.");
-            rule.same[value.substr(0, eq)] = value.substr(eq + 1);
-        }
-    }
+    const auto same = SameNames(a);
+    if (!same) return UsageError(io, kSameFormText);
+    rule.same = *same;
     if (const std::string* value = a.value("--points-per-win")) {
         const auto points = ReadUnsigned(*value);
         if (!points || *points < 1 || *points > 9)

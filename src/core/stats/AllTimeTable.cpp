@@ -8,7 +8,12 @@ namespace rzk {
 
 namespace {
 
-// Follows Old=New renames to the latest name; a loop stops where it closes.
+auto Rank(const AllTimeRow& r) {
+    return std::make_tuple(r.points, r.goalsScored - r.goalsConceded, r.goalsScored);
+}
+
+}  // namespace
+
 std::string CurrentName(const std::string& name, const std::map<std::string, std::string>& same) {
     std::string current = name;
     std::set<std::string> seen{current};
@@ -18,12 +23,6 @@ std::string CurrentName(const std::string& name, const std::map<std::string, std
     }
     return current;
 }
-
-auto Rank(const AllTimeRow& r) {
-    return std::make_tuple(r.points, r.goalsScored - r.goalsConceded, r.goalsScored);
-}
-
-}  // namespace
 
 std::vector<AllTimeRow> AllTimeTable(const std::vector<const LeagueTable*>& seasons,
                                      const AllTimeRule& rule) {
