@@ -11,6 +11,7 @@
 
 #include "core/data/ExtensionBlock.h"
 #include "core/data/TableFile.h"
+#include "core/stats/AllTimeTable.h"
 
 namespace rzk::cli {
 
@@ -34,6 +35,24 @@ std::string ReadProblem(int error) {
 }  // namespace
 
 std::string Quoted(const std::string& text) { return "„" + text + "“"; }
+
+std::optional<std::map<std::string, std::string>> SameNames(const Arguments& args, std::string& problem) {
+    std::vector<std::pair<std::string, std::string>> renames;
+    if (const auto it = args.lists.find("--same"); it != args.lists.end()) {
+        for (const std::string& value : it->second) {
+            const std::size_t eq = value.find('=');
+            if (eq == std::string::npos || eq == 0 || eq + 1 == value.size()) {
+                problem = kSameFormText;
+                return std::nullopt;
+            }
+            renames.emplace_back(value.substr(0, eq), value.substr(eq + 1));
+        }
+    }
+    std::string conflict;
+    auto joined = JoinRenames(renames, conflict);
+    if (!joined) problem = "--same gibt " + Quoted(conflict) + " mehr als einen neuen Namen.";
+    return joined;
+}
 
 int UsageError(const CallIo& io, const std::string& problem) {
     io.err << problem << "\n\nAufruf:\n" << io.usage << "\n" << kUsageStatus;

@@ -76,6 +76,11 @@ inline constexpr const char* kMissingOutFileText = "Es fehlt --out DATEI.";
 
 std::string Quoted(const std::string& text);
 
+// --same "Old=New", as often as given, joined over several steps; nullopt and
+// `problem` when one is not of that form or an old name gets two new ones.
+std::optional<std::map<std::string, std::string>> SameNames(const Arguments& args, std::string& problem);
+inline constexpr const char* kSameFormText = "--same erwartet „Alt=Neu“.";
+
 // Prints the problem and the call's usage; returns the usage status.
 int UsageError(const CallIo& io, const std::string& problem);
 

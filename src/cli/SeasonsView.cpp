@@ -89,19 +89,10 @@ int SeasonsView(const Arguments& a, const CallIo& io) {
     words.pop_back();
     if (words.empty()) return UsageError(io, kMissingFileText);
     AllTimeRule rule;
-    std::vector<std::pair<std::string, std::string>> renames;
-    if (const auto it = a.lists.find("--same"); it != a.lists.end()) {
-        for (const std::string& value : it->second) {
-            const std::size_t eq = value.find('=');
-            if (eq == std::string::npos || eq == 0 || eq + 1 == value.size())
-                return UsageError(io, "--same erwartet „Alt=Neu“.");
-            renames.emplace_back(value.substr(0, eq), value.substr(eq + 1));
-        }
-    }
-    std::string conflict;
-    const auto joined = JoinRenames(renames, conflict);
-    if (!joined) return UsageError(io, "--same gibt " + Quoted(conflict) + " mehr als einen neuen Namen.");
-    rule.same = *joined;
+    std::string problem;
+    const auto same = SameNames(a, problem);
+    if (!same) return UsageError(io, problem);
+    rule.same = *same;
     if (const std::string* value = a.value("--points-per-win")) {
         const auto points = ReadUnsigned(*value);
         if (!points || *points < 1 || *points > 9)

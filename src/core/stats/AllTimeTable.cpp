@@ -8,16 +8,21 @@ namespace rzk {
 
 namespace {
 
-const std::string& CurrentName(const std::string& name, const std::map<std::string, std::string>& same) {
-    const auto it = same.find(name);
-    return it == same.end() ? name : it->second;
-}
-
 auto Rank(const AllTimeRow& r) {
     return std::make_tuple(r.points, r.goalsScored - r.goalsConceded, r.goalsScored);
 }
 
 }  // namespace
+
+std::string CurrentName(const std::string& name, const std::map<std::string, std::string>& same) {
+    std::string current = name;
+    std::set<std::string> seen{current};
+    for (auto it = same.find(current); it != same.end(); it = same.find(current)) {
+        if (!seen.insert(it->second).second) break;
+        current = it->second;
+    }
+    return current;
+}
 
 std::optional<std::map<std::string, std::string>> JoinRenames(
     const std::vector<std::pair<std::string, std::string>>& renames, std::string& conflict) {

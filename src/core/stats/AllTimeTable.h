@@ -44,6 +44,9 @@ struct AllTimeRule {
 std::optional<std::map<std::string, std::string>> JoinRenames(
     const std::vector<std::pair<std::string, std::string>>& renames, std::string& conflict);
 
+// Follows Old=New renames to the latest name; a loop stops where it closes.
+std::string CurrentName(const std::string& name, const std::map<std::string, std::string>& same);
+
 // Rows by points, then goal difference, then goals scored (equal rows share a
 // place: 1, 1, 3), then by name.
 std::vector<AllTimeRow> AllTimeTable(const std::vector<const LeagueTable*>& seasons, const AllTimeRule& rule);
