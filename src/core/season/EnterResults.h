@@ -19,6 +19,8 @@ inline constexpr const char* kCheckResultsText = "Bitte überprüfen Sie die Erg
 struct ResultTexts {
     std::string home;
     std::string guest;
+
+    friend bool operator==(const ResultTexts&, const ResultTexts&) = default;
 };
 
 struct EnterResultsInput {
