@@ -9,6 +9,7 @@
 
 #include <cerrno>
 
+#include "core/data/ExtensionBlock.h"
 #include "core/data/TableFile.h"
 
 namespace rzk::cli {
@@ -84,6 +85,8 @@ std::optional<LeagueTable> LoadForCall(const std::string& path, std::ostream& er
     ::close(fd);
     std::optional<LeagueTable> table = LoadTableFile(path);
     if (!table) err << kDamagedFileText << "\n";
+    // Said on every call, as the window does: a later save drops the block.
+    if (table && table->extension.damaged) err << kBlockDamagedText << "\n";
     return table;
 }
 

@@ -28,6 +28,7 @@ const char* KindName(FindingKind kind) {
     case FindingKind::CardWithoutPlayer: return "card_without_player";
     case FindingKind::ScorerGone: return "scorer_gone";
     case FindingKind::SeasonGoalsDiffer: return "season_goals_differ";
+    case FindingKind::BlockDamaged: return "extension_damaged";
     }
     return "";
 }
@@ -40,6 +41,7 @@ const char* DialogName(MendDialog dialog) {
     case MendDialog::Substitutions: return "substitutions";
     case MendDialog::Cautions: return "cautions";
     case MendDialog::Goals: return "goals";
+    case MendDialog::None: return "";
     }
     return "";
 }

@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "core/data/Cp1252.h"
+#include "core/data/ExtensionBlock.h"
 
 // What a successful decode guarantees, so that showing, editing and saving the
 // season never indexes out of bounds with a value taken from the file:
@@ -25,8 +26,9 @@
 // Everything else is kept as read: player ids, positions and shirts (only ever looked up or shown), goals,
 // settings, colours, font size (the standings window clamps it), dates.
 // The point rule and tie-break bytes read as 0 unless they hold a known value.
-// Reserved bytes, link fields and bytes after a text's terminator are ignored;
-// bytes after the last counted record are ignored as well.
+// Reserved bytes, link fields and bytes after a text's terminator are ignored.
+// Bytes after the last counted record are the extension block: read only
+// after the counted records, and a damaged block never refuses the file.
 
 namespace rzk {
 
@@ -41,10 +43,13 @@ constexpr std::size_t kHdrName = 18, kHdrCreated = 49, kHdrChanged = 60, kHdrCur
                       kHdrTextColour = 311, kHdrBackground = 315, kHdrScorerSource = 319, kHdrMenu = 320;
 constexpr std::size_t kNameWidth = 31, kDateWidth = 11, kFaceWidth = 32;
 
-// The longest file that can be valid; anything after it is never read.
-constexpr std::size_t kMaxFileSize = kHeaderSize + kMaxTeams * kTeamSize +
-                                     std::size_t{kMaxDays} * kMaxPairings * kMatchSize +
-                                     std::size_t{kMaxTeams} * kMaxPlayers * kPlayerSize;
+// The longest counted records and the longest block that are read; a longer
+// block is cut and so counts as damaged.
+constexpr std::size_t kMaxRecordsSize = kHeaderSize + kMaxTeams * kTeamSize +
+                                        std::size_t{kMaxDays} * kMaxPairings * kMatchSize +
+                                        std::size_t{kMaxTeams} * kMaxPlayers * kPlayerSize;
+constexpr std::size_t kMaxBlockSize = std::size_t{16} << 20;
+constexpr std::size_t kMaxFileSize = kMaxRecordsSize + kMaxBlockSize;
 
 // ---- little-endian fields ----
 
@@ -420,10 +425,17 @@ std::vector<std::uint8_t> EncodeTable(const LeagueTable& table) {
             PutPlayer(p, table.squads[s][j]);
         }
     }
+    const std::vector<std::uint8_t> block = EncodeBlock(table);
+    bytes.insert(bytes.end(), block.begin(), block.end());
     return bytes;
 }
 
-std::optional<LeagueTable> DecodeTable(std::span<const std::uint8_t> bytes, LoadRefusal* why) {
+namespace {
+
+// The counted records as the original format reads them; `end` gets where
+// they end.
+std::optional<LeagueTable> DecodeRecords(std::span<const std::uint8_t> bytes, LoadRefusal* why,
+                                         std::size_t& end) {
     if (bytes.size() < kHeaderSize) return Refuse(why, LoadRefusal::ShortHeader);
     const std::uint8_t* h = bytes.data();
     // The tag and its terminating zero.
@@ -496,7 +508,20 @@ std::optional<LeagueTable> DecodeTable(std::span<const std::uint8_t> bytes, Load
             if (p.teamId != static_cast<int>(s) + 1) return Refuse(why, LoadRefusal::PlayerTeam);
         }
     }
+    end = pos;
     return t;
+}
+
+}  // namespace
+
+std::optional<LeagueTable> DecodeTable(std::span<const std::uint8_t> bytes, LoadRefusal* why) {
+    std::size_t end = 0;
+    std::optional<LeagueTable> table = DecodeRecords(bytes, why, end);
+    if (!table || DecodeBlock(bytes.subspan(end), *table)) return table;
+    // Part of a damaged block may have been taken in: read the records again.
+    table = DecodeRecords(bytes, why, end);
+    table->extension.damaged = true;
+    return table;
 }
 
 std::optional<LeagueTable> LoadTableFile(const std::filesystem::path& path, LoadRefusal* why) {

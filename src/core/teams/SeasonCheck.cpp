@@ -4,6 +4,7 @@
 #include <map>
 #include <utility>
 
+#include "core/data/ExtensionBlock.h"
 #include "core/data/Lookups.h"
 #include "core/scorers/ScoringSide.h"
 
@@ -34,6 +35,16 @@ public:
     explicit Checker(const LeagueTable& table) : table_(table) {}
 
     std::vector<Finding> run() {
+        if (table_.extension.damaged) {
+            Finding f;
+            f.kind = FindingKind::BlockDamaged;
+            f.problem = kBlockDamagedText;
+            f.hint =
+                "Die übrige Saison ist vollständig geladen; das nächste Speichern schreibt die Datei ohne "
+                "die beschädigten Zusatzdaten.";
+            f.mend = MendDialog::None;
+            findings_.push_back(std::move(f));
+        }
         for (int d = 1; d <= kMaxDays; ++d) {
             const MatchDayList& list = table_.day(d);
             for (std::size_t i = 0; i < list.size(); ++i) {
@@ -178,6 +189,7 @@ private:
 std::vector<Finding> CheckSeason(const LeagueTable& table) { return Checker(table).run(); }
 
 std::string FindingText(const Finding& f) {
+    if (f.kind == FindingKind::BlockDamaged) return f.problem + " " + f.hint;
     std::string text;
     if (f.day != 0)
         text += std::to_string(f.day) + ". Spieltag, " + std::to_string(f.pairing) + ". Paarung (" + f.home +

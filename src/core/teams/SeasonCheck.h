@@ -24,9 +24,11 @@ enum class FindingKind {
     CardWithoutPlayer,    // a card on a slot nobody stands in
     ScorerGone,           // a goal credited to a row no longer in the squad
     SeasonGoalsDiffer,    // a player's season goals differ from his goals in the matches
+    BlockDamaged,         // the file's extension block could not be loaded
 };
 
-enum class MendDialog { Squad, LineUp, Substitutes, Substitutions, Cautions, Goals };
+// None: no dialog mends it.
+enum class MendDialog { Squad, LineUp, Substitutes, Substitutions, Cautions, Goals, None };
 
 struct Finding {
     FindingKind kind = FindingKind::LineUpPlayerGone;
@@ -46,8 +48,9 @@ struct Finding {
     friend bool operator==(const Finding&, const Finding&) = default;
 };
 
-// Every finding, by day, pairing, home before guest, slot order; then the
-// season goals of every squad by team id and row.
+// Every finding: a damaged extension block first, then by day, pairing, home
+// before guest, slot order; then the season goals of every squad by team id
+// and row.
 std::vector<Finding> CheckSeason(const LeagueTable& table);
 
 // The finding as one line of text: where, who, what, and what to do.

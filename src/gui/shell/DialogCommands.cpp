@@ -101,6 +101,7 @@ bool Mend(Document& doc, Services& services, const Finding& finding, QWidget* pa
     case MendDialog::Substitutions: return RunEvent<SubstitutionsDialog>(doc, services, pairing, parent);
     case MendDialog::Cautions: return RunEvent<CautionsDialog>(doc, services, pairing, parent);
     case MendDialog::Goals: return RunEvent<GoalScorerDialog>(doc, services, pairing, parent);
+    case MendDialog::None: return false;
     }
     return false;
 }
