@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/data/Cp1252.h"
 #include "core/data/Lookups.h"
 #include "core/data/MenuState.h"
 #include "core/data/Texts.h"
@@ -16,6 +17,8 @@ namespace {
 std::string SpectatorText(std::int32_t spectators) {
     return spectators == -1 ? std::string() : std::to_string(spectators);
 }
+
+std::string GoalsText(std::int16_t goals) { return goals == -1 ? std::string() : std::to_string(goals); }
 
 template <std::size_t N>
 std::array<PlayerSlot, N> Slots(const SquadList& squad, const std::array<std::int16_t, N>& ids,
@@ -110,15 +113,23 @@ MatchReportInput StoredMatchReport(const LeagueTable& table, const PairingRef& p
     input.guestCards = CardsText(ShownCautions(table, *match, false).marks, CardSlotShirts(match->guestSide));
     input.goals = GoalRowsOf(table, *match);
     input.spectators = SpectatorText(match->spectators);
+    input.result = {GoalsText(match->homeGoals), GoalsText(match->guestGoals)};
     return input;
+}
+
+ResultTexts ReportResult(const MatchReportInput& input) {
+    if (!IsBlankText(input.result.home) || !IsBlankText(input.result.guest)) return input.result;
+    for (auto row = input.goals.rbegin(); row != input.goals.rend(); ++row)
+        if (!IsBlankText(row->homeScore) && !IsBlankText(row->guestScore))
+            return {row->homeScore, row->guestScore};
+    return {};
 }
 
 MatchReportOutcome EnterMatchReport(Document& doc, const MatchReportInput& input, const Date& today) {
     if (!doc.isOpen()) return {Outcome::Refused(kErrorCaption, kNoSeasonText), ReportPage::LineUp};
-    const MatchEntry* stored = PairingOf(*doc.season, input.pairing);
-    if (!stored) return {Outcome::Refused(kErrorCaption, kNoSuchPairingText), ReportPage::LineUp};
-    const GoalRows storedGoals = GoalRowsOf(*doc.season, *stored);
-    const std::string storedSpectators = SpectatorText(stored->spectators);
+    if (!PairingOf(*doc.season, input.pairing))
+        return {Outcome::Refused(kErrorCaption, kNoSuchPairingText), ReportPage::LineUp};
+    const MatchReportInput stored = StoredMatchReport(*doc.season, input.pairing);
 
     // The parts work on a copy; the real season sees only the finished match.
     Document scratch;
@@ -128,44 +139,72 @@ MatchReportOutcome EnterMatchReport(Document& doc, const MatchReportInput& input
         followUps.insert(followUps.end(), more.begin(), more.end());
     };
 
-    Outcome outcome = StoreLineUp(scratch, {input.pairing, input.homeLineUp, input.guestLineUp}, today);
-    if (!outcome.ok()) return {outcome, ReportPage::LineUp};
-    ran(followup::LineupConfirmed);
+    const ResultTexts result = ReportResult(input);
+    if (!result.home.empty() && result != stored.result) {
+        EnterResultsInput results{input.pairing.day, {}};
+        const MatchDayList& day = scratch.season->day(input.pairing.day);
+        for (std::size_t k = 0; k < day.size(); ++k)
+            results.results.push_back(
+                static_cast<int>(k) == input.pairing.index
+                    ? result
+                    : ResultTexts{GoalsText(day[k].homeGoals), GoalsText(day[k].guestGoals)});
+        Outcome outcome = EnterResults(scratch, results, today);
+        if (!outcome.ok()) return {outcome, ReportPage::LineUp, true};
+        ran(followup::ResultsEntered);
+    }
 
-    SubstitutesInput bench{input.pairing, input.homeBench, input.guestBench};
-    bench.emptySlotsAllowed = true;
-    outcome = StoreSubstitutes(scratch, bench, today);
-    if (!outcome.ok()) return {outcome, ReportPage::Bench};
-    ran(followup::SubstitutesConfirmed);
+    // A part builds on the ones before it: once one of them ran, the later
+    // ones run too, to be checked against what it stored.
+    bool earlier = input.homeLineUp != stored.homeLineUp || input.guestLineUp != stored.guestLineUp;
+    if (earlier) {
+        Outcome outcome = StoreLineUp(scratch, {input.pairing, input.homeLineUp, input.guestLineUp}, today);
+        if (!outcome.ok()) return {outcome, ReportPage::LineUp};
+        ran(followup::LineupConfirmed);
+    }
 
-    outcome = EnterSubstitutions(scratch, {input.pairing, input.homeSubstitutions, input.guestSubstitutions},
-                                 today);
-    if (!outcome.ok()) return {outcome, ReportPage::Substitutions};
+    earlier = earlier || input.homeBench != stored.homeBench || input.guestBench != stored.guestBench;
+    if (earlier) {
+        SubstitutesInput bench{input.pairing, input.homeBench, input.guestBench};
+        bench.emptySlotsAllowed = true;
+        Outcome outcome = StoreSubstitutes(scratch, bench, today);
+        if (!outcome.ok()) return {outcome, ReportPage::Bench};
+        ran(followup::SubstitutesConfirmed);
+    }
 
-    const MatchEntry& fielded = *PairingOf(*scratch.season, input.pairing);
-    const auto homeCards = ReadCards(input.homeCards, CardSlotShirts(fielded.homeSide));
-    if (!homeCards)
-        return {Outcome::Refused(kHintCaption, kCheckCardsText).pointAt({0, 0, 0}), ReportPage::Cards};
-    const auto guestCards = ReadCards(input.guestCards, CardSlotShirts(fielded.guestSide));
-    if (!guestCards)
-        return {Outcome::Refused(kHintCaption, kCheckCardsText).pointAt({1, 0, 0}), ReportPage::Cards};
-    outcome = EnterCautions(scratch, {input.pairing, *homeCards, *guestCards}, today);
-    if (!outcome.ok()) return {outcome, ReportPage::Cards};
+    earlier = earlier || input.homeSubstitutions != stored.homeSubstitutions ||
+              input.guestSubstitutions != stored.guestSubstitutions;
+    if (earlier) {
+        Outcome outcome = EnterSubstitutions(
+            scratch, {input.pairing, input.homeSubstitutions, input.guestSubstitutions}, today);
+        if (!outcome.ok()) return {outcome, ReportPage::Substitutions};
+    }
 
-    if (input.goals != storedGoals) {
-        outcome = EnterGoals(scratch, {input.pairing, input.scorerSource, input.goals}, today);
+    if (earlier || input.homeCards != stored.homeCards || input.guestCards != stored.guestCards) {
+        const MatchEntry& fielded = *PairingOf(*scratch.season, input.pairing);
+        const auto homeCards = ReadCards(input.homeCards, CardSlotShirts(fielded.homeSide));
+        if (!homeCards)
+            return {Outcome::Refused(kHintCaption, kCheckCardsText).pointAt({0, 0, 0}), ReportPage::Cards};
+        const auto guestCards = ReadCards(input.guestCards, CardSlotShirts(fielded.guestSide));
+        if (!guestCards)
+            return {Outcome::Refused(kHintCaption, kCheckCardsText).pointAt({1, 0, 0}), ReportPage::Cards};
+        Outcome outcome = EnterCautions(scratch, {input.pairing, *homeCards, *guestCards}, today);
+        if (!outcome.ok()) return {outcome, ReportPage::Cards};
+    }
+
+    if (input.goals != stored.goals) {
+        Outcome outcome = EnterGoals(scratch, {input.pairing, input.scorerSource, input.goals}, today);
         if (!outcome.ok()) return {outcome, ReportPage::Goals};
         ran(followup::ScorersConfirmed);
     }
 
-    if (input.spectators != storedSpectators) {
+    if (input.spectators != stored.spectators) {
         EnterAttendanceInput attendance{input.pairing.day, {}};
         const MatchDayList& day = scratch.season->day(input.pairing.day);
         for (std::size_t k = 0; k < day.size(); ++k)
             attendance.spectators.push_back(static_cast<int>(k) == input.pairing.index
                                                 ? input.spectators
                                                 : SpectatorText(day[k].spectators));
-        outcome = EnterAttendance(scratch, attendance, today);
+        Outcome outcome = EnterAttendance(scratch, attendance, today);
         if (!outcome.ok()) return {outcome, ReportPage::Spectators};
         ran(followup::SpectatorsConfirmed);
     }

@@ -13,6 +13,7 @@
 #include "core/data/Document.h"
 #include "core/data/Notice.h"
 #include "core/scorers/GoalScorer.h"
+#include "core/season/EnterResults.h"
 #include "core/teams/Cautions.h"
 #include "core/teams/LineUp.h"
 #include "core/data/PairingRef.h"
@@ -40,6 +41,7 @@ enum class ReportPage { LineUp, Bench, Substitutions, Cards, Goals, Spectators }
 
 struct MatchReportInput {
     PairingRef pairing;
+    ResultTexts result;  // both "" = taken from the goals' last running score
     std::array<PlayerSlot, kLineupSlots> homeLineUp;
     std::array<PlayerSlot, kLineupSlots> guestLineUp;
     std::array<PlayerSlot, kBenchSlots> homeBench;  // fewer than five allowed
@@ -51,25 +53,34 @@ struct MatchReportInput {
     ScorerSource scorerSource = ScorerSource::Squad;
     GoalRows goals;
     std::string spectators;  // "" = not entered
+
+    friend bool operator==(const MatchReportInput&, const MatchReportInput&) = default;
 };
 
 struct MatchReportOutcome {
     Outcome outcome;
     ReportPage page = ReportPage::LineUp;  // where a refusal belongs
+    bool atResult = false;                 // the refusal is the result's, on the first page
 };
+
+// The result the report stores: the typed one, or with both fields empty the
+// running score of the last goal that has one. Empty when there is none: the
+// stored result then stays (removing one is the results entry's work).
+ResultTexts ReportResult(const MatchReportInput& input);
 
 // The stored report of a pairing, as the dialog starts it. The scorer source
 // is the season's.
 MatchReportInput StoredMatchReport(const LeagueTable& table, const PairingRef& pairing);
 
-// Checks the parts with the messages of their own operations, in page order
-// (cards that cannot be read: "Bitte überprüfen Sie die Karten!", caption
-// "Hinweis");
-// the first refusal is returned with its page and field and nothing is
-// written. Goals are entered only when the rows differ from the stored ones,
-// spectators only when the figure does, so a report that leaves them alone
-// does not mark the scorers as entered. On success the follow-ups of every
-// part that ran are enabled.
+// Checks the parts with the messages of their own operations, in page order,
+// the result first (cards that cannot be read: "Bitte überprüfen Sie die
+// Karten!", caption "Hinweis"); the first refusal is returned with its page
+// and field and nothing is written. A part runs only when it differs from the
+// stored one or an earlier part it builds on ran, so storing only spectators,
+// cards or goals never asks for complete line-ups, and a report that leaves
+// the goals alone does not mark the scorers as entered. The result goes in
+// before the goals, which are checked against it. On success the follow-ups
+// of every part that ran are enabled, all as one change.
 MatchReportOutcome EnterMatchReport(Document& doc, const MatchReportInput& input, const Date& today);
 
 }  // namespace rzk

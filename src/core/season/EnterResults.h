@@ -24,6 +24,8 @@ inline constexpr const char* kResultsOverflowText =
 struct ResultTexts {
     std::string home;
     std::string guest;
+
+    friend bool operator==(const ResultTexts&, const ResultTexts&) = default;
 };
 
 struct EnterResultsInput {

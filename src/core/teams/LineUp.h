@@ -29,6 +29,8 @@ inline constexpr const char* kLineUpFirstText = "Bitte legen Sie zuerst die Mann
 struct PlayerSlot {
     std::string player;
     std::string shirt;
+
+    friend bool operator==(const PlayerSlot&, const PlayerSlot&) = default;
 };
 
 struct LineUpInput {

@@ -38,6 +38,11 @@ constexpr int kCardsField[2] = {301, 302};
 constexpr int kCardsShown[2] = {303, 304};
 constexpr int kGoalMinute = 400, kGoalScorer = 420, kGoalOwn = 440, kGoalHome = 460, kGoalGuest = 480;
 constexpr int kSpectatorsField = 501;
+constexpr int kResultField[2] = {601, 602};
+constexpr int kResultShown = 603;
+
+const char* const kPageName[6] = {"Aufstellung", "Auswechselspieler", "Auswechslungen", "Karten",
+                                  "Tore",        "Zuschauer"};
 
 const char* const kSideTitle[2] = {"Heimteam", "Gastteam"};
 
@@ -75,6 +80,10 @@ MatchReportDialog::MatchReportDialog(Document& doc, Services& services, const Pa
 
     auto* top = new QVBoxLayout(this);
     AddPairingHeader(this, top, doc_, pairing_, 8, 9, 10);
+    resultShown_ = new QLabel(this);
+    resultShown_->setAlignment(Qt::AlignCenter);
+    setControlId(resultShown_, kResultShown);
+    top->addWidget(resultShown_);
     pages_ = new QTabWidget(this);
     pages_->setObjectName(QStringLiteral("pages"));
     stops_.resize(6);
@@ -99,7 +108,13 @@ MatchReportDialog::MatchReportDialog(Document& doc, Services& services, const Pa
 
     refreshChoices();
     for (int side : {0, 1}) updateCardsShown(side);
-    lineUp_[0][0].player->setFocus();
+    updateResultShown();
+    opened_ = read();
+    // A match without a result most likely starts with it.
+    if (stored.result.home.empty())
+        result_[0]->setFocus();
+    else
+        lineUp_[0][0].player->setFocus();
 }
 
 MatchReportDialog::~MatchReportDialog() = default;
@@ -159,9 +174,31 @@ QWidget* MatchReportDialog::buildPlayersPage(const QString& homeTitle, const QSt
     return page;
 }
 
+// The result above the line-ups; Return in its empty first field leaves it
+// to the goals.
 QWidget* MatchReportDialog::buildLineUpPage(const MatchReportInput& stored) {
-    return buildPlayersPage(QStringLiteral("Spieler des Heimteams"), QStringLiteral("Spieler des Gastteams"),
-                            lineUp_, kLineUpPlayer, stored.homeLineUp, stored.guestLineUp);
+    auto* page = new QWidget(pages_);
+    auto* column = new QVBoxLayout(page);
+    auto* row = new QHBoxLayout;
+    auto* label = new QLabel(QStringLiteral("&Ergebnis:"), page);
+    row->addWidget(label);
+    const std::string* texts[2] = {&stored.result.home, &stored.result.guest};
+    for (int side : {0, 1}) {
+        if (side == 1) row->addWidget(new QLabel(QStringLiteral(":"), page));
+        QLineEdit* field = NumberEdit(page, kResultField[side], kScoreChars);
+        field->setText(qs(*texts[side]));
+        result_[static_cast<std::size_t>(side)] = field;
+        row->addWidget(field);
+        addStop(0, field, -1, side == 0);
+        connect(field, &QLineEdit::textChanged, this, &MatchReportDialog::updateResultShown);
+    }
+    label->setBuddy(result_[0]);
+    row->addStretch(1);
+    column->addLayout(row);
+    column->addWidget(buildPlayersPage(QStringLiteral("Spieler des Heimteams"),
+                                       QStringLiteral("Spieler des Gastteams"), lineUp_, kLineUpPlayer,
+                                       stored.homeLineUp, stored.guestLineUp));
+    return page;
 }
 
 QWidget* MatchReportDialog::buildBenchPage(const MatchReportInput& stored) {
@@ -187,8 +224,8 @@ QWidget* MatchReportDialog::buildSubstitutionsPage(const MatchReportInput& store
                                                       : QStringLiteral("Gastmannschaft")),
                                    page),
                         base, 0, 1, 4);
-        grid->addWidget(new QLabel(QStringLiteral("Auswechselspieler"), page), base + 1, 1);
-        grid->addWidget(new QLabel(QStringLiteral("Einwechselspieler"), page), base + 1, 3);
+        grid->addWidget(new QLabel(QStringLiteral("Ausgewechselt"), page), base + 1, 1);
+        grid->addWidget(new QLabel(QStringLiteral("Eingewechselt"), page), base + 1, 3);
         for (int s = 0; s < kSubstitutions; ++s) {
             const int row = base + 2 + s;
             grid->addWidget(new QLabel(QStringLiteral("%1.").arg(s + 1), page), row, 0);
@@ -284,6 +321,7 @@ QWidget* MatchReportDialog::buildGoalsPage(const MatchReportInput& stored) {
         for (QLineEdit* score : {line.home, line.guest}) {
             returnAs_[score] = line.scorer;
             score->installEventFilter(this);
+            connect(score, &QLineEdit::textChanged, this, &MatchReportDialog::updateResultShown);
         }
     }
     area->setWidget(rows);
@@ -479,10 +517,21 @@ void MatchReportDialog::fillRunningScore(int row) {
     }
 }
 
+// The header shows the result the report would store.
+void MatchReportDialog::updateResultShown() {
+    if (!resultShown_ || !spectators_) return;  // still being built
+    const ResultTexts result = ReportResult(read());
+    resultShown_->setText(QStringLiteral("Ergebnis: %1")
+                              .arg(result.home.empty()
+                                       ? QStringLiteral("–:–")
+                                       : qs(result.home) + QStringLiteral(":") + qs(result.guest)));
+}
+
 MatchReportInput MatchReportDialog::read() const {
     MatchReportInput input;
     input.pairing = pairing_;
     input.scorerSource = source_;
+    input.result = {ss(result_[0]->text().trimmed()), ss(result_[1]->text().trimmed())};
     const auto copy = [](const auto& rows, auto& into) {
         for (std::size_t i = 0; i < rows.size(); ++i)
             into[i] = {ss(rows[i].player->playerName()), ss(rows[i].shirt->text())};
@@ -523,16 +572,48 @@ void MatchReportDialog::confirm() {
         accept();
         return;
     }
-    showNotice(*result.outcome.refusal);
     showFault(result);
 }
 
-// The page of the fault, the focus on its field.
+void MatchReportDialog::reject() {
+    if (read() != opened_ && !askYesNo({"Spielbericht", "Spielbericht verwerfen?", Icon::Question}, true))
+        return;
+    RzkDialog::reject();
+}
+
+// The message names the page, the team and the slot at fault; the page is
+// shown and the focus put on the field.
 void MatchReportDialog::showFault(const MatchReportOutcome& result) {
-    pages_->setCurrentIndex(static_cast<int>(result.page));
+    const auto page = static_cast<std::size_t>(result.page);
     const FieldAt at = result.outcome.at.value_or(FieldAt{});
     const auto side = static_cast<std::size_t>(at.side == 1 ? 1 : 0);
     const auto row = static_cast<std::size_t>(std::max(0, at.row));
+    QStringList place{QStringLiteral("Seite „%1“").arg(qs(kPageName[page]))};
+    if (result.atResult) {
+        place << QStringLiteral("Ergebnis");
+    } else if (result.outcome.at) {
+        switch (result.page) {
+        case ReportPage::LineUp:
+        case ReportPage::Bench:
+            place << qs(kSideTitle[side]) << QStringLiteral("Platz %1").arg(row + 1);
+            break;
+        case ReportPage::Substitutions:
+            place << qs(kSideTitle[side]) << QStringLiteral("Wechsel %1").arg(row + 1);
+            break;
+        case ReportPage::Cards: place << qs(kSideTitle[side]); break;
+        case ReportPage::Goals: place << QStringLiteral("Tor %1").arg(row + 1); break;
+        case ReportPage::Spectators: break;
+        }
+    }
+    Notice notice = *result.outcome.refusal;
+    notice.text += "\n\n" + ss(place.join(QStringLiteral(", ")));
+    showNotice(notice);
+
+    pages_->setCurrentIndex(static_cast<int>(result.page));
+    if (result.atResult) {
+        result_[0]->setFocus(Qt::OtherFocusReason);
+        return;
+    }
     QWidget* field = nullptr;
     switch (result.page) {
     case ReportPage::LineUp:

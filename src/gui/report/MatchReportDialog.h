@@ -1,7 +1,8 @@
 #pragma once
-// "Spielbericht": one pairing's whole match on six pages (line-ups, bench,
-// substitutions, cards, goals, spectators), typed rather than picked. One
-// "&Ok" checks every page as the single dialogs do and writes all at once.
+// "Spielbericht": one pairing's whole match on six pages (result and line-ups,
+// bench, substitutions, cards, goals, spectators), typed rather than picked.
+// One "&Ok" checks every page as the single dialogs do and writes all at once;
+// Escape after changes asks before throwing them away.
 // Return moves on to the next entry (from a number field as from its row's
 // player) and from a page's last one to the next page; Return in an empty
 // entry of a list skips the rest of that list.
@@ -31,6 +32,9 @@ public:
     ~MatchReportDialog() override;
 
     QTabWidget* pages() const { return pages_; }
+
+public slots:
+    void reject() override;
 
 protected:
     void confirm() override;
@@ -77,6 +81,7 @@ private:
     void refreshChoices();
     void updateCardsShown(int side);
     void fillRunningScore(int row);
+    void updateResultShown();
     void showFault(const MatchReportOutcome& result);
 
     MatchReportInput read() const;
@@ -87,6 +92,9 @@ private:
     PairingRef pairing_;
     ScorerSource source_ = ScorerSource::Squad;
     QTabWidget* pages_ = nullptr;
+    std::array<QLineEdit*, 2> result_{};
+    QLabel* resultShown_ = nullptr;
+    MatchReportInput opened_;  // as the dialog showed it first: what Escape would throw away
     std::array<std::array<SlotRow, kLineupSlots>, 2> lineUp_;
     std::array<std::array<SlotRow, kBenchSlots>, 2> bench_;
     std::array<std::array<std::array<PlayerField*, 2>, kSubstitutions>, 2>

@@ -73,9 +73,9 @@ SubstitutionsDialog::SubstitutionsDialog(Document& doc, Services& services, cons
 void SubstitutionsDialog::makeSide(int side, QWidget* group) {
     const SubstitutionsShown& shown = shown_[static_cast<std::size_t>(side)];
     auto* grid = new QGridLayout(group);
-    grid->addWidget(new QLabel(QStringLiteral("Auswechselspieler"), group), 0, 0);
+    grid->addWidget(new QLabel(QStringLiteral("Ausgewechselt"), group), 0, 0);
     grid->addWidget(new QLabel(QStringLiteral("Nr."), group), 0, 1);
-    grid->addWidget(new QLabel(QStringLiteral("Einwechselspieler"), group), 0, 3);
+    grid->addWidget(new QLabel(QStringLiteral("Eingewechselt"), group), 0, 3);
     grid->addWidget(new QLabel(QStringLiteral("Nr."), group), 0, 4);
     for (int s = 1; s <= kSubstitutions; ++s) {
         const SubstitutionNames& stored = shown.chosen[static_cast<std::size_t>(s - 1)];

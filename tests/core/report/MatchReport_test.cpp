@@ -112,6 +112,77 @@ TEST(MatchReport, UntouchedGoalsAndSpectatorsAreNotEntered) {
     EXPECT_FALSE(doc.menu.isEnabled(165));
 }
 
+// A part alone is stored without the parts before it: the stored line-up of
+// the home team has a slot whose player left the squad, which the line-up
+// entry would refuse; the result comes from the goals when none is stored.
+TEST(MatchReport, APartAloneNeedsNoOtherPartAndTheResultFollowsTheGoals) {
+    struct Case {
+        const char* what;
+        void (*change)(MatchReportInput&);
+    };
+    const Case cases[] = {
+        {"spectators", [](MatchReportInput& in) { in.spectators = "900"; }},
+        {"cards", [](MatchReportInput& in) { in.guestCards = "4g"; }},
+        {"goals",
+         [](MatchReportInput& in) {
+             in.scorerSource = ScorerSource::Squad;
+             in.goals[0] = {"0", "1", 0, 10, "44"};
+             in.goals[1] = {"1", "1", 16, 0, "80"};
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Document doc = test::TeamsSeason();
+        MatchEntry& m = doc.season->day(1)[0];
+        for (std::size_t i = 0; i < kLineupSlots; ++i) {
+            m.homeSide.lineup[i] = static_cast<std::int16_t>(i + 1);
+            m.guestSide.lineup[i] = static_cast<std::int16_t>(i + 1);
+        }
+        m.homeSide.lineup[2] = 40;  // no longer in the squad
+        MatchReportInput in = StoredMatchReport(*doc.season, {1, 0});
+        c.change(in);
+        const MatchReportOutcome result = EnterMatchReport(doc, in, kOpsToday);
+        ASSERT_TRUE(result.outcome.ok()) << result.outcome.refusal->text;
+        EXPECT_EQ(m.homeSide.lineup[2], 40);
+        EXPECT_TRUE(doc.modified);
+        if (std::string(c.what) == "goals") {
+            EXPECT_EQ(m.homeGoals, 1);
+            EXPECT_EQ(m.guestGoals, 1);
+            EXPECT_EQ(m.scorer[1], 16);
+            EXPECT_TRUE(doc.menu.isEnabled(161));
+            EXPECT_EQ(StoredMatchReport(*doc.season, {1, 0}).result, (ResultTexts{"1", "1"}));
+        } else {
+            EXPECT_EQ(m.homeGoals, -1);  // no goals: no result made up
+        }
+    }
+}
+
+// A typed result wins over the goals, which are then checked against it.
+TEST(MatchReport, ATypedResultGoesInFirstAndTheGoalsAreCheckedAgainstIt) {
+    Document doc = test::TeamsSeason();
+    MatchReportInput in = StoredMatchReport(*doc.season, {1, 0});
+    in.scorerSource = ScorerSource::Squad;
+    in.result = {"1", "0"};
+    in.goals[0] = {"1", "0", 9, 0, "12"};
+    in.goals[1] = {"2", "0", 9, 0, "50"};  // beyond the result
+    MatchReportOutcome result = EnterMatchReport(doc, in, kOpsToday);
+    ASSERT_FALSE(result.outcome.ok());
+    EXPECT_EQ(result.outcome.refusal->text, kCheckGoalOrderText);
+    EXPECT_EQ(result.page, ReportPage::Goals);
+    EXPECT_EQ(doc.season->day(1)[0].homeGoals, -1);
+
+    in.result = {"2", "x"};
+    result = EnterMatchReport(doc, in, kOpsToday);
+    ASSERT_FALSE(result.outcome.ok());
+    EXPECT_TRUE(result.atResult);
+    EXPECT_EQ(result.outcome.refusal->text, kCheckResultsText);
+
+    in.result = {"2", "0"};
+    ASSERT_TRUE(EnterMatchReport(doc, in, kOpsToday).outcome.ok());
+    EXPECT_EQ(doc.season->day(1)[0].homeGoals, 2);
+    EXPECT_EQ(doc.season->day(1)[1].homeGoals, -1);  // the day's other pairing stays unplayed
+}
+
 TEST(MatchReport, FirstFaultNamesItsPageAndFieldAndWritesNothing) {
     struct Case {
         const char* what;
