@@ -6,12 +6,14 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-translations-l10n libgl1-mesa-dev
-  libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev libfontconfig-dev
+  libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev libfontconfig-dev libxlsxwriter-dev
   clang libclang-rt-14-dev clang-format
   fonts-liberation fonts-dejavu-core
   xvfb xauth
   poppler-utils
   chromium
+  python3-openpyxl
+  default-jre-headless nodejs npm
 )
 
 missing=()
