@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-translations-l10n libgl1-mesa-dev
-  libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev libfontconfig-dev zlib1g-dev
+  libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev libfontconfig-dev zlib1g-dev libxlsxwriter-dev
   clang libclang-rt-14-dev clang-format
   fonts-liberation fonts-dejavu-core
   xvfb xauth
@@ -14,6 +14,8 @@ packages=(
   desktop-file-utils appstream shared-mime-info
   debhelper dpkg-dev fakeroot lintian
   chromium
+  python3-openpyxl
+  default-jre-headless nodejs npm
 )
 
 missing=()

@@ -1,4 +1,4 @@
-// `export FILE --format pdf|html|csv [--what LIST] --out PATH`: load, choose,
+// `export FILE --format pdf|html|csv|xlsx [--what LIST] --out PATH`: load, choose,
 // render everything, write every file to a temporary name, and put them in
 // place only when all are written.
 
@@ -54,10 +54,10 @@ std::vector<ExportRequest> Requests(const std::string& what) {
 
 int ExportFiles(const Arguments& a, const CallIo& io) {
     const std::string* formatArg = a.value("--format");
-    if (!formatArg) return UsageError(io, "Es fehlt --format pdf|html|csv.");
+    if (!formatArg) return UsageError(io, "Es fehlt --format pdf|html|csv|xlsx.");
     const std::string& format = *formatArg;
-    if (format != "pdf" && format != "html" && format != "csv")
-        return UsageError(io, "Unbekanntes Format " + Quoted(format) + " (pdf, html oder csv).");
+    if (format != "pdf" && format != "html" && format != "csv" && format != "xlsx")
+        return UsageError(io, "Unbekanntes Format " + Quoted(format) + " (pdf, html, csv oder xlsx).");
     const std::string* targetArg = a.value("--out");
     if (!targetArg) return UsageError(io, "Es fehlt --out PFAD.");
     const std::string& target = *targetArg;
@@ -95,7 +95,7 @@ int ExportFiles(const Arguments& a, const CallIo& io) {
     try {
         if (a.value("--what"))
             items = ExportItemsOf(*table, requests);
-        else if (site)
+        else if (site || format == "xlsx")
             items = ExportItems(*table, "all");
         else
             items = DefaultExportItems(*table);
@@ -150,6 +150,12 @@ int ExportFiles(const Arguments& a, const CallIo& io) {
         std::string bytes;
         if (format == "html") {
             bytes = ExportHtml(*table, items);
+        } else if (format == "xlsx") {
+            std::string reason;
+            if (!ExportXlsx(items, bytes, reason)) {
+                io.err << "Die XLSX-Datei kann nicht erzeugt werden: " << reason << "\n";
+                return kExitBadFile;
+            }
         } else {
             std::string reason;
             if (!io.context.pdf(*table, items, bytes, reason)) {
@@ -181,8 +187,9 @@ int ExportFiles(const Arguments& a, const CallIo& io) {
 
 Call ExportCall() {
     return {"export",
-            "export DATEI --format pdf|html|csv [--what LISTE] --out PFAD\n"
-            "      Gibt Tabellenstand und Anzeigen als PDF, HTML-Seite oder CSV aus.\n"
+            "export DATEI --format pdf|html|csv|xlsx [--what LISTE] --out PFAD\n"
+            "      Gibt Tabellenstand und Anzeigen als PDF, HTML-Seite, CSV oder\n"
+            "      Arbeitsmappe (XLSX, ein Blatt je Anzeige) aus.\n"
             "      LISTE, durch Kommas getrennt: standings, matchday:TAG, scorers,\n"
             "      scorers-day:TAG, scorers-match:TAG:PAARUNG, general, qualification,\n"
             "      remaining:MANNSCHAFT:MANNSCHAFT, standings-after:TAG, home-table,\n"
@@ -192,7 +199,7 @@ Call ExportCall() {
             "      je Ausgabe: bei mehreren PFAD ohne Endung plus -NAME.csv, oder in den\n"
             "      Ordner PFAD als NAME.csv. HTML nach PFAD/ (mit Schrägstrich): eine kleine\n"
             "      Website mit index.html, einer Seite je gespieltem Spieltag und je\n"
-            "      Anzeige (ohne --what: alle).\n",
+            "      Anzeige (ohne --what: alle). XLSX ohne --what: alle Anzeigen.\n",
             {"--format", "--what", "--out"},
             {},
             1,

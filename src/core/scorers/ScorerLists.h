@@ -44,8 +44,9 @@ struct ScorerRow {
 };
 std::vector<ScorerRow> RowsOf(const Ranking& ranking);
 // MatchDayRanking without copies of the names, for writers that copy them
-// into cells of their own anyway.
-std::vector<ScorerRow> MatchDayRankingRows(const LeagueTable& table, int day);
+// into cells of their own anyway; the exports ask for every scorer of the day.
+std::vector<ScorerRow> MatchDayRankingRows(const LeagueTable& table, int day,
+                                           std::size_t rows = kRankingRows);
 
 // Behind the scorer of an own goal in the scorer list of one match.
 inline constexpr const char* kOwnGoalMark = " (ET)";

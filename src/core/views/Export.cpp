@@ -7,6 +7,8 @@
 #include <array>
 #include <charconv>
 #include <functional>
+#include <limits>
+#include <set>
 
 #include "core/data/Lookups.h"
 #include "core/data/Rules.h"
@@ -108,24 +110,28 @@ ExportColumn Col(std::string title, Kind kind, std::string shortTitle = {}, bool
 }
 
 // The zones of the settings by list position: legend index + 1, 0 none.
-std::vector<int> Zones(const LeagueTable& table, std::size_t rows, std::vector<std::string>& legend) {
+std::vector<int> Zones(const LeagueTable& table, std::size_t rows, ExportItem& item) {
     const TableHeader& h = table.header;
     const int n = static_cast<int>(rows);
     std::vector<int> zones(rows, 0);
-    const auto mark = [&](int first, int count, const std::string& name) {
+    item.legend.clear();
+    item.legendZones.clear();
+    const auto mark = [&](int first, int count, const std::string& name, ZoneColour colour,
+                          const char* text) {
         if (count <= 0 || first > n) return;
-        legend.push_back(name);
+        item.legend.push_back(name);
+        item.legendZones.push_back({colour, text});
         for (int p = std::max(first, 1); p < first + count && p <= n; ++p)
-            zones[static_cast<std::size_t>(p - 1)] = static_cast<int>(legend.size());
+            zones[static_cast<std::size_t>(p - 1)] = static_cast<int>(item.legend.size());
     };
     const QualificationShown shown = ShowQualification(table);
     if (shown.championMode) {
-        mark(1, 1, "Meister");
-        mark(h.uefaFirstPlace, h.uefaCount, shown.leftHeading);
+        mark(1, 1, "Meister", ZoneColour::Top, "M");
+        mark(h.uefaFirstPlace, h.uefaCount, shown.leftHeading, ZoneColour::Middle, "U");
     } else {
-        mark(1, h.promoted, shown.leftHeading);
+        mark(1, h.promoted, shown.leftHeading, ZoneColour::Top, "Auf");
     }
-    mark(n - h.relegated + 1, h.relegated, shown.rightHeading);
+    mark(n - h.relegated + 1, h.relegated, shown.rightHeading, ZoneColour::Bottom, "Ab");
     return zones;
 }
 
@@ -175,7 +181,8 @@ void StandingsInto(ExportItem& item, const LeagueTable& table, const TeamList& t
     item.hasTable = true;
     if (item.table.columns.empty()) item.table.columns = StandingsColumns(table.header.pointRule);
     StandingsRows(item.table, teams, table.header.pointRule);
-    if (zones) item.table.zones = Zones(table, teams.size(), item.legend);
+    item.table.note = RankingRulesLine(table.header);
+    if (zones) item.table.zones = Zones(table, teams.size(), item);
 }
 
 ExportItem Standings(const LeagueTable& table, const TeamList& teams, bool zones) {
@@ -268,7 +275,8 @@ ExportItem SeasonScorers(const LeagueTable& table, const Args&) {
 }
 
 void DayScorersInto(ExportItem& item, const LeagueTable& table, int day) {
-    ScorersInto(item, MatchDayRankingRows(table, day), 0);
+    // Every scorer of the day: a page has room for more than the dialog's 20.
+    ScorersInto(item, MatchDayRankingRows(table, day, std::numeric_limits<std::size_t>::max()), 0);
     item.key = "scorers-day-" + Num(day);
     item.title = "Torschützen des " + Num(day) + ". Spieltags";
 }
@@ -311,19 +319,41 @@ ExportItem MatchScorersItem(const LeagueTable& table, const Args& a) {
     return item;
 }
 
+// The general statistics as a reader asks for them: one row per figure, a
+// record game in one row with its teams, whole spectators.
 ExportItem General(const LeagueTable& table, const Args&) {
     const GeneralStatisticsShown shown = ShowGeneralStatistics(table);
-    const View v = GeneralViewOf(table, {});
+    const SeasonFigures f = ComputeSeasonFigures(table);
     ExportItem item;
     item.key = "general";
     item.title = "Allgemeine Statistik";
-    // The radio buttons: the chosen one's text.
-    item.figures.push_back({"Ergebnisse", shown.resultsOutstanding ? "Ergebniseintragungen stehen noch aus"
-                                                                   : "bisher vollständig eingetragen"});
-    item.figures.push_back({"Saison", shown.seasonFinished ? "abgeschlossen" : "Spieltage stehen noch aus"});
-    for (const ViewField& f : v.fields)
-        if (const auto* text = std::get_if<std::string>(&f.value))
-            item.figures.push_back({f.label, Shown(*text)});
+    const auto add = [&](std::string label, std::string value) {
+        if (!value.empty()) item.figures.push_back({std::move(label), std::move(value)});
+    };
+    const auto game = [](const RecordGame& g) { return g.home + " – " + g.guest + " "; };
+    add("Ergebnisse",
+        shown.resultsOutstanding ? "Ergebniseintragungen stehen noch aus" : "bisher vollständig eingetragen");
+    add("Saison", shown.seasonFinished ? "abgeschlossen" : "Spieltage stehen noch aus");
+    add("Tore insgesamt", Shown(shown.text(11)));
+    add("Tore pro Spiel", Shown(shown.text(13)));
+    add("Richtig getippte Spiele (%)", Shown(shown.text(14)));
+    if (f.played > 0 && f.topScoring)
+        add("Torreichstes Spiel",
+            game(*f.topScoring) + Num(f.topScoring->homeGoals) + ":" + Num(f.topScoring->guestGoals));
+    if (f.spectatorGames > 0) {
+        add("Zuschauer insgesamt", Num(f.spectators));
+        add("Zuschauer pro Spiel", Num((f.spectators + f.spectatorGames / 2) / f.spectatorGames));
+        if (f.bestAttended)
+            add("Höchste Zuschauerzahl",
+                game(*f.bestAttended) + GermanNumber(Num(f.bestAttended->spectators)));
+    }
+    add("Gelbe Karten insgesamt", Shown(shown.text(39)));
+    add("Rote Karten insgesamt", Shown(shown.text(40)));
+    add("Gelb-Rote Karten insgesamt", Shown(shown.text(41)));
+    add("Gelbe Karten pro Spiel", Shown(shown.text(42)));
+    add("Absolvierte Spiele", Shown(shown.text(43)));
+    add("Verbleibende Spiele", Shown(shown.text(44)));
+    add("Absolvierte Spiele (%)", Shown(shown.text(45)));
     return item;
 }
 
@@ -332,7 +362,9 @@ ExportItem QualificationItem(const LeagueTable& table, const Args&) {
     ExportItem item;
     item.key = "qualification";
     item.title = "Qualifikation";
-    if (shown.championMode && !shown.leader.empty()) item.figures.push_back({shown.title, shown.leader});
+    // A champion only once the season is over.
+    if (shown.championMode && !shown.leader.empty())
+        item.figures.push_back({shown.seasonFinished ? shown.title : "Tabellenführer", shown.leader});
     const auto group = [&](const std::string& heading, const std::array<std::string, 6>& names) {
         std::string list;
         for (const std::string& n : names)
@@ -408,8 +440,19 @@ ExportItem StandingsAfterItem(const LeagueTable& table, const Args& a) {
     return item;
 }
 
+// A venue table without the columns that say nothing there: the other
+// venue's games (always 0) and the trend (never moves).
+void DropColumns(ExportTable& t, std::initializer_list<std::size_t> columns) {
+    for (auto c = std::rbegin(columns); c != std::rend(columns); ++c) {
+        t.columns.erase(t.columns.begin() + static_cast<std::ptrdiff_t>(*c));
+        for (Row& row : t.rows)
+            if (*c < row.size()) row.erase(row.begin() + static_cast<std::ptrdiff_t>(*c));
+    }
+}
+
 ExportItem HomeTable(const LeagueTable& table, const Args&) {
     ExportItem item = Standings(table, VenueTable(table, Venue::Home), false);
+    DropColumns(item.table, {4, 11});
     item.key = "home-table";
     item.title = "Heimtabelle";
     return item;
@@ -417,6 +460,7 @@ ExportItem HomeTable(const LeagueTable& table, const Args&) {
 
 ExportItem AwayTable(const LeagueTable& table, const Args&) {
     ExportItem item = Standings(table, VenueTable(table, Venue::Away), false);
+    DropColumns(item.table, {3, 11});
     item.key = "away-table";
     item.title = "Auswärtstabelle";
     return item;
@@ -450,6 +494,28 @@ ExportItem Cross(const LeagueTable& table, const Args&) {
         item.table.rows.push_back(std::move(row));
     }
     return item;
+}
+
+// Of more curves than colours, the ones worth following in colour: the
+// top three, the first and last place of each zone, and the last.
+std::vector<bool> ChosenCurves(const LeagueTable& table,
+                               const std::vector<std::pair<int, std::string>>& teams,
+                               const std::vector<int>& zones) {
+    if (teams.size() <= kSeriesPaint.size()) return {};
+    const int n = static_cast<int>(zones.size());
+    std::set<int> places{1, 2, 3, n};
+    for (int p = 1; p <= n; ++p) {
+        const int zone = zones[static_cast<std::size_t>(p - 1)];
+        if (!zone) continue;
+        if (p == 1 || zones[static_cast<std::size_t>(p - 2)] != zone) places.insert(p);
+        if (p == n || zones[static_cast<std::size_t>(p)] != zone) places.insert(p);
+    }
+    std::vector<bool> chosen(teams.size(), false);
+    for (std::size_t k = 0; k < teams.size(); ++k) {
+        const TeamEntry* team = TeamById(table.teams, teams[k].first);
+        chosen[k] = team && places.count(team->place) > 0;
+    }
+    return chosen;
 }
 
 ExportItem PlaceCurve(const LeagueTable& table, const Args& a) {
@@ -488,7 +554,8 @@ ExportItem PlaceCurve(const LeagueTable& table, const Args& a) {
             chart.series[k].emplace_back(static_cast<double>(d + 1), place);
         }
     }
-    const std::vector<int> zones = Zones(table, table.teams.size(), item.legend);
+    const std::vector<int> zones = Zones(table, table.teams.size(), item);
+    if (a.empty()) chart.chosen = ChosenCurves(table, teams, zones);  // named teams are chosen already
     for (std::size_t p = 0; p < zones.size(); ++p)
         if (zones[p]) {
             if (!chart.bands.empty() && chart.bandZones.back() == zones[p] &&
@@ -533,10 +600,16 @@ ExportItem GoalChartItem(const LeagueTable& table, const Args&) {
 
 ExportItem SpectatorChartItem(const LeagueTable& table, const Args&) {
     const SpectatorChart s = MakeSpectatorChart(table);
-    const auto days = static_cast<std::size_t>(std::clamp(s.days, 1, kMaxDays));
-    return Distribution(
+    // The curve ends at the last day with spectators: later days are not
+    // played yet. The axis still spans the season.
+    const auto season = static_cast<std::size_t>(std::clamp(s.days, 1, kMaxDays));
+    auto days = season;
+    while (days > 1 && s.sums[days - 1] <= 0) --days;
+    ExportItem item = Distribution(
         "spectator-chart", "Zuschauer je Spieltag", "Spieltag", "Zuschauer",
         std::vector<long long>(s.sums.begin(), s.sums.begin() + static_cast<std::ptrdiff_t>(days)));
+    item.chart.xMax = static_cast<double>(season);
+    return item;
 }
 
 // An entry of --what: its name, its arguments after ':' and what makes it.

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/data/Records.h"
+#include "core/views/Palette.h"
 #include "core/views/View.h"
 
 namespace rzk {
@@ -38,6 +39,13 @@ struct ExportTable {
     std::string note;                            // under the table, e.g. how many more share the last place
 };
 
+// How a zone of the legend is told: its colour and a short text mark that
+// needs no colour ("M", "U", "Auf", "Ab").
+struct ExportZone {
+    ZoneColour colour = ZoneColour::Top;
+    std::string mark;
+};
+
 // A line chart: one curve per series over x, drawn with its axes.
 struct ExportChart {
     std::string xTitle;  // "Minute", "Spieltag"
@@ -49,6 +57,12 @@ struct ExportChart {
     std::vector<std::vector<std::pair<double, double>>> series;
     std::vector<std::pair<int, int>> bands;  // yDown charts: shaded place ranges, 1 + legend index below
     std::vector<int> bandZones;
+    // Per series: drawn in colour and named in the legend, the others thin
+    // and grey; empty: every series.
+    std::vector<bool> chosen;
+    bool isChosen(std::size_t series) const {
+        return chosen.empty() || (series < chosen.size() && chosen[series]);
+    }
 };
 
 // One thing to export: the standings or a view, shaped for publishing.
@@ -61,7 +75,8 @@ struct ExportItem {
     ExportTable table;
     bool hasChart = false;
     ExportChart chart;
-    std::vector<std::string> legend;  // the zones' names ("Absteiger")
+    std::vector<std::string> legend;      // the zones' names ("Absteiger")
+    std::vector<ExportZone> legendZones;  // per legend entry
     // CSV rows where the page's table and figures do not fit under one
     // header row (the remaining games: one row per team and game).
     std::optional<ExportTable> csvTable;
@@ -144,6 +159,10 @@ void AppendGermanNumber(std::string& out, std::string_view text);
 std::string ExportHtml(const LeagueTable& table, const std::vector<ExportItem>& items);
 // One CSV file (header row, ';', CRLF line ends) for one item.
 std::string ExportCsv(const LeagueTable& table, const ExportItem& item);
+// One XLSX workbook with a sheet per item: figures as numbers, names as
+// text, column widths set, the title row frozen. False with a German reason
+// when it cannot be made.
+bool ExportXlsx(const std::vector<ExportItem>& items, std::string& bytes, std::string& error);
 // The CSV files' paths for `out`: `out` itself for one item, otherwise
 // "<stem>-<key><ext>" beside it.
 std::vector<std::string> CsvPaths(const std::string& out, const std::vector<ExportItem>& items);
