@@ -15,8 +15,11 @@ packages=(
   debhelper dpkg-dev fakeroot lintian
   chromium
   python3-openpyxl
-  default-jre-headless nodejs npm
 )
+# The HTML checker runs on Java and comes through npm: take the machine's own
+# when it has them (Node.js from elsewhere clashes with Debian's npm).
+command -v java >/dev/null || packages+=(default-jre-headless)
+command -v npm >/dev/null || packages+=(nodejs npm)
 
 missing=()
 for p in "${packages[@]}"; do
