@@ -23,6 +23,7 @@ trap '$SUDO dpkg -r rasenchronist >/dev/null; rm -rf "$work"' EXIT
 rasenchronist-cli show /usr/share/rasenchronist/beispielsaison.tab
 $SUDO dpkg -r rasenchronist
 trap 'rm -rf "$work"' EXIT
+hash -r
 if command -v rasenchronist-cli >/dev/null; then
   echo "rasenchronist-cli is still there after removing the package" >&2
   exit 1
