@@ -162,6 +162,12 @@ void JsonWriter::value(std::int64_t number) {
     done(std::to_chars(p, p + kNumberRoom, number).ptr);
 }
 
+void JsonWriter::null() {
+    char* p = beforeValue(room(separatorRoom() + 4));
+    std::memcpy(p, "null", 4);
+    done(p + 4);
+}
+
 void JsonWriter::value(std::string_view text) {
     char* p = beforeValue(room(separatorRoom() + 2 + kEscapedRoom * text.size()));
     *p++ = '"';

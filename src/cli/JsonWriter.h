@@ -28,6 +28,7 @@ public:
     // Escaped as the JSON library writes a text (dump without ensure_ascii,
     // invalid UTF-8 replaced), byte for byte.
     void value(std::string_view text);
+    void null();
     template <class T>
     void field(std::string_view name, const T& v) {
         if constexpr (std::is_convertible_v<const T&, std::string_view>) {

@@ -8,6 +8,7 @@ namespace rzk::cli {
 // dialog with its team entry confirmed. An empty "teams" list is a table
 // without teams, as when team entry was never opened. Optional
 // "points_per_win" and "tiebreak": without them two points and "spec".
+// Optional "substitutions" (2..5) and "bench_size" (5..12): without them 2 and 5.
 Outcome NewTableOp(Document& doc, const nlohmann::json& op, const Date& today) {
     NewTableInput input;
     const auto name = op.find("name");
@@ -21,6 +22,11 @@ Outcome NewTableOp(Document& doc, const nlohmann::json& op, const Date& today) {
         if (!team.is_string()) throw OpUsageError("Jeder Eintrag von „teams“ muss ein Text sein.");
         input.teams.push_back(team.get<std::string>());
     }
+    // Missing: the original records' sizes, so older scripts make the same file.
+    if (const auto it = op.find("substitutions"); it != op.end())
+        input.substitutions = IntegerValue(*it, "new_table: „substitutions“");
+    if (const auto it = op.find("bench_size"); it != op.end())
+        input.benchSize = IntegerValue(*it, "new_table: „bench_size“");
     const RulesInput rules = RulesArguments(op, "new_table");
     return CreateTable(
         doc, input, today,

@@ -6,6 +6,7 @@ const std::map<std::string, OpHandler>& Operations() {
     static const std::map<std::string, OpHandler> ops{
         {"new_table", NewTableOp},
         {"plan_day", PlanDayOp},
+        {"kickoff", KickoffOp},
         {"enter_results", EnterResultsOp},
         {"manipulate", ManipulateOp},
         {"settings", SettingsOp},

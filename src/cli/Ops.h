@@ -28,6 +28,7 @@ const std::map<std::string, OpHandler>& Operations();
 // Handlers, one per dialog confirmation.
 Outcome NewTableOp(Document& doc, const nlohmann::json& op, const Date& today);
 Outcome PlanDayOp(Document& doc, const nlohmann::json& op, const Date& today);
+Outcome KickoffOp(Document& doc, const nlohmann::json& op, const Date& today);
 Outcome EnterResultsOp(Document& doc, const nlohmann::json& op, const Date& today);
 Outcome ManipulateOp(Document& doc, const nlohmann::json& op, const Date& today);
 Outcome SettingsOp(Document& doc, const nlohmann::json& op, const Date& today);

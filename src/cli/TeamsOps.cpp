@@ -69,8 +69,9 @@ Outcome LineUpOp(Document& doc, const nlohmann::json& op, const Date& today) {
 // {"op": "substitutes", ...}: as "lineup" with five players a team.
 Outcome SubstitutesOp(Document& doc, const nlohmann::json& op, const Date& today) {
     SubstitutesInput input;
-    input.home = SlotsOf<kBenchSlots>(op, "substitutes", "home_players");
-    input.guest = SlotsOf<kBenchSlots>(op, "substitutes", "guest_players");
+    const std::size_t bench = SizesOf(doc).bench;
+    input.home = SlotsOf<kBenchSlots>(op, "substitutes", "home_players", kOldBenchSize, bench);
+    input.guest = SlotsOf<kBenchSlots>(op, "substitutes", "guest_players", kOldBenchSize, bench);
     Outcome refused;
     const auto pairing = PairingArgument(doc, op, "substitutes", refused);
     if (!pairing) return refused;

@@ -18,8 +18,9 @@ constexpr std::size_t kChunkFrame = 12;  // tag, length, CRC
 std::uint32_t Crc(const ChunkTag& tag, std::span<const std::uint8_t> payload) {
     uLong crc = crc32(0L, Z_NULL, 0);
     crc = crc32(crc, reinterpret_cast<const Bytef*>(tag.data()), 4);
-    // zlib takes lengths as uInt; a payload is never near 4 GiB here.
-    crc = crc32(crc, payload.data(), static_cast<uInt>(payload.size()));
+    // zlib takes lengths as uInt; a payload is never near 4 GiB here. An empty
+    // payload is left out: zlib answers 0 for no bytes at a null address.
+    if (!payload.empty()) crc = crc32(crc, payload.data(), static_cast<uInt>(payload.size()));
     return static_cast<std::uint32_t>(crc);
 }
 

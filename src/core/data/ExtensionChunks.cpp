@@ -2,9 +2,13 @@
 // with its ChunkKind and one line here.
 
 #include "core/data/ExtensionBlock.h"
+#include "core/data/MatchChunks.h"
 
 namespace rzk {
 
-std::span<const ChunkKind> KnownChunks() { return {}; }
+std::span<const ChunkKind> KnownChunks() {
+    static const ChunkKind kinds[] = {ReportSettingsChunk(), MatchesChunk()};
+    return kinds;
+}
 
 }  // namespace rzk

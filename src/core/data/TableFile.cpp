@@ -74,32 +74,41 @@ std::uint32_t Get32(const std::uint8_t* p) {
 }
 
 // Runs of 16-bit numbers are copied whole when this machine is little-endian
-// itself, byte by byte otherwise.
+// itself, byte by byte otherwise. `Count` (if given) copies only the first
+// values of a longer list.
 constexpr bool kLittleEndianHost = std::endian::native == std::endian::little;
 
-template <std::size_t N>
+template <std::size_t Count = 0, std::size_t N>
 void Put16s(std::uint8_t* p, const std::array<std::int16_t, N>& values) {
+    constexpr std::size_t n = Count == 0 ? N : Count;
+    static_assert(n <= N);
     if constexpr (kLittleEndianHost) {
-        std::memcpy(p, values.data(), 2 * N);
+        std::memcpy(p, values.data(), 2 * n);
     } else {
-        for (std::size_t i = 0; i < N; ++i) Put16(p + 2 * i, values[i]);
+        for (std::size_t i = 0; i < n; ++i) Put16(p + 2 * i, values[i]);
     }
 }
-template <std::size_t N>
+template <std::size_t Count = 0, std::size_t N>
 void Put8s(std::uint8_t* p, const std::array<std::uint8_t, N>& values) {
-    std::memcpy(p, values.data(), N);
+    constexpr std::size_t n = Count == 0 ? N : Count;
+    static_assert(n <= N);
+    std::memcpy(p, values.data(), n);
 }
-template <std::size_t N>
+template <std::size_t Count = 0, std::size_t N>
 void Get16s(const std::uint8_t* p, std::array<std::int16_t, N>& values) {
+    constexpr std::size_t n = Count == 0 ? N : Count;
+    static_assert(n <= N);
     if constexpr (kLittleEndianHost) {
-        std::memcpy(values.data(), p, 2 * N);
+        std::memcpy(values.data(), p, 2 * n);
     } else {
-        for (std::size_t i = 0; i < N; ++i) values[i] = Get16(p + 2 * i);
+        for (std::size_t i = 0; i < n; ++i) values[i] = Get16(p + 2 * i);
     }
 }
-template <std::size_t N>
+template <std::size_t Count = 0, std::size_t N>
 void Get8s(const std::uint8_t* p, std::array<std::uint8_t, N>& values) {
-    std::memcpy(values.data(), p, N);
+    constexpr std::size_t n = Count == 0 ? N : Count;
+    static_assert(n <= N);
+    std::memcpy(values.data(), p, n);
 }
 
 // ---- texts ----
@@ -148,22 +157,22 @@ template <SideLayout L>
 void PutSide(std::uint8_t* r, const MatchSide& s) {
     Put16s(r + L.lineup, s.lineup);
     Put16s(r + L.shirts, s.shirts);
-    Put8s(r + L.cautions, s.cautions);
-    Put16s(r + L.off, s.playersOff);
-    Put16s(r + L.on, s.playersOn);
-    Put16s(r + L.bench, s.bench);
-    Put16s(r + L.benchShirts, s.benchShirts);
+    Put8s<kRecordCautionSlots>(r + L.cautions, s.cautions);
+    Put16s<kRecordSubstitutions>(r + L.off, s.playersOff);
+    Put16s<kRecordSubstitutions>(r + L.on, s.playersOn);
+    Put16s<kRecordBenchSlots>(r + L.bench, s.bench);
+    Put16s<kRecordBenchSlots>(r + L.benchShirts, s.benchShirts);
 }
 
 template <SideLayout L>
 void GetSide(const std::uint8_t* r, MatchSide& s) {
     Get16s(r + L.lineup, s.lineup);
     Get16s(r + L.shirts, s.shirts);
-    Get8s(r + L.cautions, s.cautions);
-    Get16s(r + L.off, s.playersOff);
-    Get16s(r + L.on, s.playersOn);
-    Get16s(r + L.bench, s.bench);
-    Get16s(r + L.benchShirts, s.benchShirts);
+    Get8s<kRecordCautionSlots>(r + L.cautions, s.cautions);
+    Get16s<kRecordSubstitutions>(r + L.off, s.playersOff);
+    Get16s<kRecordSubstitutions>(r + L.on, s.playersOn);
+    Get16s<kRecordBenchSlots>(r + L.bench, s.bench);
+    Get16s<kRecordBenchSlots>(r + L.benchShirts, s.benchShirts);
 }
 
 void PutHeader(std::uint8_t* r, const LeagueTable& t, std::size_t teams,
@@ -243,7 +252,10 @@ void PutMatch(std::uint8_t* r, const MatchEntry& m) {
     Put16s(r + 52, m.runningGuest);
     Put16s(r + 92, m.scorer);
     Put8s(r + 132, m.ownGoal);
-    Put16s(r + 152, m.minute);
+    // A goal after the 90th minute stands there as the 90th; the block has the rest.
+    std::array<std::int16_t, kMaxGoals> minutes = m.minute;
+    for (std::int16_t& minute : minutes) minute = std::min<std::int16_t>(minute, kRecordMaxMinute);
+    Put16s(r + 152, minutes);
     Put8(r + 192, m.scorersEntered);
     PutSide<kHomeSide>(r, m.homeSide);
     PutSide<kGuestSide>(r, m.guestSide);

@@ -7,6 +7,7 @@
 #include "core/data/MenuState.h"
 #include "core/data/Texts.h"
 #include "core/data/NumberText.h"
+#include "core/season/KickoffTimes.h"
 #include "core/stats/EnterAttendance.h"
 #include "core/teams/Squad.h"
 
@@ -28,12 +29,15 @@ std::array<PlayerSlot, N> Slots(const SquadList& squad, const std::array<std::in
     return slots;
 }
 
-int SlotOfNumber(int number, const SlotShirts& shirts) {
+int SlotOfNumber(int number, const SlotShirts& shirts, int slots) {
     for (std::size_t i = 0; i < shirts.size(); ++i)
         if (shirts[i] != -1 && shirts[i] == number) return static_cast<int>(i);
-    if (number >= 1 && number <= kCautionSlots) return number - 1;
+    if (number >= 1 && number <= slots) return number - 1;
     return -1;
 }
+
+// The card slots of the season: the line-up's and one per substitution.
+int SeasonSlots(const LeagueTable& table) { return kLineupSlots + table.extension.substitutions; }
 
 }  // namespace
 
@@ -49,7 +53,7 @@ SlotShirts CardSlotShirts(const MatchSide& side) {
     return shirts;
 }
 
-std::optional<SideCautions> ReadCards(const std::string& text, const SlotShirts& shirts) {
+std::optional<SideCautions> ReadCards(const std::string& text, const SlotShirts& shirts, int slots) {
     SideCautions marks{};
     std::size_t i = 0;
     const auto blank = [&text](std::size_t k) { return text[k] == ' ' || text[k] == ',' || text[k] == '\t'; };
@@ -65,7 +69,7 @@ std::optional<SideCautions> ReadCards(const std::string& text, const SlotShirts&
         std::string letters;
         for (; i < text.size() && !blank(i); ++i)
             letters += static_cast<char>(text[i] >= 'A' && text[i] <= 'Z' ? text[i] - 'A' + 'a' : text[i]);
-        const int slot = digits == 0 ? -1 : SlotOfNumber(number, shirts);
+        const int slot = digits == 0 ? -1 : SlotOfNumber(number, shirts, slots);
         if (slot < 0) return std::nullopt;
         CautionMarks& mark = marks[static_cast<std::size_t>(slot)];
         if (letters == "g")
@@ -80,14 +84,14 @@ std::optional<SideCautions> ReadCards(const std::string& text, const SlotShirts&
     return marks;
 }
 
-std::string CardsText(const SideCautions& marks, const SlotShirts& shirts) {
+std::string CardsText(const SideCautions& marks, const SlotShirts& shirts, int slots) {
     std::string text;
     for (std::size_t i = 0; i < marks.size(); ++i) {
         if (!marks[i].yellow && !marks[i].red) continue;
         const int slot = static_cast<int>(i);
-        const bool byShirt = shirts[i] != -1 && SlotOfNumber(shirts[i], shirts) == slot;
+        const bool byShirt = shirts[i] != -1 && SlotOfNumber(shirts[i], shirts, slots) == slot;
         // A slot whose number another player wears cannot be named by it.
-        if (!byShirt && SlotOfNumber(slot + 1, shirts) != slot) continue;
+        if (!byShirt && SlotOfNumber(slot + 1, shirts, slots) != slot) continue;
         if (!text.empty()) text += ' ';
         text += std::to_string(byShirt ? shirts[i] : slot + 1);
         text += marks[i].yellow && marks[i].red ? "gr" : marks[i].yellow ? "g" : "r";
@@ -109,11 +113,14 @@ MatchReportInput StoredMatchReport(const LeagueTable& table, const PairingRef& p
     input.guestBench = Slots(guest, match->guestSide.bench, match->guestSide.benchShirts);
     input.homeSubstitutions = ShownSubstitutions(table, *match, true).chosen;
     input.guestSubstitutions = ShownSubstitutions(table, *match, false).chosen;
-    input.homeCards = CardsText(ShownCautions(table, *match, true).marks, CardSlotShirts(match->homeSide));
-    input.guestCards = CardsText(ShownCautions(table, *match, false).marks, CardSlotShirts(match->guestSide));
+    input.homeCards = CardsText(ShownCautions(table, *match, true).marks, CardSlotShirts(match->homeSide),
+                                SeasonSlots(table));
+    input.guestCards = CardsText(ShownCautions(table, *match, false).marks, CardSlotShirts(match->guestSide),
+                                 SeasonSlots(table));
     input.goals = GoalRowsOf(table, *match);
     input.spectators = SpectatorText(match->spectators);
     input.result = {GoalsText(match->homeGoals), GoalsText(match->guestGoals)};
+    input.kickoff = KickoffInput(match->kickoff);
     return input;
 }
 
@@ -130,6 +137,11 @@ MatchReportOutcome EnterMatchReport(Document& doc, const MatchReportInput& input
     if (!PairingOf(*doc.season, input.pairing))
         return {Outcome::Refused(kErrorCaption, kNoSuchPairingText), ReportPage::LineUp};
     const MatchReportInput stored = StoredMatchReport(*doc.season, input.pairing);
+    std::optional<Kickoff> kickoff;
+    if (input.kickoff) {
+        kickoff = ReadKickoff(*input.kickoff);
+        if (!kickoff) return {Outcome::Refused(kHintCaption, kCheckKickoffText), ReportPage::LineUp};
+    }
 
     // The parts work on a copy; the real season sees only the finished match.
     Document scratch;
@@ -179,12 +191,21 @@ MatchReportOutcome EnterMatchReport(Document& doc, const MatchReportInput& input
         if (!outcome.ok()) return {outcome, ReportPage::Substitutions};
     }
 
-    if (earlier || input.homeCards != stored.homeCards || input.guestCards != stored.guestCards) {
-        const MatchEntry& fielded = *PairingOf(*scratch.season, input.pairing);
-        const auto homeCards = ReadCards(input.homeCards, CardSlotShirts(fielded.homeSide));
+    // A card belongs to a player: the line-up and substitutions above carried
+    // the stored cards along with their players. Only cards typed anew are
+    // read, against the numbers of this report; an untouched side keeps them.
+    const MatchEntry& fielded = *PairingOf(*scratch.season, input.pairing);
+    const bool homeTyped = input.homeCards != stored.homeCards;
+    const bool guestTyped = input.guestCards != stored.guestCards;
+    if (homeTyped || guestTyped) {
+        const int slots = SeasonSlots(*scratch.season);
+        const auto homeCards = homeTyped ? ReadCards(input.homeCards, CardSlotShirts(fielded.homeSide), slots)
+                                         : ShownCautions(*scratch.season, fielded, true).marks;
         if (!homeCards)
             return {Outcome::Refused(kHintCaption, kCheckCardsText).pointAt({0, 0, 0}), ReportPage::Cards};
-        const auto guestCards = ReadCards(input.guestCards, CardSlotShirts(fielded.guestSide));
+        const auto guestCards = guestTyped
+                                    ? ReadCards(input.guestCards, CardSlotShirts(fielded.guestSide), slots)
+                                    : ShownCautions(*scratch.season, fielded, false).marks;
         if (!guestCards)
             return {Outcome::Refused(kHintCaption, kCheckCardsText).pointAt({1, 0, 0}), ReportPage::Cards};
         Outcome outcome = EnterCautions(scratch, {input.pairing, *homeCards, *guestCards}, today);
@@ -208,6 +229,8 @@ MatchReportOutcome EnterMatchReport(Document& doc, const MatchReportInput& input
         if (!outcome.ok()) return {outcome, ReportPage::Spectators};
         ran(followup::SpectatorsConfirmed);
     }
+
+    if (kickoff) PairingOf(*scratch.season, input.pairing)->kickoff = *kickoff;
 
     // Assigned in place, so references into the season stay valid.
     *doc.season = *scratch.season;

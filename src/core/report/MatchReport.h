@@ -31,10 +31,12 @@ SlotShirts CardSlotShirts(const MatchSide& side);
 // Cards as typed: entries apart by blanks or commas, each a number and a
 // letter, g (gelb), r (rot) or gr (gelb-rot), as "5g 14gr". The number is
 // the shirt a player of the team wears in the match; a number nobody wears
-// is the slot (1..13). nullopt for anything else.
-std::optional<SideCautions> ReadCards(const std::string& text, const SlotShirts& shirts);
+// is the slot (1..`slots`: 11 and one per substitution of the season).
+// nullopt for anything else.
+std::optional<SideCautions> ReadCards(const std::string& text, const SlotShirts& shirts,
+                                      int slots = kRecordCautionSlots);
 // The marks as such a text, by shirt where the slot's number is its own.
-std::string CardsText(const SideCautions& marks, const SlotShirts& shirts);
+std::string CardsText(const SideCautions& marks, const SlotShirts& shirts, int slots = kRecordCautionSlots);
 
 // The pages of the report, in the order their parts are checked.
 enum class ReportPage { LineUp, Bench, Substitutions, Cards, Goals, Spectators };
@@ -52,7 +54,8 @@ struct MatchReportInput {
     std::string guestCards;
     ScorerSource scorerSource = ScorerSource::Squad;
     GoalRows goals;
-    std::string spectators;  // "" = not entered
+    std::string spectators;                   // "" = not entered
+    std::optional<std::string> kickoff = {};  // as typed, "22.8.2026 15:30", "" = none; not given = kept
 
     friend bool operator==(const MatchReportInput&, const MatchReportInput&) = default;
 };

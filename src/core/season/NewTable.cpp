@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "core/data/Cp1252.h"
+#include "core/data/MatchChunks.h"
 #include "core/data/Texts.h"
 
 namespace rzk {
@@ -63,7 +64,12 @@ Outcome CreateTable(Document& doc, const NewTableInput& input, const Date& today
             return Outcome::Refused(kErrorCaption, *fault);
     }
 
+    if (!ValidReportSettings(input.substitutions, input.benchSize))
+        return Outcome::Refused(kErrorCaption, kReportSizesText);
+
     LeagueTable table;  // every day and squad list empty, results flags 0
+    table.extension.substitutions = static_cast<std::uint8_t>(input.substitutions);
+    table.extension.benchSize = static_cast<std::uint8_t>(input.benchSize);
     TableHeader& h = table.header;
     StartSeasonHeader(h, input.name, today);
     h.pointRule = rules.points;

@@ -16,6 +16,11 @@ namespace rzk {
 struct NewTableInput {
     std::string name;                // table name, UTF-8
     std::vector<std::string> teams;  // team names in entry order; empty = a table without teams
+    // The match report's sizes: per team 2..5 substitutions and 5..12 on the
+    // bench. The dialog offers today's (kNewSubstitutions, kNewBenchSize);
+    // left alone, the table keeps the original records' and needs no block.
+    int substitutions = kOldSubstitutions;
+    int benchSize = kOldBenchSize;
 };
 
 inline constexpr const char* kNewTableChange = "Neue Tabelle";  // the undo menu names the change

@@ -8,6 +8,7 @@
 #include "core/data/MenuState.h"
 #include "core/data/Texts.h"
 #include "core/data/NumberText.h"
+#include "core/season/KickoffTimes.h"
 
 namespace rzk {
 
@@ -84,6 +85,7 @@ Outcome CheckPlanDay(const Document& doc, const PlanDayInput& input) {
         }
         if (!TipOk(row.homeTip) || !TipOk(row.guestTip)) return Refuse(kCheckTipsText);
     }
+    if (!ReadKickoff(input.kickoff)) return Refuse(kCheckKickoffText);
     return Outcome::Done();
 }
 
@@ -98,6 +100,7 @@ Outcome PlanMatchDay(Document& doc, const PlanDayInput& input, const Date& today
         entry.guestTeam = TeamIdByName(table.teams, row.guest);
         entry.homeTip = TipValue(row.homeTip);
         entry.guestTip = TipValue(row.guestTip);
+        entry.kickoff = *ReadKickoff(input.kickoff);  // every pairing of the day takes it
         list.push_back(entry);
     }
     doc.confirmChange(today, followup::DayPlanned, DayChangeName(kPlanChange, ReadDayText(input.dayText)));

@@ -32,6 +32,7 @@ struct PlanRow {
 struct PlanDayInput {
     std::string dayText;        // the day as typed in the day box ("" or not a number reads 0)
     std::vector<PlanRow> rows;  // rows 1..20 in order (first page, then second page); at most 20
+    std::string kickoff = {};   // the day's kick-off as typed, "22.8.2026 15:30"; "" = none
 };
 
 // The days the dialog offers: 1..2(n-1) for n teams, those still without

@@ -36,6 +36,9 @@ struct SettingsInput {
     int relegated = 0;
     std::int64_t textColour = 0;
     std::int64_t backgroundColour = 0;
+    // The group "Spielbericht"; none keeps the season's own.
+    std::optional<int> substitutions = {};  // 2..5
+    std::optional<int> benchSize = {};      // 5..12
 };
 
 // The choices of the group "Wertung"; none keeps the season's own.

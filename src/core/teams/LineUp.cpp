@@ -16,10 +16,16 @@ namespace rzk {
 namespace {
 
 // The first slot without a squad player (an empty slot passes where allowed)
-// or with a name an earlier slot has; -1 when there is none.
+// or with a name an earlier slot has; -1 when there is none. Only the first
+// `used` slots may hold a player (the season's bench size).
 template <std::size_t N>
-int PlayerFault(const SquadList& squad, const std::array<PlayerSlot, N>& slots, bool emptyAllowed) {
+int PlayerFault(const SquadList& squad, const std::array<PlayerSlot, N>& slots, bool emptyAllowed,
+                std::size_t used = N) {
     for (std::size_t i = 0; i < N; ++i) {
+        if (i >= used) {
+            if (!slots[i].player.empty()) return static_cast<int>(i);
+            continue;
+        }
         if (slots[i].player.empty()) {
             if (emptyAllowed) continue;
             return static_cast<int>(i);
@@ -47,12 +53,12 @@ struct Shirts {
 };
 
 template <std::size_t N>
-Shirts ReadShirts(const std::array<PlayerSlot, N>& slots, bool emptyAllowed) {
+Shirts ReadShirts(const std::array<PlayerSlot, N>& slots, bool emptyAllowed, std::size_t used = N) {
     Shirts shirts;
     std::vector<int> seen;
     for (std::size_t i = 0; i < N; ++i) {
         shirts.values.push_back(0);
-        if (emptyAllowed && slots[i].player.empty()) continue;
+        if (i >= used || (emptyAllowed && slots[i].player.empty())) continue;
         int value = 0;
         if (!slots[i].shirt.empty()) {
             const auto shirt = ReadShirtNumber(slots[i].shirt);
@@ -226,15 +232,16 @@ Outcome StoreSubstitutes(Document& doc, const SubstitutesInput& input, const Dat
     const SquadList& homeSquad = SquadOfTeam(*doc.season, match->homeTeam);
     const SquadList& guestSquad = SquadOfTeam(*doc.season, match->guestTeam);
     const bool gaps = input.emptySlotsAllowed;
+    const std::size_t used = doc.season->extension.benchSize;
     SubstitutesInput given = input;
     if (gaps) {
         LeaveOffWhoPlays(given.home, homeSquad, match->homeSide);
         LeaveOffWhoPlays(given.guest, guestSquad, match->guestSide);
     }
 
-    if (const int slot = PlayerFault(homeSquad, given.home, gaps); slot >= 0)
+    if (const int slot = PlayerFault(homeSquad, given.home, gaps, used); slot >= 0)
         return RefuseAt(kCheckEntriesText, true, slot, 0);
-    if (const int slot = PlayerFault(guestSquad, given.guest, gaps); slot >= 0)
+    if (const int slot = PlayerFault(guestSquad, given.guest, gaps, used); slot >= 0)
         return RefuseAt(kCheckEntriesText, false, slot, 0);
     const auto homeIds = PlayerIds(homeSquad, given.home);
     const auto guestIds = PlayerIds(guestSquad, given.guest);
@@ -243,9 +250,9 @@ Outcome StoreSubstitutes(Document& doc, const SubstitutesInput& input, const Dat
     if (const int slot = BenchInLineUp(guestIds, match->guestSide); slot >= 0)
         return RefuseAt(kSubstituteInLineUpText, false, slot, 0);
 
-    const Shirts homeShirts = ReadShirts(given.home, gaps);
+    const Shirts homeShirts = ReadShirts(given.home, gaps, used);
     if (homeShirts.fault >= 0) return RefuseAt(kCheckShirtsText, true, homeShirts.fault, 1);
-    const Shirts guestShirts = ReadShirts(given.guest, gaps);
+    const Shirts guestShirts = ReadShirts(given.guest, gaps, used);
     if (guestShirts.fault >= 0) return RefuseAt(kCheckShirtsText, false, guestShirts.fault, 1);
     if (const int slot = WornInLineUp(homeShirts.values, match->homeSide); slot >= 0)
         return RefuseAt(kShirtOfLineUpText, true, slot, 1);

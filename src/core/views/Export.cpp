@@ -15,6 +15,7 @@
 #include "core/scorers/Charts.h"
 #include "core/scorers/ScorerLists.h"
 #include "core/data/NumberText.h"
+#include "core/season/MatchDayView.h"
 #include "core/season/SeasonAnalysis.h"
 #include "core/stats/GeneralStatistics.h"
 #include "core/stats/Qualification.h"
@@ -239,6 +240,11 @@ void MatchDayInto(ExportItem& item, const LeagueTable& table, int day) {
                               Col("Gastmannschaft", Kind::Text, "Gast"),
                               Col("Ergebnis", Kind::Ratio, "Erg.", true, {"Tore Heim", "Tore Gast"}),
                               Col("Tip", Kind::Ratio, "", false, {"Tip Heim", "Tip Gast"})};
+    // The kick-off column only for a day that has one, so older seasons export as before.
+    const bool kickoffs = DayHasKickoff(table, day);
+    if (kickoffs && item.table.columns.size() == 5) item.table.columns.push_back(Col("Anstoß", Kind::Text));
+    if (!kickoffs && item.table.columns.size() == 6) item.table.columns.pop_back();
+    const std::size_t width = item.table.columns.size();
     // The last team of each id, as a search from the end finds it, noted once.
     std::array<const std::string*, kMaxTeams + 1> names{};
     for (const TeamEntry& t : table.teams)
@@ -249,12 +255,13 @@ void MatchDayInto(ExportItem& item, const LeagueTable& table, int day) {
     };
     std::size_t n = 0;
     for (const MatchEntry& m : table.day(day)) {
-        Row& row = RowAt(item.table, n++, 5);
+        Row& row = RowAt(item.table, n++, width);
         SetNum(row[0], static_cast<long long>(n));
         row[1] = name(m.homeTeam);
         row[2] = name(m.guestTeam);
         SetShownRatio(row[3], m.homeGoals, m.guestGoals);
         SetShownRatio(row[4], m.homeTip, m.guestTip);
+        if (kickoffs) row[5] = KickoffText(m.kickoff);
     }
     item.table.rows.resize(n);
 }
@@ -431,6 +438,7 @@ void StandingsAfterInto(ExportItem& item, const LeagueTable& table, int day, con
     StandingsInto(item, table, teams, false);
     item.key = "standings-after-" + Num(day);
     item.title = "Tabelle nach dem " + Num(day) + ". Spieltag";
+    if (const std::string dates = DayDates(table, day); !dates.empty()) item.title += " (" + dates + ")";
 }
 
 ExportItem StandingsAfterItem(const LeagueTable& table, const Args& a) {

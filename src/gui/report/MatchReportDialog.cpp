@@ -119,9 +119,9 @@ MatchReportDialog::MatchReportDialog(Document& doc, Services& services, const Pa
 
 MatchReportDialog::~MatchReportDialog() = default;
 
-template <std::size_t N>
+template <std::size_t N, std::size_t M>
 void MatchReportDialog::addSlots(QWidget* page, QGridLayout* grid, int column, std::array<SlotRow, N>& rows,
-                                 int firstId, const std::array<PlayerSlot, N>& stored, int side) {
+                                 int firstId, const std::array<PlayerSlot, M>& stored, int side) {
     const bool lineUp = firstId == kLineUpPlayer[side];
     const int shirtId = lineUp ? kLineUpShirt[side] : kBenchShirt[side];
     const MatchEntry* match = doc_.isOpen() ? PairingOf(*doc_.season, pairing_) : nullptr;
@@ -157,11 +157,11 @@ void MatchReportDialog::addSlots(QWidget* page, QGridLayout* grid, int column, s
 }
 
 // Both teams side by side, a player and a number field a row.
-template <std::size_t N>
+template <std::size_t N, std::size_t M>
 QWidget* MatchReportDialog::buildPlayersPage(const QString& homeTitle, const QString& guestTitle,
                                              std::array<std::array<SlotRow, N>, 2>& rows,
-                                             const int (&firstIds)[2], const std::array<PlayerSlot, N>& home,
-                                             const std::array<PlayerSlot, N>& guest) {
+                                             const int (&firstIds)[2], const std::array<PlayerSlot, M>& home,
+                                             const std::array<PlayerSlot, M>& guest) {
     auto* page = new QWidget(pages_);
     auto* grid = new QGridLayout(page);
     grid->addWidget(new QLabel(homeTitle, page), 0, 1);
@@ -209,7 +209,7 @@ QWidget* MatchReportDialog::buildBenchPage(const MatchReportInput& stored) {
         ->addWidget(new QLabel(QStringLiteral("Leere Plätze bleiben leer; Return in einem leeren Feld "
                                               "springt zum Gastteam."),
                                page),
-                    kBenchSlots + 1, 0, 1, 6);
+                    kRecordBenchSlots + 1, 0, 1, 6);
     return page;
 }
 
@@ -218,7 +218,7 @@ QWidget* MatchReportDialog::buildSubstitutionsPage(const MatchReportInput& store
     auto* grid = new QGridLayout(page);
     const SideSubstitutions* chosen[2] = {&stored.homeSubstitutions, &stored.guestSubstitutions};
     for (int side : {0, 1}) {
-        const int base = side * (kSubstitutions + 2);
+        const int base = side * (kRecordSubstitutions + 2);
         grid->addWidget(new QLabel(QStringLiteral("Spielerwechsel der %1")
                                        .arg(side == 0 ? QStringLiteral("Heimmannschaft")
                                                       : QStringLiteral("Gastmannschaft")),
@@ -226,7 +226,7 @@ QWidget* MatchReportDialog::buildSubstitutionsPage(const MatchReportInput& store
                         base, 0, 1, 4);
         grid->addWidget(new QLabel(QStringLiteral("Ausgewechselt"), page), base + 1, 1);
         grid->addWidget(new QLabel(QStringLiteral("Eingewechselt"), page), base + 1, 3);
-        for (int s = 0; s < kSubstitutions; ++s) {
+        for (int s = 0; s < kRecordSubstitutions; ++s) {
             const int row = base + 2 + s;
             grid->addWidget(new QLabel(QStringLiteral("%1.").arg(s + 1), page), row, 0);
             auto* off = NewPlayerField(page, kSubstitutionOff[side] + s);
@@ -241,7 +241,7 @@ QWidget* MatchReportDialog::buildSubstitutionsPage(const MatchReportInput& store
             addStop(2, on, side, false);
         }
     }
-    grid->setRowStretch(2 * (kSubstitutions + 2), 1);
+    grid->setRowStretch(2 * (kRecordSubstitutions + 2), 1);
     return page;
 }
 
@@ -464,7 +464,7 @@ SlotShirts MatchReportDialog::shownSlotShirts(int side) const {
         if (shirt && *shirt != 0) shirts[i] = *shirt;
     }
     const auto bench = fielded(side, false);
-    for (std::size_t s = 0; s < kSubstitutions; ++s) {
+    for (std::size_t s = 0; s < kRecordSubstitutions; ++s) {
         const QString on = substitutions_[static_cast<std::size_t>(side)][s][1]->playerName();
         for (const PlayerChoice& p : bench)
             if (!on.isEmpty() && p.name == on) shirts[kLineupSlots + s] = p.shirt;
@@ -482,7 +482,7 @@ void MatchReportDialog::updateCardsShown(int side) {
         return;
     }
     QStringList parts;
-    for (std::size_t i = 0; i < kCautionSlots; ++i) {
+    for (std::size_t i = 0; i < kRecordCautionSlots; ++i) {
         const CautionMarks& m = (*marks)[i];
         if (!m.yellow && !m.red) continue;
         QString name =
@@ -540,7 +540,7 @@ MatchReportInput MatchReportDialog::read() const {
     copy(lineUp_[1], input.guestLineUp);
     copy(bench_[0], input.homeBench);
     copy(bench_[1], input.guestBench);
-    for (std::size_t s = 0; s < kSubstitutions; ++s) {
+    for (std::size_t s = 0; s < kRecordSubstitutions; ++s) {
         input.homeSubstitutions[s] = {ss(substitutions_[0][s][0]->playerName()),
                                       ss(substitutions_[0][s][1]->playerName())};
         input.guestSubstitutions[s] = {ss(substitutions_[1][s][0]->playerName()),
@@ -622,12 +622,12 @@ void MatchReportDialog::showFault(const MatchReportOutcome& result) {
                 at.column == 0 ? static_cast<QWidget*>(lineUp_[side][row].player) : lineUp_[side][row].shirt;
         break;
     case ReportPage::Bench:
-        if (row < kBenchSlots)
+        if (row < kRecordBenchSlots)
             field =
                 at.column == 0 ? static_cast<QWidget*>(bench_[side][row].player) : bench_[side][row].shirt;
         break;
     case ReportPage::Substitutions:
-        if (row < kSubstitutions) field = substitutions_[side][row][at.column == 0 ? 0 : 1];
+        if (row < kRecordSubstitutions) field = substitutions_[side][row][at.column == 0 ? 0 : 1];
         break;
     case ReportPage::Cards: field = cards_[side]; break;
     case ReportPage::Goals:

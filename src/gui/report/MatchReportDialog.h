@@ -61,10 +61,10 @@ private:
         bool skipsWhenEmpty = false;
     };
 
-    template <std::size_t N>
+    template <std::size_t N, std::size_t M>
     QWidget* buildPlayersPage(const QString& homeTitle, const QString& guestTitle,
                               std::array<std::array<SlotRow, N>, 2>& rows, const int (&firstIds)[2],
-                              const std::array<PlayerSlot, N>& home, const std::array<PlayerSlot, N>& guest);
+                              const std::array<PlayerSlot, M>& home, const std::array<PlayerSlot, M>& guest);
     QWidget* buildLineUpPage(const MatchReportInput& stored);
     QWidget* buildBenchPage(const MatchReportInput& stored);
     QWidget* buildSubstitutionsPage(const MatchReportInput& stored);
@@ -72,9 +72,9 @@ private:
     QWidget* buildGoalsPage(const MatchReportInput& stored);
     QWidget* buildSpectatorsPage(const MatchReportInput& stored);
 
-    template <std::size_t N>
+    template <std::size_t N, std::size_t M>
     void addSlots(QWidget* page, QGridLayout* grid, int column, std::array<SlotRow, N>& rows, int firstId,
-                  const std::array<PlayerSlot, N>& stored, int side);
+                  const std::array<PlayerSlot, M>& stored, int side);
     void addStop(int page, QWidget* widget, int section, bool skipsWhenEmpty);
     void moveOn(QWidget* from);
     void pageShown(int page);
@@ -96,8 +96,8 @@ private:
     QLabel* resultShown_ = nullptr;
     MatchReportInput opened_;  // as the dialog showed it first: what Escape would throw away
     std::array<std::array<SlotRow, kLineupSlots>, 2> lineUp_;
-    std::array<std::array<SlotRow, kBenchSlots>, 2> bench_;
-    std::array<std::array<std::array<PlayerField*, 2>, kSubstitutions>, 2>
+    std::array<std::array<SlotRow, kRecordBenchSlots>, 2> bench_;
+    std::array<std::array<std::array<PlayerField*, 2>, kRecordSubstitutions>, 2>
         substitutions_{};  // side, s, off/on
     std::array<QLineEdit*, 2> cards_{};
     std::array<QLabel*, 2> cardsShown_{};

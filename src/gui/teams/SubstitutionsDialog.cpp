@@ -77,7 +77,7 @@ void SubstitutionsDialog::makeSide(int side, QWidget* group) {
     grid->addWidget(new QLabel(QStringLiteral("Nr."), group), 0, 1);
     grid->addWidget(new QLabel(QStringLiteral("Eingewechselt"), group), 0, 3);
     grid->addWidget(new QLabel(QStringLiteral("Nr."), group), 0, 4);
-    for (int s = 1; s <= kSubstitutions; ++s) {
+    for (int s = 1; s <= kRecordSubstitutions; ++s) {
         const SubstitutionNames& stored = shown.chosen[static_cast<std::size_t>(s - 1)];
         int column = 0;
         for (int listId : {OffListId(side, s), OnListId(side, s)}) {
@@ -138,7 +138,7 @@ void SubstitutionsDialog::showNumber(int listId) {
 
 SideSubstitutions SubstitutionsDialog::chosen(int side) const {
     SideSubstitutions names;
-    for (int s = 1; s <= kSubstitutions; ++s) {
+    for (int s = 1; s <= kRecordSubstitutions; ++s) {
         names[static_cast<std::size_t>(s - 1)] = {ss(control<QComboBox>(OffListId(side, s))->currentText()),
                                                   ss(control<QComboBox>(OnListId(side, s))->currentText())};
     }

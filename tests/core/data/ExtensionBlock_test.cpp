@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
+#include <algorithm>
+
 #include "core/data/SeasonFixtures.h"
 #include "core/data/TableFile.h"
 
@@ -28,7 +30,7 @@ void PutChunk(Bytes& b, const char* tag, const Bytes& payload) {
     b.insert(b.end(), payload.begin(), payload.end());
     uLong crc = crc32(0L, Z_NULL, 0);
     crc = crc32(crc, b.data() + start, 4);
-    crc = crc32(crc, payload.data(), static_cast<uInt>(payload.size()));
+    if (!payload.empty()) crc = crc32(crc, payload.data(), static_cast<uInt>(payload.size()));
     Put32(b, static_cast<std::uint32_t>(crc));
 }
 
@@ -105,6 +107,57 @@ TEST(ExtensionBlock, DamagedBlockKeepsTheCountedRecords) {
         EXPECT_EQ(*loaded, expected) << c.what;
         // Saving drops the damaged block.
         EXPECT_EQ(EncodeTable(*loaded), records) << c.what;
+    }
+}
+
+TEST(ExtensionBlock, TodaysMatchRoundTripsAndOldReadersSeeTheRecords) {
+    const LeagueTable season = test::ModernSeason();
+    const Bytes file = EncodeTable(season);
+    const auto loaded = DecodeTable(file);
+    ASSERT_TRUE(loaded.has_value());
+    EXPECT_EQ(*loaded, season);
+    EXPECT_EQ(EncodeTable(*loaded), file);
+
+    // A reader of the counted records alone: what they hold and nothing more.
+    LeagueTable old = season;
+    old.extension = {};
+    for (MatchDayList& day : old.days) {
+        for (MatchEntry& m : day) {
+            m.kickoff = {};
+            m.added = {};
+            for (std::int16_t& minute : m.minute) minute = std::min<std::int16_t>(minute, 90);
+            for (MatchSide* side : {&m.homeSide, &m.guestSide}) {
+                for (std::size_t s = 2; s < kSubstitutions; ++s) side->playersOff[s] = side->playersOn[s] = 0;
+                side->substitutionMinute.fill(-1);
+                side->substitutionAdded = {};
+                for (std::size_t b = 5; b < kBenchSlots; ++b) {
+                    side->bench[b] = 0;
+                    side->benchShirts[b] = -1;
+                }
+                for (std::size_t c = 13; c < kCautionSlots; ++c) side->cautions[c] = 0;
+            }
+        }
+    }
+    const Bytes records = EncodeTable(old);
+    ASSERT_LT(records.size(), file.size());
+    EXPECT_TRUE(std::equal(records.begin(), records.end(), file.begin()));
+    EXPECT_EQ(std::string(file.begin() + static_cast<std::ptrdiff_t>(records.size()),
+                          file.begin() + static_cast<std::ptrdiff_t>(records.size()) + 4),
+              "RZKX");
+    const auto plain = DecodeTable(records);
+    ASSERT_TRUE(plain.has_value());
+    EXPECT_EQ(*plain, old);
+
+    // Any flipped byte of the block: the counted records stay, nothing of the block is taken.
+    for (std::size_t at = records.size(); at < file.size(); at += 37) {
+        Bytes flipped = file;
+        flipped[at] ^= 0x10;
+        const auto damaged = DecodeTable(flipped);
+        ASSERT_TRUE(damaged.has_value()) << at;
+        EXPECT_TRUE(damaged->extension.damaged) << at;
+        LeagueTable expected = old;
+        expected.extension.damaged = true;
+        EXPECT_EQ(*damaged, expected) << at;
     }
 }
 

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "core/data/Lookups.h"
 #include "core/data/Texts.h"
 #include "core/report/MatchReport.h"
@@ -288,6 +290,97 @@ TEST(MatchReport, ALineUpTakingABenchPlayerTakesHimOffTheBench) {
     const MatchSide& guest = doc.season->day(1)[0].guestSide;
     EXPECT_EQ(std::count(guest.bench.begin(), guest.bench.end(), 2), 0);
     EXPECT_EQ(guest.lineup[1], 2);
+}
+
+// A card belongs to its player: a report that does not give the cards keeps
+// them on their players, whatever happens to numbers and substitutions.
+TEST(MatchReport, CardsStayWithTheirPlayers) {
+    const auto setUp = [] {
+        Document doc = PlayedSeason();
+        EXPECT_TRUE(StoreLineUp(doc, test::Elevens(), kOpsToday).ok());
+        EXPECT_TRUE(StoreSubstitutes(doc, test::Benches(), kOpsToday).ok());
+        SubstitutionsInput subs{{1, 0}, {}, {}};
+        subs.home[0] = {"E2", "E12"};
+        EXPECT_TRUE(EnterSubstitutions(doc, subs, kOpsToday).ok());
+        MatchSide& home = doc.season->day(1)[0].homeSide;
+        home.cautions[2] = 1;   // E3 yellow
+        home.cautions[11] = 2;  // E12, brought on, red
+        return doc;
+    };
+    struct Case {
+        const char* what;
+        std::function<void(MatchReportInput&)> change;
+        std::array<std::uint8_t, 13> cards;  // home slots 1..13 afterwards
+    };
+    const Case cases[] = {
+        {"only spectators, E3 wearing no number and E1 wearing 3",
+         [](MatchReportInput& in) {
+             in.homeLineUp[0].shirt = "3";
+             in.homeLineUp[2].shirt = "";
+             in.spectators = "1000";
+         },
+         {0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 2, 0}},
+        {"substitution 1 now brings on E13",
+         [](MatchReportInput& in) { in.homeSubstitutions[0].on = "E13"; },
+         {0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+        {"E12 comes on in substitution 2",
+         [](MatchReportInput& in) {
+             in.homeSubstitutions[0] = {"E4", "E13"};
+             in.homeSubstitutions[1] = {"E2", "E12"};
+         },
+         {0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2}},
+        {"E3 takes 30, E4 takes 3",
+         [](MatchReportInput& in) {
+             in.homeLineUp[2].shirt = "30";
+             in.homeLineUp[3].shirt = "3";
+         },
+         {0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 2, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Document doc = setUp();
+        MatchReportInput in = StoredMatchReport(*doc.season, {1, 0});
+        c.change(in);
+        const MatchReportOutcome result = EnterMatchReport(doc, in, kOpsToday);
+        ASSERT_TRUE(result.outcome.ok()) << result.outcome.refusal->text;
+        const MatchSide& home = doc.season->day(1)[0].homeSide;
+        for (std::size_t k = 0; k < c.cards.size(); ++k) EXPECT_EQ(home.cautions[k], c.cards[k]) << k + 1;
+    }
+}
+
+// Cards typed anew are read against the numbers of this report.
+TEST(MatchReport, TypedCardsReadByTheNewNumbers) {
+    Document doc = PlayedSeason();
+    ASSERT_TRUE(StoreLineUp(doc, test::Elevens(), kOpsToday).ok());
+    MatchReportInput in = StoredMatchReport(*doc.season, {1, 0});
+    in.homeLineUp[2].shirt = "30";
+    in.homeLineUp[3].shirt = "3";
+    in.homeCards = "3g";
+    ASSERT_TRUE(EnterMatchReport(doc, in, kOpsToday).outcome.ok());
+    EXPECT_EQ(doc.season->day(1)[0].homeSide.cautions[2], 0);
+    EXPECT_EQ(doc.season->day(1)[0].homeSide.cautions[3], 1);  // E4 now wears 3
+}
+
+// A minute longer or larger than a minute is refused, never cut.
+TEST(MatchReport, MinutesBeyondTheFieldAreRefused) {
+    for (const char* minute : {"121", "905", "90+16"}) {
+        Document doc = PlayedSeason();
+        MatchReportInput in = FullReport();
+        in.goals[0].minute = minute;
+        const MatchReportOutcome result = EnterMatchReport(doc, in, kOpsToday);
+        ASSERT_FALSE(result.outcome.ok()) << minute;
+        EXPECT_EQ(result.page, ReportPage::Goals) << minute;
+    }
+    Document doc = PlayedSeason();
+    MatchReportInput in = FullReport();
+    in.goals[2].minute = "90+3";
+    in.kickoff = "22.8.2026 15:30";
+    ASSERT_TRUE(EnterMatchReport(doc, in, kOpsToday).outcome.ok());
+    const MatchEntry& m = doc.season->day(1)[0];
+    EXPECT_EQ(m.minute[2], 90);
+    EXPECT_EQ(m.added[2], 3);
+    EXPECT_EQ(KickoffText(m.kickoff), "Sa 22.8.2026 15:30");
+    EXPECT_EQ(StoredMatchReport(*doc.season, {1, 0}).goals[2].minute, "90+3");
 }
 
 }  // namespace

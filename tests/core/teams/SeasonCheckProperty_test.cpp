@@ -135,6 +135,7 @@ private:
         const PairingRef ref = pairing();
         SubstitutesInput input{ref, slots<kBenchSlots>(match(ref).homeTeam, 20),
                                slots<kBenchSlots>(match(ref).guestTeam, 20)};
+        for (std::size_t b = kOldBenchSize; b < kBenchSlots; ++b) input.home[b] = input.guest[b] = {};
         StoreSubstitutes(doc_, input, kOpsToday);
     }
 

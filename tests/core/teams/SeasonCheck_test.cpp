@@ -19,7 +19,7 @@ Document Consistent() {
     for (MatchSide* side : {&m.homeSide, &m.guestSide}) {
         for (int i = 0; i < kLineupSlots; ++i)
             side->lineup[static_cast<std::size_t>(i)] = static_cast<std::int16_t>(i + 1);
-        for (int b = 0; b < kBenchSlots; ++b)
+        for (int b = 0; b < kOldBenchSize; ++b)
             side->bench[static_cast<std::size_t>(b)] = static_cast<std::int16_t>(12 + b);
     }
     m.homeSide.playersOff[0] = 2;

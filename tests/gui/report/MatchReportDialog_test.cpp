@@ -120,10 +120,11 @@ TEST(MatchReportDialog, AWholeMatchByKeysAloneIsStoredInAtMost150Keys) {
             EXPECT_EQ(m.homeSide.lineup[i], static_cast<int>(i) + 1);
             EXPECT_EQ(m.guestSide.shirts[i], static_cast<int>(i) + 1);
         }
-        EXPECT_EQ(m.homeSide.bench, (std::array<std::int16_t, 5>{12, 13, 14, 0, 0}));
-        EXPECT_EQ(m.guestSide.benchShirts, (std::array<std::int16_t, 5>{12, 13, 14, -1, -1}));
-        EXPECT_EQ(m.homeSide.playersOff, (std::array<std::int16_t, 2>{9, 10}));
-        EXPECT_EQ(m.guestSide.playersOn, (std::array<std::int16_t, 2>{12, 13}));
+        EXPECT_EQ(m.homeSide.bench, (std::array<std::int16_t, kBenchSlots>{12, 13, 14}));
+        EXPECT_EQ(m.guestSide.benchShirts,
+                  (std::array<std::int16_t, kBenchSlots>{12, 13, 14, -1, -1, -1, -1, -1, -1, -1, -1, -1}));
+        EXPECT_EQ(m.homeSide.playersOff, (std::array<std::int16_t, kSubstitutions>{9, 10}));
+        EXPECT_EQ(m.guestSide.playersOn, (std::array<std::int16_t, kSubstitutions>{12, 13}));
         EXPECT_EQ(m.homeSide.cautions[4], 1);
         EXPECT_EQ(m.guestSide.cautions[12], 3);
         EXPECT_EQ(m.runningHome[3], 3);
