@@ -47,6 +47,11 @@ std::vector<ScorerRow> RowsOf(const Ranking& ranking);
 // into cells of their own anyway.
 std::vector<ScorerRow> MatchDayRankingRows(const LeagueTable& table, int day);
 
+// The rank of each row: equal goals share one, the next counts the rows
+// before it (7, 7, 7, 5 rank 1, 1, 1, 4).
+std::vector<int> SharedRanks(const Ranking& ranking);
+std::vector<int> SharedRanks(const std::vector<ScorerRow>& rows);
+
 // Behind the scorer of an own goal in the scorer list of one match.
 inline constexpr const char* kOwnGoalMark = " (ET)";
 
