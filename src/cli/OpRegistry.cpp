@@ -21,6 +21,7 @@ const std::map<std::string, OpHandler>& Operations() {
         {"match_report", MatchReportOp},
         {"generate_schedule", GenerateScheduleOp},
         {"new_season", NewSeasonOp},
+        {"rename_teams", RenameTeamsOp},
     };
     return ops;
 }

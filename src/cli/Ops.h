@@ -43,5 +43,6 @@ Outcome SubstitutesOp(Document& doc, const nlohmann::json& op, const Date& today
 Outcome NewSeasonOp(Document& doc, const nlohmann::json& op, const Date& today);
 Outcome MatchReportOp(Document& doc, const nlohmann::json& op, const Date& today);
 Outcome GenerateScheduleOp(Document& doc, const nlohmann::json& op, const Date& today);
+Outcome RenameTeamsOp(Document& doc, const nlohmann::json& op, const Date& today);
 
 }  // namespace rzk::cli

@@ -102,7 +102,7 @@ TEST_F(AnalysisViews, EveryViewAsJson) {
         "16": "1", "17": "0", "18": "0", "19": "2:0", "20": "2:0", "21": "•"})"));
     EXPECT_EQ(after["rows"][1]["12"], "Köln");
     EXPECT_EQ(after["rows"][2]["11"], "2.");  // D shares second place
-    EXPECT_EQ(after["rows"][3]["21"], "↓");
+    EXPECT_EQ(after["rows"][3]["21"], "•");   // after the first day nobody moved
 
     const json home = View({"home-table"});
     EXPECT_EQ(home["rows"][0]["12"], "D");

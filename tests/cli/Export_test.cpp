@@ -108,7 +108,7 @@ TEST_F(ExportTest, SeveralCsvFilesAreNamedAfterWhatTheyHold) {
     const auto day = ParseCsv(ReadText(Path("liga-matchday-2.csv")));
     ASSERT_EQ(day.size(), 3u);
     EXPECT_EQ(day[0], (std::vector<std::string>{"Nr.", "Heimmannschaft", "Gastmannschaft", "Tore Heim",
-                                                "Tore Gast", "Tip Heim", "Tip Gast"}));
+                                                "Tore Gast", "Tipp Heim", "Tipp Gast"}));
 
     std::filesystem::create_directory(Path("web"));
     ASSERT_EQ(

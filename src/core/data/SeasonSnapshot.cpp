@@ -69,9 +69,18 @@ void SeasonSnapshot::restoreInto(Document& doc) const {
 }
 
 bool SeasonSnapshot::sameAs(const SeasonSnapshot& other) const {
+    return (menu_ == other.menu_ || *menu_ == *other.menu_) && sameRecordsAs(other) &&
+           header_->changed == other.header_->changed;
+}
+
+bool SeasonSnapshot::sameRecordsAs(const SeasonSnapshot& other) const {
     const auto same = [](const auto& a, const auto& b) { return a == b || *a == *b; };
-    if (!same(header_, other.header_) || !same(teams_, other.teams_) || !same(menu_, other.menu_))
-        return false;
+    if (header_ != other.header_) {
+        TableHeader header = *header_;
+        header.changed = other.header_->changed;
+        if (!(header == *other.header_)) return false;
+    }
+    if (!same(teams_, other.teams_)) return false;
     for (std::size_t d = 0; d < kMaxDays; ++d)
         if (!same(days_[d], other.days_[d])) return false;
     for (std::size_t t = 0; t < kMaxTeams; ++t)

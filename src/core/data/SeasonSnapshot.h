@@ -23,6 +23,11 @@ public:
     void restoreInto(Document& doc) const;
 
     bool sameAs(const SeasonSnapshot& other) const;
+    // Equal in every record; the last-change date may differ, as a
+    // confirmation that changed nothing still sets it. The menu is not compared.
+    bool sameRecordsAs(const SeasonSnapshot& other) const;
+    const std::string& changedStamp() const { return header_->changed; }
+    const MenuState& menu() const { return *menu_; }
 
     // Bytes held by parts not shared with `previous` (nullptr: all of them).
     std::size_t ownBytes(const SeasonSnapshot* previous) const;

@@ -170,7 +170,8 @@ void RetractResults(TeamList& teams, const MatchDayList& day, PointRule rule) {
 PlaceMemo NotePlaces(const TeamList& teams) {
     PlaceMemo memo{};
     for (const TeamEntry& team : teams) {
-        if (team.id >= 1 && team.id <= kMaxTeams) memo[static_cast<std::size_t>(team.id)] = team.place;
+        if (team.id >= 1 && team.id <= kMaxTeams) memo.places[static_cast<std::size_t>(team.id)] = team.place;
+        memo.anyGames = memo.anyGames || team.games > 0;
     }
     return memo;
 }
@@ -178,8 +179,11 @@ PlaceMemo NotePlaces(const TeamList& teams) {
 void SetTrends(TeamList& teams, const PlaceMemo& before) {
     for (TeamEntry& team : teams) {
         if (team.id < 1 || team.id > kMaxTeams) continue;
-        const std::uint8_t old = before[static_cast<std::size_t>(team.id)];
-        team.trend = team.place < old ? 0 : (team.place == old ? 1 : 2);
+        const std::uint8_t old = before.places[static_cast<std::size_t>(team.id)];
+        if (!before.anyGames)
+            team.trend = 1;
+        else
+            team.trend = team.place < old ? 0 : (team.place == old ? 1 : 2);
     }
 }
 

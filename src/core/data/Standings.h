@@ -21,7 +21,12 @@ void RetractResults(TeamList& teams, const MatchDayList& day, PointRule rule);
 bool CountersHold(const TeamList& teams, const MatchDayList& day, PointRule rule);
 
 // Places by team id (index = id), noted before results are applied.
-using PlaceMemo = std::array<std::uint8_t, kMaxTeams + 1>;
+// The places before a change, by team id. A standing without games ranks
+// nobody, so from it every trend is "unchanged".
+struct PlaceMemo {
+    std::array<std::uint8_t, kMaxTeams + 1> places{};
+    bool anyGames = false;
+};
 PlaceMemo NotePlaces(const TeamList& teams);
 void SetTrends(TeamList& teams, const PlaceMemo& before);  // 0 up, 1 same, 2 down
 

@@ -126,4 +126,17 @@ std::optional<MatchScorerList> MatchScorers(const LeagueTable& table, const Pair
     return list;
 }
 
+namespace {
+template <class Rows>
+std::vector<int> RanksByGoals(const Rows& rows) {
+    std::vector<int> ranks(rows.size());
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        ranks[i] = i > 0 && rows[i].goals == rows[i - 1].goals ? ranks[i - 1] : static_cast<int>(i) + 1;
+    return ranks;
+}
+}  // namespace
+
+std::vector<int> SharedRanks(const Ranking& ranking) { return RanksByGoals(ranking); }
+std::vector<int> SharedRanks(const std::vector<ScorerRow>& rows) { return RanksByGoals(rows); }
+
 }  // namespace rzk

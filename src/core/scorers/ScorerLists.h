@@ -48,6 +48,11 @@ std::vector<ScorerRow> RowsOf(const Ranking& ranking);
 std::vector<ScorerRow> MatchDayRankingRows(const LeagueTable& table, int day,
                                            std::size_t rows = kRankingRows);
 
+// The rank of each row: equal goals share one, the next counts the rows
+// before it (7, 7, 7, 5 rank 1, 1, 1, 4).
+std::vector<int> SharedRanks(const Ranking& ranking);
+std::vector<int> SharedRanks(const std::vector<ScorerRow>& rows);
+
 // Behind the scorer of an own goal in the scorer list of one match.
 inline constexpr const char* kOwnGoalMark = " (ET)";
 

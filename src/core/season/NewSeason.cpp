@@ -5,6 +5,7 @@
 #include <regex>
 #include <set>
 
+#include "core/data/Lookups.h"
 #include "core/data/Texts.h"
 #include "core/season/NewTable.h"
 #include "core/data/NumberText.h"
@@ -36,6 +37,22 @@ std::string Padded(int value, std::size_t width) {
 }
 
 }  // namespace
+
+std::optional<Notice> UnfinishedSeasonQuestion(const LeagueTable& table) {
+    const int days = MatchDayCount(static_cast<int>(table.teams.size()));
+    int played = 0;
+    for (int d = 1; d <= kMaxDays; ++d) {
+        const MatchDayList& day = table.day(d);
+        if (!day.empty() &&
+            std::all_of(day.begin(), day.end(), [](const MatchEntry& m) { return m.hasResult(); }))
+            ++played;
+    }
+    if (played >= days) return std::nullopt;
+    return Notice{kWarningCaption,
+                  "Die Saison ist noch nicht abgeschlossen (" + std::to_string(played) + " von " +
+                      std::to_string(days) + " Spieltagen). Trotzdem eine neue Saison beginnen?",
+                  Icon::Question};
+}
 
 std::string NextSeasonName(const std::string& name) {
     // The last year in the name, with the second year of a split season after it.

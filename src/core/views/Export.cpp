@@ -200,11 +200,10 @@ void ScorersInto(ExportItem& item, const std::vector<ScorerRow>& ranking, int mo
     if (item.table.columns.empty())
         item.table.columns = {Col("Platz", Kind::Number, "Pl."), Col("Tore", Kind::Number),
                               Col("Spieler", Kind::Text), Col("Verein", Kind::Text)};
-    int rank = 0;
+    const std::vector<int> ranks = SharedRanks(ranking);
     for (std::size_t i = 0; i < ranking.size(); ++i) {
-        if (i == 0 || ranking[i].goals != ranking[i - 1].goals) rank = static_cast<int>(i) + 1;
         Row& row = RowAt(item.table, i, 4);
-        SetNum(row[0], rank);
+        SetNum(row[0], ranks[i]);
         SetNum(row[1], ranking[i].goals);
         row[2] = *ranking[i].player;
         row[3] = *ranking[i].team;
@@ -239,7 +238,7 @@ void MatchDayInto(ExportItem& item, const LeagueTable& table, int day) {
         item.table.columns = {Col("Nr.", Kind::Number), Col("Heimmannschaft", Kind::Text, "Heim"),
                               Col("Gastmannschaft", Kind::Text, "Gast"),
                               Col("Ergebnis", Kind::Ratio, "Erg.", true, {"Tore Heim", "Tore Gast"}),
-                              Col("Tip", Kind::Ratio, "", false, {"Tip Heim", "Tip Gast"})};
+                              Col("Tipp", Kind::Ratio, "", false, {"Tipp Heim", "Tipp Gast"})};
     // The kick-off column only for a day that has one, so older seasons export as before.
     const bool kickoffs = DayHasKickoff(table, day);
     if (kickoffs && item.table.columns.size() == 5) item.table.columns.push_back(Col("Anstoß", Kind::Text));

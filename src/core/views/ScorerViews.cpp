@@ -15,9 +15,11 @@ void AddRanking(View& view, const Ranking& ranking) {
     view.hasRows = true;
     view.rowControls = {"51", "11", "12", "13"};
     view.rowHeadings = {"", "Tore", "Spieler", "Verein"};
-    int rank = 0;
-    for (const ScorerListEntry& e : ranking)
-        view.rows.push_back({std::to_string(++rank) + ".", std::to_string(e.goals), e.player, e.team});
+    const std::vector<int> ranks = SharedRanks(ranking);
+    for (std::size_t i = 0; i < ranking.size(); ++i) {
+        const ScorerListEntry& e = ranking[i];
+        view.rows.push_back({std::to_string(ranks[i]) + ".", std::to_string(e.goals), e.player, e.team});
+    }
 }
 
 void AddChart(View& view, const ChartFigure& figure, const char* unit) {

@@ -37,6 +37,8 @@ private:
 
     RowScroller* scroller_ = nullptr;
     Ranking ranking_;
+    std::vector<int> ranks_;           // of ranking_, equal goals sharing one
+    std::vector<QLabel*> rankLabels_;  // the visible rows' ranks
     // Per screen row: goals, player, team.
     QList<std::array<QLabel*, 3>> rows_;
 };

@@ -48,6 +48,7 @@ protected:
 
 private:
     void show(const QString& key);
+    void placeBesideMainWindow();
     bool ensureLoaded();
 
     Messages& messages_;

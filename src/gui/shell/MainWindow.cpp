@@ -51,6 +51,23 @@ const Popup kPopups[] = {
 };
 const Popup kHelpPopup{"&Hilfe", {181, 182, kSeparator, 183}};
 
+// The desktop's keys for the usual commands, shown in the menu; where the
+// desktop has none (Quit and Save As under some schemes), the common one.
+struct StandardKey {
+    int command;
+    QKeySequence::StandardKey key;
+    QKeySequence fallback;
+};
+const StandardKey kStandardKeys[] = {
+    {cmd::NewTable, QKeySequence::New, QKeySequence(Qt::CTRL | Qt::Key_N)},
+    {cmd::LoadTable, QKeySequence::Open, QKeySequence(Qt::CTRL | Qt::Key_O)},
+    {cmd::SaveTable, QKeySequence::Save, QKeySequence(Qt::CTRL | Qt::Key_S)},
+    {cmd::SaveTableAs, QKeySequence::SaveAs, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
+    {cmd::Print, QKeySequence::Print, QKeySequence(Qt::CTRL | Qt::Key_P)},
+    {cmd::Exit, QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q)},
+    {cmd::HelpIndex, QKeySequence::HelpContents, QKeySequence(Qt::Key_F1)},
+};
+
 // A menu text as a name for the undo menu: "Ergebnisse &eintragen..." -> "Ergebnisse eintragen".
 QString CommandName(const std::string& text) {
     QString name = qs(text);
@@ -76,7 +93,6 @@ MainWindow::MainWindow(Services& services, QWidget* parent)
       history_(doc_),
       dialogs_(DialogCommands()) {
     setObjectName(QStringLiteral("Rasenchronist"));
-    setWindowTitle(QString::fromUtf8(kProgramTitle));
     setWindowIcon(AppIcon());
     central_ = new QStackedWidget(this);
     start_ = new StartPanel(central_);
@@ -154,6 +170,12 @@ QAction* MainWindow::addCommand(QMenu* menu, int command) {
     auto* action = new QAction(qs(doc_.menu.text(command)), this);
     action->setObjectName(QStringLiteral("cmd%1").arg(command));
     connect(action, &QAction::triggered, this, [this, command] { runCommand(command); });
+    for (const StandardKey& k : kStandardKeys) {
+        if (k.command != command) continue;
+        QList<QKeySequence> keys = QKeySequence::keyBindings(k.key);
+        if (!keys.contains(k.fallback)) keys.append(k.fallback);
+        action->setShortcuts(keys);
+    }
     menu->addAction(action);
     actions_[command] = action;
     return action;
@@ -181,10 +203,26 @@ void MainWindow::syncEditMenu() {
         if (can && !what.isEmpty()) text += QStringLiteral(": ") + what;
         return text;
     };
+    syncTitle();
     undo_->setEnabled(stack.canUndo());
     undo_->setText(named(kUndoText, stack.canUndo(), stack.undoText()));
     redo_->setEnabled(stack.canRedo());
     redo_->setText(named(kRedoText, stack.canRedo(), stack.redoText()));
+}
+
+// "Rasenchronist – liga.tab" with the desktop's modified mark while changes are unsaved.
+void MainWindow::syncTitle() {
+    if (!doc_.isOpen()) {
+        setWindowTitle(QString::fromUtf8(kWindowTitle));
+        setWindowModified(false);
+        return;
+    }
+    QString name = doc_.untitled || doc_.tablePath.empty() ? QString::fromUtf8(kUntitledTitle)
+                                                           : QFileInfo(qs(doc_.tablePath)).fileName();
+    name.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));  // a literal one in a file name
+    setWindowTitle(QString::fromUtf8(kWindowTitle) + QStringLiteral(" \u2013 ") + name +
+                   QStringLiteral("[*]"));
+    setWindowModified(doc_.modified);
 }
 
 void MainWindow::fillRecentMenu() {
@@ -271,6 +309,8 @@ void MainWindow::newTable() {
 // The next season replaces the open one once that is saved or let go.
 void MainWindow::newSeason() {
     if (!doc_.isOpen()) return;
+    if (const auto question = UnfinishedSeasonQuestion(*doc_.season))
+        if (!services_.messages.askYesNo(this, *question, true)) return;
     NewSeasonDialog dialog(doc_, services_, this);
     if (dialog.exec() != QDialog::Accepted) return;
     const Date today = services_.today();

@@ -26,6 +26,8 @@ class StartPanel;
 inline constexpr const char* kDemoResource = ":/demo/beispielsaison.tab";
 inline constexpr const char* kRecentMenuText = "&Zuletzt geöffnet";
 inline constexpr const char* kEditMenuText = "&Bearbeiten";
+inline constexpr const char* kWindowTitle = "Rasenchronist";
+inline constexpr const char* kUntitledTitle = "Unbenannt";
 inline constexpr const char* kFileGoneText =
     "Die Datei gibt es nicht mehr; sie wird aus der Liste entfernt:\n";
 
@@ -64,6 +66,7 @@ private:
     QAction* addCommand(class QMenu* menu, int command);
     void syncMenu();
     void syncEditMenu();
+    void syncTitle();
     void fillRecentMenu();
     void openRecent(const QString& path);
     void showStart();

@@ -112,9 +112,8 @@ TEST_F(EnterResultsTest, StandingsSortedPlacesSharedTrendsForEveryTeam) {
     EXPECT_EQ(Team(doc, "C").place, 2);
     EXPECT_EQ(Team(doc, "D").place, 2);
     EXPECT_EQ(Team(doc, "A").place, 4);
-    EXPECT_EQ(Team(doc, "B").trend, 1);
-    EXPECT_EQ(Team(doc, "C").trend, 2);
-    EXPECT_EQ(Team(doc, "A").trend, 2);
+    // After the first day nobody moved from anywhere: every trend unchanged.
+    for (const char* name : {"A", "B", "C", "D"}) EXPECT_EQ(Team(doc, name).trend, 1) << name;
 
     test::PutPairings(doc, 2, {{1, 3}, {2, 4}});
     ASSERT_TRUE(Enter(doc, 2, {{"3", "0"}, {"0", "0"}}).ok());

@@ -96,6 +96,8 @@ TEST(KeyboardMatchDay, EighteenTeamsArePlannedAndPlayedWithKeysOnly) {
     EXPECT_EQ(Team(doc, "T01").losses, 1);
     EXPECT_EQ(Team(doc, "T01").goalsConceded, 3);
     EXPECT_EQ(doc.season->header.currentDay, 1);
+    // Before the first day nobody had a place to lose: every trend unchanged.
+    for (const TeamEntry& t : doc.season->teams) EXPECT_EQ(t.trend, 1) << t.name;
 }
 
 }  // namespace

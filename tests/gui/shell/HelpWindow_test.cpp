@@ -7,7 +7,10 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QApplication>
+#include <QMainWindow>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include "gui/widgets/ScriptedServices.h"
 
@@ -82,6 +85,27 @@ TEST(HelpWindowTest, OneWindowShowsTheAskedTopicsAndClosesOnQuit) {
 
     help.quit();
     EXPECT_FALSE(help.isVisible());
+}
+
+// The help opens beside the main window, not over it, and Escape or Ctrl+W
+// close it.
+TEST(HelpWindowTest, OpensBesideTheMainWindowAndClosesByKey) {
+    QMainWindow main;
+    main.setGeometry(0, 0, 150, 200);
+    main.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+    test::ScriptedMessages messages;
+    HelpWindow help(messages, {SourceHelpFile()});
+    for (const QKeySequence& key : {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)}) {
+        help.showTopic(121);
+        ASSERT_TRUE(help.isVisible());
+        EXPECT_GT(help.frameGeometry().left(), main.frameGeometry().right()) << key.toString().toStdString();
+        QApplication::setActiveWindow(&help);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&help));
+        QTest::keySequence(&help, key);
+        EXPECT_FALSE(help.isVisible()) << key.toString().toStdString();
+    }
+    EXPECT_TRUE(messages.shown.empty());
 }
 
 TEST(HelpWindowTest, MissingFileIsReportedAndLookedForAgain) {

@@ -24,6 +24,7 @@
 
 #include "gui/widgets/ScriptedServices.h"
 #include "core/data/TableFile.h"
+#include "core/season/FontChoice.h"
 #include "core/season/NewTable.h"
 #include "gui/print/PrintDialog.h"
 #include "gui/season/NewTableDialog.h"
@@ -147,7 +148,7 @@ protected:
 };
 
 TEST_F(MainWindowTest, StartsWithTheMenuOfNoSeason) {
-    EXPECT_EQ(window->windowTitle(), QStringLiteral("Rasenchronist 1.0"));
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Rasenchronist"));
     EXPECT_EQ(window->size(), QSize(800, 527));
     EXPECT_EQ(window->pos(), QPoint(0, 0));
     EXPECT_NE(window->centralWidget()->findChild<QMdiArea*>(), nullptr);
@@ -308,6 +309,51 @@ TEST_F(MainWindowTest, SaveOfUntitledSeasonAsksForTheFileAndTakesItsPath) {
     window->runCommand(cmd::SaveTable);
     EXPECT_EQ(env.files.asked.size(), 1u);
     EXPECT_FALSE(doc().modified);
+}
+
+// The usual keys reach their commands and the menus show them; the title
+// names the file and carries the modified mark while changes are unsaved.
+TEST_F(MainWindowTest, StandardKeysAndTheTitleWithItsModifiedMark) {
+    const struct {
+        int command;
+        QKeySequence key;
+    } keys[] = {
+        {cmd::NewTable, QKeySequence(Qt::CTRL | Qt::Key_N)},
+        {cmd::LoadTable, QKeySequence(Qt::CTRL | Qt::Key_O)},
+        {cmd::SaveTable, QKeySequence(Qt::CTRL | Qt::Key_S)},
+        {cmd::SaveTableAs, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
+        {cmd::Print, QKeySequence(Qt::CTRL | Qt::Key_P)},
+        {cmd::Exit, QKeySequence(Qt::CTRL | Qt::Key_Q)},
+        {cmd::HelpIndex, QKeySequence(Qt::Key_F1)},
+    };
+    for (const auto& k : keys) EXPECT_TRUE(action(k.command)->shortcuts().contains(k.key)) << k.command;
+    window->show();
+    QApplication::setActiveWindow(window.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+
+    newTable();
+    EXPECT_EQ(window->windowTitle(), QString::fromUtf8("Rasenchronist \u2013 Unbenannt[*]"));
+    EXPECT_TRUE(window->isWindowModified());
+    env.messages.shown.clear();  // the new table's hint about having no teams
+    QApplication::setActiveWindow(window.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    env.files.answers = {path("liga.tab")};
+    QTest::keyClick(window.get(), Qt::Key_S, Qt::ControlModifier);
+    ASSERT_EQ(env.files.asked.size(), 1u);
+    EXPECT_EQ(window->windowTitle(), QString::fromUtf8("Rasenchronist \u2013 liga.tab[*]"));
+    EXPECT_FALSE(window->isWindowModified());
+
+    // A change marks the title, undoing it clears the mark again.
+    ASSERT_TRUE(ChangeFont(doc(), {"Arial", "20", {"Arial"}}, env.fixedToday).outcome.ok());
+    EXPECT_TRUE(window->isWindowModified());
+    QTest::keyClick(window.get(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_FALSE(window->isWindowModified());
+
+    QTest::keyClick(window.get(), Qt::Key_F1);
+    EXPECT_EQ(env.help.topics, std::vector<int>{0});
+    EXPECT_TRUE(WithModal<PrintDialog>([&] { QTest::keyClick(window.get(), Qt::Key_P, Qt::ControlModifier); },
+                                       [](PrintDialog&) {}));
+    EXPECT_TRUE(env.messages.shown.empty()) << env.messages.lastText();
 }
 
 TEST_F(MainWindowTest, SaveAsCancelledChangesNothing) {
