@@ -39,7 +39,9 @@ public:
     bool mainCloseCheck();
 
     // Reads the table file into the document (titled, flag clear, menu from
-    // the file). On failure: the damaged-file message and no season.
+    // the file). On failure: the damaged-file message and no season. A
+    // damaged extension block is told, and the first save asks before it
+    // drops the block.
     bool readTable(const std::string& path);
 
     // The same for a table file's bytes that no file holds (the demo season):
@@ -50,6 +52,7 @@ private:
     // The save question; false when the user cancels or nothing was saved.
     bool offerSave(Icon icon);
     SaveResult write(const std::string& path);
+    void warnDamagedBlock();
 
     Document& doc_;
     Services& services_;
