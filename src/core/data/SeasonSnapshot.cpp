@@ -10,7 +10,7 @@ namespace {
 // and ownBytes, and this sum.
 static_assert(sizeof(LeagueTable) == sizeof(TableHeader) + sizeof(TeamList) +
                                          sizeof(std::array<MatchDayList, kMaxDays>) +
-                                         sizeof(std::array<SquadList, kMaxTeams>),
+                                         sizeof(std::array<SquadList, kMaxTeams>) + sizeof(Extension),
               "LeagueTable has a part that SeasonSnapshot does not take");
 
 // The previous part when equal, else a copy of the current one.
@@ -35,6 +35,11 @@ std::size_t Bytes(const SquadList& squad) {
     for (const PlayerEntry& p : squad) n += sizeof p + p.name.capacity();
     return n;
 }
+std::size_t Bytes(const Extension& e) {
+    std::size_t n = sizeof e;
+    for (const RawChunk& c : e.unknown) n += sizeof c + c.payload.capacity();
+    return n;
+}
 std::size_t Bytes(const MenuState&) { return sizeof(MenuState) + 64 * 64; }  // two small maps
 
 template <class T>
@@ -54,6 +59,7 @@ SeasonSnapshot SeasonSnapshot::Take(const Document& doc, const SeasonSnapshot* p
         s.days_[d] = Shared(table.days[d], previous ? &previous->days_[d] : nullptr);
     for (std::size_t t = 0; t < kMaxTeams; ++t)
         s.squads_[t] = Shared(table.squads[t], previous ? &previous->squads_[t] : nullptr);
+    s.extension_ = Shared(table.extension, previous ? &previous->extension_ : nullptr);
     s.menu_ = Shared(doc.menu, previous ? &previous->menu_ : nullptr);
     return s;
 }
@@ -64,6 +70,7 @@ void SeasonSnapshot::restoreInto(Document& doc) const {
     table.teams = *teams_;
     for (std::size_t d = 0; d < kMaxDays; ++d) table.days[d] = *days_[d];
     for (std::size_t t = 0; t < kMaxTeams; ++t) table.squads[t] = *squads_[t];
+    table.extension = *extension_;
     doc.season = std::move(table);
     doc.menu = *menu_;
 }
@@ -80,7 +87,7 @@ bool SeasonSnapshot::sameRecordsAs(const SeasonSnapshot& other) const {
         header.changed = other.header_->changed;
         if (!(header == *other.header_)) return false;
     }
-    if (!same(teams_, other.teams_)) return false;
+    if (!same(teams_, other.teams_) || !same(extension_, other.extension_)) return false;
     for (std::size_t d = 0; d < kMaxDays; ++d)
         if (!same(days_[d], other.days_[d])) return false;
     for (std::size_t t = 0; t < kMaxTeams; ++t)
@@ -93,6 +100,7 @@ std::size_t SeasonSnapshot::ownBytes(const SeasonSnapshot* previous) const {
     n += Own(header_, previous ? &previous->header_ : nullptr);
     n += Own(teams_, previous ? &previous->teams_ : nullptr);
     n += Own(menu_, previous ? &previous->menu_ : nullptr);
+    n += Own(extension_, previous ? &previous->extension_ : nullptr);
     for (std::size_t d = 0; d < kMaxDays; ++d) n += Own(days_[d], previous ? &previous->days_[d] : nullptr);
     for (std::size_t t = 0; t < kMaxTeams; ++t)
         n += Own(squads_[t], previous ? &previous->squads_[t] : nullptr);

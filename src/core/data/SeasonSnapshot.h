@@ -37,6 +37,7 @@ private:
     std::shared_ptr<const TeamList> teams_;
     std::array<std::shared_ptr<const MatchDayList>, kMaxDays> days_;
     std::array<std::shared_ptr<const SquadList>, kMaxTeams> squads_;
+    std::shared_ptr<const Extension> extension_;
     std::shared_ptr<const MenuState> menu_;
 };
 
