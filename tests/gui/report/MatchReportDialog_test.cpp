@@ -16,6 +16,7 @@
 #include <QTest>
 
 #include "core/data/Lookups.h"
+#include "core/data/Texts.h"
 #include "core/teams/TeamsFixture.h"
 #include "gui/season/NewSeason.h"
 #include "gui/season/Typing.h"
@@ -181,11 +182,11 @@ TEST(MatchReportDialog, AFaultShowsItsPageAndFieldAndWritesNothing) {
         dialog.control<QLineEdit>(51 + i)->setText(QStringLiteral("B%1").arg(i + 1));
         dialog.control<QLineEdit>(71 + i)->setText(QString::number(i + 1));
     }
-    dialog.control<QLineEdit>(131)->setText(QStringLiteral("B3"));  // already in the line-up
-    dialog.control<QLineEdit>(302)->setText(QStringLiteral("x"));   // a later fault waits its turn
+    dialog.control<QLineEdit>(131)->setText(QStringLiteral("Niemand"));  // in no squad
+    dialog.control<QLineEdit>(302)->setText(QStringLiteral("x"));        // a later fault waits its turn
     test::PressMnemonic(dialog.control<QPushButton>(kOkButton), Qt::Key_O);
     EXPECT_EQ(env.messages.texts(),
-              std::vector<std::string>{std::string(kSubstituteInLineUpText) +
+              std::vector<std::string>{std::string(kCheckEntriesText) +
                                        "\n\nSeite „Auswechselspieler“, Gastteam, Platz 1"});
     EXPECT_EQ(dialog.pages()->currentIndex(), 1);
     EXPECT_EQ(QApplication::focusWidget(), dialog.control<QWidget>(131));
