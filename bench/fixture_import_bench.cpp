@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // `import --from football-json` of the largest real league size (24 teams,
 // 46 days, every match with kick-off and result) beside `show --json` of the
 // season it gives; import must stay within five times the show. The real

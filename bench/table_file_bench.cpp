@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loading and saving the largest possible season (40 teams, 78 days of 20
 // pairings, 40 squads of 30 players, names with umlauts) beside plain reading
 // and writing of the same bytes.

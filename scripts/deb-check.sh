@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package as a packager would (from the committed tree, in a
 # scratch folder), checks it with lintian, installs it, runs the installed
 # command line on the installed demo season and removes the package again.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks every page of the demo season's site with the Nu HTML checker
 # (npm package vnu-jar, run by Java): no errors allowed, warnings shown.
 #   scripts/html-check.sh [PROGRAM] [TABLE_FILE]

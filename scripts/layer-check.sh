@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fails on an #include that breaks the layers the README draws:
 #   src/core     standard C++ only; its subsystems include only those below them
 #   src/paint    the core and Qt GUI (no Widgets, no PrintSupport)

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Opens the exported standings page in headless Chromium at a phone's width
 # (390 px) and checks that the page is no wider than the screen, that
 # place, team, games, goal difference and points are visible without

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what building and testing Rasenchronist needs on Debian 12.
 # Only missing packages are installed; uses sudo when not run as root.
 set -euo pipefail

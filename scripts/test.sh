@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Set up, check the layout, build and run every test: a Release build as users
 # get it (tests, the exported standings page on a phone's screen and the
 # installed tree checked there), the build without the window that

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What every call shares: reading files, loading the table file, the usage
 // error and writing.
 

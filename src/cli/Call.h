@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One command-line call: its name, arguments, help line and run function,
 // and what every call shares (reading files, loading the table file, the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // `rasenchronist check FILE [--json]`: the season's own consistency check.
 
 #include <nlohmann/json.hpp>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one parser and dispatcher of every command-line call.
 
 #include "cli/Cli.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The match-event operations of `apply` that work on one pairing: the
 // substitutions and the cautions.
 

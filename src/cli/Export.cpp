@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // `export FILE --format pdf|html|csv|xlsx [--what LIST] --out PATH`: load, choose,
 // render everything, write every file to a temporary name, and put them in
 // place only when all are written.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // `import --from football-json|csv FILE --out TABLE`: a season from a
 // fixture list of an outside source.

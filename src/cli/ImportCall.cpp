@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // `import JSON_FILE --out FILE`: a table file from the season's JSON.
 
 #include <cerrno>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // JSON written as it goes, in the layout FormatJson gives a tree: nested lists
 // and objects one entry a line, a list or object of plain values ("flat") on

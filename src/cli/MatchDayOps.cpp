@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The match-day operations of `apply`: planning, results, manipulation.
 
 #include <algorithm>

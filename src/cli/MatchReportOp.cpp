@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The match report operation of `apply`: a whole match of one pairing in one
 // confirmation, each part given as its own operation takes it.
 

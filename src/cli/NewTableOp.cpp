@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/OpJson.h"
 #include "cli/Ops.h"
 #include "core/season/NewTable.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reading an operation's JSON values the way its dialog's controls hold them.
 // A missing key or a value of the wrong type throws OpUsageError.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The operations of `rasenchronist apply`: each takes the values its dialog
 // would take, as JSON, and runs the same season operation as the dialog's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A chart of an export drawn with its axes, marks, shaded bands, curves and
 // their legend: the window, the PDF pages and the command line draw charts

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The printed pages: the standings drawn as the window draws them, fitted to
 // the page width, and each view as a plain table, long lists continued on

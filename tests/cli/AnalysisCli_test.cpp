@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fixture generator of `apply` and the analysis views of `view`.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // `apply`, the calls' usage and exit statuses, and one run of the real program.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // `rasenchronist check FILE [--json]`: the findings as text or JSON, status 0
 // for a clean season and 4 with findings.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The substitutions and cautions operations of `apply`, called by name.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How exports put their files on disk: links at an output's name, a killed
 // export and the run after it, pages no longer written, the PDF child.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // `export`: the standings columns in the files, the choice of what to export,
 // all-or-nothing writing, and the PDF read back.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // `import --from football-json|csv`: small files written here, and a real
 // season whose every result comes back through `show --json`.
 

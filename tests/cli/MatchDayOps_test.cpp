@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The match-day, settings and font operations of `apply`, called by name.
 
 #include <fontconfig/fontconfig.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The views of the scorer lists and the two charts, through the view call.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The all-time table over several season files, against one worked out here
 // from the results alone; and the next season as an `apply` operation.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // `show` as text and as JSON, and `import` of that JSON.
 
 #include <gtest/gtest.h>

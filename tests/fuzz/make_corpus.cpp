@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the seed corpora: a few small valid table files for the load fuzzer
 // and, given JSON_DIR, their JSON for the JSON fuzzer.
 // Usage: rzk_fuzz_corpus DIR [JSON_DIR]

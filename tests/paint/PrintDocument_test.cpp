@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The printed pages: the standings on paper drawn as the window draws them,
 // long lists continued under their repeated titles.
 #include "paint/PrintDocument.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // rasenchronist-cli: the command-line calls without Qt, quick to start. A
 // PDF export is handed to the window program beside it.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Rasenchronist: command-line calls run without a display; everything else
 // opens the main window, with FILE loaded when one is given.
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Writing and reading the payload of an extension chunk: little-endian
 // numbers and length-prefixed UTF-8 texts. The reader never reads past its

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the season keeps beyond the counted records of the table file: it is
 // saved in the file's extension block. Kept in the season itself, so undo

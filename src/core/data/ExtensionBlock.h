@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The extension block after the last counted record of the table file:
 // "RZKX", a 16-bit version, then chunks of a 4-byte tag, a 32-bit length,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The list of chunk kinds. A new kind of data for the block adds its own file
 // with its ChunkKind and one line here.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The chunks of today's match: the match report's two settings, and per
 // pairing what its counted record cannot hold (kick-off, substitutions 3..5,
 // minutes of substitutions, bench slots 6..12, cards of slots 14..16, goal

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // When a match is played and when in it something happens: the kick-off of
 // a pairing and minutes with stoppage or extra time ("90+4"), as stored and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Which menu commands are available. The menu has no model of the season's
 // progress of its own: this set is it. The 29 recorded commands travel with

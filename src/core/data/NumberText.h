@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reading the figures users type, in the dialogs and on the command line, one
 // way: leading blanks allowed, then digits (right after an optional + or -

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Several files written as one (an export): every file first to a temporary
 // beside it, all of them made durable at once, then renamed over their names

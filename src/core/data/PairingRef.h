@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One planned pairing: its match day and its place in that day's list. Every
 // match-event operation and dialog works on one; the place, not the team

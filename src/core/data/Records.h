@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The season in memory: one header, the teams in standings order, the pairings
 // of every match day and the squad of every team. The list lengths are the

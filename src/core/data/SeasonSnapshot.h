@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One state of the open season for the undo history: every record and the
 // menu. Days and squads equal to those of the state taken before share their

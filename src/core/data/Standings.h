@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Running standings: a match day's results are added to or taken from the team
 // counters under the season's point rule (a win gives the winner its points as

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The table file: header, teams, the pairings of days 1..78, the players of
 // squads 1..40, each record little-endian as laid out below, no padding.

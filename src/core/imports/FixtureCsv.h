@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A fixture list as a spreadsheet or a league writes it: one match a row,
 // fields separated by ';' or ',' (whichever the header line uses more), in

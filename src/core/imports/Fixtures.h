@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A season's fixture list as an outside source gives it, before it becomes a
 // table: rounds of matches between named teams, with kick-off and result

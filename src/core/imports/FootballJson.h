@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The football.json files of the openfootball project: "name" and a list of
 // "matches", each with "round", "date", optional "time", "team1", "team2" and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A fixture list read from an outside source becomes a season: the teams in
 // order of first appearance, a match day per round, the results entered day

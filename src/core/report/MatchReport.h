@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A whole match of one pairing in one confirmation: line-ups, bench,
 // substitutions, cards, goals and spectators. Each part is checked and

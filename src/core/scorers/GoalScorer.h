@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Recording the goals of one pairing in the order they fell: running score,
 // scorer and minute of each of at most 20 goals, and keeping every player's

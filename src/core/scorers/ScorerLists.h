@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the three scorer lists show: the season ranking, the ranking of one
 // match day and the goals of one match, computed from the stored records.

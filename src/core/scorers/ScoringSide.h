@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Which side a stored goal counts for and whose squad holds its scorer, read
 // from the running scores and the own-goal mark alone: the home side scored

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Entering, changing or removing the results of one planned match day. The
 // standings follow: the day's old results leave the counters before the new

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The whole double round robin in one step. Every team meets every other once
 // in the first half and with home and away swapped in the second; the days are

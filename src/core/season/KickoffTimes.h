@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The kick-off of single pairings: one pairing by the command line, the
 // pairings of a whole day by the dialog "Anstoßzeiten".

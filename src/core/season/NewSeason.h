@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // From one season to the next: the teams in their final order minus those
 // leaving, plus those joining; each staying team keeps its squad with season

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Creating a new season: the table name and the team names as entered in the
 // new-table and team-entry dialogs become a complete season with every default.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Planning one match day: the pairings placed in the planning dialog (up to
 // 20 rows) become the day's MatchEntry records. The dialog keeps both pages'

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Correcting team names after entry. Everything stored refers to a team by
 // its id, so pairings, squads, goals and every list show the new name.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The qualification settings, the two standings colours and the rules a
 // season is ranked by.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The all-time table over several seasons: teams matched by name across the
 // seasons, their games, results and goals summed, points under one chosen

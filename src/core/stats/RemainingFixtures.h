@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The remaining games of one team: every other team once at home " (H)" and
 // once away " (A)", less the games that have a result.

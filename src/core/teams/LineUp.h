@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The starting elevens and the substitutes of one pairing with the shirt
 // numbers worn in it. Players are chosen by name from the squads of the pairing's two teams (by

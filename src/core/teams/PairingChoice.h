@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Which pairings of a match day the selection offers, per purpose of the
 // event dialog it leads to.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Checking a season against itself: match events store players by squad row,
 // so a player removed from a squad, a bench stored again or cards left on

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The substitutions per team of one pairing (as many as the season's
 // settings allow, 2..5): a player of the stored

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // CSV for spreadsheets: one header row, every figure its own number column,
 // decimals with a comma, and nothing a spreadsheet would run as a formula.
 

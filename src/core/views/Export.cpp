@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Choosing what to export and shaping it for publishing: only what a view
 // shows to a reader, with typed columns, no dialog controls.
 

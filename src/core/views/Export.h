@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What is exported or printed: the standings and the read-only views, chosen
 // by name and shaped for publishing (figures, a table with typed columns, a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Figures as a reader and a spreadsheet read them.
 
 #include <algorithm>

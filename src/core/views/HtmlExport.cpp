@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // HTML pages that read like a league table on a good web page: names left,
 // figures right in tabular figures and German notation, the zones as
 // coloured bands, charts as inline SVG; on a phone the columns that matter

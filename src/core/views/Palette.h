@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The colours of the zones and of the curves, as 0xRRGGBB: the pages, the
 // PDF and the window draw with these. The zones differ in lightness as well

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The views of the scorer lists and of the goal and spectator charts.
 
 #include "core/views/View.h"

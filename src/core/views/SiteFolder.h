@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A site's pages as files in its folder. No page ever links to one that is
 // not there: pages new to the folder come first, then the replaced ones, the

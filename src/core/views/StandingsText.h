@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The standings window as plain text: the four header lines, then one row per
 // team in list order under the window's column titles.

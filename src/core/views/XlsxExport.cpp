@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A real spreadsheet: one sheet per view, figures as numbers, names as text,
 // so that no cell needs a guard and none is misread as a date.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "Spielbericht": one pairing's whole match on six pages (result and line-ups,
 // bench, substitutions, cards, goals, spectators), typed rather than picked.

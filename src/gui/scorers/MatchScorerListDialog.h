@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The goals of one match in the order they fell, five of twenty slots at a
 // time, read-only. Opened from the pairing selection for one pairing.

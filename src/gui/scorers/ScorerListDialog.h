@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The top scorers of the season and of one match day: ten of at most twenty
 // ranks at a time, read-only.

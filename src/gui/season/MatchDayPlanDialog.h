@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Planning one match day: teams move from the selection list into home and
 // guest slots, ten rows a page, with optional tips. "&Weiter..." checks the

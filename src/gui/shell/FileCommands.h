@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Moving the season between memory and the table file, and the questions
 // before unsaved changes would be lost. Works on the Document only; the main

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's frame: the menu, the command table, the standings window of
 // the open season inside a QMdiArea, and the close check before the end.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Yellow and red cards of one pairing: per team the eleven of the line-up
 // and the two players brought on, each with a "Gelb" and a "Rot" box. No

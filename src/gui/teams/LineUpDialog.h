@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The starting elevens of one pairing with their shirt numbers; from here
 // "Auswechselspieler..." stores them and opens the substitutes.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "Spieltag: d" and "Begegnung: home : guest" above a pairing's event dialog.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The five substitutes of each team of a pairing whose line-up is stored.
 

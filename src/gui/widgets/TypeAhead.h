@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Finding an entry of a list by typing the start of its name: letters typed
 // within the type-ahead time search the whole list from the top, whatever

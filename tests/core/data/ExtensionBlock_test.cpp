@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The extension block after the counted records: absent when nothing needs
 // it, invisible to a reader of the counted records, unknown chunks kept, and
 // a damaged block never costs the season.

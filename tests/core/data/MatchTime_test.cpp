@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Minutes with stoppage time and kick-offs: what is typed, stored and shown.
 
 #include "core/data/MatchTime.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One reading of typed figures for every field: blanks before, an optional
 // sign for integers, digits and nothing after, no value beyond 2^31 - 1.
 #include "core/data/NumberText.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Naming a pairing by day and team names, with an optional place.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Seasons built in code for the table file tests, the fuzz corpus and the
 // benchmark: every field gets a value that differs from its neighbours, so a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // States for the undo history: exact round trip, change detection, and the
 // storage a hundred steps of the largest season hold.
 #include "core/data/SeasonSnapshot.h"

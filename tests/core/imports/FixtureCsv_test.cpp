@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // CSV fixture lists as leagues and spreadsheets write them.
 #include "core/imports/FixtureCsv.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A fixture list becomes a season: teams, days, results, standings, and the
 // refusals of what a season cannot hold.
 #include "core/imports/ImportSeason.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A whole match in one confirmation: every part written with one date stamp,
 // or nothing at all and the page and field of the first part at fault.
 

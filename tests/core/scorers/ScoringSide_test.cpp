@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Which side a goal counts for and whose squad holds its scorer: normal
 // goals and own goals of either side, as every scorer list and the goal entry
 // read them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // From one season to the next: name, teams, squads, settings, refusals.
 #include "core/data/Texts.h"
 #include "core/season/NewSeason.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Line-ups and substitutes of a pairing: what is stored, the checks in their
 // order, cards following their players, and the pairing choice per purpose.
 

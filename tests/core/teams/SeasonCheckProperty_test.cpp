@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Random sequences of the match-event operations on random seasons, with
 // players removed from squads and rows filled again: after every step the
 // season check finds nothing new that the step could have prevented. Only a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The season check: a consistent season is clean; each way a record can
 // point at a player who is not there is found once, with its place and mend.
 

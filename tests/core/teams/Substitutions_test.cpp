@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Substitutions: what the lists offer, the checks on OK, and which cards of
 // the players brought on survive a confirmation.
 

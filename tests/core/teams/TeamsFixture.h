@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A season with squads for the team operations: "Eintracht" (id 1) and
 // "Borussia" (id 2) with players "E1".."E16" and "B1".."B16" wearing 1..16,

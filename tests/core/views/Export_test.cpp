@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What is exported: every view by name, only what a reader should see, CSV a
 // spreadsheet takes as numbers and never as formulas, HTML pages and a site
 // whose links all lead somewhere.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The workbook as a spreadsheet program reads it: one sheet per view,
 // figures as numbers, names as text even when they look like a date, the
 // title row frozen. Read back with openpyxl, as Calc would open it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The match report: a whole match typed by keys alone within 150 keys and
 // stored as the single dialogs store it, with or without a result stored
 // before; a fault shows its page and field; Escape asks before losing work.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The season and match-day rankings: ten of twenty ranks at a time, the
 // scroll bar only when more than ten are ranked, another day from rank 1.
 #include "gui/scorers/ScorerListDialog.h"

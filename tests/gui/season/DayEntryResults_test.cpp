@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Result entry: choosing a day, typing results in rows scrolled in and out of
 // view, the check on OK and what OK writes into the day and the standings.
 #include "gui/season/DayEntryDialog.h"

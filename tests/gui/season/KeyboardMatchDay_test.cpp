@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A whole match day by keyboard alone: planned with tips in "Spieltag planen",
 // then played in "Ergebnisse eintragen oder ändern", as a record keeper types it.
 #include <gtest/gtest.h>

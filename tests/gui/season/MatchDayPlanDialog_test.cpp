@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Planning a match day: the day choice, placing and returning teams by mouse
 // and by key, the existing-pairing check (also against the first page not yet
 // stored), the checks of OK and "&Weiter...", and what OK stores.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Neue Saison...": the proposed name and leaving teams, the choice made by
 // keys, a refusal that keeps the dialog open, and the window opening the new
 // season unsaved after the old one was let go.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Settings: the lists and radios as the header holds them, their enable and
 // re-select rules, the two checks on OK, and the live colour samples.
 #include "gui/season/SettingsDialog.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Team entry: pages of ten, OK only for an even number of teams, the
 // duplicate warning on leaving a field, and the names handed back.
 #include "gui/season/TeamEntryDialog.h"

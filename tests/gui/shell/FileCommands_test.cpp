@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A file whose extension block is damaged: the counted records load, the
 // window says so, and the save that drops the block asks first.
 #include "gui/shell/FileCommands.h"

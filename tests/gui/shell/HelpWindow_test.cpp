@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Our help: the topics of rzk.hlp in one help window, and a clear message
 // when the file is missing.
 #include "gui/shell/HelpWindow.h"

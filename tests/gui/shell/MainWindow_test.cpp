@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window: menu at start and through a season's life, the file
 // commands with their close checks, the print dialog and the help commands.
 #include "gui/shell/MainWindow.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Each season command of the menu opens its dialog, and a confirmed dialog
 // reaches the standings window at once.
 #include <gtest/gtest.h>

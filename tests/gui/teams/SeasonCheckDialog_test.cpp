@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Saison prüfen": the findings listed, Enter on a row opens what mends it,
 // and the list is checked again afterwards.
 #include "gui/teams/SeasonCheckDialog.h"

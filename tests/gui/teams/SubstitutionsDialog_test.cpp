@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The substitutions dialog: what its lists offer and show, the keyboard path
 // to OK, a refusal that keeps the dialog open, and Cancel.
 
