@@ -12,7 +12,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 # The subsystems of src/core from the bottom up.
-core_order=(data season scorers stats teams report views)
+core_order=(data season scorers stats teams report imports views)
 
 qt_dir=$(pkg-config --variable=includedir Qt6Widgets 2>/dev/null || true)
 if [ -z "$qt_dir" ] || [ ! -d "$qt_dir/QtWidgets" ]; then

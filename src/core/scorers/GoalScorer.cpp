@@ -226,34 +226,6 @@ Outcome EnterGoals(Document& doc, const EnterGoalsInput& input, const Date& toda
     return Outcome::Done();
 }
 
-void TakeGoalsFromScorers(LeagueTable& table, const MatchEntry& match) {
-    for (int k = 0; k < kMaxGoals; ++k) {
-        const auto i = static_cast<std::size_t>(k);
-        if (match.scorer[i] == 0 || match.ownGoal[i] != 0) continue;
-        PlayerEntry* player = PlayerById(SquadById(table, ScorerTeam(match, k + 1)), match.scorer[i]);
-        if (player && player->seasonGoals > 0) --player->seasonGoals;
-    }
-}
-
-int RecordedGoals(const MatchEntry& match) {
-    int recorded = 0;
-    for (int k = 1; k <= kMaxGoals; ++k) {
-        const auto i = static_cast<std::size_t>(k - 1);
-        if (match.scorer[i] != 0 || match.runningHome[i] > 0 || match.runningGuest[i] > 0) recorded = k;
-    }
-    return recorded;
-}
-
-void ClearGoals(LeagueTable& table, MatchEntry& match) {
-    TakeGoalsFromScorers(table, match);
-    match.runningHome.fill(-1);
-    match.runningGuest.fill(-1);
-    match.minute.fill(-1);
-    match.scorer.fill(0);
-    match.ownGoal.fill(0);
-    match.scorersEntered = 0;
-}
-
 bool ScorerEntryChoosable(const MatchEntry& match) {
     if (match.hasResult()) return true;
     for (std::size_t i = 0; i < kMaxGoals; ++i)

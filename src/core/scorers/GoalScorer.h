@@ -11,8 +11,9 @@
 
 #include "core/data/DateStamp.h"
 #include "core/data/Document.h"
+#include "core/data/GoalSlots.h"
 #include "core/data/Notice.h"
-#include "core/scorers/ScoringSide.h"
+#include "core/data/ScoringSide.h"
 #include "core/data/PairingRef.h"
 
 namespace rzk {
@@ -79,14 +80,6 @@ std::vector<std::int16_t> RowScorerChoices(const LeagueTable& table, const Match
 // the change confirmed with the scorer follow-ups. A refusal points at the
 // row and field at fault.
 Outcome EnterGoals(Document& doc, const EnterGoalsInput& input, const Date& today);
-
-// The normal goals of the pairing's slots taken from their scorers' season
-// goals (never below 0).
-void TakeGoalsFromScorers(LeagueTable& table, const MatchEntry& match);
-// The last goal slot (1-based) that holds a goal, 0 for none.
-int RecordedGoals(const MatchEntry& match);
-// The pairing's goals removed: taken from their scorers, every slot emptied.
-void ClearGoals(LeagueTable& table, MatchEntry& match);
 
 // Whether the scorer entry may open this pairing: it has a complete result,
 // or goals stored that a changed or removed result left behind.

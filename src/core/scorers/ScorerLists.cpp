@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "core/data/Lookups.h"
-#include "core/scorers/ScoringSide.h"
+#include "core/data/ScoringSide.h"
 
 namespace rzk {
 

@@ -7,10 +7,10 @@
 #include "core/data/MenuState.h"
 #include "core/data/Ranking.h"
 #include "core/data/Standings.h"
+#include "core/data/GoalSlots.h"
 #include "core/data/Lookups.h"
 #include "core/data/Texts.h"
 #include "core/data/NumberText.h"
-#include "core/scorers/GoalScorer.h"
 
 namespace rzk {
 

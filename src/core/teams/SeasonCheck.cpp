@@ -7,7 +7,7 @@
 
 #include "core/data/ExtensionBlock.h"
 #include "core/data/Lookups.h"
-#include "core/scorers/ScoringSide.h"
+#include "core/data/ScoringSide.h"
 #include "core/stats/EnterAttendance.h"
 
 namespace rzk {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "core/scorers/ScoringSide.h"
+#include "core/data/ScoringSide.h"
 
 namespace rzk {
 

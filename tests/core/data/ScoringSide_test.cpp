@@ -2,7 +2,7 @@
 // Which side a goal counts for and whose squad holds its scorer: normal
 // goals and own goals of either side, as every scorer list and the goal entry
 // read them.
-#include "core/scorers/ScoringSide.h"
+#include "core/data/ScoringSide.h"
 
 #include <gtest/gtest.h>
 
