@@ -70,6 +70,7 @@ private:
 
     void newTable();
     void load();
+    void importFixtures();
     void save(bool askPath);
     void runDialog(int command);
     void newSeason();
