@@ -14,6 +14,7 @@ packages=(
   poppler-utils
   desktop-file-utils appstream shared-mime-info
   debhelper dpkg-dev fakeroot lintian
+  python3-icalendar
   chromium
   python3-openpyxl
 )

@@ -2,11 +2,14 @@
 #include "core/imports/ImportSeason.h"
 
 #include <algorithm>
+#include <cctype>
 #include <set>
 
 #include "core/data/Cp1252.h"
 #include "core/data/Ranking.h"
 #include "core/data/Standings.h"
+#include "core/imports/FixtureCsv.h"
+#include "core/imports/FootballJson.h"
 #include "core/imports/Transliterate.h"
 #include "core/season/NewTable.h"
 #include "core/stats/AllTimeTable.h"
@@ -84,6 +87,30 @@ std::vector<int> DaysOfRounds(const FixtureList& list) {
 
 }  // namespace
 
+FixtureSource SourceOfFileName(const std::string& path) {
+    const std::size_t dot = path.rfind('.');
+    std::string extension = dot == std::string::npos ? "" : path.substr(dot + 1);
+    std::transform(extension.begin(), extension.end(), extension.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return extension == "json" ? FixtureSource::FootballJson : FixtureSource::Csv;
+}
+
+FixtureList ReadFixtures(std::string_view bytes, FixtureSource source) {
+    if (source == FixtureSource::Csv) return FixtureCsvFixtures(bytes);
+    constexpr int kDeepest = 64;  // a football.json needs five levels
+    const auto depth = [](int level, nlohmann::json::parse_event_t, nlohmann::json&) {
+        if (level > kDeepest) throw ImportError("Die Daten sind tiefer als 64 Ebenen verschachtelt.");
+        return true;
+    };
+    nlohmann::json json;
+    try {
+        json = nlohmann::json::parse(bytes, depth);
+    } catch (const nlohmann::json::parse_error& e) {
+        throw ImportError("Die Daten sind kein gültiges JSON (Byte " + std::to_string(e.byte) + ").");
+    }
+    return FootballJsonFixtures(json);
+}
+
 std::vector<std::string> UnstorableNames(const FixtureList& list, const ImportSettings& settings) {
     std::vector<std::string> names;
     for (const FixtureRound& round : list.rounds)
@@ -96,6 +123,12 @@ std::vector<std::string> UnstorableNames(const FixtureList& list, const ImportSe
     return names;
 }
 
+std::string UnstorableNamesText(const std::vector<std::string>& names) {
+    std::string text = "Die Tabellendatei kann diese Namen nicht speichern:";
+    for (std::size_t i = 0; i < names.size(); ++i) text += (i ? ", " : " ") + Quoted(names[i]);
+    return text + ".";
+}
+
 ImportedSeason SeasonFromFixtures(const FixtureList& list, const ImportSettings& settings,
                                   const Date& today) {
     if (settings.rounds != 0 && settings.rounds != 2)
@@ -103,12 +136,7 @@ ImportedSeason SeasonFromFixtures(const FixtureList& list, const ImportSettings&
              std::to_string(settings.rounds) + " Runden gehen nicht.");
     if (!settings.transliterate) {
         const std::vector<std::string> unstorable = UnstorableNames(list, settings);
-        if (!unstorable.empty()) {
-            std::string text = "Die Tabellendatei kann diese Namen nicht speichern:";
-            for (std::size_t i = 0; i < unstorable.size(); ++i)
-                text += (i ? ", " : " ") + Quoted(unstorable[i]);
-            throw UnstorableNamesError(text + ".");
-        }
+        if (!unstorable.empty()) throw UnstorableNamesError(UnstorableNamesText(unstorable));
     }
     ImportedSeason out;
     for (const std::string& round : list.leftOut)

@@ -6,6 +6,7 @@
 
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/data/DateStamp.h"
@@ -45,9 +46,20 @@ struct ImportedSeason {
     std::vector<std::string> notes;  // rounds left out, names changed, for the user
 };
 
+enum class FixtureSource { FootballJson, Csv };
+
+// The source a file's name suggests: ".json" football.json, anything else CSV.
+FixtureSource SourceOfFileName(const std::string& path);
+
+// The fixture list of a whole file of that source. JSON nested deeper than
+// 64 levels is refused before it is held. Throws ImportError.
+FixtureList ReadFixtures(std::string_view bytes, FixtureSource source);
+
 // The team names (after --same) that the table file cannot store and that
 // transliteration would change, in order of first appearance.
 std::vector<std::string> UnstorableNames(const FixtureList& list, const ImportSettings& settings);
+// "Die Tabellendatei kann diese Namen nicht speichern: „A“, „B“."
+std::string UnstorableNamesText(const std::vector<std::string>& names);
 
 // Refuses with ImportError what the season cannot hold: no match, an odd
 // count of teams or more than 40, more rounds or meetings than two rounds

@@ -16,6 +16,7 @@
 #include "gui/print/PrintDialog.h"
 #include "core/season/NewSeason.h"
 #include "gui/season/NewSeasonDialog.h"
+#include "gui/shell/ImportCommand.h"
 #include "gui/season/NewTableDialog.h"
 #include "gui/shell/AboutDialog.h"
 #include "gui/widgets/QtText.h"
@@ -40,7 +41,8 @@ struct Popup {
 
 const Popup kPopups[] = {
     {"&Datei",
-     {111, 118, kSeparator, 112, kRecentPopup, 113, 114, kSeparator, 115, kSeparator, 116, kSeparator, 117}},
+     {111, 118, kSeparator, 112, kRecentPopup, 119, 113, 114, kSeparator, 115, kSeparator, 116, kSeparator,
+      117}},
     {"&Bearbeiten", {kUndo, kRedo}},
     {"&Spieltag", {121, 122, kSeparator, 123, kSeparator, 124}},
     {"&Tabelle", {131, kSeparator, 132, kSeparator, 133, 134, 135, 136, kSeparator, 137}},
@@ -264,6 +266,7 @@ void MainWindow::runCommand(int command) {
     case cmd::NewTable: newTable(); break;
     case cmd::NewSeason: newSeason(); break;
     case cmd::LoadTable: load(); break;
+    case cmd::Import: importFixtures(); break;
     case cmd::SaveTable: save(false); break;
     case cmd::SaveTableAs: save(true); break;
     case cmd::Print: {
@@ -351,6 +354,15 @@ void MainWindow::load() {
     if (!closeOpenSeason()) return;
     const auto path = services_.files.choose(this, kLoadTitle, FileMode::Open);
     if (path) openTable(*path);
+}
+
+// The file is read and checked before the open season is let go.
+void MainWindow::importFixtures() {
+    std::optional<ImportedSeason> season = ChooseImport(services_, this);
+    if (!season || !closeOpenSeason()) return;
+    OpenImportedSeason(doc_, std::move(season->table), services_.today());
+    history_.start(false);
+    showStandings(QString::fromUtf8(kUntitledCaption));
 }
 
 bool MainWindow::loadFile(const QString& path) {

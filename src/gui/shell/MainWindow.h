@@ -74,6 +74,7 @@ private:
 
     void newTable();
     void load();
+    void importFixtures();
     void save(bool askPath);
     void runDialog(int command);
     void newSeason();

@@ -68,6 +68,7 @@ struct MenuRow {
 const MenuRow kStartMenu[] = {
     {111, "Tabelle &neu...", true},
     {112, "Tabelle &laden...", true},
+    {119, "&Importieren...", true},
     {113, "Tabelle &speichern", false},
     {114, "Tabelle speichern &unter...", false},
     {115, "&Druckausgabe...", true},
@@ -183,20 +184,20 @@ TEST_F(MainWindowTest, MenuHasEveryPopupInOrder) {
     };
     QStringList popups;
     for (QAction* a : window->menuBar()->actions()) popups << describe(a->menu());
-    EXPECT_EQ(
-        popups,
-        (QStringList{
-            QString::fromUtf8("&Datei: cmd111 cmd118 - cmd112 &Zuletzt geöffnet cmd113 cmd114 - cmd115 - "
-                              "cmd116 - cmd117"),
-            "&Bearbeiten: cmdUndo cmdRedo",
-            "&Spieltag: cmd121 cmd122 - cmd123 - cmd124",
-            "&Tabelle: cmd131 - cmd132 - cmd133 cmd134 cmd135 cmd136 - cmd137",
-            "&Mannschaft: cmd141 - cmd142 - cmd143 - cmd144",
-            "&Verwarnungen: cmd151",
-            QString::fromUtf8("St&atistik: cmd161 &Torschützen anzeigen{cmd1621,cmd1622,cmd1623} "
-                              "cmd163 - cmd164 cmd165 - cmd166 - cmd167 - cmd168"),
-            "&Info: cmd171",
-        }));
+    EXPECT_EQ(popups,
+              (QStringList{
+                  QString::fromUtf8(
+                      "&Datei: cmd111 cmd118 - cmd112 &Zuletzt geöffnet cmd119 cmd113 cmd114 - cmd115 - "
+                      "cmd116 - cmd117"),
+                  "&Bearbeiten: cmdUndo cmdRedo",
+                  "&Spieltag: cmd121 cmd122 - cmd123 - cmd124",
+                  "&Tabelle: cmd131 - cmd132 - cmd133 cmd134 cmd135 cmd136 - cmd137",
+                  "&Mannschaft: cmd141 - cmd142 - cmd143 - cmd144",
+                  "&Verwarnungen: cmd151",
+                  QString::fromUtf8("St&atistik: cmd161 &Torschützen anzeigen{cmd1621,cmd1622,cmd1623} "
+                                    "cmd163 - cmd164 cmd165 - cmd166 - cmd167 - cmd168"),
+                  "&Info: cmd171",
+              }));
     auto* right = qobject_cast<QMenuBar*>(window->menuBar()->cornerWidget(Qt::TopRightCorner));
     ASSERT_NE(right, nullptr);
     ASSERT_EQ(right->actions().size(), 1);
