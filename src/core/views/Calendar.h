@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Fixtures as an iCalendar file (RFC 5545) that calendar programs subscribe
 // to: one event per pairing, in Berlin local time or as a whole day.

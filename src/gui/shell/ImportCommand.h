@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "Datei → Importieren...": a fixture list of another source (football.json,
 // CSV) chosen by the file dialog and made into a season. Names the table file

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The iCalendar text: its lines as the standard wants them, and what a real
 // parser (Debian's python3-icalendar) reads from it.
 #include "core/views/Calendar.h"

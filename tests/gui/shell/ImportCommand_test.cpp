@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Datei → Importieren..." by keys: the fixture list chosen, the question
 // about names the file cannot store, the new season in the standings window;
 // a refused or declined import leaves the open season as it was.
