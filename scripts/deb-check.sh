@@ -12,7 +12,9 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir "$work/rasenchronist"
 git archive HEAD | tar -x -C "$work/rasenchronist"
-(cd "$work/rasenchronist" && DEB_BUILD_OPTIONS="nocheck parallel=$(nproc)" dpkg-buildpackage -us -uc -b)
+# Unoptimised: this checks packaging, not speed, and CI's time is short (the
+# Release build of scripts/test.sh checks the optimised program).
+(cd "$work/rasenchronist" && DEB_BUILD_OPTIONS="nocheck noopt parallel=$(nproc)" dpkg-buildpackage -us -uc -b)
 deb=$(echo "$work"/rasenchronist_*.deb)
 lintian --fail-on error "$deb"
 
