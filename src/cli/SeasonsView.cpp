@@ -120,7 +120,7 @@ int SeasonsView(const Arguments& a, const CallIo& io) {
     std::set<std::string> names;
     for (const LeagueTable& t : seasons)
         for (const TeamEntry& team : t.teams) names.insert(team.name);
-    for (const auto& [from, to] : renames)
+    for (const auto& [from, to] : rule.same)
         if (!names.count(from))
             return UsageError(
                 io, "Die Mannschaft " + Quoted(from) + " aus --same kommt in keiner der Dateien vor.");

@@ -161,7 +161,9 @@ TEST_F(ExportFiles, AKilledSiteExportLeavesWholePagesAndTheNextRunTidiesUp) {
         const std::string index = ReadText(Path("site/index.html"));
         for (std::size_t href = index.find("href=\""); href != std::string::npos;
              href = index.find("href=\"", href + 1)) {
-            const std::string target = index.substr(href + 6, index.find('"', href + 6) - href - 6);
+            std::string target = index.substr(href + 6, index.find('"', href + 6) - href - 6);
+            target = target.substr(0, target.find('#'));  // "#inhalt" is on the page itself
+            if (target.empty()) continue;
             EXPECT_TRUE(fs::exists(Path("site/" + target))) << target;
         }
     }
