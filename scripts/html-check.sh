@@ -8,9 +8,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 program=$(realpath -m "${1:-build/rasenchronist-cli}")
-table=$(realpath -m "${2:-build/demo/beispielsaison.tab}")
+table=$(realpath -m "${2:-src/resources/demo/beispielsaison.tab}")
 [ -x "$program" ] || { echo "build the program first: cmake --build build" >&2; exit 1; }
-[ -s "$table" ] || { echo "no demo season at $table: build the window program first" >&2; exit 1; }
+[ -s "$table" ] || { echo "no season at $table" >&2; exit 1; }
 if ! command -v java >/dev/null || ! command -v npm >/dev/null; then
   echo "HTML check skipped: java or npm missing (apt-get install default-jre-headless npm)"
   exit 0

@@ -19,7 +19,7 @@ ctest --test-dir build --output-on-failure -j2
 # The exported standings page on a phone's screen, in headless Chromium, and
 # every page of the demo season's site through the Nu HTML checker.
 scripts/phone-check.sh build/rasenchronist-cli
-scripts/html-check.sh build/rasenchronist-cli build/demo/beispielsaison.tab
+scripts/html-check.sh build/rasenchronist-cli src/resources/demo/beispielsaison.tab
 
 # The installed tree: programs, man pages, help file, demo season, desktop
 # entry, AppStream data, table-file type and every icon size.
