@@ -13,7 +13,9 @@ Outcome RenameTeams(Document& doc, const RenameTeamsInput& input, const Date& to
     if (!doc.isOpen()) return Outcome::Refused(kHintCaption, kNoSeasonText);
     TeamList teams = doc.season->teams;
     bool changed = false;
-    for (const auto& [id, name] : input.names) {
+    for (const auto& entry : input.names) {
+        const auto id = entry.first;
+        const auto& name = entry.second;
         const auto team =
             std::find_if(teams.begin(), teams.end(), [id](const TeamEntry& t) { return t.id == id; });
         if (team == teams.end()) return Outcome::Refused(kErrorCaption, kUnknownTeamText);
@@ -27,7 +29,9 @@ Outcome RenameTeams(Document& doc, const RenameTeamsInput& input, const Date& to
     // A renamed team may not take a name another team has.
     std::map<std::string, int> count;
     for (const TeamEntry& t : teams) ++count[t.name];
-    for (const auto& [id, name] : input.names) {
+    for (const auto& entry : input.names) {
+        const auto id = entry.first;
+        const auto& name = entry.second;
         const bool wasThere = std::any_of(doc.season->teams.begin(), doc.season->teams.end(),
                                           [&](const TeamEntry& t) { return t.id == id && t.name == name; });
         if (!wasThere && count[name] > 1)
