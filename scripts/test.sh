@@ -12,7 +12,14 @@ export QT_QPA_PLATFORM=offscreen
 scripts/format-check.sh
 scripts/layer-check.sh
 
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DRZK_BENCH=ON -DRZK_WERROR=ON
+# A compiler cache lets the build without the window take the core, the
+# command line and their tests from the Release build instead of compiling
+# them again.
+export CCACHE_BASEDIR="$PWD"
+launcher=()
+command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
+
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DRZK_BENCH=ON -DRZK_WERROR=ON "${launcher[@]}"
 cmake --build build
 ctest --test-dir build --output-on-failure -j2
 
@@ -40,7 +47,7 @@ XDG_DATA_DIRS="$install_dir/share" update-mime-database "$install_dir/share/mime
 grep -q "application/x-rasenchronist" "$install_dir/share/mime/magic"
 
 # Without the window: only the core and the command line, no benchmarks.
-cmake -S . -B build-nogui -G Ninja -DCMAKE_BUILD_TYPE=Release -DRZK_GUI=OFF -DRZK_BENCH=OFF -DRZK_WERROR=ON
+cmake -S . -B build-nogui -G Ninja -DCMAKE_BUILD_TYPE=Release -DRZK_GUI=OFF -DRZK_BENCH=OFF -DRZK_WERROR=ON "${launcher[@]}"
 cmake --build build-nogui
 ctest --test-dir build-nogui --output-on-failure -j2
 
