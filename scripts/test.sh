@@ -51,7 +51,10 @@ cmake -S . -B build-nogui -G Ninja -DCMAKE_BUILD_TYPE=Release -DRZK_GUI=OFF -DRZ
 cmake --build build-nogui
 ctest --test-dir build-nogui --output-on-failure -j2
 
-cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DRZK_SANITIZE=ON -DRZK_BENCH=OFF -DRZK_WERROR=ON
+# Line tables are all a sanitizer report needs; full debug information would
+# cost a quarter of this build's time.
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DRZK_SANITIZE=ON -DRZK_BENCH=OFF \
+  -DRZK_WERROR=ON
 cmake --build build-asan
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build-asan --output-on-failure -j2
