@@ -4,7 +4,11 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QRandomGenerator>
+#include <QScrollBar>
+#include <algorithm>
+#include <cstdlib>
 
+#include "core/season/RenameTeams.h"
 #include "gui/scorers/GoalChartDialog.h"
 #include "gui/scorers/GoalScorerDialog.h"
 #include "gui/scorers/MatchScorerListDialog.h"
@@ -15,6 +19,7 @@
 #include "gui/season/MatchDayPlanDialog.h"
 #include "gui/season/MatchDayViewDialog.h"
 #include "gui/season/PlaceCurveDialog.h"
+#include "gui/season/RenameTeamsDialog.h"
 #include "gui/season/SeasonAnalysisDialogs.h"
 #include "gui/season/TableManipulationDialog.h"
 #include "gui/season/FontDialog.h"
@@ -60,10 +65,17 @@ bool Show(Document& doc, Services& services, QWidget* parent) {
 // Runs an event dialog over the pairing selection; true on OK.
 using OpenEvent = bool (*)(Document& doc, Services& services, const PairingRef& pairing, QWidget* parent);
 
+// The same with the focus on control `focus` (0: where the dialog puts it).
+template <class D>
+bool RunEventAt(Document& doc, Services& services, const PairingRef& pairing, QWidget* parent, int focus) {
+    D dialog(doc, services, pairing, parent);
+    if (QWidget* field = focus ? dialog.template control<QWidget>(focus) : nullptr) field->setFocus();
+    return dialog.exec() == QDialog::Accepted;
+}
+
 template <class D>
 bool RunEvent(Document& doc, Services& services, const PairingRef& pairing, QWidget* parent) {
-    D dialog(doc, services, pairing, parent);
-    return dialog.exec() == QDialog::Accepted;
+    return RunEventAt<D>(doc, services, pairing, parent, 0);
 }
 
 // The pairing selection for one purpose, opening its event dialog per click.
@@ -84,21 +96,49 @@ bool RunGenerateSchedule(Document& doc, Services& services, QWidget* parent) {
     return dialog.exec() == QDialog::Accepted;
 }
 
-// The squad dialog with the finding's team already chosen.
-bool RunSquadOf(Document& doc, Services& services, const std::string& team, QWidget* parent) {
+// The squad dialog with the finding's team chosen and the focus on its row.
+bool RunSquadOf(Document& doc, Services& services, const Finding& finding, QWidget* parent) {
     SquadDialog dialog(doc, services, parent);
     auto* teams = dialog.control<QComboBox>(10);
-    if (teams) teams->setCurrentIndex(teams->findText(QString::fromStdString(team)));
+    if (teams) teams->setCurrentIndex(teams->findData(finding.teamId));
+    const int row = finding.playerId;
+    if (teams && teams->currentIndex() >= 0 && row >= 1 && row <= kMaxPlayers) {
+        // Rows beyond the tenth are scrolled up to the last line shown.
+        const int shown = std::min(row, SquadDialog::kVisibleRows);
+        if (auto* bar = dialog.control<QScrollBar>(8)) bar->setValue(row - shown + 1);
+        if (auto* name = dialog.control<QWidget>(8 + 3 * shown)) name->setFocus();
+    }
     return dialog.exec() == QDialog::Accepted;
+}
+
+// The player list of the slot a finding names ("Aufstellung 4", "Bank 2") in
+// the line-up or substitutes dialog, by those dialogs' control numbers; 0
+// where the finding names no such slot.
+int SlotControl(const Document& doc, const Finding& finding) {
+    const std::size_t space = finding.slot.rfind(' ');
+    if (!doc.isOpen() || space == std::string::npos || finding.day < 1 || finding.day > kMaxDays) return 0;
+    const MatchDayList& day = doc.season->day(finding.day);
+    if (finding.pairing < 1 || finding.pairing > static_cast<int>(day.size())) return 0;
+    const int number = std::atoi(finding.slot.c_str() + space + 1);
+    const bool guest = day[static_cast<std::size_t>(finding.pairing - 1)].guestTeam == finding.teamId;
+    switch (finding.mend) {
+    case MendDialog::LineUp:
+        return number >= 1 && number <= kLineupSlots ? (guest ? 51 : 11) + number - 1 : 0;
+    case MendDialog::Substitutes:
+        return number >= 1 && number <= kRecordBenchSlots ? (guest ? 31 : 11) + number - 1 : 0;
+    default: return 0;
+    }
 }
 
 // The dialog that mends a finding of the season check, opened on its pairing.
 bool Mend(Document& doc, Services& services, const Finding& finding, QWidget* parent) {
     const PairingRef pairing{finding.day, finding.pairing - 1};
     switch (finding.mend) {
-    case MendDialog::Squad: return RunSquadOf(doc, services, finding.team, parent);
-    case MendDialog::LineUp: return RunEvent<LineUpDialog>(doc, services, pairing, parent);
-    case MendDialog::Substitutes: return RunEvent<SubstitutesDialog>(doc, services, pairing, parent);
+    case MendDialog::Squad: return RunSquadOf(doc, services, finding, parent);
+    case MendDialog::LineUp:
+        return RunEventAt<LineUpDialog>(doc, services, pairing, parent, SlotControl(doc, finding));
+    case MendDialog::Substitutes:
+        return RunEventAt<SubstitutesDialog>(doc, services, pairing, parent, SlotControl(doc, finding));
     case MendDialog::Substitutions: return RunEvent<SubstitutionsDialog>(doc, services, pairing, parent);
     case MendDialog::Cautions: return RunEvent<CautionsDialog>(doc, services, pairing, parent);
     case MendDialog::Goals: return RunEvent<GoalScorerDialog>(doc, services, pairing, parent);
@@ -147,6 +187,7 @@ const std::map<int, DialogCommand>& DialogCommands() {
         {cmd::CrossTable, Run<CrossTableDialog>},
         {cmd::PlaceCurve, Run<PlaceCurveDialog>},
         {cmd::SeasonCheck, RunSeasonCheck},
+        {kRenameTeamsCommand, Run<RenameTeamsDialog>},
     };
     return commands;
 }
