@@ -65,17 +65,22 @@ bool Show(Document& doc, Services& services, QWidget* parent) {
 // Runs an event dialog over the pairing selection; true on OK.
 using OpenEvent = bool (*)(Document& doc, Services& services, const PairingRef& pairing, QWidget* parent);
 
-// The same with the focus on control `focus` (0: where the dialog puts it).
+// Puts the focus on the field that a finding of the season check names
+// (declared below, with the control numbers it relies on).
+void FocusSlot(RzkDialog& dialog, const Document& doc, const Finding& finding);
+
+// The same, opened with the focus on what `finding` names (none: where the dialog puts it).
 template <class D>
-bool RunEventAt(Document& doc, Services& services, const PairingRef& pairing, QWidget* parent, int focus) {
+bool RunEventAt(Document& doc, Services& services, const PairingRef& pairing, QWidget* parent,
+                const Finding* finding) {
     D dialog(doc, services, pairing, parent);
-    if (QWidget* field = focus ? dialog.template control<QWidget>(focus) : nullptr) field->setFocus();
+    if (finding) FocusSlot(dialog, doc, *finding);
     return dialog.exec() == QDialog::Accepted;
 }
 
 template <class D>
 bool RunEvent(Document& doc, Services& services, const PairingRef& pairing, QWidget* parent) {
-    return RunEventAt<D>(doc, services, pairing, parent, 0);
+    return RunEventAt<D>(doc, services, pairing, parent, nullptr);
 }
 
 // The pairing selection for one purpose, opening its event dialog per click.
@@ -101,33 +106,52 @@ bool RunSquadOf(Document& doc, Services& services, const Finding& finding, QWidg
     SquadDialog dialog(doc, services, parent);
     auto* teams = dialog.control<QComboBox>(10);
     if (teams) teams->setCurrentIndex(teams->findData(finding.teamId));
-    const int row = finding.playerId;
-    if (teams && teams->currentIndex() >= 0 && row >= 1 && row <= kMaxPlayers) {
-        // Rows beyond the tenth are scrolled up to the last line shown.
-        const int shown = std::min(row, SquadDialog::kVisibleRows);
-        if (auto* bar = dialog.control<QScrollBar>(8)) bar->setValue(row - shown + 1);
-        if (auto* name = dialog.control<QWidget>(8 + 3 * shown)) name->setFocus();
-    }
+    if (teams && teams->currentIndex() >= 0) FocusSlot(dialog, doc, finding);
     return dialog.exec() == QDialog::Accepted;
 }
 
-// The player list of the slot a finding names ("Aufstellung 4", "Bank 2") in
-// the line-up or substitutes dialog, by those dialogs' control numbers; 0
-// where the finding names no such slot.
-int SlotControl(const Document& doc, const Finding& finding) {
+// Brings row `row` (1-based) of a dialog's scrolled rows (scroll bar control
+// 8) into view, rows below the first screen at its last line; the screen
+// line (1-based).
+int ScrollToRow(const RzkDialog& dialog, int row, int visible) {
+    const int line = std::min(row, visible);
+    if (auto* bar = dialog.control<QScrollBar>(8)) bar->setValue(row - line + 1);
+    return line;
+}
+
+// By the dialogs' control numbers: a line-up or bench slot's player list,
+// a goal's scorer list (its running score when it names no player), a
+// squad row's name.
+void FocusSlot(RzkDialog& dialog, const Document& doc, const Finding& finding) {
     const std::size_t space = finding.slot.rfind(' ');
-    if (!doc.isOpen() || space == std::string::npos || finding.day < 1 || finding.day > kMaxDays) return 0;
-    const MatchDayList& day = doc.season->day(finding.day);
-    if (finding.pairing < 1 || finding.pairing > static_cast<int>(day.size())) return 0;
-    const int number = std::atoi(finding.slot.c_str() + space + 1);
-    const bool guest = day[static_cast<std::size_t>(finding.pairing - 1)].guestTeam == finding.teamId;
+    const int number = space == std::string::npos ? 0 : std::atoi(finding.slot.c_str() + space + 1);
+    bool guest = false;
+    if (doc.isOpen() && finding.day >= 1 && finding.day <= kMaxDays) {
+        const MatchDayList& day = doc.season->day(finding.day);
+        if (finding.pairing >= 1 && finding.pairing <= static_cast<int>(day.size()))
+            guest = day[static_cast<std::size_t>(finding.pairing - 1)].guestTeam == finding.teamId;
+    }
+    int id = 0;
     switch (finding.mend) {
     case MendDialog::LineUp:
-        return number >= 1 && number <= kLineupSlots ? (guest ? 51 : 11) + number - 1 : 0;
+        if (number >= 1 && number <= kLineupSlots) id = (guest ? 51 : 11) + number - 1;
+        break;
     case MendDialog::Substitutes:
-        return number >= 1 && number <= kRecordBenchSlots ? (guest ? 31 : 11) + number - 1 : 0;
-    default: return 0;
+        if (number >= 1 && number <= kRecordBenchSlots) id = (guest ? 31 : 11) + number - 1;
+        break;
+    case MendDialog::Goals:
+        if (number >= 1 && number <= kMaxGoals) {
+            const int first = 101 + 5 * (ScrollToRow(dialog, number, GoalScorerDialog::kVisibleRows) - 1);
+            id = finding.playerId == 0 ? first : first + (guest ? 3 : 2);
+        }
+        break;
+    case MendDialog::Squad:
+        if (finding.playerId >= 1 && finding.playerId <= kMaxPlayers)
+            id = 8 + 3 * ScrollToRow(dialog, finding.playerId, SquadDialog::kVisibleRows);
+        break;
+    default: break;
     }
+    if (QWidget* field = id ? dialog.control<QWidget>(id) : nullptr) field->setFocus();
 }
 
 // The dialog that mends a finding of the season check, opened on its pairing.
@@ -135,13 +159,12 @@ bool Mend(Document& doc, Services& services, const Finding& finding, QWidget* pa
     const PairingRef pairing{finding.day, finding.pairing - 1};
     switch (finding.mend) {
     case MendDialog::Squad: return RunSquadOf(doc, services, finding, parent);
-    case MendDialog::LineUp:
-        return RunEventAt<LineUpDialog>(doc, services, pairing, parent, SlotControl(doc, finding));
+    case MendDialog::LineUp: return RunEventAt<LineUpDialog>(doc, services, pairing, parent, &finding);
     case MendDialog::Substitutes:
-        return RunEventAt<SubstitutesDialog>(doc, services, pairing, parent, SlotControl(doc, finding));
+        return RunEventAt<SubstitutesDialog>(doc, services, pairing, parent, &finding);
     case MendDialog::Substitutions: return RunEvent<SubstitutionsDialog>(doc, services, pairing, parent);
     case MendDialog::Cautions: return RunEvent<CautionsDialog>(doc, services, pairing, parent);
-    case MendDialog::Goals: return RunEvent<GoalScorerDialog>(doc, services, pairing, parent);
+    case MendDialog::Goals: return RunEventAt<GoalScorerDialog>(doc, services, pairing, parent, &finding);
     case MendDialog::None: return false;
     case MendDialog::MatchReport: return RunEvent<MatchReportDialog>(doc, services, pairing, parent);
     }

@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QPushButton>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -266,28 +267,56 @@ TEST_F(SeasonCommandsTest, RenamingTeamsByKeysIsOneStepThatUndoReverts) {
 }
 
 // Enter on a finding of "Saison prüfen" opens its dialog with the focus on
-// the slot it names: the guest's third line-up place, the squad row.
+// the slot it names, scrolled into view: the guest's third line-up place, the
+// scorer list of the guest's twelfth goal.
 TEST(SeasonCheckMend, EnterOpensTheDialogAtTheNamedSlot) {
-    test::ScriptedServices env;
-    Document doc = test::TeamsSeason();
-    MatchSide& guest = doc.season->day(1)[0].guestSide;
-    for (int i = 0; i < kLineupSlots; ++i)
-        guest.lineup[static_cast<std::size_t>(i)] = static_cast<std::int16_t>(i + 1);
-    std::erase_if(doc.season->squad(2), [](const PlayerEntry& p) { return p.playerId == 3; });
-    QStringList focused;
-    RunModal([&] { DialogCommands().at(cmd::SeasonCheck)(doc, env.services, nullptr); },
-             [&](QDialog& check) {
-                 auto* list = check.findChild<QListWidget*>(QStringLiteral("c10"));
-                 ASSERT_NE(list, nullptr);
-                 ASSERT_GE(list->count(), 1);
-                 list->setCurrentRow(0);
-                 RunModal([&] { QTest::keyClick(list, Qt::Key_Return); },
-                          [&](QDialog& mend) {
-                              focused << mend.windowTitle();
-                              if (QWidget* w = mend.focusWidget()) focused << w->objectName();
-                          });
-             });
-    EXPECT_EQ(focused, (QStringList{"Mannschaftsaufstellung festlegen", "c53"}));
+    struct Case {
+        const char* what;
+        std::function<void(MatchEntry&)> spoil;  // Borussia, the guest, lost squad row 3
+        QStringList expected;                    // caption, focused control, first goal shown
+    };
+    const Case cases[] = {
+        {"line-up",
+         [](MatchEntry& m) {
+             for (int i = 0; i < kLineupSlots; ++i)
+                 m.guestSide.lineup[static_cast<std::size_t>(i)] = static_cast<std::int16_t>(i + 1);
+         },
+         {"Mannschaftsaufstellung festlegen", "c53", ""}},
+        {"goal",
+         [](MatchEntry& m) {
+             m.homeGoals = 0;
+             m.guestGoals = 12;
+             for (std::size_t k = 0; k < 12; ++k) {
+                 m.runningHome[k] = 0;
+                 m.runningGuest[k] = static_cast<std::int16_t>(k + 1);
+                 m.scorer[k] = k == 11 ? 3 : 1;
+             }
+         },
+         {"Torschützen eintragen", "c149", "3."}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::ScriptedServices env;
+        Document doc = test::TeamsSeason();
+        c.spoil(doc.season->day(1)[0]);
+        std::erase_if(doc.season->squad(2), [](const PlayerEntry& p) { return p.playerId == 3; });
+        QStringList seen;
+        RunModal([&] { DialogCommands().at(cmd::SeasonCheck)(doc, env.services, nullptr); },
+                 [&](QDialog& check) {
+                     auto* list = check.findChild<QListWidget*>(QStringLiteral("c10"));
+                     ASSERT_NE(list, nullptr);
+                     ASSERT_GE(list->count(), 1);
+                     list->setCurrentRow(0);
+                     RunModal([&] { QTest::keyClick(list, Qt::Key_Return); },
+                              [&](QDialog& mend) {
+                                  seen << mend.windowTitle();
+                                  seen << (mend.focusWidget() ? mend.focusWidget()->objectName() : QString());
+                                  auto* first = mend.findChild<QLabel*>(QStringLiteral("c51"));
+                                  seen << (first && c.expected[2] != "" ? first->text() : QString());
+                              });
+                 });
+        EXPECT_EQ(seen, c.expected);
+    }
 }
 
 }  // namespace
