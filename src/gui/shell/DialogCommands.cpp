@@ -120,8 +120,8 @@ int ScrollToRow(const RzkDialog& dialog, int row, int visible) {
 }
 
 // By the dialogs' control numbers: a line-up or bench slot's player list,
-// a goal's scorer list (its running score when it names no player), a
-// squad row's name.
+// a card's yellow box, a goal's scorer list (its running score when it names
+// no player), a squad row's name.
 void FocusSlot(RzkDialog& dialog, const Document& doc, const Finding& finding) {
     const std::size_t space = finding.slot.rfind(' ');
     const int number = space == std::string::npos ? 0 : std::atoi(finding.slot.c_str() + space + 1);
@@ -138,6 +138,9 @@ void FocusSlot(RzkDialog& dialog, const Document& doc, const Finding& finding) {
         break;
     case MendDialog::Substitutes:
         if (number >= 1 && number <= kRecordBenchSlots) id = (guest ? 31 : 11) + number - 1;
+        break;
+    case MendDialog::Cautions:  // its yellow box
+        if (number >= 1 && number <= kRecordCautionSlots) id = (guest ? 90 : 30) + number;
         break;
     case MendDialog::Goals:
         if (number >= 1 && number <= kMaxGoals) {
@@ -163,7 +166,7 @@ bool Mend(Document& doc, Services& services, const Finding& finding, QWidget* pa
     case MendDialog::Substitutes:
         return RunEventAt<SubstitutesDialog>(doc, services, pairing, parent, &finding);
     case MendDialog::Substitutions: return RunEvent<SubstitutionsDialog>(doc, services, pairing, parent);
-    case MendDialog::Cautions: return RunEvent<CautionsDialog>(doc, services, pairing, parent);
+    case MendDialog::Cautions: return RunEventAt<CautionsDialog>(doc, services, pairing, parent, &finding);
     case MendDialog::Goals: return RunEventAt<GoalScorerDialog>(doc, services, pairing, parent, &finding);
     case MendDialog::None: return false;
     case MendDialog::MatchReport: return RunEvent<MatchReportDialog>(doc, services, pairing, parent);

@@ -268,7 +268,7 @@ TEST_F(SeasonCommandsTest, RenamingTeamsByKeysIsOneStepThatUndoReverts) {
 
 // Enter on a finding of "Saison prüfen" opens its dialog with the focus on
 // the slot it names, scrolled into view: the guest's third line-up place, the
-// scorer list of the guest's twelfth goal.
+// card on it, the scorer list of the guest's twelfth goal.
 TEST(SeasonCheckMend, EnterOpensTheDialogAtTheNamedSlot) {
     struct Case {
         const char* what;
@@ -282,6 +282,7 @@ TEST(SeasonCheckMend, EnterOpensTheDialogAtTheNamedSlot) {
                  m.guestSide.lineup[static_cast<std::size_t>(i)] = static_cast<std::int16_t>(i + 1);
          },
          {"Mannschaftsaufstellung festlegen", "c53", ""}},
+        {"card", [](MatchEntry& m) { m.guestSide.cautions[2] = 1; }, {"Verwarnungen eingeben", "c93", ""}},
         {"goal",
          [](MatchEntry& m) {
              m.homeGoals = 0;
