@@ -78,6 +78,16 @@ void RenameTeamsDialog::confirm() {
     const Outcome outcome = RenameTeams(doc_, input, services_.today());
     if (!outcome.ok()) {
         showNotice(*outcome.refusal);
+        // Back to the changed name the refusal quotes.
+        const QString refusal = qs(outcome.refusal->text);
+        for (QLineEdit* edit : edits_) {
+            if (!edit->isModified() ||
+                !refusal.contains(QStringLiteral("\u201E") + edit->text() + QStringLiteral("\u201C")))
+                continue;
+            edit->setFocus();
+            edit->selectAll();
+            break;
+        }
         return;
     }
     accept();

@@ -53,9 +53,11 @@ TEST(RenameTeamsDialog, ANameAnotherTeamHasIsRefusedAndNothingChanges) {
     test::Press(Qt::Key_Return);
     test::Press(Qt::Key_A, Qt::ControlModifier);
     test::Type(QStringLiteral("T03"));
+    test::Press(Qt::Key_Return);  // on to the third field
     test::PressMnemonic(dialog.findChild<QPushButton*>(ControlName(kOkButton)), Qt::Key_O);
     EXPECT_EQ(env.messages.lastText(), "Die Mannschaft \u201ET03\u201C ist schon in der Tabelle!");
     EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), Field(dialog, 1));
     EXPECT_EQ(TeamNameById(doc.season->teams, 2), "T02");
     EXPECT_FALSE(doc.modified);
 }
