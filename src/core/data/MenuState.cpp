@@ -35,6 +35,7 @@ constexpr MenuItem kMenu[] = {
     {135, "&Kreuztabelle...", "&Kreuztabelle...", false},
     {136, "Tabellen&verlauf...", "Tabellen&verlauf...", false},
     {137, "Saison &prüfen...", "Saison &prüfen...", false},
+    {138, "Mannschaften &umbenennen...", "Mannschaften &umbenennen...", false},
     {141, "&Aufstellung festlegen...", "&Aufstellung festlegen...", false},
     {142, "Auswechslung &eingeben...", "Auswechslung &eingeben...", false},
     {143, "&Kader festlegen...", "&Kader festlegen...", false},
@@ -67,6 +68,10 @@ const MenuItem* Find(int command) {
         if (item.command == command) return &item;
     return nullptr;
 }
+
+// "Mannschaften umbenennen" follows the open season alone, as the commands of
+// kSeasonOpenCommands do.
+constexpr int kRenameTeamsCommand = 138;
 
 // The commands that stay enabled when no season is open.
 constexpr int kNoSeasonEnabled[] = {111, 112, 115, 117};
@@ -101,8 +106,8 @@ std::string MenuState::text(int command) const {
 std::span<const int> MenuState::menuCommands() { return kCommandOrder; }
 
 bool IsSeasonOpenCommand(int command) {
-    return std::find(kSeasonOpenCommands.begin(), kSeasonOpenCommands.end(), command) !=
-           kSeasonOpenCommands.end();
+    return command == kRenameTeamsCommand || std::find(kSeasonOpenCommands.begin(), kSeasonOpenCommands.end(),
+                                                       command) != kSeasonOpenCommands.end();
 }
 
 bool NeedsPlannedDay(int command) { return command == cmd::MatchReport; }

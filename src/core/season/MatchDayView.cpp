@@ -15,6 +15,21 @@ std::vector<int> PlannedDays(const LeagueTable& table) {
     return days;
 }
 
+int OpeningDay(const LeagueTable& table) {
+    const auto complete = [&table](int d) {
+        const MatchDayList& list = table.day(d);
+        return std::all_of(list.begin(), list.end(), [](const MatchEntry& m) { return m.hasResult(); });
+    };
+    int lastComplete = 0;
+    for (int d = kMaxDays; d >= 1 && lastComplete == 0; --d)
+        if (!table.day(d).empty() && complete(d)) lastComplete = d;
+    for (int d = lastComplete + 1; d <= kMaxDays; ++d)
+        if (!table.day(d).empty() && !complete(d)) return d;
+    for (int d = lastComplete - 1; d >= 1; --d)
+        if (!table.day(d).empty() && !complete(d)) return d;
+    return lastComplete;
+}
+
 std::string ShownNumber(int value) { return value == -1 ? kNotEntered : std::to_string(value); }
 
 std::vector<MatchDayRow> MatchDayRows(const LeagueTable& table, int day) {

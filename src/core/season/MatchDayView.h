@@ -15,6 +15,12 @@ inline constexpr const char* kNotEntered = "-------";
 // of the result entry).
 std::vector<int> PlannedDays(const LeagueTable& table);
 
+// The day a day chooser starts on: the latest day with pairings but without
+// all results, else the last complete day; 0 when nothing is planned. Of the
+// days after the last complete one the first counts, so a season planned in
+// advance opens on its next day, not on its last.
+int OpeningDay(const LeagueTable& table);
+
 // A goal or tip in decimal, "-------" for -1.
 std::string ShownNumber(int value);
 

@@ -121,7 +121,7 @@ PrintDialog::PrintDialog(Document& doc, Services& services, QWidget* parent)
             team1_->addItem(qs(team.name), team.id);
             team2_->addItem(qs(team.name), team.id);
         }
-        const int current = day_->findData(doc_.season->header.currentDay);
+        const int current = day_->findData(OpeningDay(*doc_.season));
         if (current >= 0) day_->setCurrentIndex(current);
         team2_->setCurrentIndex(std::min(1, team2_->count() - 1));
     }

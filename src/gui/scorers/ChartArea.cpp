@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPainter>
 
+#include "gui/widgets/GermanFigures.h"
 #include "gui/widgets/QtText.h"
 #include "paint/ChartPainter.h"
 #include "gui/widgets/RzkDialog.h"
@@ -49,7 +50,8 @@ QWidget* MakeChartPanel(QWidget* dialog, ChartFigure figure, int areaId, const Q
 
     MakeText(panel, heading, Qt::AlignRight)->setGeometry(0, 0, kLabelsWidth - 8, kLabelHeight);
     for (int k = 1; k <= kScaleMarks; ++k) {
-        QLabel* label = MakeText(panel, qs(f.scaleLabels[static_cast<std::size_t>(k - 1)]), Qt::AlignRight);
+        QLabel* label =
+            MakeText(panel, GermanFigure(f.scaleLabels[static_cast<std::size_t>(k - 1)]), Qt::AlignRight);
         RzkDialog::setControlId(label, 12 + k);
         const QPoint mark = area->toWidget(0, -kChartHeight / kScaleMarks * k) + area->pos();
         label->setGeometry(0, mark.y() - kLabelHeight / 2, kLabelsWidth - 8, kLabelHeight);

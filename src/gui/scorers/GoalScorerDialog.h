@@ -22,7 +22,7 @@ class RowScroller;
 class GoalScorerDialog : public RzkDialog {
     Q_OBJECT
 public:
-    static constexpr int kVisibleRows = 5;
+    static constexpr int kVisibleRows = 10;
 
     GoalScorerDialog(Document& doc, Services& services, const PairingRef& pairing, QWidget* parent = nullptr);
 

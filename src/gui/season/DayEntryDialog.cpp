@@ -158,6 +158,8 @@ DayEntryDialog::DayEntryDialog(Document& doc, Services& services, DayCells cells
         for (int d : PlannedDays(*doc_.season)) days_->addItem(QString::number(d), d);
     days_->setCurrentIndex(-1);
     connect(days_, &QComboBox::currentIndexChanged, this, &DayEntryDialog::dayChosen);
+    if (cells == DayCells::Results && doc_.isOpen())
+        days_->setCurrentIndex(days_->findData(OpeningDay(*doc_.season)));
     if (kind_.barAfterFields) {
         // Rows beyond the tenth are reached by key (arrows, Page Up/Down) after the last field.
         setTabOrder(edits_.back()[static_cast<std::size_t>(kind_.fields - 1)], scroller_->bar());

@@ -63,8 +63,9 @@ MatchDayViewDialog::MatchDayViewDialog(Document& doc, Services& services, QWidge
 
     if (doc_.isOpen())
         for (int d : PlannedDays(*doc_.season)) days_->addItem(QString::number(d), d);
-    days_->setCurrentIndex(-1);  // rows stay blank until a day is chosen
+    days_->setCurrentIndex(-1);
     connect(days_, &QComboBox::currentIndexChanged, this, &MatchDayViewDialog::dayChosen);
+    if (doc_.isOpen()) days_->setCurrentIndex(days_->findData(OpeningDay(*doc_.season)));
     // The scroll bar takes the focus so rows beyond the tenth are reached by key.
     scroller_->bar()->setFocusPolicy(Qt::StrongFocus);
     setTabOrder(days_, scroller_->bar());

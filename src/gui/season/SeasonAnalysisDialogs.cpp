@@ -63,10 +63,20 @@ HomeAwayTableDialog::HomeAwayTableDialog(Document& doc, Services& services, QWid
     auto* top = new QVBoxLayout(this);
     QTableWidget* home = MakeStandingsGrid(this, kGridId);
     QTableWidget* away = MakeStandingsGrid(this, kAwayGridId);
-    top->addWidget(Heading(this, QStringLiteral("H&eimtabelle"), home));
-    top->addWidget(home);
-    top->addWidget(Heading(this, QStringLiteral("Aus&wärtstabelle"), away));
-    top->addWidget(away);
+    // Side by side, in rows no taller than their text, so both tables show
+    // every team of a league of forty where the screen has the height.
+    auto* venues = new QHBoxLayout;
+    for (const auto& [heading, grid] : {std::pair{QStringLiteral("H&eimtabelle"), home},
+                                        std::pair{QStringLiteral("Aus&wärtstabelle"), away}}) {
+        auto* column = new QVBoxLayout;
+        column->addWidget(Heading(this, heading, grid));
+        column->addWidget(grid, 1);
+        venues->addLayout(column);
+        const int rowHeight = grid->fontMetrics().height() + 6;
+        grid->verticalHeader()->setMinimumSectionSize(rowHeight);
+        grid->verticalHeader()->setDefaultSectionSize(rowHeight);
+    }
+    top->addLayout(venues, 1);
     top->addLayout(makeButtonRow({kOkButton, kHelpButton}));
     if (doc.isOpen()) {
         const PointRule rule = doc.season->header.pointRule;

@@ -82,10 +82,10 @@ SettingsDialog::SettingsDialog(Document& doc, Services& services, QWidget* paren
     relegatedCount_ = NumberList(this, kRelegatedCountId, 0, kMaxQualifiers);
     auto* lists = new QGridLayout;
     const std::pair<QString, QComboBox*> rows[] = {
-        {QStringLiteral("Anzahl der UEFA-Cup-Teilnehmer"), uefaCount_},
-        {QStringLiteral("Qualifikation ab Tabellenplatz"), uefaFirstPlace_},
-        {QStringLiteral("Anzahl der Aufsteiger"), promotedCount_},
-        {QStringLiteral("Anzahl der Absteiger"), relegatedCount_}};
+        {QStringLiteral("Anzahl der &UEFA-Cup-Teilnehmer"), uefaCount_},
+        {QStringLiteral("&Qualifikation ab Tabellenplatz"), uefaFirstPlace_},
+        {QStringLiteral("Anzahl der Au&fsteiger"), promotedCount_},
+        {QStringLiteral("Anzahl der A&bsteiger"), relegatedCount_}};
     for (int k = 0; k < 4; ++k) {
         auto* label = new QLabel(rows[k].first, this);
         label->setBuddy(rows[k].second);

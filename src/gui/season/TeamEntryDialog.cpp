@@ -10,6 +10,7 @@
 
 #include "core/data/Texts.h"
 #include "gui/widgets/NameValidator.h"
+#include "gui/widgets/ReturnMovesOn.h"
 
 namespace rzk {
 
@@ -43,6 +44,7 @@ TeamEntryDialog::TeamEntryDialog(const QString& tableName, Services& services, Q
         ApplyNameRules(edit);
         label->setBuddy(edit);
         edit->installEventFilter(this);
+        AdvanceOnReturn(edit);
         connect(edit, &QLineEdit::textChanged, this, &TeamEntryDialog::fieldChanged);
         grid->addWidget(label, k, 0);
         grid->addWidget(edit, k, 1);

@@ -2,9 +2,11 @@
 #include "gui/shell/Application.h"
 
 #include <QApplication>
+#include <QStyle>
 #include <algorithm>
 #include <string>
 
+#include "gui/shell/FocusFrameStyle.h"
 #include "gui/shell/MainWindow.h"
 
 namespace rzk {
@@ -15,6 +17,7 @@ void PrepareApplication(QApplication& app) {
     QGuiApplication::setDesktopFileName(QStringLiteral("rasenchronist"));
     QApplication::setWindowIcon(AppIcon());
     InstallGermanQtTranslation(app);
+    QApplication::setStyle(new FocusFrameStyle(QApplication::style()->name()));
 }
 
 bool DisplayAvailable(const std::function<const char*(const char*)>& env) {

@@ -4,7 +4,11 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QRandomGenerator>
+#include <QScrollBar>
+#include <algorithm>
+#include <cstdlib>
 
+#include "core/season/RenameTeams.h"
 #include "gui/scorers/GoalChartDialog.h"
 #include "gui/scorers/GoalScorerDialog.h"
 #include "gui/scorers/MatchScorerListDialog.h"
@@ -15,6 +19,7 @@
 #include "gui/season/MatchDayPlanDialog.h"
 #include "gui/season/MatchDayViewDialog.h"
 #include "gui/season/PlaceCurveDialog.h"
+#include "gui/season/RenameTeamsDialog.h"
 #include "gui/season/SeasonAnalysisDialogs.h"
 #include "gui/season/TableManipulationDialog.h"
 #include "gui/season/FontDialog.h"
@@ -60,10 +65,22 @@ bool Show(Document& doc, Services& services, QWidget* parent) {
 // Runs an event dialog over the pairing selection; true on OK.
 using OpenEvent = bool (*)(Document& doc, Services& services, const PairingRef& pairing, QWidget* parent);
 
+// Puts the focus on the field that a finding of the season check names
+// (declared below, with the control numbers it relies on).
+void FocusSlot(RzkDialog& dialog, const Document& doc, const Finding& finding);
+
+// The same, opened with the focus on what `finding` names (none: where the dialog puts it).
+template <class D>
+bool RunEventAt(Document& doc, Services& services, const PairingRef& pairing, QWidget* parent,
+                const Finding* finding) {
+    D dialog(doc, services, pairing, parent);
+    if (finding) FocusSlot(dialog, doc, *finding);
+    return dialog.exec() == QDialog::Accepted;
+}
+
 template <class D>
 bool RunEvent(Document& doc, Services& services, const PairingRef& pairing, QWidget* parent) {
-    D dialog(doc, services, pairing, parent);
-    return dialog.exec() == QDialog::Accepted;
+    return RunEventAt<D>(doc, services, pairing, parent, nullptr);
 }
 
 // The pairing selection for one purpose, opening its event dialog per click.
@@ -84,24 +101,73 @@ bool RunGenerateSchedule(Document& doc, Services& services, QWidget* parent) {
     return dialog.exec() == QDialog::Accepted;
 }
 
-// The squad dialog with the finding's team already chosen.
-bool RunSquadOf(Document& doc, Services& services, const std::string& team, QWidget* parent) {
+// The squad dialog with the finding's team chosen and the focus on its row.
+bool RunSquadOf(Document& doc, Services& services, const Finding& finding, QWidget* parent) {
     SquadDialog dialog(doc, services, parent);
     auto* teams = dialog.control<QComboBox>(10);
-    if (teams) teams->setCurrentIndex(teams->findText(QString::fromStdString(team)));
+    if (teams) teams->setCurrentIndex(teams->findData(finding.teamId));
+    if (teams && teams->currentIndex() >= 0) FocusSlot(dialog, doc, finding);
     return dialog.exec() == QDialog::Accepted;
+}
+
+// Brings row `row` (1-based) of a dialog's scrolled rows (scroll bar control
+// 8) into view, rows below the first screen at its last line; the screen
+// line (1-based).
+int ScrollToRow(const RzkDialog& dialog, int row, int visible) {
+    const int line = std::min(row, visible);
+    if (auto* bar = dialog.control<QScrollBar>(8)) bar->setValue(row - line + 1);
+    return line;
+}
+
+// By the dialogs' control numbers: a line-up or bench slot's player list,
+// a card's yellow box, a goal's scorer list (its running score when it names
+// no player), a squad row's name.
+void FocusSlot(RzkDialog& dialog, const Document& doc, const Finding& finding) {
+    const std::size_t space = finding.slot.rfind(' ');
+    const int number = space == std::string::npos ? 0 : std::atoi(finding.slot.c_str() + space + 1);
+    bool guest = false;
+    if (doc.isOpen() && finding.day >= 1 && finding.day <= kMaxDays) {
+        const MatchDayList& day = doc.season->day(finding.day);
+        if (finding.pairing >= 1 && finding.pairing <= static_cast<int>(day.size()))
+            guest = day[static_cast<std::size_t>(finding.pairing - 1)].guestTeam == finding.teamId;
+    }
+    int id = 0;
+    switch (finding.mend) {
+    case MendDialog::LineUp:
+        if (number >= 1 && number <= kLineupSlots) id = (guest ? 51 : 11) + number - 1;
+        break;
+    case MendDialog::Substitutes:
+        if (number >= 1 && number <= kRecordBenchSlots) id = (guest ? 31 : 11) + number - 1;
+        break;
+    case MendDialog::Cautions:  // its yellow box
+        if (number >= 1 && number <= kRecordCautionSlots) id = (guest ? 90 : 30) + number;
+        break;
+    case MendDialog::Goals:
+        if (number >= 1 && number <= kMaxGoals) {
+            const int first = 101 + 5 * (ScrollToRow(dialog, number, GoalScorerDialog::kVisibleRows) - 1);
+            id = finding.playerId == 0 ? first : first + (guest ? 3 : 2);
+        }
+        break;
+    case MendDialog::Squad:
+        if (finding.playerId >= 1 && finding.playerId <= kMaxPlayers)
+            id = 8 + 3 * ScrollToRow(dialog, finding.playerId, SquadDialog::kVisibleRows);
+        break;
+    default: break;
+    }
+    if (QWidget* field = id ? dialog.control<QWidget>(id) : nullptr) field->setFocus();
 }
 
 // The dialog that mends a finding of the season check, opened on its pairing.
 bool Mend(Document& doc, Services& services, const Finding& finding, QWidget* parent) {
     const PairingRef pairing{finding.day, finding.pairing - 1};
     switch (finding.mend) {
-    case MendDialog::Squad: return RunSquadOf(doc, services, finding.team, parent);
-    case MendDialog::LineUp: return RunEvent<LineUpDialog>(doc, services, pairing, parent);
-    case MendDialog::Substitutes: return RunEvent<SubstitutesDialog>(doc, services, pairing, parent);
+    case MendDialog::Squad: return RunSquadOf(doc, services, finding, parent);
+    case MendDialog::LineUp: return RunEventAt<LineUpDialog>(doc, services, pairing, parent, &finding);
+    case MendDialog::Substitutes:
+        return RunEventAt<SubstitutesDialog>(doc, services, pairing, parent, &finding);
     case MendDialog::Substitutions: return RunEvent<SubstitutionsDialog>(doc, services, pairing, parent);
-    case MendDialog::Cautions: return RunEvent<CautionsDialog>(doc, services, pairing, parent);
-    case MendDialog::Goals: return RunEvent<GoalScorerDialog>(doc, services, pairing, parent);
+    case MendDialog::Cautions: return RunEventAt<CautionsDialog>(doc, services, pairing, parent, &finding);
+    case MendDialog::Goals: return RunEventAt<GoalScorerDialog>(doc, services, pairing, parent, &finding);
     case MendDialog::None: return false;
     case MendDialog::MatchReport: return RunEvent<MatchReportDialog>(doc, services, pairing, parent);
     }
@@ -147,6 +213,7 @@ const std::map<int, DialogCommand>& DialogCommands() {
         {cmd::CrossTable, Run<CrossTableDialog>},
         {cmd::PlaceCurve, Run<PlaceCurveDialog>},
         {cmd::SeasonCheck, RunSeasonCheck},
+        {kRenameTeamsCommand, Run<RenameTeamsDialog>},
     };
     return commands;
 }

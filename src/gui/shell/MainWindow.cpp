@@ -6,9 +6,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QIcon>
+#include <QLayout>
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <QStackedWidget>
 #include <QUndoStack>
 
@@ -45,7 +47,7 @@ const Popup kPopups[] = {
       117}},
     {"&Bearbeiten", {kUndo, kRedo}},
     {"&Spieltag", {121, 122, kSeparator, 123, kSeparator, 124}},
-    {"&Tabelle", {131, kSeparator, 132, kSeparator, 133, 134, 135, 136, kSeparator, 137}},
+    {"&Tabelle", {131, 138, kSeparator, 132, kSeparator, 133, 134, 135, 136, kSeparator, 137}},
     {"&Mannschaft", {141, kSeparator, 142, kSeparator, 143, kSeparator, 144}},
     {"&Verwarnungen", {151}},
     {"St&atistik",
@@ -117,8 +119,7 @@ MainWindow::MainWindow(Services& services, QWidget* parent)
     connect(&stack, &QUndoStack::cleanChanged, this, &MainWindow::syncEditMenu);
     syncMenu();
     showStart();
-    move(0, 0);
-    resize(800, 527);
+    restoreWindowGeometry();
 }
 
 MainWindow::~MainWindow() {
@@ -261,6 +262,39 @@ void MainWindow::showStart() {
     start_->focusFirst();
 }
 
+// Where the user left it; the first time two thirds of the screen, in its middle.
+void MainWindow::restoreWindowGeometry() {
+    if (restoreGeometry(ProgramSettings().value(QLatin1String(kGeometryKey)).toByteArray())) return;
+    const QScreen* shownOn = screen();
+    if (!shownOn) {
+        resize(800, 527);
+        return;
+    }
+    const QRect room = shownOn->availableGeometry();
+    resize(room.size() * 2 / 3);
+    move(room.center() - QPoint(width() / 2, height() / 2));
+}
+
+// A season shows every row of its standings where the screen has room: the
+// window grows (never shrinks) and stays on the screen.
+void MainWindow::fitStandings() {
+    if (!standings_) return;
+    if (isVisible() && !isMaximized() && !isFullScreen() && screen()) {
+        const QRect room = screen()->availableGeometry();
+        const QSize frame = frameGeometry().size() - size();
+        const QSize missing = (standings_->wantedSize() - mdi_->viewport()->size()).expandedTo(QSize(0, 0));
+        const QSize grown = (size() + missing).boundedTo(room.size() - frame).expandedTo(size());
+        if (grown != size()) {
+            resize(grown);
+            const QRect placed = frameGeometry();
+            move(std::max(room.left(), std::min(placed.left(), room.right() + 1 - placed.width())),
+                 std::max(room.top(), std::min(placed.top(), room.bottom() + 1 - placed.height())));
+            if (layout()) layout()->activate();
+        }
+    }
+    standings_->fitInto(mdi_->viewport()->size());
+}
+
 void MainWindow::runCommand(int command) {
     switch (command) {
     case cmd::NewTable: newTable(); break;
@@ -401,6 +435,7 @@ void MainWindow::showStandings(const QString& caption) {
     central_->setCurrentWidget(mdi_);
     window->show();
     standings_ = window;
+    fitStandings();
 }
 
 void MainWindow::destroyStandings() {
@@ -425,6 +460,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         return;
     }
     services_.help.quit();
+    ProgramSettings().setValue(QLatin1String(kGeometryKey), saveGeometry());
     event->accept();
 }
 

@@ -29,6 +29,7 @@ inline constexpr const char* kRecentMenuText = "&Zuletzt geöffnet";
 inline constexpr const char* kEditMenuText = "&Bearbeiten";
 inline constexpr const char* kWindowTitle = "Rasenchronist";
 inline constexpr const char* kUntitledTitle = "Unbenannt";
+inline constexpr const char* kGeometryKey = "mainWindowGeometry";  // in ProgramSettings()
 inline constexpr const char* kFileGoneText =
     "Die Datei gibt es nicht mehr; sie wird aus der Liste entfernt:\n";
 
@@ -71,6 +72,8 @@ private:
     void fillRecentMenu();
     void openRecent(const QString& path);
     void showStart();
+    void restoreWindowGeometry();
+    void fitStandings();
 
     void newTable();
     void load();

@@ -2,18 +2,19 @@
 #include "gui/shell/RecentFiles.h"
 
 #include <QFileInfo>
-#include <QSettings>
 
 namespace rzk {
 
 namespace {
 const char* const kKey = "recentFiles";
-
-QSettings Settings() { return QSettings(QStringLiteral("rasenchronist"), QStringLiteral("rasenchronist")); }
 }  // namespace
 
+QSettings ProgramSettings() {
+    return QSettings(QStringLiteral("rasenchronist"), QStringLiteral("rasenchronist"));
+}
+
 QStringList RecentFiles::files() const {
-    QStringList list = Settings().value(QLatin1String(kKey)).toStringList();
+    QStringList list = ProgramSettings().value(QLatin1String(kKey)).toStringList();
     list.removeAll(QString());
     return list.mid(0, kRecentFileCount);
 }
@@ -32,6 +33,6 @@ void RecentFiles::remove(const QString& path) {
     store(list);
 }
 
-void RecentFiles::store(const QStringList& files) { Settings().setValue(QLatin1String(kKey), files); }
+void RecentFiles::store(const QStringList& files) { ProgramSettings().setValue(QLatin1String(kKey), files); }
 
 }  // namespace rzk

@@ -3,12 +3,16 @@
 // The last table files opened or saved, most recent first, kept in the
 // user's settings (QSettings) between runs.
 
+#include <QSettings>
 #include <QString>
 #include <QStringList>
 
 namespace rzk {
 
 inline constexpr int kRecentFileCount = 5;
+
+// The user's settings of this program (recent files, window geometry).
+QSettings ProgramSettings();
 
 class RecentFiles {
 public:

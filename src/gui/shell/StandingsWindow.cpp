@@ -4,6 +4,7 @@
 #include <QAbstractScrollArea>
 #include <QCloseEvent>
 #include <QFontMetrics>
+#include <QLayout>
 #include <QPainter>
 #include <QScrollBar>
 #include <algorithm>
@@ -16,6 +17,7 @@ namespace {
 
 constexpr int kHorizontalUnit = 30;  // pixels per horizontal scroll step
 constexpr int kScrollSteps = 30;
+const QSize kStartSize(792, 481);
 
 }  // namespace
 
@@ -68,7 +70,7 @@ StandingsWindow::StandingsWindow(Document& doc, const QString& caption, FontList
     setWindowTitle(caption);
     canvas_ = new Canvas(*this);
     setWidget(canvas_);
-    setGeometry(0, 0, 792, 481);
+    setGeometry(QRect(QPoint(0, 0), kStartSize));
     refresh();
 }
 
@@ -78,6 +80,30 @@ void StandingsWindow::refresh() {
     painter_ = StandingsPainter(doc_.season ? &*doc_.season : nullptr, fonts_);
     canvas_->updatePageSteps();
     canvas_->viewport()->update();
+}
+
+QSize StandingsWindow::wantedSize() const {
+    if (layout()) layout()->activate();
+    QSize content(kBackgroundWidth, kBackgroundHeight);
+    if (doc_.season) {
+        const QFontMetrics fm(painter_.normalFont(), canvas_->viewport());
+        const StandingsLayout laid = painter_.layout(*doc_.season, fm);
+        for (const StandingsRow& row : laid.rows) {
+            content.setHeight(std::max(content.height(), row.y + 2 * fm.height()));
+            for (const PlacedText& cell : row.cells) {
+                const int width = fm.horizontalAdvance(cell.text);
+                const int right = cell.align == PlacedText::Align::Left     ? cell.x + width
+                                  : cell.align == PlacedText::Align::Centre ? cell.x + width / 2
+                                                                            : cell.x;
+                content.setWidth(std::max(content.width(), right + fm.averageCharWidth()));
+            }
+        }
+    }
+    return content + (size() - canvas_->viewport()->size());
+}
+
+void StandingsWindow::fitInto(const QSize& room) {
+    resize(wantedSize().expandedTo(kStartSize).boundedTo(room));
 }
 
 void StandingsWindow::render(QPainter& painter) const {

@@ -36,6 +36,11 @@ public:
     using QMdiSubWindow::render;
     void render(QPainter& painter) const;
 
+    // The size that shows every row and column without scrolling; and that
+    // size, as far as `room` allows (the window must be shown).
+    QSize wantedSize() const;
+    void fitInto(const QSize& room);
+
     const FontList& fontList() const { return fonts_; }
     TrendStyle trendStyle() const { return painter_.trendStyle(); }
     const QFont& normalFont() const { return painter_.normalFont(); }

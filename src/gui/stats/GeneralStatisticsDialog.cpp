@@ -5,10 +5,10 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
-#include <QRadioButton>
 
 #include "core/stats/GeneralStatistics.h"
 #include "gui/stats/Indicators.h"
+#include "gui/widgets/GermanFigures.h"
 #include "gui/widgets/QtText.h"
 
 namespace rzk {
@@ -110,11 +110,15 @@ GeneralStatisticsDialog::GeneralStatisticsDialog(Document& doc, Services& servic
 
     if (doc.isOpen()) {
         const GeneralStatisticsShown shown = ShowGeneralStatistics(*doc.season);
-        for (const auto& field : shown.fields) control<QLabel>(field.control)->setText(qs(field.text));
-        control<QRadioButton>(31)->setChecked(shown.resultsOutstanding);
-        control<QRadioButton>(32)->setChecked(shown.resultsComplete);
-        control<QRadioButton>(33)->setChecked(shown.daysOutstanding);
-        control<QRadioButton>(34)->setChecked(shown.seasonFinished);
+        for (const auto& field : shown.fields) {
+            const bool teamName =
+                field.control == 15 || field.control == 16 || field.control == 22 || field.control == 23;
+            control<QLabel>(field.control)->setText(teamName ? qs(field.text) : GermanFigure(field.text));
+        }
+        SetIndicator(control<QLabel>(31), shown.resultsOutstanding);
+        SetIndicator(control<QLabel>(32), shown.resultsComplete);
+        SetIndicator(control<QLabel>(33), shown.daysOutstanding);
+        SetIndicator(control<QLabel>(34), shown.seasonFinished);
     }
     button(kOkButton)->setFocus();
 }

@@ -3,11 +3,16 @@
 
 #include <QFontDatabase>
 #include <QLabel>
-#include <QRadioButton>
+#include <QVariant>
 
 #include "gui/widgets/RzkDialog.h"
 
 namespace rzk {
+
+namespace {
+constexpr const char* kStatusText = "rzkStatus";
+constexpr const char* kHolds = "rzkHolds";
+}  // namespace
 
 QLabel* MakeFigure(QWidget* parent, int id, bool fixedPitch) {
     auto* label = new QLabel(parent);
@@ -17,23 +22,19 @@ QLabel* MakeFigure(QWidget* parent, int id, bool fixedPitch) {
     return label;
 }
 
-namespace {
-// Never hit, so a click cannot toggle it.
-class Indicator : public QRadioButton {
-public:
-    using QRadioButton::QRadioButton;
-
-protected:
-    bool hitButton(const QPoint&) const override { return false; }
-};
-}  // namespace
-
-QRadioButton* MakeIndicator(QWidget* parent, int id, const QString& text) {
-    auto* radio = new Indicator(text, parent);
-    radio->setAutoExclusive(false);
-    radio->setFocusPolicy(Qt::NoFocus);
-    RzkDialog::setControlId(radio, id);
-    return radio;
+QLabel* MakeIndicator(QWidget* parent, int id, const QString& text) {
+    QLabel* label = MakeFigure(parent, id, false);
+    label->setProperty(kStatusText, text);
+    SetIndicator(label, false);
+    return label;
 }
+
+void SetIndicator(QLabel* indicator, bool holds) {
+    indicator->setProperty(kHolds, holds);
+    indicator->setText(indicator->property(kStatusText).toString() +
+                       (holds ? QStringLiteral(": ja") : QStringLiteral(": nein")));
+}
+
+bool IndicatorHolds(const QLabel* indicator) { return indicator->property(kHolds).toBool(); }
 
 }  // namespace rzk

@@ -1,11 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The read-only statistics dialogs show figures as static texts and the
-// season's status as radio buttons that only indicate: the user cannot
-// toggle them, and they take no focus.
+// The read-only statistics dialogs show figures as static texts, and the
+// season's status as plain lines ("Saison abgeschlossen: ja") that nobody
+// takes for a choice to make.
 
 class QLabel;
-class QRadioButton;
 class QString;
 class QWidget;
 
@@ -15,6 +14,9 @@ namespace rzk {
 // right-aligned figures line up.
 QLabel* MakeFigure(QWidget* parent, int id, bool fixedPitch = true);
 
-QRadioButton* MakeIndicator(QWidget* parent, int id, const QString& text);
+// A status line with control number `id`; "nein" until set.
+QLabel* MakeIndicator(QWidget* parent, int id, const QString& text);
+void SetIndicator(QLabel* indicator, bool holds);
+bool IndicatorHolds(const QLabel* indicator);
 
 }  // namespace rzk

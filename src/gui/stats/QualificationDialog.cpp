@@ -6,7 +6,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPainter>
-#include <QRadioButton>
 
 #include "core/stats/Qualification.h"
 #include "gui/stats/Indicators.h"
@@ -76,8 +75,8 @@ QualificationDialog::QualificationDialog(Document& doc, Services& services, cons
             control<QLabel>(12 + i)->setText(qs(shown.left[static_cast<std::size_t>(i)]));
             control<QLabel>(27 + i)->setText(qs(shown.right[static_cast<std::size_t>(i)]));
         }
-        control<QRadioButton>(24)->setChecked(shown.daysOutstanding);
-        control<QRadioButton>(25)->setChecked(shown.seasonFinished);
+        SetIndicator(control<QLabel>(24), shown.daysOutstanding);
+        SetIndicator(control<QLabel>(25), shown.seasonFinished);
     }
     button(kOkButton)->setFocus();
 }

@@ -26,7 +26,10 @@ RemainingFixturesDialog::RemainingFixturesDialog(Document& doc, Services& servic
         auto* box = new QGroupBox(
             list == 11 ? QStringLiteral("1. Mannschaft") : QStringLiteral("2. Mannschaft"), this);
         auto* grid = new QGridLayout(box);
-        auto* caption = new QLabel(QStringLiteral("Ausgewählte Mannschaft"), box);
+        // Alt letters of their own for each half.
+        auto* caption = new QLabel(list == 11 ? QStringLiteral("&Ausgewählte Mannschaft")
+                                              : QStringLiteral("Ausge&wählte Mannschaft"),
+                                   box);
         auto* teams = new QComboBox(box);
         setControlId(teams, list);
         teams->setMinimumContentsLength(20);  // room for a name of 30 characters
@@ -45,7 +48,8 @@ RemainingFixturesDialog::RemainingFixturesDialog(Document& doc, Services& servic
             grid->addWidget(new QLabel(QStringLiteral(":"), box), 1 + line, 2);
             grid->addWidget(MakeFigure(box, list + 2 + 2 * line, false), 1 + line, 3);
         }
-        auto* gamesCaption = new QLabel(QStringLiteral("Gegner"), box);
+        auto* gamesCaption =
+            new QLabel(list == 11 ? QStringLiteral("&Gegner") : QStringLiteral("Geg&ner"), box);
         auto* games = new QListWidget(box);
         setControlId(games, list + 5);
         gamesCaption->setBuddy(games);
@@ -57,6 +61,10 @@ RemainingFixturesDialog::RemainingFixturesDialog(Document& doc, Services& servic
     }
     top->addLayout(halves);
     top->addLayout(makeButtonRow({kOkButton, kHelpButton}));
+    // Both teams first, then their lists.
+    setTabOrder(control<QComboBox>(11), control<QComboBox>(17));
+    setTabOrder(control<QComboBox>(17), control<QListWidget>(16));
+    setTabOrder(control<QListWidget>(16), control<QListWidget>(22));
     control<QComboBox>(11)->setFocus();
 }
 

@@ -81,11 +81,14 @@ PairingSelectDialog::PairingSelectDialog(Document& doc, Services& services, Pair
     days_->installEventFilter(this);
     days_->setFocus();
 
-    // Back where the last selection left off: its day, the focus on its pairing.
+    // Back where the last selection left off: its day, the focus on its pairing;
+    // the first time on the next day to play.
     const int remembered = days_->findData(doc_.lastPairing.day);
     if (remembered >= 0) {
         days_->setCurrentIndex(remembered);
         if (QCheckBox* box = offeredBox()) box->setFocus();
+    } else if (doc_.isOpen()) {
+        days_->setCurrentIndex(days_->findData(OpeningDay(*doc_.season)));
     }
 }
 

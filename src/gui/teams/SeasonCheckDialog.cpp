@@ -16,6 +16,7 @@ namespace {
 constexpr int kList = 10;
 constexpr int kSummary = 11;
 constexpr int kMendButton = 12;
+constexpr int kDetail = 13;
 }  // namespace
 
 SeasonCheckDialog::SeasonCheckDialog(Document& doc, Services& services, Mend mend, QWidget* parent)
@@ -32,6 +33,14 @@ SeasonCheckDialog::SeasonCheckDialog(Document& doc, Services& services, Mend men
     setControlId(summary_, kSummary);
     top->addWidget(caption);
     top->addWidget(list_, 1);
+    // A finding is longer than the list is wide: the chosen one in full below it.
+    detail_ = new QLabel(this);
+    setControlId(detail_, kDetail);
+    detail_->setTextFormat(Qt::PlainText);
+    detail_->setWordWrap(true);
+    detail_->setMinimumHeight(3 * detail_->fontMetrics().lineSpacing());
+    detail_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    top->addWidget(detail_);
     top->addWidget(summary_);
 
     QBoxLayout* buttons = makeButtonRow({kOkButton, kHelpButton});
@@ -47,6 +56,9 @@ SeasonCheckDialog::SeasonCheckDialog(Document& doc, Services& services, Mend men
     setTabOrder(mendButton, button(kOkButton));
     connect(mendButton, &QPushButton::clicked, this, &SeasonCheckDialog::mendChosen);
     connect(list_, &QListWidget::itemDoubleClicked, this, &SeasonCheckDialog::mendChosen);
+    connect(list_, &QListWidget::currentRowChanged, this, [this](int row) {
+        detail_->setText(row < 0 || row >= list_->count() ? QString() : list_->item(row)->text());
+    });
 
     refresh();
     list_->setFocus();
@@ -56,7 +68,10 @@ void SeasonCheckDialog::refresh() {
     const int row = list_->currentRow();
     findings_ = doc_.isOpen() ? CheckSeason(*doc_.season) : std::vector<Finding>{};
     list_->clear();
-    for (const Finding& finding : findings_) list_->addItem(qs(FindingText(finding)));
+    for (const Finding& finding : findings_) {
+        list_->addItem(qs(FindingText(finding)));
+        list_->item(list_->count() - 1)->setToolTip(list_->item(list_->count() - 1)->text());
+    }
     if (!findings_.empty()) list_->setCurrentRow(std::clamp(row, 0, static_cast<int>(findings_.size()) - 1));
     summary_->setText(findings_.empty() ? qs(kCheckCleanText)
                       : findings_.size() == 1

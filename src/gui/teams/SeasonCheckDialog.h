@@ -35,6 +35,7 @@ private:
     std::vector<Finding> findings_;
     QListWidget* list_ = nullptr;
     QLabel* summary_ = nullptr;
+    QLabel* detail_ = nullptr;
     bool changed_ = false;
 };
 

@@ -3,7 +3,9 @@
 
 #include <QBoxLayout>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
@@ -51,6 +53,9 @@ SquadDialog::SquadDialog(Document& doc, Services& services, QWidget* parent)
         row.position->setCurrentIndex(-1);
         row.shirt->setMaxLength(kShirtChars);
         row.shirt->setFixedWidth(40);
+        row.name->installEventFilter(this);
+        row.position->installEventFilter(this);
+        row.shirt->installEventFilter(this);
         for (QWidget* w : {static_cast<QWidget*>(row.name), static_cast<QWidget*>(row.position),
                            static_cast<QWidget*>(row.shirt)})
             w->setEnabled(false);
@@ -126,6 +131,46 @@ void SquadDialog::showRows(int firstRow) {
         widgets.position->setEnabled(named);
         widgets.shirt->setEnabled(named);
     }
+}
+
+// Up and Down go to the row above or below, in the same column, so that an
+// arrow never changes a position by accident; Space belongs to a position's
+// name ("linke Abwehr") instead of opening the pop-up.
+bool SquadDialog::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress) return RzkDialog::eventFilter(watched, event);
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if ((key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+        return RzkDialog::eventFilter(watched, event);
+    if (key->key() == Qt::Key_Up || key->key() == Qt::Key_Down)
+        return moveRow(watched, key->key() == Qt::Key_Up ? -1 : 1);
+    if (key->key() == Qt::Key_Space) {
+        if (auto* combo = qobject_cast<QComboBox*>(watched)) {
+            QKeyEvent typed(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QStringLiteral(" "));
+            QCoreApplication::sendEvent(combo, &typed);
+            return true;
+        }
+    }
+    return RzkDialog::eventFilter(watched, event);
+}
+
+bool SquadDialog::moveRow(QObject* from, int step) {
+    for (int k = 0; k < kVisibleRows; ++k) {
+        const RowWidgets& row = rows_[k];
+        const int column = from == row.name ? 0 : from == row.position ? 1 : from == row.shirt ? 2 : -1;
+        if (column < 0) continue;
+        const int target = k + step;
+        if (target < 0 || target >= kVisibleRows) {
+            // At the edge the rows scroll under the field that has the focus.
+            scroller_->bringIntoView(scroller_->rowAt(k) + step);
+            return true;
+        }
+        const RowWidgets& next = rows_[target];
+        QWidget* widgets[] = {next.name, next.position, next.shirt};
+        QWidget* to = widgets[column];
+        (to->isEnabled() ? to : next.name)->setFocus(Qt::TabFocusReason);
+        return true;
+    }
+    return false;
 }
 
 void SquadDialog::confirm() {

@@ -25,6 +25,7 @@ public:
 
 protected:
     void confirm() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     struct RowWidgets {
@@ -35,6 +36,7 @@ private:
     void teamChosen(int index);
     void saveRows(int firstRow);
     void showRows(int firstRow);
+    bool moveRow(QObject* from, int step);
 
     Document& doc_;
     QComboBox* teams_ = nullptr;

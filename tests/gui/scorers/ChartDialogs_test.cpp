@@ -108,6 +108,7 @@ TEST(GoalChartDialog, MoreThanTwoHundredGoalsInAMinuteShowTheAxesOnly) {
     EXPECT_EQ(r.at(300, 0), kBlack);
 }
 
+// The scale is written the German way ("100.000").
 TEST(AttendanceChartDialog, DrawsOnePointPerMatchDayAndLabelsBothAxes) {
     struct Case {
         int teams;
@@ -119,17 +120,17 @@ TEST(AttendanceChartDialog, DrawsOnePointPerMatchDayAndLabelsBothAxes) {
     const Case cases[] = {
         {4,
          {{2, 30000}, {2, 20000}, {6, 100000}},
-         {"20000", "40000", "60000", "80000", "100000"},
+         {"20.000", "40.000", "60.000", "80.000", "100.000"},
          {"0.", "1.", "2.", "3.", "4.", "5.", "6."},
          {{0, 0}, {90, 0}, {180, -100}, {270, 0}, {360, 0}, {450, 0}, {540, -200}}},
         {2,
          {{1, 150000}, {2, -1}},
-         {"40000", "80000", "120000", "160000", "200000"},
+         {"40.000", "80.000", "120.000", "160.000", "200.000"},
          {"0.", "", "", "1.", "", "", "2."},
          {{0, 0}, {270, -150}, {540, 0}}},
         {18,
          {{34, 399999}},
-         {"80000", "160000", "240000", "320000", "400000"},
+         {"80.000", "160.000", "240.000", "320.000", "400.000"},
          {"0.", "6.", "11.", "17.", "23.", "28.", "34."},
          {{524, 0}, {540, -199}}},
     };
@@ -161,7 +162,7 @@ TEST(AttendanceChartDialog, ABusyDayWidensTheScaleAndNoMatchDaysDrawNoCurve) {
     test::ScriptedServices scripted;
     AttendanceChartDialog chart(busy, scripted.services);
     chart.show();
-    EXPECT_EQ(Texts(chart, 13, 17), (QStringList{"100000", "200000", "300000", "400000", "500000"}));
+    EXPECT_EQ(Texts(chart, 13, 17), (QStringList{"100.000", "200.000", "300.000", "400.000", "500.000"}));
     const Rendered r = Render(chart, 98);
     EXPECT_GT(r.redPixels(), 0);
     EXPECT_EQ(r.at(15, -180), kRed);  // day 1 at 450000 of 500000

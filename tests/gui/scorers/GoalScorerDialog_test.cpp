@@ -67,16 +67,16 @@ TEST(GoalScorerDialog, GoalsTypedWithTheKeyboardAreStored) {
     EXPECT_FALSE(f.c<QRadioButton>(42)->isChecked());
     EXPECT_TRUE(f.c<QRadioButton>(43)->isChecked());
     EXPECT_EQ(f.text(51), "1.");
-    EXPECT_EQ(f.text(55), "5.");
-    EXPECT_EQ(f.entries(13), (QStringList{"", "Abel", "Berg", "Berg", "Cramer", "Dietz"}));
-    EXPECT_EQ(f.entries(14), (QStringList{"", "Abel", "Dorn", "Eck"}));
-    EXPECT_EQ(f.list(13)->currentIndex(), -1);
-    ASSERT_EQ(QApplication::focusWidget(), f.edit(11));
+    EXPECT_EQ(f.text(60), "10.");  // ten goals in view
+    EXPECT_EQ(f.entries(103), (QStringList{"", "Abel", "Berg", "Berg", "Cramer", "Dietz"}));
+    EXPECT_EQ(f.entries(104), (QStringList{"", "Abel", "Dorn", "Eck"}));
+    EXPECT_EQ(f.list(103)->currentIndex(), -1);
+    ASSERT_EQ(QApplication::focusWidget(), f.edit(101));
 
     // Goal 1: 1:0 by Cramer in minute 12 (the third digit is not taken).
     for (const char* keys : {"1", "0", "C", "", "123"}) f.typeAndTab(keys);
     // Goal 2: 1:1 by Dorn in minute 40.
-    EXPECT_EQ(QApplication::focusWidget(), f.edit(16));
+    EXPECT_EQ(QApplication::focusWidget(), f.edit(106));
     for (const char* keys : {"1", "1", "", "D"}) f.typeAndTab(keys);
     QTest::keyClicks(QApplication::focusWidget(), "40");
     EXPECT_EQ(f.c<QPushButton>(kOkButton)->shortcut(), QKeySequence(Qt::ALT | Qt::Key_O));
@@ -106,14 +106,14 @@ TEST(GoalScorerDialog, RowsOutOfViewKeepWhatWasTypedAndARefusalKeepsEverything) 
     QScrollBar* bar = f.c<QScrollBar>(8);
     EXPECT_TRUE(bar->isEnabled());
     bar->triggerAction(QScrollBar::SliderToMaximum);
-    EXPECT_EQ(f.text(51), "16.");
-    EXPECT_EQ(f.text(55), "20.");
-    EXPECT_EQ(f.edit(11)->text(), "");
-    f.edit(35)->setFocus();
-    QTest::keyClicks(f.edit(35), "88");  // a minute in goal 20, which has no score
+    EXPECT_EQ(f.text(51), "11.");
+    EXPECT_EQ(f.text(60), "20.");
+    EXPECT_EQ(f.edit(101)->text(), "");
+    f.edit(150)->setFocus();
+    QTest::keyClicks(f.edit(150), "88");  // a minute in goal 20, which has no score
     bar->triggerAction(QScrollBar::SliderToMinimum);
-    EXPECT_EQ(f.edit(11)->text(), "1");
-    EXPECT_EQ(f.edit(12)->text(), "0");
+    EXPECT_EQ(f.edit(101)->text(), "1");
+    EXPECT_EQ(f.edit(102)->text(), "0");
     bar->triggerAction(QScrollBar::SliderSingleStepAdd);
     EXPECT_EQ(f.text(51), "2.");
 
@@ -124,7 +124,7 @@ TEST(GoalScorerDialog, RowsOutOfViewKeepWhatWasTypedAndARefusalKeepsEverything) 
     EXPECT_FALSE(f.doc.modified);
     EXPECT_EQ(f.match().runningHome[0], -1);
     bar->triggerAction(QScrollBar::SliderToMaximum);
-    EXPECT_EQ(f.edit(35)->text(), "88");
+    EXPECT_EQ(f.edit(150)->text(), "88");
 }
 
 TEST(GoalScorerDialog, CancelStoresNothing) {
@@ -153,25 +153,25 @@ TEST(GoalScorerDialog, ScorerSources) {
     f.doc.season->header.scorerSource = 1;
     f.open();
     EXPECT_TRUE(f.c<QRadioButton>(42)->isChecked());
-    EXPECT_EQ(f.edit(11)->text(), "1");
-    EXPECT_EQ(f.edit(12)->text(), "0");
-    EXPECT_EQ(f.edit(16)->text(), "");
-    EXPECT_EQ(f.entries(13), (QStringList{"", "Abel", "Berg", "Berg", "Dietz"}));
-    EXPECT_EQ(f.list(13)->currentIndex(), 3);  // the later Berg, id 3, as stored
-    EXPECT_EQ(f.entries(18), (QStringList{"", "Abel", "Berg", "Dietz"}));
-    EXPECT_EQ(f.entries(14), QStringList{""});  // no guest line-up stored
+    EXPECT_EQ(f.edit(101)->text(), "1");
+    EXPECT_EQ(f.edit(102)->text(), "0");
+    EXPECT_EQ(f.edit(106)->text(), "");
+    EXPECT_EQ(f.entries(103), (QStringList{"", "Abel", "Berg", "Berg", "Dietz"}));
+    EXPECT_EQ(f.list(103)->currentIndex(), 3);  // the later Berg, id 3, as stored
+    EXPECT_EQ(f.entries(108), (QStringList{"", "Abel", "Berg", "Dietz"}));
+    EXPECT_EQ(f.entries(104), QStringList{""});  // no guest line-up stored
 
     f.c<QRadioButton>(42)->setFocus();
     QTest::keyClick(f.c<QRadioButton>(42), Qt::Key_Right);  // arrow keys switch the source too
     EXPECT_TRUE(f.c<QRadioButton>(43)->isChecked());
-    EXPECT_EQ(f.entries(18), (QStringList{"", "Abel", "Berg", "Berg", "Cramer", "Dietz"}));
-    EXPECT_EQ(f.list(13)->currentIndex(), 3);
-    f.edit(16)->setText("2");
-    f.edit(17)->setText("0");
-    f.list(18)->setCurrentIndex(4);  // Cramer, not in the line-up
+    EXPECT_EQ(f.entries(108), (QStringList{"", "Abel", "Berg", "Berg", "Cramer", "Dietz"}));
+    EXPECT_EQ(f.list(103)->currentIndex(), 3);
+    f.edit(106)->setText("2");
+    f.edit(107)->setText("0");
+    f.list(108)->setCurrentIndex(4);  // Cramer, not in the line-up
     f.c<QRadioButton>(42)->click();
-    EXPECT_EQ(f.list(18)->currentIndex(), -1);
-    EXPECT_EQ(f.list(13)->currentIndex(), 3);
+    EXPECT_EQ(f.list(108)->currentIndex(), -1);
+    EXPECT_EQ(f.list(103)->currentIndex(), 3);
 
     f.c<QPushButton>(kOkButton)->click();
     EXPECT_TRUE(f.scripted.messages.shown.empty()) << f.scripted.messages.lastText();

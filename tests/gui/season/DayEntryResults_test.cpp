@@ -56,15 +56,16 @@ struct ResultFixture {
     }
 };
 
-TEST(DayEntryResults, NothingToTypeBeforeADayIsChosen) {
+// Day 2 is played, day 1 still waits for its results: the dialog opens there.
+TEST(DayEntryResults, OpensOnTheDayStillWithoutResults) {
     ResultFixture f;
     EXPECT_EQ(f.dialog.windowTitle(), "Ergebnisse eintragen oder ändern");
     EXPECT_EQ(f.days()->count(), 2);
-    EXPECT_EQ(f.days()->currentIndex(), -1);
-    EXPECT_FALSE(f.ok()->isEnabled());
-    EXPECT_FALSE(f.bar()->isEnabled());
+    EXPECT_EQ(f.days()->currentText(), "1");
+    EXPECT_TRUE(f.ok()->isEnabled());
+    EXPECT_TRUE(f.bar()->isEnabled());  // twelve pairings
     for (int r = 1; r <= 10; ++r) {
-        EXPECT_FALSE(f.home(r)->isEnabled());
+        EXPECT_TRUE(f.home(r)->isEnabled());
         EXPECT_EQ(f.home(r)->maxLength(), 2);
     }
     EXPECT_EQ(f.home(1)->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
@@ -211,8 +212,8 @@ TEST(DayEntryResults, RowsBeyondTheTenthAreReachedByKey) {
     ResultFixture f;
     test::ShowActive(&f.dialog);
     ASSERT_EQ(QApplication::focusWidget(), f.days());
-    Press(Qt::Key_Down);                     // day 1, twelve pairings
-    Press(Qt::Key_Tab, Qt::NoModifier, 21);  // past the twenty fields to the scroll bar
+    ASSERT_EQ(f.days()->currentText(), "1");  // twelve pairings, still without results
+    Press(Qt::Key_Tab, Qt::NoModifier, 21);   // past the twenty fields to the scroll bar
     ASSERT_EQ(QApplication::focusWidget(), f.bar());
     Press(Qt::Key_PageDown);
     EXPECT_EQ(f.name(11), "T21");           // rows 11 and 12 at the top

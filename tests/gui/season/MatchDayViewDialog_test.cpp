@@ -61,14 +61,16 @@ struct ViewFixture {
     void choose(const QString& day) { days()->setCurrentIndex(days()->findText(day)); }
 };
 
-TEST(MatchDayViewDialog, ListsPlannedDaysAndShowsNothingBeforeAChoice) {
+// Neither day has all its results: the dialog opens on the earlier one, the
+// next to play.
+TEST(MatchDayViewDialog, ListsPlannedDaysAndOpensOnTheNextToPlay) {
     ViewFixture f;
     ASSERT_EQ(f.days()->count(), 2);
     EXPECT_EQ(f.days()->itemText(0), "4");
     EXPECT_EQ(f.days()->itemText(1), "9");
-    EXPECT_EQ(f.days()->currentIndex(), -1);
-    EXPECT_EQ(f.row(1), QStringList({"1.", "", "", "", "", "", ""}));
-    EXPECT_FALSE(f.bar()->isEnabled());
+    EXPECT_EQ(f.days()->currentText(), "4");
+    EXPECT_EQ(f.row(1), QStringList({"1.", "T01", "T02", "-------", "-------", "3", "-------"}));
+    EXPECT_TRUE(f.bar()->isEnabled());
     EXPECT_EQ(f.dialog.windowTitle(), "Spieltag anzeigen");
     EXPECT_EQ(f.dialog.control<QPushButton>(kCancelButton), nullptr);  // no Cancel; Escape closes
     ASSERT_NE(f.dialog.control<QPushButton>(kOkButton), nullptr);
@@ -113,7 +115,7 @@ TEST(MatchDayViewDialog, KeysChooseTheDayAndScrollItsRows) {
     ViewFixture f;
     test::ShowActive(&f.dialog);
     ASSERT_EQ(QApplication::focusWidget(), f.days());
-    test::Press(Qt::Key_Down);  // day 4, the first planned one
+    ASSERT_EQ(f.days()->currentText(), "4");  // fourteen pairings
     test::Press(Qt::Key_Tab);
     ASSERT_EQ(QApplication::focusWidget(), f.bar());
     test::Press(Qt::Key_Down, Qt::NoModifier, 4);

@@ -77,12 +77,15 @@ TEST(StandingsAfterDayDialog, StartsAtTheLastPlayedDayAndFollowsTheChoice) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return !dialog.isVisible(); }));  // the mnemonic clicks a moment later
 }
 
-TEST(HomeAwayTableDialog, ShowsBothTablesOneAboveTheOther) {
+// Side by side, so that both show every row where the screen has the height.
+TEST(HomeAwayTableDialog, ShowsBothTablesSideBySide) {
     Document doc = Season();
     test::ScriptedServices scripted;
     HomeAwayTableDialog dialog(doc, scripted.services);
     auto* home = dialog.control<QTableWidget>(30);
     auto* away = dialog.control<QTableWidget>(31);
+    EXPECT_EQ(home->geometry().top(), away->geometry().top());
+    EXPECT_LT(home->geometry().right(), away->geometry().left());
     EXPECT_EQ(Column(home, 1), QStringList({"D", "A", "B", "C"}));
     EXPECT_EQ(Row(home, 0), QStringList({"1.", "D", "1", "1", "0", "1", "0", "0", "3:0", "2:0", "•"}));
     EXPECT_EQ(Column(away, 1), QStringList({"C", "D", "B", "A"}));
@@ -141,6 +144,8 @@ TEST(SeasonAnalysisDialogs, SizedToTheirContentWithinTheScreen) {
             EXPECT_GE(grid->sizeHint().width(), columns);
         }
     }
+    // Both venue tables of 18 teams get their full height on this screen.
+    EXPECT_EQ(venues.height(), venues.sizeHint().height());
     auto* home = venues.control<QTableWidget>(30);
     auto* away = venues.control<QTableWidget>(31);
     EXPECT_TRUE(home->isColumnHidden(4));  // "Auswärts"

@@ -19,6 +19,7 @@
 #include "core/data/Standings.h"
 #include "core/season/NewTable.h"
 #include "core/season/Settings.h"
+#include "gui/widgets/AltLetter.h"
 #include "gui/widgets/QtText.h"
 #include "Typing.h"
 
@@ -124,6 +125,26 @@ TEST(SettingsDialog, KeyboardReachesEveryControlAndMovesTheSliders) {
     EXPECT_EQ(f.doc.season->header.textColour, 255u);
     EXPECT_EQ(f.doc.season->header.backgroundColour, 0x00FF01u);
     EXPECT_EQ(f.doc.season->header.leaderTitle, 1);
+}
+
+// Every list of the dialog is reached by an Alt letter of its own.
+TEST(SettingsDialog, EveryListHasItsOwnAltLetter) {
+    SettingsFixture f(NewSeason(18));
+    test::ShowActive(f.dialog.get());
+    EXPECT_TRUE(test::AltLetterClashes(f.dialog.get()).isEmpty())
+        << ss(test::AltLetterClashes(f.dialog.get()).join(QStringLiteral(", ")));
+    f.radio(12)->click();  // promoted: the number of promoted teams is open
+    const std::pair<Qt::Key, int> keys[] = {
+        {Qt::Key_F, 15}, {Qt::Key_B, 16}, {Qt::Key_P, 30}, {Qt::Key_R, 31}};
+    for (const auto& key : keys) {
+        Press(key.first, Qt::AltModifier);
+        EXPECT_EQ(QApplication::focusWidget(), f.list(key.second)) << key.second;
+    }
+    f.radio(11)->click();
+    for (const auto& key : {std::pair{Qt::Key_U, 13}, std::pair{Qt::Key_Q, 14}}) {
+        Press(key.first, Qt::AltModifier);
+        EXPECT_EQ(QApplication::focusWidget(), f.list(key.second)) << key.second;
+    }
 }
 
 TEST(SettingsDialog, RulesChosenByKeyboardConvertAndRerank) {

@@ -87,6 +87,21 @@ TEST_F(TeamEntryTest, StartsOnPageOneWithBothButtonsDisabled) {
     EXPECT_EQ(env.help.topics, std::vector<int>{101});
 }
 
+// Return moves on to the next name, as Tab does, and never confirms a half list.
+TEST_F(TeamEntryTest, ReturnMovesToTheNextField) {
+    for (int k = 0; k < 4; ++k) {
+        ASSERT_EQ(QApplication::focusWidget(), edit(k));
+        test::TypeText(edit(k), QStringLiteral("Team %1").arg(k + 1));
+        QTest::keyClick(edit(k), k % 2 ? Qt::Key_Enter : Qt::Key_Return,
+                        k % 2 ? Qt::KeypadModifier : Qt::NoModifier);
+        EXPECT_TRUE(dialog.isVisible());
+    }
+    EXPECT_EQ(QApplication::focusWidget(), edit(4));
+    test::PressMnemonic(ok(), Qt::Key_O);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(dialog.names(), Numbered(1, 4));
+}
+
 TEST_F(TeamEntryTest, TypingAndDeletingOneNameGivesNoTeams) {
     type(0, "Bayern");
     EXPECT_FALSE(ok()->isEnabled());
@@ -202,10 +217,10 @@ TEST_F(TeamEntryTest, DuplicatesCompareLetterCase) {
     EXPECT_EQ(questions(), 0);
 }
 
-TEST_F(TeamEntryTest, ConfirmingWithEnterAsksNothingAfterwards) {
+TEST_F(TeamEntryTest, ConfirmingWithAltOAsksNothingAfterwards) {
     typeAndLeave(0, "Bayern");
     type(1, "Bayern");
-    QTest::keyClick(edit(1), Qt::Key_Return);
+    test::PressMnemonic(ok(), Qt::Key_O);
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(dialog.names(), (QStringList{"Bayern", "Bayern"}));

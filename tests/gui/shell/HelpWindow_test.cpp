@@ -43,7 +43,7 @@ TEST(HelpFileTest, ShippedFileHasEveryTopic) {
     for (const char* key :
          {"index", "hilfe", "101", "102", "111", "112", "113", "115", "116", "121", "122", "123",
           "131",   "132",   "141", "142", "143", "144", "151", "161", "162", "163", "164", "165",
-          "166",   "167",   "168", "171", "124", "133", "134", "135", "136", "137", "145"}) {
+          "166",   "167",   "168", "171", "124", "133", "134", "135", "136", "137", "138", "145"}) {
         ASSERT_TRUE(topics.contains(key)) << key;
         EXPECT_GT(topics.value(key).html.trimmed().size(), 40) << key;
         EXPECT_FALSE(topics.value(key).title.isEmpty()) << key;

@@ -8,12 +8,14 @@
 #include <QApplication>
 #include <QDialog>
 #include <QFile>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -151,8 +153,6 @@ protected:
 
 TEST_F(MainWindowTest, StartsWithTheMenuOfNoSeason) {
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Rasenchronist"));
-    EXPECT_EQ(window->size(), QSize(800, 527));
-    EXPECT_EQ(window->pos(), QPoint(0, 0));
     EXPECT_NE(window->centralWidget()->findChild<QMdiArea*>(), nullptr);
     EXPECT_EQ(window->standingsWindow(), nullptr);
     for (const MenuRow& row : kStartMenu) {
@@ -191,7 +191,7 @@ TEST_F(MainWindowTest, MenuHasEveryPopupInOrder) {
                       "cmd116 - cmd117"),
                   "&Bearbeiten: cmdUndo cmdRedo",
                   "&Spieltag: cmd121 cmd122 - cmd123 - cmd124",
-                  "&Tabelle: cmd131 - cmd132 - cmd133 cmd134 cmd135 cmd136 - cmd137",
+                  "&Tabelle: cmd131 cmd138 - cmd132 - cmd133 cmd134 cmd135 cmd136 - cmd137",
                   "&Mannschaft: cmd141 - cmd142 - cmd143 - cmd144",
                   "&Verwarnungen: cmd151",
                   QString::fromUtf8("St&atistik: cmd161 &Torschützen anzeigen{cmd1621,cmd1622,cmd1623} "
@@ -202,6 +202,47 @@ TEST_F(MainWindowTest, MenuHasEveryPopupInOrder) {
     ASSERT_NE(right, nullptr);
     ASSERT_EQ(right->actions().size(), 1);
     EXPECT_EQ(describe(right->actions().at(0)->menu()), QStringLiteral("&Hilfe: cmd181 cmd182 - cmd183"));
+}
+
+// The first start opens at two thirds of the screen, in its middle; later
+// starts where the window was left.
+TEST_F(MainWindowTest, OpensAtTwoThirdsOfTheScreenThenWhereItWasLeft) {
+    ProgramSettings().remove(QLatin1String(kGeometryKey));
+    auto first = std::make_unique<MainWindow>(env.services);
+    ASSERT_NE(first->screen(), nullptr);
+    const QRect room = first->screen()->availableGeometry();
+    EXPECT_EQ(first->size(), room.size() * 2 / 3);
+    EXPECT_LE((first->geometry().center() - room.center()).manhattanLength(), 2);
+    first->show();
+    first->setGeometry(room.x() + 10, room.y() + 20, 500, 400);
+    EXPECT_TRUE(first->close());
+    MainWindow second(env.services);
+    EXPECT_EQ(second.size(), QSize(500, 400));
+    ProgramSettings().remove(QLatin1String(kGeometryKey));
+}
+
+// A season shows all its rows where the screen has room: the window grows
+// for forty teams, and the standings window takes what it needs.
+TEST_F(MainWindowTest, TheStandingsOfFortyTeamsShowWithoutScrolling) {
+    window->show();
+    const std::string forty = tableFile("vierzig.tab", [](Document& d) {
+        std::vector<std::string> names;
+        for (int i = 1; i <= 40; ++i) names.push_back("Mannschaft " + std::to_string(i));
+        d = Document();
+        EXPECT_TRUE(CreateTable(d, {"Liga", names}, Date{1, 8, 2026}).ok());
+    });
+    ASSERT_TRUE(window->loadFile(qs(forty)));
+    StandingsWindow* standings = window->standingsWindow();
+    ASSERT_NE(standings, nullptr);
+    const QSize wanted = standings->wantedSize();
+    const QRect room = window->screen()->availableGeometry();
+    if (wanted.height() + 100 < room.height()) {
+        EXPECT_EQ(standings->size(), wanted);
+    } else {
+        EXPECT_GT(standings->height(), 481);  // as far as the screen goes
+        EXPECT_LE(window->frameGeometry().bottom(), room.bottom());
+    }
+    EXPECT_GT(wanted.height(), 40 * QFontMetrics(standings->normalFont()).height());
 }
 
 // Every entry of every menu, and every menu of the bar, has its own Alt

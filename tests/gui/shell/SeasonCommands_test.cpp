@@ -8,7 +8,11 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QPushButton>
+#include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -16,9 +20,14 @@
 #include <functional>
 
 #include "gui/widgets/ScriptedServices.h"
+#include "core/data/Lookups.h"
 #include "core/data/TableFile.h"
 #include "core/season/NewTable.h"
 #include "core/season/PlanMatchDay.h"
+#include "core/season/RenameTeams.h"
+#include "core/teams/TeamsFixture.h"
+#include "gui/shell/DialogCommands.h"
+#include "gui/season/Typing.h"
 #include "gui/shell/MainWindow.h"
 #include "gui/widgets/QtText.h"
 #include "gui/widgets/RzkDialog.h"
@@ -87,6 +96,7 @@ TEST_F(SeasonCommandsTest, EveryCommandOpensItsDialogAndItsHelpTopic) {
         {cmd::CrossTable, "Kreuztabelle", 135},
         {cmd::PlaceCurve, "Tabellenverlauf", 136},
         {cmd::SeasonCheck, "Saison prüfen", 137},
+        {kRenameTeamsCommand, "Mannschaften umbenennen", 138},
         {cmd::EnterAttendance, "Zuschauerzahlen eines Spieltags eingeben", 164},
         {cmd::RemainingFixtures, "Restliche Begegnungen zweier Mannschaften", 166},
         {cmd::GeneralStats, "Allgemeine Statistik und Informationen zur Liga", 167},
@@ -140,7 +150,7 @@ TEST_F(SeasonCommandsTest, ConfirmingNothingOrCancellingRecordsNoStep) {
         std::function<void(QDialog&)> drive;
     } rows[] = {
         {cmd::Font, ok},        {cmd::Settings, ok},       {cmd::Squad, ok},
-        {cmd::PlanDay, escape}, {cmd::Manipulate, escape},
+        {cmd::PlanDay, escape}, {cmd::Manipulate, escape}, {kRenameTeamsCommand, ok},
     };
     for (const Row& row : rows) {
         RunModal([&] { window->runCommand(row.command); }, row.drive);
@@ -223,6 +233,91 @@ TEST_F(SeasonCommandsTest, ConfirmedSpectatorsEnableTheirChart) {
     EXPECT_TRUE(doc.modified);
     EXPECT_EQ(doc.season->day(1)[0].spectators, 25000);
     EXPECT_TRUE(window->findChild<QAction*>(QStringLiteral("cmd%1").arg(cmd::SpectatorChart))->isEnabled());
+}
+
+// "Mannschaften umbenennen" by keys from the menu: Return moves from name to
+// name, OK renames both as one step, and undo brings the old names back.
+TEST_F(SeasonCommandsTest, RenamingTeamsByKeysIsOneStepThatUndoReverts) {
+    test::ShowActive(window.get());
+    QMenu* menu = window->menuBar()->actions().at(3)->menu();
+    QTest::keyClick(window.get(), Qt::Key_T, Qt::AltModifier);
+    QTRY_VERIFY(menu->isVisible());
+    RunModal([&] { QTest::keyClick(menu, Qt::Key_U); },
+             [](QDialog& d) {
+                 test::ShowActive(&d);
+                 test::Press(Qt::Key_A, Qt::ControlModifier);
+                 test::Type(QStringLiteral("FC Alpha"));
+                 test::Press(Qt::Key_Return);
+                 ASSERT_TRUE(d.isVisible()) << "Return confirmed the dialog";
+                 test::Press(Qt::Key_End);
+                 test::Type(QStringLiteral(" 09"));
+                 test::PressMnemonic(d.findChild<QPushButton*>(ControlName(kOkButton)), Qt::Key_O);
+             });
+    const Document& doc = window->document();
+    EXPECT_TRUE(env.messages.shown.empty()) << env.messages.lastText();
+    EXPECT_EQ(TeamNameById(doc.season->teams, 1), "FC Alpha");
+    EXPECT_EQ(TeamNameById(doc.season->teams, 2), "Beta 09");
+    EXPECT_EQ(TeamNameById(doc.season->teams, 3), "Gamma");
+    ASSERT_EQ(window->history().stack().count(), 1);
+    EXPECT_TRUE(window->isWindowModified());
+    window->history().stack().undo();
+    EXPECT_EQ(TeamNameById(doc.season->teams, 1), "Alpha");
+    EXPECT_EQ(TeamNameById(doc.season->teams, 2), "Beta");
+    EXPECT_FALSE(window->isWindowModified());
+}
+
+// Enter on a finding of "Saison prüfen" opens its dialog with the focus on
+// the slot it names, scrolled into view: the guest's third line-up place, the
+// card on it, the scorer list of the guest's twelfth goal.
+TEST(SeasonCheckMend, EnterOpensTheDialogAtTheNamedSlot) {
+    struct Case {
+        const char* what;
+        std::function<void(MatchEntry&)> spoil;  // Borussia, the guest, lost squad row 3
+        QStringList expected;                    // caption, focused control, first goal shown
+    };
+    const Case cases[] = {
+        {"line-up",
+         [](MatchEntry& m) {
+             for (int i = 0; i < kLineupSlots; ++i)
+                 m.guestSide.lineup[static_cast<std::size_t>(i)] = static_cast<std::int16_t>(i + 1);
+         },
+         {"Mannschaftsaufstellung festlegen", "c53", ""}},
+        {"card", [](MatchEntry& m) { m.guestSide.cautions[2] = 1; }, {"Verwarnungen eingeben", "c93", ""}},
+        {"goal",
+         [](MatchEntry& m) {
+             m.homeGoals = 0;
+             m.guestGoals = 12;
+             for (std::size_t k = 0; k < 12; ++k) {
+                 m.runningHome[k] = 0;
+                 m.runningGuest[k] = static_cast<std::int16_t>(k + 1);
+                 m.scorer[k] = k == 11 ? 3 : 1;
+             }
+         },
+         {"Torschützen eintragen", "c149", "3."}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::ScriptedServices env;
+        Document doc = test::TeamsSeason();
+        c.spoil(doc.season->day(1)[0]);
+        std::erase_if(doc.season->squad(2), [](const PlayerEntry& p) { return p.playerId == 3; });
+        QStringList seen;
+        RunModal([&] { DialogCommands().at(cmd::SeasonCheck)(doc, env.services, nullptr); },
+                 [&](QDialog& check) {
+                     auto* list = check.findChild<QListWidget*>(QStringLiteral("c10"));
+                     ASSERT_NE(list, nullptr);
+                     ASSERT_GE(list->count(), 1);
+                     list->setCurrentRow(0);
+                     RunModal([&] { QTest::keyClick(list, Qt::Key_Return); },
+                              [&](QDialog& mend) {
+                                  seen << mend.windowTitle();
+                                  seen << (mend.focusWidget() ? mend.focusWidget()->objectName() : QString());
+                                  auto* first = mend.findChild<QLabel*>(QStringLiteral("c51"));
+                                  seen << (first && c.expected[2] != "" ? first->text() : QString());
+                              });
+                 });
+        EXPECT_EQ(seen, c.expected);
+    }
 }
 
 }  // namespace

@@ -10,14 +10,16 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QTest>
 
 #include "core/season/EnterResults.h"
 #include "gui/season/NewSeason.h"
 #include "gui/stats/GeneralStatisticsDialog.h"
+#include "gui/stats/Indicators.h"
 #include "gui/stats/QualificationDialog.h"
 #include "gui/stats/RemainingFixturesDialog.h"
+#include "gui/widgets/AltLetter.h"
+#include "gui/widgets/QtText.h"
 #include "gui/widgets/ScriptedServices.h"
 
 namespace rzk {
@@ -30,7 +32,7 @@ void Activate(QDialog& dialog) {
 }
 
 QString Text(const RzkDialog& dialog, int id) { return dialog.control<QLabel>(id)->text(); }
-bool Marked(const RzkDialog& dialog, int id) { return dialog.control<QRadioButton>(id)->isChecked(); }
+bool Marked(const RzkDialog& dialog, int id) { return IndicatorHolds(dialog.control<QLabel>(id)); }
 
 // Four teams; T01 beat T02 3:1 at home on day 1, T03-T04 planned without result.
 Document FourTeams() {
@@ -51,13 +53,14 @@ TEST(GeneralStatisticsDialog, ShowsTheFiguresAndClosesByKey) {
     EXPECT_EQ(Text(dialog, 19), "--------------------");
     EXPECT_EQ(Text(dialog, 43), "0");
     EXPECT_EQ(Text(dialog, 44), "306");
-    EXPECT_EQ(Text(dialog, 45), " 0.00");
+    EXPECT_EQ(Text(dialog, 45), " 0,00");
     EXPECT_EQ(
         (std::vector<bool>{Marked(dialog, 31), Marked(dialog, 32), Marked(dialog, 33), Marked(dialog, 34)}),
         (std::vector<bool>{false, true, true, false}));
-    // Indicators only: a click changes nothing.
-    QTest::mouseClick(dialog.control<QRadioButton>(31), Qt::LeftButton);
-    EXPECT_FALSE(Marked(dialog, 31));
+    // The status is text to read, nothing to choose or to tab to.
+    EXPECT_EQ(Text(dialog, 32), "Ergebnisse bisher vollständig eingetragen: ja");
+    EXPECT_EQ(Text(dialog, 34), "Saison abgeschlossen: nein");
+    EXPECT_EQ(dialog.control<QLabel>(31)->focusPolicy(), Qt::NoFocus);
 
     dialog.control<QPushButton>(kHelpButton)->click();
     EXPECT_EQ(scripted.help.topics, std::vector<int>{167});
@@ -71,7 +74,7 @@ TEST(GeneralStatisticsDialog, AfterAPlayedGame) {
     test::ScriptedServices scripted;
     GeneralStatisticsDialog dialog(doc, scripted.services);
     EXPECT_EQ(Text(dialog, 11), "4");
-    EXPECT_EQ(Text(dialog, 12), " 8.33");
+    EXPECT_EQ(Text(dialog, 12), " 8,33");
     EXPECT_EQ(Text(dialog, 15), "T01");
     EXPECT_EQ(Text(dialog, 18), "1");
     EXPECT_EQ(Text(dialog, 39), "0");
@@ -110,6 +113,21 @@ TEST(GeneralStatisticsDialog, TheRecordGamesReadAsHomeDashGuestAndScore) {
     }
 }
 
+// Figures read as a German reader writes them, with the decimal comma and
+// points between thousands.
+TEST(GeneralStatisticsDialog, FiguresAreWrittenTheGermanWay) {
+    Document doc = FourTeams();
+    ASSERT_TRUE(EnterResults(doc, {1, {{"3", "1"}, {"1", "1"}}}, Date{2, 8, 2026}).ok());
+    doc.season->day(1)[0].spectators = 3369500;
+    doc.season->day(1)[1].spectators = 22022;
+    test::ScriptedServices scripted;
+    GeneralStatisticsDialog dialog(doc, scripted.services);
+    EXPECT_EQ(Text(dialog, 19).trimmed(), "3.391.522");
+    EXPECT_EQ(Text(dialog, 21).trimmed(), "3.369.500");
+    EXPECT_EQ(Text(dialog, 13).trimmed(), "3,00");
+    EXPECT_EQ(Text(dialog, 12).trimmed(), "16,67");
+}
+
 TEST(RemainingFixturesDialog, ChoosingTeamsByKeyFillsBothHalves) {
     Document doc = FourTeams();
     test::ScriptedServices scripted;
@@ -135,9 +153,14 @@ TEST(RemainingFixturesDialog, ChoosingTeamsByKeyFillsBothHalves) {
     EXPECT_EQ(games, (QStringList{"T03 (H)", "T03 (A)", "T04 (H)", "T04 (A)", "T02 (A)"}));
     EXPECT_TRUE(firstGames->isEnabled());
 
+    // Tab runs from team to team, then to the lists.
     QTest::keyClick(first, Qt::Key_Tab);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     ASSERT_EQ(QApplication::focusWidget(), second);
+    QTest::keyClick(second, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), firstGames);
+    QTest::keyClick(firstGames, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), secondGames);
+    second->setFocus();
     QTest::keyClicks(second, QStringLiteral("T02"));
     EXPECT_EQ(Text(dialog, 18), "0");
     EXPECT_EQ(Text(dialog, 21), "3");
@@ -149,6 +172,14 @@ TEST(RemainingFixturesDialog, ChoosingTeamsByKeyFillsBothHalves) {
     EXPECT_EQ(second->currentText(), "T01");
     EXPECT_EQ(Text(dialog, 18), Text(dialog, 12));
     EXPECT_EQ(secondGames->count(), firstGames->count());
+    // Each list has an Alt letter of its own.
+    EXPECT_TRUE(test::AltLetterClashes(&dialog).isEmpty());
+    const std::pair<Qt::Key, QWidget*> keys[] = {
+        {Qt::Key_A, first}, {Qt::Key_W, second}, {Qt::Key_G, firstGames}, {Qt::Key_N, secondGames}};
+    for (const auto& key : keys) {
+        QTest::keyClick(QApplication::focusWidget(), key.first, Qt::AltModifier);
+        EXPECT_EQ(QApplication::focusWidget(), key.second) << ss(key.second->objectName());
+    }
     QTest::keyClick(second, Qt::Key_Escape);
     EXPECT_EQ(dialog.result(), QDialog::Rejected);
 }

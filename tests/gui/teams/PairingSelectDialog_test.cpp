@@ -80,7 +80,7 @@ TEST(PairingSelectDialog, RemembersTheLastPairingWhileTheProgramRuns) {
     {
         PairingSelectDialog first(doc, env.services, PairingPurpose::LineUp, open);
         test::ShowActive(&first);
-        test::Press(Qt::Key_Down);  // day 1
+        ASSERT_EQ(first.control<QComboBox>(10)->currentText(), "1");  // not all its results yet
         test::Press(Qt::Key_Tab);
         test::Press(Qt::Key_Tab);
         test::Press(Qt::Key_Space);  // pairing 2
@@ -114,8 +114,7 @@ TEST(PairingSelectDialog, TabFromTheDayReachesTheFirstChoosablePairing) {
         return true;
     });
     test::ShowActive(&dialog);
-    test::Press(Qt::Key_Down);
-    test::Press(Qt::Key_Tab);
+    test::Press(Qt::Key_Tab);                                               // from day 1, where it opens
     EXPECT_EQ(QApplication::focusWidget(), dialog.control<QCheckBox>(64));  // T07-T08
     test::Press(Qt::Key_Space);
     EXPECT_EQ(opened, (std::vector<PairingRef>{{1, 3}}));
@@ -138,10 +137,8 @@ TEST(PairingSelectDialog, PlannedDaysAndScrolledRows) {
     ASSERT_EQ(f.days()->count(), 2);
     EXPECT_EQ(f.days()->itemText(0), "1");
     EXPECT_EQ(f.days()->itemText(1), "3");
-    EXPECT_EQ(f.days()->currentIndex(), -1);
+    EXPECT_EQ(f.days()->currentText(), "1");  // the day still without all results
     EXPECT_EQ(f.dialog->focusWidget(), f.days());
-    EXPECT_FALSE(f.bar()->isEnabled());
-    for (int k = 1; k <= 10; ++k) EXPECT_FALSE(f.box(k)->isEnabled());
     EXPECT_EQ(f.dialog->control<QPushButton>(kCancelButton), nullptr);  // no cancel: closing is "&Ok"
 
     f.choose("1");

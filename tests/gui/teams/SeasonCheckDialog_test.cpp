@@ -56,7 +56,12 @@ TEST(SeasonCheckDialog, EnterOnAFindingOpensItsMendAndChecksAgain) {
               "(Mannschaft, Aufstellung festlegen).");
     EXPECT_EQ(dialog.control<QLabel>(11)->text(), "2 Unstimmigkeiten gefunden.");
 
+    // The chosen finding in full, wrapped, under the list.
+    auto* detail = dialog.control<QLabel>(13);
+    EXPECT_TRUE(detail->wordWrap());
+    EXPECT_EQ(detail->text(), list->item(0)->text());
     QTest::keyClick(list, Qt::Key_Down);
+    EXPECT_EQ(detail->text(), list->item(1)->text());
     QTest::keyClick(list, Qt::Key_Return);
     ASSERT_EQ(mended.size(), 1u);
     EXPECT_EQ(mended[0].slot, "Aufstellung 4");

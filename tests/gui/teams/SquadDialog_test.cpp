@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
@@ -99,6 +100,42 @@ TEST(SquadDialog, KeyboardOnlyFromTeamToOk) {
     EXPECT_TRUE(f.doc.modified);
     EXPECT_TRUE(f.doc.menu.isEnabled(141));
     EXPECT_EQ(f.doc.season->header.changed, "16.12.2026");
+}
+
+// Up and Down go from row to row in the same column and scroll at the edges,
+// so an arrow never changes a position; Space belongs to a position's name.
+TEST(SquadDialog, ArrowsMoveBetweenRowsAndSpaceNeverOpensThePopup) {
+    SquadFixture f;
+    QTest::keyClicks(f.focus(), "E");
+    f.key(Qt::Key_Tab);
+    ASSERT_EQ(f.focus(), f.name(1));
+    f.key(Qt::Key_Down);
+    EXPECT_EQ(f.focus(), f.name(2));
+    f.key(Qt::Key_Up);
+    f.key(Qt::Key_Up);  // at the top already
+    EXPECT_EQ(f.focus(), f.name(1));
+    EXPECT_EQ(f.bar()->value(), 1);
+
+    f.key(Qt::Key_Tab);
+    ASSERT_EQ(f.focus(), f.position(1));
+    const int before = f.position(1)->currentIndex();
+    f.key(Qt::Key_Down);
+    EXPECT_EQ(f.focus(), f.position(2));
+    EXPECT_EQ(f.position(1)->currentIndex(), before);
+    test::TypeText(f.focus(), QStringLiteral("rechter S"));
+    EXPECT_EQ(f.position(2)->currentText(), "rechter Sturm");
+    EXPECT_FALSE(f.position(2)->view()->isVisible());
+
+    for (int k = 2; k < 10; ++k) f.key(Qt::Key_Down);
+    ASSERT_EQ(f.focus(), f.position(10));
+    f.key(Qt::Key_Down);  // the rows scroll under the field
+    EXPECT_EQ(f.focus(), f.position(10));
+    EXPECT_EQ(f.bar()->value(), 2);
+    EXPECT_EQ(f.label(10), "11. Spieler: ");
+    EXPECT_EQ(f.name(10)->text(), "E11");
+
+    f.key(Qt::Key_Escape);
+    EXPECT_FALSE(f.doc.modified);
 }
 
 TEST(SquadDialog, RowsOutOfViewAreKeptAndEmptiedRowsSkipped) {
