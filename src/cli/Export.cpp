@@ -57,7 +57,9 @@ std::vector<ExportRequest> Requests(const std::string& what) {
 
 // The fixtures of the season or of one team as a calendar file.
 int ExportCalendar(const Arguments& a, const CallIo& io, const std::string& target) {
-    if (a.value("--what")) return UsageError(io, "--what gilt nicht für --format ics.");
+    for (const char* option : {"--what", "--tips", "--a3"})
+        if (a.value(option) || a.has(option))
+            return UsageError(io, std::string(option) + " gilt nicht für --format ics.");
     const std::string& input = a.files[0];
     const std::optional<LeagueTable> table = LoadForCall(input, io.err);
     if (!table) return kExitBadFile;

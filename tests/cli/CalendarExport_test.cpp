@@ -101,6 +101,7 @@ TEST_F(CalendarExportTest, RefusalsWriteNothing) {
     const std::vector<std::pair<std::vector<std::string>, int>> cases = {
         {{"--format", "ics", "--team", "Mainz"}, 3},
         {{"--format", "ics", "--what", "standings"}, 2},
+        {{"--format", "ics", "--tips"}, 2},
         {{"--format", "csv", "--team", "Köln"}, 2},
     };
     for (const auto& [options, status] : cases) {
