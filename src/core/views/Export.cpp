@@ -759,14 +759,10 @@ void ForEachDayPage(const LeagueTable& table, const std::vector<int>& days,
 
 void WithoutTips(std::vector<ExportItem>& items) {
     for (ExportItem& item : items) {
-        auto& columns = item.table.columns;
+        const auto& columns = item.table.columns;
         const auto tip = std::find_if(columns.begin(), columns.end(),
                                       [](const ExportColumn& c) { return c.title == kTipColumn; });
-        if (tip == columns.end()) continue;
-        const auto at = tip - columns.begin();
-        columns.erase(tip);
-        for (auto& row : item.table.rows)
-            if (at < static_cast<std::ptrdiff_t>(row.size())) row.erase(row.begin() + at);
+        if (tip != columns.end()) DropColumns(item.table, {static_cast<std::size_t>(tip - columns.begin())});
     }
 }
 
@@ -832,6 +828,10 @@ std::vector<ExportItem> TeamPageItems(const LeagueTable& table, int team,
         }
     }
     games.table.rows.resize(n);
+    // No kick-off column for a team without any, as on the day pages.
+    const bool kickoffs = std::any_of(games.table.rows.begin(), games.table.rows.end(),
+                                      [](const Row& row) { return !row[1].empty(); });
+    if (!kickoffs) DropColumns(games.table, {1});
 
     // The team's scorers, most goals first.
     std::vector<const PlayerEntry*> scorers;

@@ -402,6 +402,8 @@ TEST(ExportSite, ComingDaysTeamPagesAndNoTipsUnlessAsked) {
             << day;
     }
     EXPECT_EQ(rows.back(), (std::vector<std::string>{"4", "Sa 22.8.2026 15:30", "Team 2", "Team 1", "", ""}));
+    EXPECT_EQ(TeamPageItems(table, 5, places)[0].table.columns[1].title, "Heimmannschaft")
+        << "no kick-off column for a team without kick-offs";
     EXPECT_EQ(items[1].title, "Torschützen");
     EXPECT_EQ(items[1].table.rows.front()[2], "Spieler 4");  // four goals, the most
 }
