@@ -55,7 +55,7 @@ BENCHMARK(BM_WholeSite)->Unit(benchmark::kMillisecond);
 void BM_StandingsToPdf(benchmark::State& state) {
     std::string pdf, error;
     for (auto _ : state) {
-        rzk::RenderPdf(Data().season, Data().standings, pdf, error);
+        rzk::RenderPdf(Data().season, Data().standings, false, pdf, error);
         benchmark::DoNotOptimize(pdf);
     }
 }

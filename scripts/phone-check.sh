@@ -5,7 +5,8 @@
 # place, team, games, goal difference and points are visible without
 # scrolling, that a skip link comes first and shows when focused, that the
 # navigation's links are at least 24 x 24 px, and that a chart's text is at
-# least 11 px high. Long team names, 18 teams, one played day.
+# least 11 px high. Long team names, 18 teams, one played day and the next
+# planned beside it.
 #   scripts/phone-check.sh [PROGRAM] [WIDTH]
 # Needs Debian's chromium; exits 0 with a note when it is missing. Takes a
 # few seconds: cheap enough for CI.
@@ -29,11 +30,14 @@ names=("Borussia Mönchengladbach" "Eintracht Frankfurt" "SpVgg Unterhaching" "1
 teams=$(for n in "${names[@]}"; do printf '"%s",' "$n"; done)
 pairings=$(for r in $(seq 0 8); do printf '{"home": "%s", "guest": "%s"},' "${names[$((2*r))]}" "${names[$((2*r+1))]}"; done)
 results=$(for r in $(seq 1 9); do printf '[%d, %d],' $((r % 4 + 8)) $((r % 3)); done)
+# The return legs planned as day 2: the index shows it beside day 1.
+returns=$(for r in $(seq 0 8); do printf '{"home": "%s", "guest": "%s"},' "${names[$((2*r+1))]}" "${names[$((2*r))]}"; done)
 cat > "$work/ops.json" <<JSON
 [
   { "op": "new_table", "name": "Bezirksliga Nord 1995/96", "teams": [${teams%,}] },
   { "op": "plan_day", "day": 1, "pairings": [${pairings%,}] },
-  { "op": "enter_results", "day": 1, "results": [${results%,}] }
+  { "op": "enter_results", "day": 1, "results": [${results%,}] },
+  { "op": "plan_day", "day": 2, "pairings": [${returns%,}], "kickoff": "1995-08-12 15:30" }
 ]
 JSON
 "$program" apply --ops "$work/ops.json" --out "$work/liga.tab" --today 1.8.1995 >/dev/null

@@ -23,8 +23,9 @@ inline constexpr int kExitFindings = 4;  // `check` found something to mend
 // What the executable adds to the calls. The window program draws PDF pages
 // itself; the program without Qt hands a PDF export to the window program.
 struct CallContext {
+    // `wideOnA3`: many-column tables on A3 landscape instead of A4.
     using PdfWriter = std::function<bool(const LeagueTable& table, const std::vector<ExportItem>& items,
-                                         std::string& bytes, std::string& reason)>;
+                                         bool wideOnA3, std::string& bytes, std::string& reason)>;
     PdfWriter pdf;
     // Runs the whole call (arguments without the program name) in the window
     // program and returns its exit status; nullopt when there is none.

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// `export FILE --format pdf|html|csv|xlsx [--what LIST] --out PATH`: load, choose,
+// `export FILE --format pdf|html|csv|xlsx|ics [--what LIST] [--team NAME] --out PATH`: load, choose,
 // render everything, write every file to a temporary name, and put them in
 // place only when all are written.
 
@@ -13,6 +13,8 @@
 #include "core/data/OutputFiles.h"
 #include "core/data/TableFile.h"
 #include "core/views/Export.h"
+#include "core/views/FixtureCalendar.h"
+#include "core/views/View.h"
 #include "core/views/SiteFolder.h"
 
 namespace rzk::cli {
@@ -53,16 +55,55 @@ std::vector<ExportRequest> Requests(const std::string& what) {
     return requests;
 }
 
+// The fixtures of the season or of one team as a calendar file.
+int ExportCalendar(const Arguments& a, const CallIo& io, const std::string& target) {
+    for (const char* option : {"--what", "--tips", "--a3"})
+        if (a.value(option) || a.has(option))
+            return UsageError(io, std::string(option) + " gilt nicht für --format ics.");
+    const std::string& input = a.files[0];
+    const std::optional<LeagueTable> table = LoadForCall(input, io.err);
+    if (!table) return kExitBadFile;
+    int team = 0;
+    if (const std::string* name = a.value("--team")) {
+        try {
+            team = TeamIdArg(*table, *name);
+        } catch (const ViewRefused& e) {
+            io.err << e.what() << "\n";
+            return kExitRefused;
+        }
+    }
+    if (IsDirectory(target)) {
+        io.err << "Die Ausgabe " << Quoted(target) << " ist ein Ordner; es wird nichts geschrieben.\n";
+        return kExitBadFile;
+    }
+    if (OverwritesSeason(io.err, target, {input})) return kExitBadFile;
+    FixtureCalendar calendar = SeasonCalendar(*table, team);
+    if (const std::optional<OutputFailure> failure = WriteOutputFiles({{target, std::move(calendar.text)}})) {
+        io.err << "Die Ausgabe " << Quoted(failure->path.string()) << " kann nicht geschrieben werden"
+               << (failure->reason.empty() ? "." : ": " + failure->reason) << "\n";
+        return kExitBadFile;
+    }
+    if (calendar.withoutKickoff > 0)
+        io.err << calendar.withoutKickoff
+               << (calendar.withoutKickoff == 1 ? " Spielpaarung ohne Anstoß ist"
+                                                : " Spielpaarungen ohne Anstoß sind")
+               << " nicht im Kalender.\n";
+    return kExitOk;
+}
+
 int ExportFiles(const Arguments& a, const CallIo& io) {
     const std::string* formatArg = a.value("--format");
-    if (!formatArg) return UsageError(io, "Es fehlt --format pdf|html|csv|xlsx.");
+    if (!formatArg) return UsageError(io, "Es fehlt --format pdf|html|csv|xlsx|ics.");
     const std::string& format = *formatArg;
-    if (format != "pdf" && format != "html" && format != "csv" && format != "xlsx")
-        return UsageError(io, "Unbekanntes Format " + Quoted(format) + " (pdf, html, csv oder xlsx).");
+    if (format != "pdf" && format != "html" && format != "csv" && format != "xlsx" && format != "ics")
+        return UsageError(io, "Unbekanntes Format " + Quoted(format) + " (pdf, html, csv, xlsx oder ics).");
     const std::string* targetArg = a.value("--out");
     if (!targetArg) return UsageError(io, "Es fehlt --out PFAD.");
     const std::string& target = *targetArg;
     const std::string& input = a.files[0];
+    if (format == "ics") return ExportCalendar(a, io, target);
+    if (a.value("--team")) return UsageError(io, "--team gilt nur für --format ics.");
+    if (a.has("--a3") && format != "pdf") return UsageError(io, "--a3 gilt nur für --format pdf.");
 
     std::vector<ExportRequest> requests;
     if (const std::string* what = a.value("--what")) {
@@ -77,6 +118,8 @@ int ExportFiles(const Arguments& a, const CallIo& io) {
             // The window program checks and writes again, the same way.
             std::vector<std::string> args{"export", "--format", "pdf", "--out", target};
             if (const std::string* what = a.value("--what")) args.insert(args.end(), {"--what", *what});
+            if (a.has("--tips")) args.push_back("--tips");
+            if (a.has("--a3")) args.push_back("--a3");
             args.insert(args.end(), {"--", input});
             if (const std::optional<int> status = io.context.handOverPdf(args)) return *status;
         }
@@ -106,6 +149,7 @@ int ExportFiles(const Arguments& a, const CallIo& io) {
         io.err << e.what() << "\n";
         return kExitRefused;
     }
+    if (!a.has("--tips")) WithoutTips(items);
     // Each item names its file and its page: two of one name would overwrite
     // each other ("all,standings", "place-curve:A,place-curve:B").
     std::set<std::string> keys;
@@ -140,7 +184,7 @@ int ExportFiles(const Arguments& a, const CallIo& io) {
             io.err << "Der Ordner " << Quoted(target) << " kann nicht angelegt werden.\n";
             return kExitBadFile;
         }
-        sitePages = ExportSite(*table, items);
+        sitePages = ExportSite(*table, items, a.has("--tips"));
         for (const auto& [name, bytes] : sitePages)
             outputs.push_back({std::filesystem::path(target) / name, {}});
     } else {
@@ -159,7 +203,7 @@ int ExportFiles(const Arguments& a, const CallIo& io) {
             }
         } else {
             std::string reason;
-            if (!io.context.pdf(*table, items, bytes, reason)) {
+            if (!io.context.pdf(*table, items, a.has("--a3"), bytes, reason)) {
                 io.err << "Die PDF-Datei kann nicht erzeugt werden" << (reason.empty() ? "." : ": " + reason)
                        << "\n";
                 return kExitBadFile;
@@ -188,9 +232,11 @@ int ExportFiles(const Arguments& a, const CallIo& io) {
 
 Call ExportCall() {
     return {"export",
-            "export DATEI --format pdf|html|csv|xlsx [--what LISTE] --out PFAD\n"
+            "export DATEI --format pdf|html|csv|xlsx|ics [--what LISTE] [--team NAME] [--tips] [--a3] --out "
+            "PFAD\n"
             "      Gibt Tabellenstand und Anzeigen als PDF, HTML-Seite, CSV oder\n"
-            "      Arbeitsmappe (XLSX, ein Blatt je Anzeige) aus.\n"
+            "      Arbeitsmappe (XLSX, ein Blatt je Anzeige) aus; ics: die Spielpaarungen\n"
+            "      mit Anstoß als Kalender (iCalendar), mit --team nur die einer Mannschaft.\n"
             "      LISTE, durch Kommas getrennt: standings, matchday:TAG, scorers,\n"
             "      scorers-day:TAG, scorers-match:TAG:PAARUNG, general, qualification,\n"
             "      remaining:MANNSCHAFT:MANNSCHAFT, standings-after:TAG, home-table,\n"
@@ -200,9 +246,11 @@ Call ExportCall() {
             "      je Ausgabe: bei mehreren PFAD ohne Endung plus -NAME.csv, oder in den\n"
             "      Ordner PFAD als NAME.csv. HTML nach PFAD/ (mit Schrägstrich): eine kleine\n"
             "      Website mit index.html, einer Seite je gespieltem Spieltag und je\n"
-            "      Anzeige (ohne --what: alle). XLSX ohne --what: alle Anzeigen.\n",
-            {"--format", "--what", "--out"},
-            {},
+            "      Anzeige (ohne --what: alle). XLSX ohne --what: alle Anzeigen.\n"
+            "      Die Tipps der Spieltage nur mit --tips. PDF mit --a3: breite Tabellen\n"
+            "      (die Kreuztabelle) auf A3 quer statt A4.\n",
+            {"--format", "--what", "--team", "--out"},
+            {"--tips", "--a3"},
             1,
             1,
             ExportFiles};

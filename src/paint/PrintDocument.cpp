@@ -12,6 +12,7 @@
 #include <QPdfWriter>
 #include <algorithm>
 #include <memory>
+#include <numbers>
 #include <variant>
 
 #include "paint/ChartPainter.h"
@@ -48,14 +49,15 @@ bool PrintDocument::wide(const ExportItem& item) {
 // Every page carries the table name, the day, the date of printing and its
 // number, in a head and a foot line; the content fills the rest. `pixels` is
 // the printable area of an upright page.
-std::vector<PrintDocument::Sheet> PrintDocument::paginate(QPaintDevice& device, QSize pixels) const {
+std::vector<PrintDocument::Sheet> PrintDocument::paginate(QPaintDevice& device, QSize pixels,
+                                                          QSize widePixels) const {
     const QFont font = fonts_.makeFont(qs(season_.header.fontFace), std::max(8, pixels.width() / 70));
     const QFontMetrics fm(font, &device);
     const int band = fm.height() * 2;
     std::vector<std::pair<Page, bool>> inside;
     for (const ExportItem& item : items_) {
         const bool turned = wide(item);
-        const QSize area = turned ? pixels.transposed() : pixels;
+        const QSize area = turned ? widePixels.transposed() : pixels;
         const QSize inner(area.width(), std::max(band, area.height() - 2 * band));
         std::vector<Page> made;
         if (item.standings)
@@ -74,7 +76,7 @@ std::vector<PrintDocument::Sheet> PrintDocument::paginate(QPaintDevice& device, 
     const QString date = QStringLiteral("Gedruckt am ") + qs(options_.printDate);
     for (int i = 0; i < total; ++i) {
         const auto& [body, turned] = inside[static_cast<std::size_t>(i)];
-        const QSize area = turned ? pixels.transposed() : pixels;
+        const QSize area = turned ? widePixels.transposed() : pixels;
         const QSize inner(area.width(), std::max(band, area.height() - 2 * band));
         pages.push_back({[=, body = body](QPainter& p) {
                              p.save();
@@ -374,16 +376,22 @@ void PrintDocument::addView(QPaintDevice& device, QSize pixels, const ExportItem
     flush();
 }
 
+// A3 is A4 grown by the square root of two each way.
+QSize PrintDocument::wideArea(QSize pixels) const {
+    return options_.wideOnA3 ? (QSizeF(pixels) * std::numbers::sqrt2).toSize() : pixels;
+}
+
 int PrintDocument::pageCount(QPaintDevice& device, QSize pixels) const {
-    return static_cast<int>(paginate(device, pixels).size());
+    return static_cast<int>(paginate(device, pixels, wideArea(pixels)).size());
 }
 
 QImage PrintDocument::pageImage(int index, QSize pixels) const {
     QImage probe(1, 1, QImage::Format_RGB32);  // the metrics of an image, as drawn on
-    const std::vector<Sheet> pages = paginate(probe, pixels);
+    const QSize widePixels = wideArea(pixels);
+    const std::vector<Sheet> pages = paginate(probe, pixels, widePixels);
     const bool turned = index >= 0 && index < static_cast<int>(pages.size()) &&
                         pages[static_cast<std::size_t>(index)].landscape;
-    QImage image(turned ? pixels.transposed() : pixels, QImage::Format_RGB32);
+    QImage image(turned ? widePixels.transposed() : pixels, QImage::Format_RGB32);
     image.fill(Qt::white);
     if (index >= 0 && index < static_cast<int>(pages.size())) {
         QPainter p(&image);
@@ -395,14 +403,26 @@ QImage PrintDocument::pageImage(int index, QSize pixels) const {
 int PrintDocument::print(QPagedPaintDevice& device) const {
     // Laid out for an upright page, whichever way the device was left.
     device.setPageOrientation(QPageLayout::Portrait);
-    const QSize pixels = device.pageLayout().paintRectPixels(device.logicalDpiX()).size();
-    const std::vector<Sheet> pages = paginate(device, pixels);
-    if (!pages.empty() && pages.front().landscape) device.setPageOrientation(QPageLayout::Landscape);
+    const QPageSize paper = device.pageLayout().pageSize();
+    const auto area = [&] { return device.pageLayout().paintRectPixels(device.logicalDpiX()).size(); };
+    const QSize pixels = area();
+    QSize widePixels = pixels;
+    if (options_.wideOnA3) {
+        device.setPageSize(QPageSize(QPageSize::A3));
+        widePixels = area();
+        device.setPageSize(paper);
+    }
+    const std::vector<Sheet> pages = paginate(device, pixels, widePixels);
+    const auto sheet = [&](const Sheet& s) {
+        device.setPageSize(s.landscape && options_.wideOnA3 ? QPageSize(QPageSize::A3) : paper);
+        device.setPageOrientation(s.landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+    };
+    if (!pages.empty()) sheet(pages.front());
     QPainter p;
     if (!p.begin(&device)) return 0;
     for (std::size_t i = 0; i < pages.size(); ++i) {
         if (i > 0) {
-            device.setPageOrientation(pages[i].landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+            sheet(pages[i]);
             device.newPage();
         }
         pages[i].draw(p);
@@ -427,8 +447,8 @@ QByteArray PrintDocument::pdf() const {
     return bytes;
 }
 
-bool RenderPdf(const LeagueTable& season, const std::vector<ExportItem>& items, std::string& pdf,
-               std::string& error) {
+bool RenderPdf(const LeagueTable& season, const std::vector<ExportItem>& items, bool wideOnA3,
+               std::string& pdf, std::string& error) {
     // The command line has no window: fonts and painting need an application,
     // on the offscreen platform so that no display is needed.
     std::unique_ptr<QGuiApplication> app;
@@ -443,7 +463,9 @@ bool RenderPdf(const LeagueTable& season, const std::vector<ExportItem>& items, 
         static char* argv[] = {name, nullptr};
         app = std::make_unique<QGuiApplication>(argc, argv);
     }
-    const QByteArray bytes = PrintDocument(season, items, FontList()).pdf();
+    PrintOptions options;
+    options.wideOnA3 = wideOnA3;
+    const QByteArray bytes = PrintDocument(season, items, FontList(), options).pdf();
     if (app) {
         app.reset();
         qInstallMessageHandler(previous);

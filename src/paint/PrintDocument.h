@@ -25,6 +25,7 @@ namespace rzk {
 struct PrintOptions {
     bool windowColours = false;  // the standings in the window's colours, not black on white
     std::string printDate;       // on every page; empty: today
+    bool wideOnA3 = false;       // many-column tables (the cross table) on A3 landscape, not A4
 };
 
 class PrintDocument {
@@ -48,7 +49,9 @@ private:
         Page draw;
         bool landscape = false;
     };
-    std::vector<Sheet> paginate(QPaintDevice& device, QSize pixels) const;
+    // `widePixels`: the printable area of an upright sheet for wide tables.
+    std::vector<Sheet> paginate(QPaintDevice& device, QSize pixels, QSize widePixels) const;
+    QSize wideArea(QSize pixels) const;
     static bool wide(const ExportItem& item);
     void addStandings(QPaintDevice& device, QSize pixels, const ExportItem& item,
                       std::vector<Page>& pages) const;
@@ -62,7 +65,7 @@ private:
 
 // The PDF of the items, as the preview shows them (for `export --format pdf`).
 // Creates an offscreen application when none runs yet.
-bool RenderPdf(const LeagueTable& season, const std::vector<ExportItem>& items, std::string& pdf,
-               std::string& error);
+bool RenderPdf(const LeagueTable& season, const std::vector<ExportItem>& items, bool wideOnA3,
+               std::string& pdf, std::string& error);
 
 }  // namespace rzk

@@ -108,8 +108,16 @@ TEST_F(ExportTest, SeveralCsvFilesAreNamedAfterWhatTheyHold) {
     EXPECT_EQ(Written(), (std::vector<std::string>{"liga-matchday-2.csv", "liga-standings.csv"}));
     const auto day = ParseCsv(ReadText(Path("liga-matchday-2.csv")));
     ASSERT_EQ(day.size(), 3u);
+    // Tips are private unless asked for.
     EXPECT_EQ(day[0], (std::vector<std::string>{"Nr.", "Heimmannschaft", "Gastmannschaft", "Tore Heim",
-                                                "Tore Gast", "Tipp Heim", "Tipp Gast"}));
+                                                "Tore Gast"}));
+    ASSERT_EQ(Call({"export", season, "--format", "csv", "--what", "matchday:2", "--tips", "--out",
+                    Path("tipps.csv")})
+                  .status,
+              0);
+    EXPECT_EQ(ParseCsv(ReadText(Path("tipps.csv")))[0],
+              (std::vector<std::string>{"Nr.", "Heimmannschaft", "Gastmannschaft", "Tore Heim", "Tore Gast",
+                                        "Tipp Heim", "Tipp Gast"}));
 
     std::filesystem::create_directory(Path("web"));
     ASSERT_EQ(
@@ -272,6 +280,25 @@ TEST_F(ExportTest, PdfReadsBackWithItsPagesAndTexts) {
     const std::string last = opponents.substr(opponents.rfind(", ") + 2);
     EXPECT_NE(flowing.find(last), std::string::npos) << last;
     EXPECT_EQ(text.find("…"), std::string::npos) << text.substr(text.find("…") - 40, 50);
+}
+
+// The cross table of 40 teams: A4 landscape by default, A3 landscape when
+// asked; the other pages stay A4 upright.
+TEST_F(ExportTest, PdfPutsTheCrossTableOnA3WhenAsked) {
+    if (Shell("command -v pdfinfo >/dev/null") != 0) GTEST_SKIP() << "poppler-utils are not installed";
+    const std::string season = Saved(MakeSeason(40, 2, 20, 2));
+    for (const bool a3 : {false, true}) {
+        SCOPED_TRACE(a3);
+        const std::string pdf = Path(a3 ? "a3.pdf" : "a4.pdf");
+        ASSERT_EQ(
+            Shell("env -u DISPLAY -u WAYLAND_DISPLAY " + Sh(RZK_FAST_CLI_BINARY) + " export " + Sh(season) +
+                  " --format pdf --what scorers,cross-table" + (a3 ? " --a3" : "") + " --out " + Sh(pdf)),
+            0);
+        ASSERT_EQ(Shell("pdfinfo -f 1 -l 9 " + Sh(pdf) + " > " + Sh(Path("info.txt"))), 0);
+        const std::string info = ReadText(Path("info.txt"));
+        EXPECT_NE(info.find("595 x 842 pts (A4)"), std::string::npos) << info;
+        EXPECT_NE(info.find(a3 ? "1191 x 842 pts (A3)" : "842 x 595 pts (A4)"), std::string::npos) << info;
+    }
 }
 #endif
 

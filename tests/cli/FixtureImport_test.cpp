@@ -89,6 +89,8 @@ TEST_F(FixtureImportTest, CsvBadRowWritesNothingAndGoodFileBecomesTheSeason) {
     EXPECT_EQ(season["teams"][0]["plus_points"], 4);
     EXPECT_EQ(season["current_day"], 2);
     EXPECT_EQ(season["days"][0]["pairings"][0]["home_goals"], 1);
+    EXPECT_EQ(season["days"][0]["pairings"][0]["kickoff"], "2024-08-23");
+    EXPECT_EQ(season["days"][1]["pairings"][0]["kickoff"], "2024-08-30 19:30");
 }
 
 TEST_F(FixtureImportTest, UsageErrors) {
@@ -111,7 +113,7 @@ TEST_F(FixtureImportTest, UsageErrors) {
     }
 }
 
-// The real season: every result of the file comes back through `show --json`.
+// The real season: every result and kick-off of the file comes back through `show --json`.
 TEST_F(FixtureImportTest, RealSeasonRoundTrips) {
     const std::string source = "/work/shared/data/openfootball/2024-25_de.1.json";
     if (!std::filesystem::exists(source)) GTEST_SKIP() << source;
@@ -122,9 +124,12 @@ TEST_F(FixtureImportTest, RealSeasonRoundTrips) {
     std::map<int, std::string> names;
     for (const json& team : season["teams"]) names[team["id"]] = team["name"];
     std::map<std::pair<std::string, std::string>, std::pair<int, int>> stored;
+    std::map<std::pair<std::string, std::string>, json> kickoffs;
     for (const json& day : season["days"])
-        for (const json& p : day["pairings"])
+        for (const json& p : day["pairings"]) {
             stored[{names[p["home"]], names[p["guest"]]}] = {p["home_goals"], p["guest_goals"]};
+            kickoffs[{names[p["home"]], names[p["guest"]]}] = p.value("kickoff", json());
+        }
 
     const json file = json::parse(ReadText(source));
     ASSERT_EQ(stored.size(), file["matches"].size());
@@ -132,6 +137,10 @@ TEST_F(FixtureImportTest, RealSeasonRoundTrips) {
         const auto it = stored.find({m["team1"], m["team2"]});
         ASSERT_NE(it, stored.end()) << m.dump();
         EXPECT_EQ(it->second, (std::pair<int, int>{m["score"]["ft"][0], m["score"]["ft"][1]})) << m.dump();
+        const std::string time = m.value("time", "");
+        const std::string kickoff =
+            m["date"].get<std::string>() + (time.empty() ? "" : " " + time.substr(0, 5));
+        EXPECT_EQ(kickoffs[it->first], kickoff) << m.dump();
     }
     EXPECT_EQ(season["teams"].size(), 18u);
     EXPECT_EQ(season["teams"][0]["name"], "FC Bayern München");

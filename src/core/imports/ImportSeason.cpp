@@ -77,6 +77,18 @@ std::string TableName(const FixtureList& list, const ImportSettings& settings,
     return name;
 }
 
+Kickoff StoredKickoff(const KickOff& k) {
+    Kickoff out;
+    out.year = static_cast<std::int16_t>(k.date.year);
+    out.month = static_cast<std::int8_t>(k.date.month);
+    out.day = static_cast<std::int8_t>(k.date.day);
+    if (k.minutes >= 0) {
+        out.hour = static_cast<std::int8_t>(k.minutes / 60);
+        out.minute = static_cast<std::int8_t>(k.minutes % 60);
+    }
+    return out;
+}
+
 // The match day of each round: its own number, or its place in the list.
 std::vector<int> DaysOfRounds(const FixtureList& list) {
     std::vector<int> days;
@@ -178,7 +190,7 @@ ImportedSeason SeasonFromFixtures(const FixtureList& list, const ImportSettings&
                      ". Spieltag; eine Tabelle hält bisher nur Hin- und Rückspiel.");
             entry.homeGoals = static_cast<std::int16_t>(m.homeGoals);
             entry.guestGoals = static_cast<std::int16_t>(m.guestGoals);
-            if (m.kickOff) out.kickOffs.push_back({d, static_cast<int>(day.size()), *m.kickOff});
+            if (m.kickOff) entry.kickoff = StoredKickoff(*m.kickOff);
             day.push_back(entry);
             anyMatch = true;
         }

@@ -27,22 +27,13 @@ struct ImportSettings {
     bool transliterate = false;               // names the file cannot store: nearest letters
 };
 
-// Where a pairing's kick-off belongs: day 1..78, index in the day's list.
-struct PairingKickOff {
-    int day = 0;
-    int pairing = 0;
-    KickOff kickOff;
-    friend bool operator==(const PairingKickOff&, const PairingKickOff&) = default;
-};
-
 // Names the file cannot store, refused because transliteration was not asked for.
 struct UnstorableNamesError : ImportError {
     using ImportError::ImportError;
 };
 
 struct ImportedSeason {
-    LeagueTable table;
-    std::vector<PairingKickOff> kickOffs;
+    LeagueTable table;               // kick-offs stored with their pairings
     std::vector<std::string> notes;  // rounds left out, names changed, for the user
 };
 

@@ -230,6 +230,8 @@ int MoreInSeason(const LeagueTable& table, const Ranking& shown) {
 
 int DayArg(const LeagueTable& table, const Args& a) { return PlannedDayArg(table, a.at(0)); }
 
+constexpr const char* kTipColumn = "Tipp";
+
 // The results of a planned day into `item`, its columns kept when already made.
 void MatchDayInto(ExportItem& item, const LeagueTable& table, int day) {
     item.key = "matchday-" + Num(day);
@@ -239,7 +241,7 @@ void MatchDayInto(ExportItem& item, const LeagueTable& table, int day) {
         item.table.columns = {Col("Nr.", Kind::Number), Col("Heimmannschaft", Kind::Text, "Heim"),
                               Col("Gastmannschaft", Kind::Text, "Gast"),
                               Col("Ergebnis", Kind::Ratio, "Erg.", true, {"Tore Heim", "Tore Gast"}),
-                              Col("Tipp", Kind::Ratio, "", false, {"Tipp Heim", "Tipp Gast"})};
+                              Col(kTipColumn, Kind::Ratio, "", false, {"Tipp Heim", "Tipp Gast"})};
     // The kick-off column only for a day that has one, so older seasons export as before.
     const bool kickoffs = DayHasKickoff(table, day);
     if (kickoffs && item.table.columns.size() == 5) item.table.columns.push_back(Col("Anstoß", Kind::Text));
@@ -753,6 +755,101 @@ void ForEachDayPage(const LeagueTable& table, const std::vector<int>& days,
         StandingsAfterInto(items[2], table, day, standings);
         page(day, items);
     });
+}
+
+void WithoutTips(std::vector<ExportItem>& items) {
+    for (ExportItem& item : items) {
+        const auto& columns = item.table.columns;
+        const auto tip = std::find_if(columns.begin(), columns.end(),
+                                      [](const ExportColumn& c) { return c.title == kTipColumn; });
+        if (tip != columns.end()) DropColumns(item.table, {static_cast<std::size_t>(tip - columns.begin())});
+    }
+}
+
+ExportItem ComingDayItem(const LeagueTable& table, int day) {
+    ExportItem item;
+    item.key = "matchday-" + Num(day);
+    item.title = Num(day) + ". Spieltag";
+    item.hasTable = true;
+    item.table.columns = {Col("Nr.", Kind::Number), Col("Heimmannschaft", Kind::Text, "Heim"),
+                          Col("Gastmannschaft", Kind::Text, "Gast")};
+    const bool kickoffs = DayHasKickoff(table, day);
+    if (kickoffs) item.table.columns.push_back(Col("Anstoß", Kind::Text));
+    std::array<bool, kMaxTeams + 1> plays{};
+    std::size_t n = 0;
+    for (const MatchEntry& m : table.day(day)) {
+        Row& row = RowAt(item.table, n++, item.table.columns.size());
+        SetNum(row[0], static_cast<long long>(n));
+        row[1] = TeamName(table.teams, m.homeTeam);
+        row[2] = TeamName(table.teams, m.guestTeam);
+        if (kickoffs) row[3] = KickoffText(m.kickoff);
+        for (int id : {m.homeTeam, m.guestTeam})
+            if (id >= 1 && id <= kMaxTeams) plays[static_cast<std::size_t>(id)] = true;
+    }
+    std::string resting;
+    for (const TeamEntry& t : table.teams)
+        if (t.id >= 1 && t.id <= kMaxTeams && !plays[static_cast<std::size_t>(t.id)])
+            resting += (resting.empty() ? "" : ", ") + t.name;
+    if (!resting.empty()) item.table.note = "Spielfrei: " + resting;
+    return item;
+}
+
+std::vector<ExportItem> TeamPageItems(const LeagueTable& table, int team,
+                                      const std::vector<std::vector<int>>& places) {
+    std::vector<ExportItem> items(1);
+    ExportItem& games = items[0];
+    games.key = "spiele";
+    games.title = "Spiele";
+    games.hasTable = true;
+    games.table.columns = {Col("Spieltag", Kind::Number, "Tag"),
+                           Col("Anstoß", Kind::Text, "", false),
+                           Col("Heimmannschaft", Kind::Text, "Heim"),
+                           Col("Gastmannschaft", Kind::Text, "Gast"),
+                           Col("Ergebnis", Kind::Ratio, "Erg.", true, {"Tore Heim", "Tore Gast"}),
+                           Col("Platz", Kind::Number, "Pl.")};
+    std::size_t n = 0;
+    for (int d = 1; d <= kMaxDays; ++d) {
+        for (const MatchEntry& m : table.day(d)) {
+            if (m.homeTeam != team && m.guestTeam != team) continue;
+            Row& row = RowAt(games.table, n++, 6);
+            SetNum(row[0], d);
+            row[1] = m.kickoff.set() ? KickoffText(m.kickoff) : "";
+            row[2] = TeamName(table.teams, m.homeTeam);
+            row[3] = TeamName(table.teams, m.guestTeam);
+            SetShownRatio(row[4], m.homeGoals, m.guestGoals);
+            // The place after the day, once the day is played.
+            const auto at = static_cast<std::size_t>(d - 1);
+            const int place = table.header.resultsFlag[at] && at < places.size() &&
+                                      static_cast<std::size_t>(team) < places[at].size()
+                                  ? places[at][static_cast<std::size_t>(team)]
+                                  : 0;
+            row[5].clear();
+            if (place > 0) SetNum(row[5], place);
+        }
+    }
+    games.table.rows.resize(n);
+    // No kick-off column for a team without any, as on the day pages.
+    const bool kickoffs = std::any_of(games.table.rows.begin(), games.table.rows.end(),
+                                      [](const Row& row) { return !row[1].empty(); });
+    if (!kickoffs) DropColumns(games.table, {1});
+
+    // The team's scorers, most goals first.
+    std::vector<const PlayerEntry*> scorers;
+    if (team >= 1 && team <= kMaxTeams)
+        for (const PlayerEntry& p : table.squad(team))
+            if (p.seasonGoals > 0 && !p.name.empty()) scorers.push_back(&p);
+    if (scorers.empty()) return items;
+    std::stable_sort(scorers.begin(), scorers.end(), [](const PlayerEntry* a, const PlayerEntry* b) {
+        return a->seasonGoals > b->seasonGoals;
+    });
+    const std::string& name = TeamName(table.teams, team);
+    std::vector<ScorerRow> rows;
+    for (const PlayerEntry* p : scorers) rows.push_back({&p->name, p->seasonGoals, &name});
+    ExportItem& goals = items.emplace_back();
+    ScorersInto(goals, rows, 0);
+    goals.key = "torschuetzen";
+    goals.title = "Torschützen";
+    return items;
 }
 
 std::vector<ExportItem> DefaultExportItems(const LeagueTable& table) {

@@ -122,6 +122,16 @@ std::vector<ExportItem> ExportItems(const LeagueTable& table, const std::string&
 // items refilled for each day, so their storage serves every day.
 void ForEachDayPage(const LeagueTable& table, const std::vector<int>& days,
                     const std::function<void(int, const std::vector<ExportItem>&)>& page);
+// Takes the tip column out of every item: the members' tips are published
+// only when asked for.
+void WithoutTips(std::vector<ExportItem>& items);
+// A day planned but not played, as a site announces it: its pairings,
+// kick-offs and the teams that rest; no tips.
+ExportItem ComingDayItem(const LeagueTable& table, int day);
+// A team's own page: its games with kick-off, result and its place after
+// each played day (`places` as PlacesByDay gives them), then its scorers.
+std::vector<ExportItem> TeamPageItems(const LeagueTable& table, int team,
+                                      const std::vector<std::vector<int>>& places);
 // Without --what: the standings, the current match day when it is planned,
 // and the season's top scorers.
 std::vector<ExportItem> DefaultExportItems(const LeagueTable& table);
@@ -171,7 +181,9 @@ std::vector<std::string> CsvPaths(const std::string& out, const std::vector<Expo
 // A static site: file name and bytes of index.html (standings and the latest
 // day), one page per played match day and one per item, linked by a
 // navigation bar. Self-contained: no scripts, no outside links.
+// The tips of the day pages only with `tips`.
 std::vector<std::pair<std::string, std::string>> ExportSite(const LeagueTable& table,
-                                                            const std::vector<ExportItem>& items);
+                                                            const std::vector<ExportItem>& items,
+                                                            bool tips = false);
 
 }  // namespace rzk

@@ -14,7 +14,9 @@
 #include <set>
 #include <string>
 
+#include "core/season/SeasonAnalysis.h"
 #include "core/views/Export.h"
+#include "core/views/FixtureCalendar.h"
 
 namespace rzk {
 
@@ -66,6 +68,7 @@ std::string MakeStyle() {
            "span{display:inline-block;width:0.9em;height:0.9em;margin-right:0.3em;vertical-align:-0.1em}"
            ".up{color:#1a7f1a}.down{color:#c62828}.same{color:#666}"
            ".note{color:#444;font-style:italic}"
+           ".beside{display:flex;flex-wrap:wrap;gap:0 1.5em}.beside>section{flex:1 1 20em;min-width:0}"
            "svg.chart{width:100%;max-width:42em;height:auto;display:block}svg.chart text{font-size:13px}"
            "@media screen and (max-width:40em){body{font-size:0.92em;padding:0.3em}"
            "th,td{padding:0.2em 0.3em}.opt{display:none}td.txt{white-space:normal}"
@@ -549,15 +552,22 @@ std::string ExportHtml(const LeagueTable& table, const std::vector<ExportItem>& 
     return html.str();
 }
 
-std::vector<std::pair<std::string, std::string>> ExportSite(const LeagueTable& table,
-                                                            const std::vector<ExportItem>& items) {
-    // Played days: those with results entered.
+namespace {
+
+std::vector<std::pair<std::string, std::string>> Site(const LeagueTable& table,
+                                                      const std::vector<ExportItem>& items, bool tips) {
+    // Played days: those with results entered; coming days: planned, no results yet.
     std::vector<int> days;
-    for (int d = 1; d <= kMaxDays; ++d)
-        if (table.header.resultsFlag[static_cast<std::size_t>(d - 1)] &&
-            !table.days[static_cast<std::size_t>(d - 1)].empty())
-            days.push_back(d);
+    std::vector<int> coming;
+    for (int d = 1; d <= kMaxDays; ++d) {
+        if (table.days[static_cast<std::size_t>(d - 1)].empty()) continue;
+        (table.header.resultsFlag[static_cast<std::size_t>(d - 1)] ? days : coming).push_back(d);
+    }
+    std::vector<int> allDays = days;
+    allDays.insert(allDays.end(), coming.begin(), coming.end());
+    std::sort(allDays.begin(), allDays.end());
     const auto dayFile = [](int d) { return "spieltag-" + std::to_string(d) + ".html"; };
+    const auto teamFile = [](int id, const char* ext) { return "team-" + std::to_string(id) + ext; };
 
     std::set<std::string> files{"index.html"};
     std::vector<const ExportItem*> viewPages;
@@ -572,12 +582,19 @@ std::vector<std::pair<std::string, std::string>> ExportSite(const LeagueTable& t
         "<a href=\"index.html\">Tabelle</a>";
     for (const ExportItem* item : viewPages)
         Add(html, "<a href=\"", Esc{item->key}, ".html\">", Esc{item->title}, "</a>");
-    // Many days fold into one list of day numbers.
+    // Many days, and many teams, fold into one list.
     constexpr std::size_t kOpenDays = 12;
-    if (!days.empty()) {
-        html += days.size() > kOpenDays ? "<br><details><summary>Spieltage</summary>" : "<br>Spieltage:";
-        for (int d : days) Add(html, " <a href=\"", dayFile(d), "\">", Int{d}, ".</a>");
-        if (days.size() > kOpenDays) html += "</details>";
+    if (!allDays.empty()) {
+        html += allDays.size() > kOpenDays ? "<br><details><summary>Spieltage</summary>" : "<br>Spieltage:";
+        for (int d : allDays) Add(html, " <a href=\"", dayFile(d), "\">", Int{d}, ".</a>");
+        if (allDays.size() > kOpenDays) html += "</details>";
+    }
+    if (!table.teams.empty()) {
+        const bool fold = table.teams.size() > kOpenDays;
+        html += fold ? "<br><details><summary>Mannschaften</summary>" : "<br>Mannschaften:";
+        for (const TeamEntry& t : table.teams)
+            Add(html, " <a href=\"", teamFile(t.id, ".html"), "\">", Esc{t.name}, "</a>");
+        if (fold) html += "</details>";
     }
     html += "\n</nav>\n<main id=\"inhalt\">\n";
     const std::string nav = html.str();
@@ -601,29 +618,84 @@ std::vector<std::pair<std::string, std::string>> ExportSite(const LeagueTable& t
         html += kPageEnd;
         site.emplace_back(std::move(file), html.str());
     };
+    // The calendars: only those with an event, as a calendar needs one.
+    const FixtureCalendar season = SeasonCalendar(table);
+    const bool seasonCalendar = season.events > 0;
+    if (seasonCalendar) site.emplace_back("spielplan.ics", season.text);
+
     page("index.html", "", table.header.currentDay, [&](Html& html) {
         // The standings and the latest day: the items' own when they hold them.
         const auto show = [&](const std::string& key, const ExportRequest& request) {
             const auto made =
                 std::find_if(items.begin(), items.end(), [&](const ExportItem& i) { return i.key == key; });
             if (made != items.end()) return ItemHtml(*made, html);
-            for (const ExportItem& item : ExportItemsOf(table, {request})) ItemHtml(item, html);
+            std::vector<ExportItem> own = ExportItemsOf(table, {request});
+            if (!tips) WithoutTips(own);
+            for (const ExportItem& item : own) ItemHtml(item, html);
         };
         show("standings", {"standings", {}});
+        // The latest results beside the next match day.
+        const auto next = std::find_if(coming.begin(), coming.end(),
+                                       [&](int d) { return days.empty() || d > days.back(); });
+        if (days.empty() && next == coming.end()) return;
+        html += "<div class=\"beside\">\n";
         if (!days.empty()) {
             const std::string latest = std::to_string(days.back());
             show("matchday-" + latest, {"matchday", {latest}});
         }
+        if (next != coming.end()) {
+            ExportItem item = ComingDayItem(table, *next);
+            item.key = "naechster-spieltag";
+            item.title = "Nächster Spieltag: " + item.title;
+            ItemHtml(item, html);
+        }
+        html += "</div>\n";
     });
+    std::vector<ExportItem> shownDay;
     ForEachDayPage(table, days, [&](int d, const std::vector<ExportItem>& dayItems) {
+        if (!tips) {
+            shownDay = dayItems;
+            WithoutTips(shownDay);
+        }
         page(dayFile(d), std::to_string(d) + ". Spieltag", d, [&](Html& html) {
-            for (const ExportItem& item : dayItems) ItemHtml(item, html);
+            for (const ExportItem& item : tips ? dayItems : shownDay) ItemHtml(item, html);
         });
     });
+    for (int d : coming)
+        page(dayFile(d), std::to_string(d) + ". Spieltag", d,
+             [&](Html& html) { ItemHtml(ComingDayItem(table, d), html); });
+    const std::vector<std::vector<int>> places = PlacesByDay(table, days.empty() ? 0 : days.back());
+    for (const TeamEntry& t : table.teams) {
+        const FixtureCalendar own = SeasonCalendar(table, t.id);
+        if (own.events > 0) site.emplace_back(teamFile(t.id, ".ics"), own.text);
+        page(teamFile(t.id, ".html"), t.name, table.header.currentDay, [&](Html& html) {
+            Add(html, "<section id=\"mannschaft\">\n<h2>", Esc{t.name}, "</h2>\n");
+            if (own.events > 0 || seasonCalendar) {
+                html += "<p>Spielplan als Kalender (iCalendar):";
+                if (own.events > 0)
+                    Add(html, " <a href=\"", teamFile(t.id, ".ics"), "\">", Esc{t.name}, "</a>");
+                if (seasonCalendar) html += " <a href=\"spielplan.ics\">ganze Saison</a>";
+                html += "</p>\n";
+            }
+            html += "</section>\n";
+            for (const ExportItem& item : TeamPageItems(table, t.id, places)) ItemHtml(item, html);
+        });
+    }
     for (const ExportItem* item : viewPages)
         page(item->key + ".html", item->title, table.header.currentDay,
              [&](Html& html) { ItemHtml(*item, html); });
     return site;
+}
+
+}  // namespace
+
+std::vector<std::pair<std::string, std::string>> ExportSite(const LeagueTable& table,
+                                                            const std::vector<ExportItem>& items, bool tips) {
+    if (tips) return Site(table, items, true);
+    // Whatever the items hold, no page shows a tip unless asked.
+    std::vector<ExportItem> shown = items;
+    WithoutTips(shown);
+    return Site(table, shown, false);
 }
 
 }  // namespace rzk

@@ -26,7 +26,7 @@ namespace {
 // The entries' texts, each with its own Alt letter in this dialog.
 const char* LabelOf(const std::string& kind) {
     static const std::pair<const char*, const char*> labels[] = {
-        {"standings", "&Tabelle"},
+        {"standings", "Ta&belle"},
         {"matchday", "&Spieltag mit Ergebnissen und Tipps"},
         {"scorers", "Torschützen der Sa&ison"},
         {"scorers-day", "Torschüt&zen des Spieltags"},
@@ -138,6 +138,15 @@ PrintDialog::PrintDialog(Document& doc, Services& services, QWidget* parent)
     windowColours_->setObjectName(QStringLiteral("windowColours"));
     windowColours_->setEnabled(doc_.season.has_value());
     layout->addWidget(windowColours_);
+    // Tips are the members' own; they go on paper only when asked for, every time.
+    tips_ = new QCheckBox(QStringLiteral("&Tipps drucken"), this);
+    tips_->setObjectName(QStringLiteral("tips"));
+    tips_->setEnabled(doc_.season.has_value());
+    layout->addWidget(tips_);
+    wideOnA3_ = new QCheckBox(QStringLiteral("Kreuztabelle auf A&3 (quer)"), this);
+    wideOnA3_->setObjectName(QStringLiteral("wideOnA3"));
+    wideOnA3_->setEnabled(doc_.season.has_value());
+    layout->addWidget(wideOnA3_);
 
     restoreChoice();
     for (const Entry& e : entries_) connect(e.box, &QCheckBox::toggled, this, &PrintDialog::syncChoosers);
@@ -257,8 +266,10 @@ std::optional<PrintDocument> PrintDialog::document() {
     }
     try {
         rememberChoice();
-        return PrintDocument(*doc_.season, ExportItemsOf(*doc_.season, entries), FontList(),
-                             PrintOptions{windowColours_->isChecked(), {}});
+        std::vector<ExportItem> items = ExportItemsOf(*doc_.season, entries);
+        if (!tips_->isChecked()) WithoutTips(items);
+        return PrintDocument(*doc_.season, std::move(items), FontList(),
+                             PrintOptions{windowColours_->isChecked(), {}, wideOnA3_->isChecked()});
     } catch (const std::exception& e) {  // a view refused its day: say so, print nothing
         showNotice(Notice{"Druckausgabe", e.what(), Icon::Exclamation});
         return std::nullopt;

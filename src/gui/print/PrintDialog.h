@@ -49,6 +49,8 @@ private:
     QComboBox* team1_ = nullptr;
     QComboBox* team2_ = nullptr;
     QCheckBox* windowColours_ = nullptr;
+    QCheckBox* tips_ = nullptr;
+    QCheckBox* wideOnA3_ = nullptr;
 };
 
 }  // namespace rzk

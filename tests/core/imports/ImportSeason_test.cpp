@@ -58,8 +58,9 @@ TEST(ImportSeason, PlaysTheDaysInOrderUnderTheChosenRules) {
     EXPECT_EQ(TeamNameById(t.teams, t.day(1)[0].homeTeam), "A");
     EXPECT_EQ(t.teams[0].plusPoints, 4);
     EXPECT_EQ(t.teams[0].trend, 0) << "C was second after the first day";
-    EXPECT_EQ(season.kickOffs,
-              (std::vector<PairingKickOff>{{1, 0, {{23, 8, 2024}, 1230}}, {3, 1, {{6, 9, 2024}, -1}}}));
+    EXPECT_EQ(t.day(1)[0].kickoff, (Kickoff{2024, 8, 23, 20, 30}));
+    EXPECT_FALSE(t.day(1)[1].kickoff.set());
+    EXPECT_EQ(t.day(3)[1].kickoff, (Kickoff{2024, 9, 6, -1, 0}));
     EXPECT_EQ(season.notes, (std::vector<std::string>{"Ausgelassen: die Runde „Final“."}));
 
     ImportSettings two;

@@ -13,6 +13,7 @@
 #include "core/views/CsvReader.h"
 #include "core/data/Lookups.h"
 #include "core/scorers/ScorerLists.h"
+#include "core/season/SeasonAnalysis.h"
 #include "core/views/Export.h"
 #include "core/views/StandingsText.h"
 
@@ -323,16 +324,33 @@ bool Balanced(const std::string& html, std::string& problem) {
     return true;
 }
 
+// Season() with a fourth day planned, not played: eight pairings, so two
+// teams rest, two of them with a kick-off.
+LeagueTable SeasonWithComingDay() {
+    LeagueTable t = Season();
+    for (int j = 0; j < 8; ++j) {
+        MatchEntry m;
+        m.homeTeam = static_cast<std::int16_t>(2 * j + 2);
+        m.guestTeam = static_cast<std::int16_t>(2 * j + 1);
+        t.day(4).push_back(m);
+    }
+    t.day(4)[0].kickoff = {2026, 8, 22, 15, 30};
+    t.day(4)[1].kickoff = {2026, 8, 23, -1, 0};
+    return t;
+}
+
 TEST(ExportSite, EveryPageNestsAndEveryLinkLeadsToAWrittenPage) {
-    const LeagueTable table = Season();
+    const LeagueTable table = SeasonWithComingDay();
     const auto site = ExportSite(table, ExportItems(table, "all"));
     std::map<std::string, std::string> pages(site.begin(), site.end());
     ASSERT_EQ(pages.size(), site.size());  // no page written twice
-    for (const char* expected : {"index.html", "spieltag-1.html", "spieltag-3.html", "scorers.html",
+    for (const char* expected : {"index.html", "spieltag-1.html", "spieltag-3.html", "spieltag-4.html",
+                                 "team-1.html", "team-18.html", "team-2.ics", "spielplan.ics", "scorers.html",
                                  "cross-table.html", "place-curve.html", "goal-chart.html"})
         EXPECT_TRUE(pages.count(expected)) << expected;
     for (const auto& [name, html] : pages) {
         SCOPED_TRACE(name);
+        if (name.ends_with(".ics")) continue;  // calendars, no pages
         std::string problem;
         EXPECT_TRUE(Balanced(html, problem)) << problem;
         for (const char* outside : {"<script", "src=", "<link", "url(", "href=\"http"})
@@ -347,7 +365,47 @@ TEST(ExportSite, EveryPageNestsAndEveryLinkLeadsToAWrittenPage) {
         }
     }
     EXPECT_NE(pages["index.html"].find("<h2>3. Spieltag</h2>"), std::string::npos);  // the latest day
+    EXPECT_NE(pages["index.html"].find("<h2>Nächster Spieltag: 4. Spieltag</h2>"), std::string::npos);
     EXPECT_NE(pages["index.html"].find("<h2>Tabelle</h2>"), std::string::npos);
+}
+
+// The coming day: pairings, kick-offs, the resting teams; a team's page: its
+// games with dates and places, its scorers, its calendar. Tips only when asked.
+TEST(ExportSite, ComingDaysTeamPagesAndNoTipsUnlessAsked) {
+    const LeagueTable table = SeasonWithComingDay();
+    const auto site = ExportSite(table, ExportItems(table, "standings"));
+    std::map<std::string, std::string> pages(site.begin(), site.end());
+    const std::string& coming = pages["spieltag-4.html"];
+    EXPECT_NE(coming.find("Sa 22.8.2026 15:30"), std::string::npos);
+    EXPECT_NE(coming.find("Spielfrei: Team 17, Team 18"), std::string::npos);
+    EXPECT_EQ(coming.find("Ergebnis"), std::string::npos);
+    for (const auto& [name, page] : pages) EXPECT_EQ(page.find(">Tipp<"), std::string::npos) << name;
+    const auto tipped = ExportSite(table, ExportItems(table, "standings"), true);
+    std::map<std::string, std::string> tippedPages(tipped.begin(), tipped.end());
+    EXPECT_NE(tippedPages["spieltag-1.html"].find(">Tipp<"), std::string::npos);
+    EXPECT_EQ(tippedPages["spieltag-4.html"].find(">Tipp<"), std::string::npos);
+
+    const std::string& team2 = pages["team-2.html"];
+    EXPECT_NE(team2.find("<a href=\"team-2.ics\">Team 2</a>"), std::string::npos);
+    EXPECT_NE(team2.find("<a href=\"spielplan.ics\">ganze Saison</a>"), std::string::npos);
+    EXPECT_EQ(pages.count("team-5.ics"), 0u) << "no kick-off, no calendar";
+    EXPECT_EQ(pages["team-5.html"].find("team-5.ics"), std::string::npos);
+
+    const std::vector<std::vector<int>> places = PlacesByDay(table, 3);
+    const std::vector<ExportItem> items = TeamPageItems(table, 2, places);
+    ASSERT_EQ(items.size(), 2u);
+    const auto& rows = items[0].table.rows;
+    ASSERT_FALSE(rows.empty());
+    for (const auto& row : rows) {
+        const int day = std::stoi(row[0]);
+        EXPECT_EQ(row[5], day <= 3 ? std::to_string(places[static_cast<std::size_t>(day - 1)][2]) : "")
+            << day;
+    }
+    EXPECT_EQ(rows.back(), (std::vector<std::string>{"4", "Sa 22.8.2026 15:30", "Team 2", "Team 1", "", ""}));
+    EXPECT_EQ(TeamPageItems(table, 5, places)[0].table.columns[1].title, "Heimmannschaft")
+        << "no kick-off column for a team without kick-offs";
+    EXPECT_EQ(items[1].title, "Torschützen");
+    EXPECT_EQ(items[1].table.rows.front()[2], "Spieler 4");  // four goals, the most
 }
 
 // The day pages are made one after the other in the same storage: each must
@@ -357,7 +415,7 @@ TEST(ExportSite, EachDayPageShowsWhatItsDayEntriesShowAlone) {
     table.day(2).resize(4);                               // fewer pairings and scorers than day 1
     for (MatchEntry& m : table.day(3)) m.scorer.fill(0);  // no scorers at all
     table.day(3)[0].homeGoals = table.day(3)[0].guestGoals = -1;
-    const auto site = ExportSite(table, ExportItems(table, "all"));
+    const auto site = ExportSite(table, ExportItems(table, "all"), true);
     std::map<std::string, std::string> pages(site.begin(), site.end());
     for (int d = 1; d <= 3; ++d) {
         const std::string& page = pages["spieltag-" + std::to_string(d) + ".html"];
@@ -538,7 +596,7 @@ TEST(ExportSite, ASkipLinkTheCurrentPageMarkedAndManyDaysFolded) {
     EXPECT_NE(scorers.find("<details><summary>Spieltage</summary>"), std::string::npos);  // 20 days folded
     const LeagueTable few = Season();
     const auto small = ExportSite(few, ExportItems(few, "standings"));
-    EXPECT_EQ(small[0].second.find("<details>"), std::string::npos);
+    EXPECT_EQ(small[0].second.find("<details><summary>Spieltage"), std::string::npos);
 }
 
 }  // namespace

@@ -316,5 +316,52 @@ TEST(PrintDialog, KeysAloneSaveTheScorersOfAChosenGameAsPdf) {
     EXPECT_EQ(Ticked(again), "scorers-match:3:2");
 }
 
+// Tips and A3 only when ticked, by their Alt letters; neither is offered
+// ticked the next time.
+TEST(PrintDialog, TipsAndA3OnlyWhenTickedAndNeverRemembered) {
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    const QString pdfinfo = QStandardPaths::findExecutable(QStringLiteral("pdfinfo"));
+    if (pdftotext.isEmpty() || pdfinfo.isEmpty()) GTEST_SKIP() << "poppler-utils are not installed";
+    QTemporaryDir dir;
+    Document doc = Season();
+    const auto output = [](const QString& program, const QString& path) {
+        QProcess run;
+        run.start(program, {path, QStringLiteral("-")});
+        EXPECT_TRUE(run.waitForFinished());
+        return QString::fromUtf8(run.readAllStandardOutput());
+    };
+    for (const bool asked : {false, true}) {
+        SCOPED_TRACE(asked);
+        const QString path = dir.filePath(asked ? QStringLiteral("mit.pdf") : QStringLiteral("ohne.pdf"));
+        test::ScriptedServices scripted;
+        PrintDialog dialog(doc, scripted.services);
+        test::ShowActive(&dialog);
+        EXPECT_FALSE(dialog.findChild<QCheckBox*>(QStringLiteral("tips"))->isChecked());
+        EXPECT_FALSE(dialog.findChild<QCheckBox*>(QStringLiteral("wideOnA3"))->isChecked());
+        if (!asked) {
+            test::Press(Qt::Key_Space);  // the standings off
+            test::PressMnemonic(dialog.findChild<QCheckBox*>(QStringLiteral("matchday")), Qt::Key_S);
+            test::PressMnemonic(dialog.findChild<QCheckBox*>(QStringLiteral("crossTable")), Qt::Key_K);
+        } else {
+            test::PressMnemonic(dialog.findChild<QCheckBox*>(QStringLiteral("tips")), Qt::Key_T);
+            test::PressMnemonic(dialog.findChild<QCheckBox*>(QStringLiteral("wideOnA3")), Qt::Key_3);
+        }
+        EXPECT_EQ(Ticked(dialog), "matchday:5,cross-table");
+        scripted.files.answers = {ss(path)};
+        test::PressMnemonic(dialog.findChild<QPushButton*>(QStringLiteral("pdf")), Qt::Key_P);
+        EXPECT_TRUE(scripted.messages.shown.empty()) << scripted.messages.lastText();
+        const QString text = output(pdftotext, path);
+        EXPECT_TRUE(text.contains(QStringLiteral("5. Spieltag"))) << ss(text);
+        EXPECT_EQ(text.contains(QStringLiteral("Tipp")), asked) << ss(text);
+        QProcess info;
+        info.start(pdfinfo, {QStringLiteral("-l"), QStringLiteral("9"), path});
+        ASSERT_TRUE(info.waitForFinished());
+        const QString pages = QString::fromUtf8(info.readAllStandardOutput());
+        EXPECT_TRUE(pages.contains(asked ? QStringLiteral("1191 x 842 pts (A3)")
+                                         : QStringLiteral("842 x 595 pts (A4)")))
+            << ss(pages);
+    }
+}
+
 }  // namespace
 }  // namespace rzk
