@@ -18,6 +18,8 @@
 #include <QTest>
 
 #include "core/data/Lookups.h"
+#include "cli/CliTestSupport.h"
+#include "core/data/TableFile.h"
 #include "core/data/Texts.h"
 #include "core/season/KickoffTimes.h"
 #include "core/teams/TeamsFixture.h"
@@ -148,8 +150,12 @@ TEST(MatchReportDialog, AWholeMatchByKeysAloneIsStoredInAtMost150Keys) {
 }
 
 // A season of today's sizes: five substitutions, nine on the bench; the
-// player brought on third gets a card and scores in stoppage time.
-TEST(MatchReportDialog, AModernMatchByKeysAloneStaysWithin170Keys) {
+// player brought on third gets a card and scores in stoppage time. What the
+// report stored goes through the file and the command line unchanged:
+// saved, loaded, shown as JSON and imported, it gives the same bytes.
+class ModernReport : public test::CliFiles {};
+
+TEST_F(ModernReport, AWholeMatchByKeysStaysWithin170KeysAndRoundTrips) {
     Document doc = test::NewSeason({"Eintracht", "Borussia", "Dynamo", "Union"});
     test::PutSquad(doc, 1, "E", 20);
     test::PutSquad(doc, 2, "B", 20);
@@ -159,6 +165,12 @@ TEST(MatchReportDialog, AModernMatchByKeysAloneStaysWithin170Keys) {
     test::ScriptedServices env;
     MatchReportDialog dialog(doc, env.services, PairingRef{1, 0});
     test::ShowActive(&dialog);
+    // The kick-off usually comes with planning: typed here, but not counted.
+    test::Press(Qt::Key_N, Qt::AltModifier);
+    test::Type(QStringLiteral("22.8.26 15:30"));
+    test::Press(Qt::Key_Return);
+    ASSERT_EQ(QApplication::focusWidget(), dialog.control<QWidget>(11));
+    dialog.control<QLineEdit>(601)->setFocus();
     Keys keys;
     keys.press(Qt::Key_Return);  // no result: the goals give it
     for (int i = 1; i <= 22; ++i) keys.entry(QString::number(i <= 11 ? i : i - 11));
@@ -199,6 +211,19 @@ TEST(MatchReportDialog, AModernMatchByKeysAloneStaysWithin170Keys) {
     EXPECT_EQ(m.added[0], 3);
     EXPECT_EQ(m.homeGoals, 1);
     EXPECT_EQ(m.guestGoals, 0);
+    EXPECT_EQ(KickoffInput(m.kickoff), "22.8.2026 15:30");
+
+    ASSERT_TRUE(SaveTableFile(Path("report.rzk"), *doc.season));
+    const std::optional<LeagueTable> loaded = LoadTableFile(Path("report.rzk"));
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(loaded->day(1)[0], m);
+    const test::CallResult shown = test::Call({"show", Path("report.rzk"), "--json"});
+    ASSERT_EQ(shown.status, 0) << shown.err;
+    EXPECT_NE(shown.out.find("\"added\": 3"), std::string::npos);
+    test::WriteText(Path("report.json"), shown.out);
+    const test::CallResult imported = test::Call({"import", Path("report.json"), "--out", Path("copy.rzk")});
+    ASSERT_EQ(imported.status, 0) << imported.err;
+    EXPECT_TRUE(test::ReadBytes(Path("copy.rzk")) == test::ReadBytes(Path("report.rzk")));
 }
 
 // The pairing's kick-off sits beside the result; one that is no date
