@@ -36,43 +36,59 @@ private:
 
 class ChunkReader {
 public:
-    explicit ChunkReader(std::span<const std::uint8_t> bytes) : bytes_(bytes) {}
+    explicit ChunkReader(std::span<const std::uint8_t> bytes)
+        : at_(bytes.data()), end_(bytes.data() + bytes.size()) {}
 
+    // One bounds check a number, not one a byte: the match chunk holds a
+    // few hundred thousand of them.
     std::uint8_t u8() {
-        if (pos_ >= bytes_.size()) {
-            ok_ = false;
-            return 0;
-        }
-        return bytes_[pos_++];
+        if (!has(1)) return 0;
+        return *at_++;
     }
     std::uint16_t u16() {
-        const std::uint16_t lo = u8();
-        return static_cast<std::uint16_t>(lo | (u8() << 8));
+        if (!has(2)) return 0;
+        const auto v = static_cast<std::uint16_t>(at_[0] | (at_[1] << 8));
+        at_ += 2;
+        return v;
     }
     std::int16_t i16() { return static_cast<std::int16_t>(u16()); }
     std::uint32_t u32() {
-        const std::uint32_t lo = u16();
-        return lo | (static_cast<std::uint32_t>(u16()) << 16);
+        if (!has(4)) return 0;
+        const std::uint32_t v = at_[0] | (static_cast<std::uint32_t>(at_[1]) << 8) |
+                                (static_cast<std::uint32_t>(at_[2]) << 16) |
+                                (static_cast<std::uint32_t>(at_[3]) << 24);
+        at_ += 4;
+        return v;
     }
     std::string text() {
         const std::size_t n = u16();
-        if (!ok_ || bytes_.size() - pos_ < n) {
-            ok_ = false;
-            return {};
-        }
-        std::string s(reinterpret_cast<const char*>(bytes_.data() + pos_), n);
-        pos_ += n;
+        if (!has(n)) return {};
+        std::string s(reinterpret_cast<const char*>(at_), n);
+        at_ += n;
         return s;
     }
-    std::size_t left() const { return bytes_.size() - pos_; }
+    // The next n bytes as a payload of their own (empty and not ok when short).
+    std::span<const std::uint8_t> take(std::size_t n) {
+        if (!has(n)) return {};
+        const std::span<const std::uint8_t> part(at_, n);
+        at_ += n;
+        return part;
+    }
+    std::size_t left() const { return static_cast<std::size_t>(end_ - at_); }
     bool ok() const { return ok_; }
     // Read whole and well: nothing missing, nothing left over.
-    bool done() const { return ok_ && pos_ == bytes_.size(); }
+    bool done() const { return ok_ && at_ == end_; }
 
 private:
-    std::span<const std::uint8_t> bytes_;
-    std::size_t pos_ = 0;
+    // A short read fails this and every later one.
+    bool has(std::size_t n) {
+        if (ok_ && left() >= n) return true;
+        ok_ = false;
+        return false;
+    }
+
+    const std::uint8_t* at_;
+    const std::uint8_t* end_;
     bool ok_ = true;
 };
-
 }  // namespace rzk

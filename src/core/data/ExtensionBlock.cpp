@@ -15,6 +15,11 @@ namespace {
 constexpr char kSignature[4] = {'R', 'Z', 'K', 'X'};
 constexpr ChunkTag kEndTag = {'E', 'N', 'D', ' '};
 constexpr std::size_t kChunkFrame = 12;  // tag, length, CRC
+#ifdef FUZZING_BUILD_MODE_UNSAFE_FOR_PRODUCTION
+constexpr bool kCheckCrc = false;  // a fuzzer's changed payloads must reach the chunk readers
+#else
+constexpr bool kCheckCrc = true;
+#endif
 
 std::uint32_t Crc(const ChunkTag& tag, std::span<const std::uint8_t> payload) {
     uLong crc = crc32(0L, Z_NULL, 0);
@@ -57,7 +62,7 @@ std::optional<std::vector<Framed>> Frames(std::span<const std::uint8_t> bytes) {
         if (bytes.size() - pos - kChunkFrame < length) return std::nullopt;
         const auto payload = bytes.subspan(pos + 8, length);
         ChunkReader crc(bytes.subspan(pos + 8 + length, 4));
-        if (crc.u32() != Crc(tag, payload)) return std::nullopt;
+        if (crc.u32() != Crc(tag, payload) && kCheckCrc) return std::nullopt;
         pos += kChunkFrame + length;
         if (tag == kEndTag) {
             if (length != 0) return std::nullopt;

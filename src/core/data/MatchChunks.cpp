@@ -119,10 +119,17 @@ std::optional<std::vector<std::uint8_t>> WriteMatches(const LeagueTable& table) 
     return bytes;
 }
 
+// A pairing's entry: place, kick-off, 20 goals, two sides.
+constexpr std::size_t kSideBytes = 58;
+constexpr std::size_t kEntryBytes = 2 + 6 + 3 * kMaxGoals + 2 * kSideBytes;
+
 bool ReadMatches(std::span<const std::uint8_t> payload, LeagueTable& table) {
-    ChunkReader in(payload);
-    const int count = in.u16();
-    for (int e = 0; e < count && in.ok(); ++e) {
+    ChunkReader all(payload);
+    const std::size_t count = all.u16();
+    // Every entry has the same size: checked once for the whole chunk.
+    if (!all.ok() || all.left() != count * kEntryBytes) return false;
+    for (std::size_t e = 0; e < count; ++e) {
+        ChunkReader in(all.take(kEntryBytes));
         const int d = in.u8();
         const std::size_t j = in.u8();
         if (d < 1 || d > kMaxDays || j >= table.day(d).size()) return false;
@@ -146,9 +153,9 @@ bool ReadMatches(std::span<const std::uint8_t> payload, LeagueTable& table) {
             m.minute[g] = minute;
             m.added[g] = added;
         }
-        if (!GetSide(in, m.homeSide) || !GetSide(in, m.guestSide)) return false;
+        if (!GetSide(in, m.homeSide) || !GetSide(in, m.guestSide) || !in.done()) return false;
     }
-    return in.done();
+    return all.done();
 }
 
 }  // namespace

@@ -27,6 +27,7 @@ constexpr MenuItem kMenu[] = {
     {121, "&Planen...", "&Planen...", false},
     {122, "&Anzeigen...", "&Anzeigen...", false},
     {123, "Ergebnisse &eintragen...", "Ergebnisse &eintragen...", false},
+    {125, "Ans&toßzeiten...", "Ans&toßzeiten...", false},
     {124, "&Spielplan erstellen...", "&Spielplan erstellen...", false},
     {131, "&Manipulation...", "&Manipulation...", false},
     {132, "&Schriftart...", "&Schriftart...", false},
@@ -110,7 +111,8 @@ bool IsSeasonOpenCommand(int command) {
                                                        command) != kSeasonOpenCommands.end();
 }
 
-bool NeedsPlannedDay(int command) { return command == cmd::MatchReport; }
+// 125: "Anstoßzeiten...", like the match report not in the stored menu state.
+bool NeedsPlannedDay(int command) { return command == cmd::MatchReport || command == 125; }
 
 void StoreMenuState(const MenuState& menu, TableHeader& header) {
     header.menuState.fill(0);

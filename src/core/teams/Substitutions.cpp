@@ -43,8 +43,6 @@ struct Resolved {
     std::array<MatchMinute, kSubstitutions> minute{};
 };
 
-constexpr int kMinuteColumn = 2;
-
 // The first field of a substitution beyond the season's count that is not
 // empty, or nullopt.
 std::optional<FieldAt> BeyondCount(const SideSubstitutions& side, int team, std::size_t count) {
@@ -52,7 +50,7 @@ std::optional<FieldAt> BeyondCount(const SideSubstitutions& side, int team, std:
         const int row = static_cast<int>(s);
         if (!side[s].off.empty()) return FieldAt{team, row, 0};
         if (!side[s].on.empty()) return FieldAt{team, row, 1};
-        if (!side[s].minute.empty()) return FieldAt{team, row, kMinuteColumn};
+        if (!side[s].minute.empty()) return FieldAt{team, row, kSubstitutionMinuteField};
     }
     return std::nullopt;
 }
@@ -86,7 +84,7 @@ std::optional<FieldAt> Resolve(const SubstitutionsShown& shown, const SideSubsti
         // A minute only with its substitution; "121" or "90+16" is refused, never cut.
         const std::optional<MatchMinute> minute = ReadMinute(side[s].minute);
         if (!minute || (side[s].off.empty() && minute->minute != -1))
-            return FieldAt{team, static_cast<int>(s), kMinuteColumn};
+            return FieldAt{team, static_cast<int>(s), kSubstitutionMinuteField};
         ids.minute[s] = *minute;
         if (side[s].off.empty()) continue;
         const OfferedPlayer* off = OfferedByName(shown.off, side[s].off);

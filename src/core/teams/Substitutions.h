@@ -34,6 +34,9 @@ struct OfferedPlayer {
     std::int16_t shirt = -1;  // the number stored with the slot; -1 = none
 };
 
+// The field of a substitution a refusal points at (FieldAt column): off, on, minute.
+inline constexpr int kSubstitutionMinuteField = 2;
+
 // One substitution as chosen: the names as the lists show them, "" = none.
 struct SubstitutionNames {
     std::string off;

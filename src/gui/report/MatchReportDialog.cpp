@@ -15,6 +15,7 @@
 
 #include "core/data/Lookups.h"
 #include "core/scorers/GoalScorer.h"
+#include "core/season/KickoffTimes.h"
 #include "core/stats/EnterAttendance.h"
 #include "core/teams/PairingChoice.h"
 #include "core/teams/Squad.h"
@@ -26,21 +27,25 @@ namespace rzk {
 namespace {
 
 constexpr int kShirtChars = 2;
-constexpr int kMinuteChars = 2;
+constexpr int kMinuteChars = 6;  // "120+15"
 constexpr int kScoreChars = 2;
 
 // Control numbers: line-ups as in the line-up dialog, the other pages above 100.
 constexpr int kLineUpPlayer[2] = {11, 51};
 constexpr int kLineUpShirt[2] = {31, 71};
 constexpr int kBenchPlayer[2] = {111, 131};
-constexpr int kBenchShirt[2] = {121, 141};
-constexpr int kSubstitutionOff[2] = {211, 221};  // + s; the player on: + 4
+constexpr int kBenchShirt[2] = {151, 171};
+constexpr int kSubstitutionOff[2] = {211, 231};  // + s; the player on: + 5, the minute: + 10
+constexpr int kSubstitutionOn = 5;
+constexpr int kSubstitutionMinute = 10;
 constexpr int kCardsField[2] = {301, 302};
 constexpr int kCardsShown[2] = {303, 304};
 constexpr int kGoalMinute = 400, kGoalScorer = 420, kGoalOwn = 440, kGoalHome = 460, kGoalGuest = 480;
 constexpr int kSpectatorsField = 501;
 constexpr int kResultField[2] = {601, 602};
 constexpr int kResultShown = 603;
+constexpr int kKickoffField = 604;
+constexpr int kKickoffChars = 16;  // "22.8.2026 15:30"
 
 const char* const kPageName[6] = {"Aufstellung", "Auswechselspieler", "Auswechslungen", "Karten",
                                   "Tore",        "Zuschauer"};
@@ -51,7 +56,7 @@ QLineEdit* NumberEdit(QWidget* parent, int id, int chars) {
     auto* edit = new QLineEdit(parent);
     RzkDialog::setControlId(edit, id);
     edit->setMaxLength(chars);
-    edit->setFixedWidth(chars <= 2 ? 40 : 90);
+    edit->setFixedWidth(chars <= 2 ? 40 : chars <= kMinuteChars ? 70 : 90);
     return edit;
 }
 
@@ -78,6 +83,10 @@ MatchReportDialog::MatchReportDialog(Document& doc, Services& services, const Pa
     static const LeagueTable kNone;
     const MatchReportInput stored = StoredMatchReport(doc_.isOpen() ? *doc_.season : kNone, pairing_);
     source_ = stored.scorerSource;
+    if (doc_.isOpen()) {
+        substitutionCount_ = doc_.season->extension.substitutions;
+        benchSize_ = doc_.season->extension.benchSize;
+    }
 
     auto* top = new QVBoxLayout(this);
     AddPairingHeader(this, top, doc_, pairing_, 8, 9, 10);
@@ -120,9 +129,10 @@ MatchReportDialog::MatchReportDialog(Document& doc, Services& services, const Pa
 
 MatchReportDialog::~MatchReportDialog() = default;
 
-template <std::size_t N, std::size_t M>
-void MatchReportDialog::addSlots(QWidget* page, QGridLayout* grid, int column, std::array<SlotRow, N>& rows,
-                                 int firstId, const std::array<PlayerSlot, M>& stored, int side) {
+template <std::size_t M>
+void MatchReportDialog::addSlots(QWidget* page, QGridLayout* grid, int column, int count,
+                                 std::vector<SlotRow>& rows, int firstId,
+                                 const std::array<PlayerSlot, M>& stored, int side) {
     const bool lineUp = firstId == kLineUpPlayer[side];
     const int shirtId = lineUp ? kLineUpShirt[side] : kBenchShirt[side];
     const MatchEntry* match = doc_.isOpen() ? PairingOf(*doc_.season, pairing_) : nullptr;
@@ -132,7 +142,8 @@ void MatchReportDialog::addSlots(QWidget* page, QGridLayout* grid, int column, s
         for (const PlayerEntry& p : SquadOfTeam(*doc_.season, team))
             squad.push_back({side, p.playerId, qs(p.name), p.shirt});
     }
-    for (std::size_t i = 0; i < N; ++i) {
+    rows.resize(static_cast<std::size_t>(count));
+    for (std::size_t i = 0; i < rows.size(); ++i) {
         SlotRow& row = rows[i];
         auto* label = new QLabel(QStringLiteral("%1.").arg(i + 1), page);
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -158,9 +169,9 @@ void MatchReportDialog::addSlots(QWidget* page, QGridLayout* grid, int column, s
 }
 
 // Both teams side by side, a player and a number field a row.
-template <std::size_t N, std::size_t M>
-QWidget* MatchReportDialog::buildPlayersPage(const QString& homeTitle, const QString& guestTitle,
-                                             std::array<std::array<SlotRow, N>, 2>& rows,
+template <std::size_t M>
+QWidget* MatchReportDialog::buildPlayersPage(const QString& homeTitle, const QString& guestTitle, int count,
+                                             std::array<std::vector<SlotRow>, 2>& rows,
                                              const int (&firstIds)[2], const std::array<PlayerSlot, M>& home,
                                              const std::array<PlayerSlot, M>& guest) {
     auto* page = new QWidget(pages_);
@@ -169,9 +180,9 @@ QWidget* MatchReportDialog::buildPlayersPage(const QString& homeTitle, const QSt
     grid->addWidget(new QLabel(QStringLiteral("Nr."), page), 0, 2);
     grid->addWidget(new QLabel(guestTitle, page), 0, 4);
     grid->addWidget(new QLabel(QStringLiteral("Nr."), page), 0, 5);
-    addSlots(page, grid, 0, rows[0], firstIds[0], home, 0);
-    addSlots(page, grid, 3, rows[1], firstIds[1], guest, 1);
-    grid->setRowStretch(static_cast<int>(N) + 2, 1);
+    addSlots(page, grid, 0, count, rows[0], firstIds[0], home, 0);
+    addSlots(page, grid, 3, count, rows[1], firstIds[1], guest, 1);
+    grid->setRowStretch(count + 2, 1);
     return page;
 }
 
@@ -194,23 +205,35 @@ QWidget* MatchReportDialog::buildLineUpPage(const MatchReportInput& stored) {
         connect(field, &QLineEdit::textChanged, this, &MatchReportDialog::updateResultShown);
     }
     label->setBuddy(result_[0]);
+    // The kick-off is seldom typed here (planning gives it), so Return passes it by.
+    auto* kickoffLabel = new QLabel(QStringLiteral("A&nstoß:"), page);
+    kickoff_ = NumberEdit(page, kKickoffField, kKickoffChars);
+    kickoff_->setFixedWidth(140);
+    kickoff_->setPlaceholderText(QStringLiteral("22.8.2026 15:30"));
+    kickoff_->setText(qs(stored.kickoff.value_or(std::string())));
+    kickoffLabel->setBuddy(kickoff_);
+    returnAs_[kickoff_] = result_[1];
+    kickoff_->installEventFilter(this);
+    row->addSpacing(20);
+    row->addWidget(kickoffLabel);
+    row->addWidget(kickoff_);
     row->addStretch(1);
     column->addLayout(row);
     column->addWidget(buildPlayersPage(QStringLiteral("Spieler des Heimteams"),
-                                       QStringLiteral("Spieler des Gastteams"), lineUp_, kLineUpPlayer,
-                                       stored.homeLineUp, stored.guestLineUp));
+                                       QStringLiteral("Spieler des Gastteams"), kLineupSlots, lineUp_,
+                                       kLineUpPlayer, stored.homeLineUp, stored.guestLineUp));
     return page;
 }
 
 QWidget* MatchReportDialog::buildBenchPage(const MatchReportInput& stored) {
     QWidget* page = buildPlayersPage(QStringLiteral("Auswechselspieler Heimteam"),
-                                     QStringLiteral("Auswechselspieler Gastteam"), bench_, kBenchPlayer,
-                                     stored.homeBench, stored.guestBench);
+                                     QStringLiteral("Auswechselspieler Gastteam"), benchSize_, bench_,
+                                     kBenchPlayer, stored.homeBench, stored.guestBench);
     static_cast<QGridLayout*>(page->layout())
         ->addWidget(new QLabel(QStringLiteral("Leere Plätze bleiben leer; Return in einem leeren Feld "
                                               "springt zum Gastteam."),
                                page),
-                    kRecordBenchSlots + 1, 0, 1, 6);
+                    benchSize_ + 1, 0, 1, 6);
     return page;
 }
 
@@ -219,7 +242,7 @@ QWidget* MatchReportDialog::buildSubstitutionsPage(const MatchReportInput& store
     auto* grid = new QGridLayout(page);
     const SideSubstitutions* chosen[2] = {&stored.homeSubstitutions, &stored.guestSubstitutions};
     for (int side : {0, 1}) {
-        const int base = side * (kRecordSubstitutions + 2);
+        const int base = side * (substitutionCount_ + 2);
         grid->addWidget(new QLabel(QStringLiteral("Spielerwechsel der %1")
                                        .arg(side == 0 ? QStringLiteral("Heimmannschaft")
                                                       : QStringLiteral("Gastmannschaft")),
@@ -227,30 +250,39 @@ QWidget* MatchReportDialog::buildSubstitutionsPage(const MatchReportInput& store
                         base, 0, 1, 4);
         grid->addWidget(new QLabel(QStringLiteral("Ausgewechselt"), page), base + 1, 1);
         grid->addWidget(new QLabel(QStringLiteral("Eingewechselt"), page), base + 1, 3);
-        for (int s = 0; s < kRecordSubstitutions; ++s) {
+        grid->addWidget(new QLabel(QStringLiteral("Minute"), page), base + 1, 4);
+        for (int s = 0; s < substitutionCount_; ++s) {
             const int row = base + 2 + s;
+            const SubstitutionNames& names = (*chosen[side])[static_cast<std::size_t>(s)];
             grid->addWidget(new QLabel(QStringLiteral("%1.").arg(s + 1), page), row, 0);
             auto* off = NewPlayerField(page, kSubstitutionOff[side] + s);
-            auto* on = NewPlayerField(page, kSubstitutionOff[side] + 4 + s);
-            substitutions_[side][s] = {off, on};
+            auto* on = NewPlayerField(page, kSubstitutionOff[side] + kSubstitutionOn + s);
+            QLineEdit* minute =
+                NumberEdit(page, kSubstitutionOff[side] + kSubstitutionMinute + s, kMinuteChars);
+            substitutions_[side].push_back({off, on});
+            substitutionMinutes_[side].push_back(minute);
             grid->addWidget(off, row, 1);
             grid->addWidget(new QLabel(QStringLiteral("<--->"), page), row, 2);
             grid->addWidget(on, row, 3);
-            off->setText(qs((*chosen[side])[static_cast<std::size_t>(s)].off));
-            on->setText(qs((*chosen[side])[static_cast<std::size_t>(s)].on));
+            grid->addWidget(minute, row, 4);
+            off->setText(qs(names.off));
+            on->setText(qs(names.on));
+            minute->setText(qs(names.minute));
             addStop(2, off, side, true);
             addStop(2, on, side, false);
+            addStop(2, minute, side, false);
         }
     }
-    grid->setRowStretch(2 * (kRecordSubstitutions + 2), 1);
+    grid->setRowStretch(2 * (substitutionCount_ + 2), 1);
     return page;
 }
 
 QWidget* MatchReportDialog::buildCardsPage(const MatchReportInput& stored) {
     auto* page = new QWidget(pages_);
     auto* grid = new QGridLayout(page);
-    grid->addWidget(new QLabel(QStringLiteral("Rückennummer (oder Platz 1–13) und g = gelb, r = rot, "
-                                              "gr = gelb-rot, z. B. „5g 14gr“"),
+    grid->addWidget(new QLabel(QStringLiteral("Rückennummer (oder Platz 1–%1) und g = gelb, r = rot, "
+                                              "gr = gelb-rot, z. B. „5g 14gr“")
+                                   .arg(kLineupSlots + substitutionCount_),
                                page),
                     0, 0, 1, 2);
     const std::string* texts[2] = {&stored.homeCards, &stored.guestCards};
@@ -460,13 +492,14 @@ SlotShirts MatchReportDialog::shownSlotShirts(int side) const {
     SlotShirts shirts{};
     shirts.fill(-1);
     const auto& lineUp = lineUp_[static_cast<std::size_t>(side)];
-    for (std::size_t i = 0; i < kLineupSlots; ++i) {
+    for (std::size_t i = 0; i < lineUp.size(); ++i) {
         const auto shirt = ReadShirtNumber(ss(lineUp[i].shirt->text()));
         if (shirt && *shirt != 0) shirts[i] = *shirt;
     }
     const auto bench = fielded(side, false);
-    for (std::size_t s = 0; s < kRecordSubstitutions; ++s) {
-        const QString on = substitutions_[static_cast<std::size_t>(side)][s][1]->playerName();
+    const auto& chosen = substitutions_[static_cast<std::size_t>(side)];
+    for (std::size_t s = 0; s < chosen.size(); ++s) {
+        const QString on = chosen[s][1]->playerName();
         for (const PlayerChoice& p : bench)
             if (!on.isEmpty() && p.name == on) shirts[kLineupSlots + s] = p.shirt;
     }
@@ -477,13 +510,15 @@ SlotShirts MatchReportDialog::shownSlotShirts(int side) const {
 void MatchReportDialog::updateCardsShown(int side) {
     QLabel* shown = cardsShown_[static_cast<std::size_t>(side)];
     if (!shown) return;
-    const auto marks = ReadCards(ss(cards_[static_cast<std::size_t>(side)]->text()), shownSlotShirts(side));
+    const int cardSlots = kLineupSlots + substitutionCount_;
+    const auto marks =
+        ReadCards(ss(cards_[static_cast<std::size_t>(side)]->text()), shownSlotShirts(side), cardSlots);
     if (!marks) {
         shown->setText(QStringLiteral("?"));
         return;
     }
     QStringList parts;
-    for (std::size_t i = 0; i < kRecordCautionSlots; ++i) {
+    for (std::size_t i = 0; i < static_cast<std::size_t>(cardSlots); ++i) {
         const CautionMarks& m = (*marks)[i];
         if (!m.yellow && !m.red) continue;
         QString name =
@@ -541,12 +576,12 @@ MatchReportInput MatchReportDialog::read() const {
     copy(lineUp_[1], input.guestLineUp);
     copy(bench_[0], input.homeBench);
     copy(bench_[1], input.guestBench);
-    for (std::size_t s = 0; s < kRecordSubstitutions; ++s) {
-        input.homeSubstitutions[s] = {ss(substitutions_[0][s][0]->playerName()),
-                                      ss(substitutions_[0][s][1]->playerName())};
-        input.guestSubstitutions[s] = {ss(substitutions_[1][s][0]->playerName()),
-                                       ss(substitutions_[1][s][1]->playerName())};
-    }
+    SideSubstitutions* into[2] = {&input.homeSubstitutions, &input.guestSubstitutions};
+    for (std::size_t side : {0u, 1u})
+        for (std::size_t s = 0; s < substitutions_[side].size(); ++s)
+            (*into[side])[s] = {ss(substitutions_[side][s][0]->playerName()),
+                                ss(substitutions_[side][s][1]->playerName()),
+                                ss(substitutionMinutes_[side][s]->text().trimmed())};
     input.homeCards = ss(cards_[0]->text());
     input.guestCards = ss(cards_[1]->text());
     for (std::size_t k = 0; k < goals_.size(); ++k) {
@@ -562,6 +597,7 @@ MatchReportInput MatchReportDialog::read() const {
         }
     }
     input.spectators = ss(spectators_->text().trimmed());
+    input.kickoff = ss(kickoff_->text().trimmed());
     return input;
 }
 
@@ -611,6 +647,10 @@ void MatchReportDialog::showFault(const MatchReportOutcome& result) {
     showNotice(notice);
 
     pages_->setCurrentIndex(static_cast<int>(result.page));
+    if (result.outcome.refusal->text == kCheckKickoffText) {
+        kickoff_->setFocus(Qt::OtherFocusReason);
+        return;
+    }
     if (result.atResult) {
         result_[0]->setFocus(Qt::OtherFocusReason);
         return;
@@ -623,12 +663,15 @@ void MatchReportDialog::showFault(const MatchReportOutcome& result) {
                 at.column == 0 ? static_cast<QWidget*>(lineUp_[side][row].player) : lineUp_[side][row].shirt;
         break;
     case ReportPage::Bench:
-        if (row < kRecordBenchSlots)
+        if (row < bench_[side].size())
             field =
                 at.column == 0 ? static_cast<QWidget*>(bench_[side][row].player) : bench_[side][row].shirt;
         break;
     case ReportPage::Substitutions:
-        if (row < kRecordSubstitutions) field = substitutions_[side][row][at.column == 0 ? 0 : 1];
+        if (row < substitutions_[side].size())
+            field = at.column == kSubstitutionMinuteField
+                        ? static_cast<QWidget*>(substitutionMinutes_[side][row])
+                        : substitutions_[side][row][at.column == 0 ? 0 : 1];
         break;
     case ReportPage::Cards: field = cards_[side]; break;
     case ReportPage::Goals:

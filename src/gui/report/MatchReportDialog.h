@@ -62,9 +62,9 @@ private:
         bool skipsWhenEmpty = false;
     };
 
-    template <std::size_t N, std::size_t M>
-    QWidget* buildPlayersPage(const QString& homeTitle, const QString& guestTitle,
-                              std::array<std::array<SlotRow, N>, 2>& rows, const int (&firstIds)[2],
+    template <std::size_t M>
+    QWidget* buildPlayersPage(const QString& homeTitle, const QString& guestTitle, int count,
+                              std::array<std::vector<SlotRow>, 2>& rows, const int (&firstIds)[2],
                               const std::array<PlayerSlot, M>& home, const std::array<PlayerSlot, M>& guest);
     QWidget* buildLineUpPage(const MatchReportInput& stored);
     QWidget* buildBenchPage(const MatchReportInput& stored);
@@ -73,9 +73,9 @@ private:
     QWidget* buildGoalsPage(const MatchReportInput& stored);
     QWidget* buildSpectatorsPage(const MatchReportInput& stored);
 
-    template <std::size_t N, std::size_t M>
-    void addSlots(QWidget* page, QGridLayout* grid, int column, std::array<SlotRow, N>& rows, int firstId,
-                  const std::array<PlayerSlot, M>& stored, int side);
+    template <std::size_t M>
+    void addSlots(QWidget* page, QGridLayout* grid, int column, int count, std::vector<SlotRow>& rows,
+                  int firstId, const std::array<PlayerSlot, M>& stored, int side);
     void addStop(int page, QWidget* widget, int section, bool skipsWhenEmpty);
     void moveOn(QWidget* from);
     void pageShown(int page);
@@ -94,12 +94,16 @@ private:
     ScorerSource source_ = ScorerSource::Squad;
     QTabWidget* pages_ = nullptr;
     std::array<QLineEdit*, 2> result_{};
+    QLineEdit* kickoff_ = nullptr;
+    // The season's sizes: substitutions per team and substitutes on the bench.
+    int substitutionCount_ = kOldSubstitutions;
+    int benchSize_ = kOldBenchSize;
     QLabel* resultShown_ = nullptr;
     MatchReportInput opened_;  // as the dialog showed it first: what Escape would throw away
-    std::array<std::array<SlotRow, kLineupSlots>, 2> lineUp_;
-    std::array<std::array<SlotRow, kRecordBenchSlots>, 2> bench_;
-    std::array<std::array<std::array<PlayerField*, 2>, kRecordSubstitutions>, 2>
-        substitutions_{};  // side, s, off/on
+    std::array<std::vector<SlotRow>, 2> lineUp_;
+    std::array<std::vector<SlotRow>, 2> bench_;
+    std::array<std::vector<std::array<PlayerField*, 2>>, 2> substitutions_;  // side, s, off/on
+    std::array<std::vector<QLineEdit*>, 2> substitutionMinutes_;
     std::array<QLineEdit*, 2> cards_{};
     std::array<QLabel*, 2> cardsShown_{};
     std::array<GoalLine, kMaxGoals> goals_;

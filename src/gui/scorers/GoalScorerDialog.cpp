@@ -29,6 +29,7 @@ constexpr int kSquadId = 43;
 constexpr int kFirstRowId = 101;  // 101 + 5r .. 105 + 5r
 constexpr int kFirstLabelId = 51;
 constexpr int kTypedChars = 2;
+constexpr int kMinuteChars = 6;  // "120+15"
 const char* const kNotEntered = "-------";
 
 QString GoalsText(std::int16_t goals) {
@@ -95,11 +96,11 @@ GoalScorerDialog::GoalScorerDialog(Document& doc, Services& services, const Pair
         number->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         setControlId(number, kFirstLabelId + r);
         numbers.push_back(number);
-        const auto edit = [this](int id) {
+        const auto edit = [this](int id, int chars = kTypedChars) {
             auto* e = new QLineEdit(this);
             setControlId(e, id);
-            e->setMaxLength(kTypedChars);
-            e->setFixedWidth(40);
+            e->setMaxLength(chars);
+            e->setFixedWidth(chars == kTypedChars ? 40 : 70);
             return e;
         };
         const auto list = [this](int id) {
@@ -108,7 +109,8 @@ GoalScorerDialog::GoalScorerDialog(Document& doc, Services& services, const Pair
             c->setMinimumWidth(180);
             return c;
         };
-        RowControls row{edit(base), edit(base + 1), list(base + 2), list(base + 3), edit(base + 4)};
+        RowControls row{edit(base), edit(base + 1), list(base + 2), list(base + 3),
+                        edit(base + 4, kMinuteChars)};
         row.homeScore->setAlignment(Qt::AlignRight);
         grid->addWidget(number, r + 1, 0);
         grid->addWidget(row.homeScore, r + 1, 1);

@@ -12,6 +12,7 @@
 #include <algorithm>
 
 #include "core/data/Lookups.h"
+#include "core/season/KickoffTimes.h"
 #include "gui/widgets/QtText.h"
 
 namespace rzk {
@@ -26,6 +27,8 @@ constexpr int kFirstLabelId = 51;
 constexpr int kTypedChars = 2;
 constexpr int kSearchLineId = 7;
 constexpr int kFullyPlannedId = 6;
+constexpr int kKickoffId = 5;
+constexpr int kKickoffChars = 16;  // "22.8.2026 15:30"
 const char* const kTeamProperty = "team";
 
 bool IsHomeSlot(int id) { return id % 2 == 1; }
@@ -39,6 +42,19 @@ MatchDayPlanDialog::MatchDayPlanDialog(Document& doc, Services& services, QWidge
     day_->setEditable(true);
     day_->setInsertPolicy(QComboBox::NoInsert);
     day_->lineEdit()->setMaxLength(kTypedChars);
+    // One kick-off for the whole day; single pairings are changed afterwards.
+    auto* kickoffRow = new QHBoxLayout;
+    auto* kickoffLabel = new QLabel(QStringLiteral("A&nstoß:"), this);
+    kickoff_ = new QLineEdit(this);
+    setControlId(kickoff_, kKickoffId);
+    kickoff_->setMaxLength(kKickoffChars);
+    kickoff_->setPlaceholderText(QStringLiteral("22.8.2026 15:30"));
+    kickoff_->setFixedWidth(140);
+    kickoffLabel->setBuddy(kickoff_);
+    kickoffRow->addWidget(kickoffLabel);
+    kickoffRow->addWidget(kickoff_);
+    kickoffRow->addStretch(1);
+    top->addLayout(kickoffRow);
 
     auto* columns = new QHBoxLayout;
     auto* choiceColumn = new QVBoxLayout;
@@ -102,7 +118,7 @@ MatchDayPlanDialog::MatchDayPlanDialog(Document& doc, Services& services, QWidge
     next_->setEnabled(false);
 
     // Row by row: a pairing's guest slot leads to its tips.
-    QList<QWidget*> chain{day_, choice_};
+    QList<QWidget*> chain{day_, kickoff_, choice_};
     for (qsizetype k = 0; k < slots_.size(); k += 2)
         chain << slots_[k] << slots_[k + 1] << tips_[k] << tips_[k + 1];
     chain << next_ << button(kOkButton) << button(kCancelButton) << button(kHelpButton);
@@ -262,9 +278,11 @@ void MatchDayPlanDialog::confirm() {
     input.dayText = secondPage_ ? dayText_ : ss(day_->currentText());
     input.rows = firstPage_;
     for (PlanRow& row : pageRows()) input.rows.push_back(std::move(row));
+    input.kickoff = ss(kickoff_->text().trimmed());
     const Outcome outcome = PlanMatchDay(doc_, input, services_.today());
     if (!outcome.ok()) {
         showNotice(*outcome.refusal);
+        if (outcome.refusal->text == kCheckKickoffText) kickoff_->setFocus(Qt::OtherFocusReason);
         return;
     }
     accept();

@@ -48,6 +48,7 @@ private:
 
     Document& doc_;
     QComboBox* day_ = nullptr;
+    QLineEdit* kickoff_ = nullptr;  // the day's, every pairing takes it
     QListWidget* choice_ = nullptr;
     QList<QPushButton*> slots_;  // ids 11..30
     QList<QLineEdit*> tips_;     // ids 31..50

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// A read-only view of one planned match day: teams, results and tips of its
+// A read-only view of one planned match day: teams, results, tips and kick-offs of its
 // pairings, ten rows at a time.
 
 #include <QList>
@@ -30,8 +30,8 @@ private:
     QComboBox* days_ = nullptr;
     RowScroller* scroller_ = nullptr;
     int day_ = 0;
-    // Per screen row: home, guest, home goals, guest goals, home tip, guest tip.
-    QList<std::array<QLabel*, 6>> rows_;
+    // Per screen row: home, guest, home goals, guest goals, home tip, guest tip, kick-off.
+    QList<std::array<QLabel*, 7>> rows_;
 };
 
 }  // namespace rzk

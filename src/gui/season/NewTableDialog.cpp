@@ -36,6 +36,7 @@ NewTableDialog::NewTableDialog(Document& doc, Services& services, QWidget* paren
 
     // Seen before the first team is entered; the original rules unless changed.
     rules_ = AddRulesChoice(this, top, Rules{});
+    sizes_ = AddMatchReportSizes(this, top, kNewSubstitutions, kNewBenchSize);
 
     teamsButton_ = new QPushButton(QStringLiteral("&Mannschaften eintragen..."), this);
     setControlId(teamsButton_, kTeamsId);
@@ -78,7 +79,9 @@ void NewTableDialog::confirm() {
                     "keine Mannschaften eintragen!",
                     Icon::Exclamation});
     }
-    const Outcome outcome = CreateTable(doc_, {ss(name_->text()), teams_}, services_.today(), rules_.rules());
+    const Outcome outcome =
+        CreateTable(doc_, {ss(name_->text()), teams_, sizes_.substitutionCount(), sizes_.benchSize()},
+                    services_.today(), rules_.rules());
     if (!outcome.ok()) {
         showNotice(*outcome.refusal);
         return;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "gui/season/MatchReportSizes.h"
 #include "gui/season/RulesChoice.h"
 #include "gui/widgets/RzkDialog.h"
 
@@ -33,6 +34,7 @@ private:
     QLineEdit* name_ = nullptr;
     QPushButton* teamsButton_ = nullptr;
     RulesChoice rules_;
+    MatchReportSizes sizes_;
     bool teamEntryRun_ = false;
     std::vector<std::string> teams_;  // confirmed names; none after a cancelled team entry
 };

@@ -95,6 +95,8 @@ SettingsDialog::SettingsDialog(Document& doc, Services& services, QWidget* paren
     lists->setColumnStretch(0, 1);
     top->addLayout(lists);
     rules_ = AddRulesChoice(this, top, header.rules());
+    const Extension extension = doc_.isOpen() ? doc_.season->extension : Extension{};
+    sizes_ = AddMatchReportSizes(this, top, extension.substitutions, extension.benchSize);
 
     auto* colours = new QGroupBox(this);
     auto* colourGrid = new QGridLayout(colours);
@@ -201,6 +203,8 @@ void SettingsDialog::confirm() {
     input.relegated = ReadNumber(relegatedCount_);
     input.textColour = textColour_;
     input.backgroundColour = backgroundColour_;
+    input.substitutions = sizes_.substitutionCount();
+    input.benchSize = sizes_.benchSize();
     const Rules rules = rules_.rules();
     const Outcome outcome = ApplySettings(doc_, input, services_.today(), {rules.points, rules.order});
     if (!outcome.ok()) {

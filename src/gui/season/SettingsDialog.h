@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <cstdint>
 
+#include "gui/season/MatchReportSizes.h"
 #include "gui/season/RulesChoice.h"
 #include "gui/widgets/RzkDialog.h"
 
@@ -57,6 +58,7 @@ private:
     QComboBox* promotedCount_ = nullptr;
     QComboBox* relegatedCount_ = nullptr;
     RulesChoice rules_;
+    MatchReportSizes sizes_;
     QScrollBar* sliders_[6] = {};  // text red, green, blue; background red, green, blue
     ColourSample* textSample_ = nullptr;
     ColourSample* backgroundSample_ = nullptr;

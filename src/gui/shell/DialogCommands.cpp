@@ -30,6 +30,8 @@
 #include "gui/teams/CautionsDialog.h"
 #include "gui/teams/LineUpDialog.h"
 #include "gui/report/MatchReportDialog.h"
+#include "core/season/KickoffTimes.h"
+#include "gui/season/KickoffTimesDialog.h"
 #include "gui/teams/PairingSelectDialog.h"
 #include "gui/teams/SeasonCheckDialog.h"
 #include "gui/teams/SquadDialog.h"
@@ -189,6 +191,7 @@ const std::map<int, DialogCommand>& DialogCommands() {
         {cmd::Settings, Run<SettingsDialog>},
         {cmd::PlanDay, Run<MatchDayPlanDialog>},
         {cmd::ShowDay, Run<MatchDayViewDialog>},
+        {cmd::KickoffTimes, Run<KickoffTimesDialog>},
         {cmd::EnterResults, RunDayEntry<DayCells::Results>},
         {cmd::Manipulate, Run<TableManipulationDialog>},
         {cmd::Font, Run<FontDialog>},

@@ -17,8 +17,8 @@ constexpr int kDayId = 8;
 constexpr int kHomeNameId = 9;
 constexpr int kGuestNameId = 10;
 constexpr int kFirstRowLabelId = 131;
-// Slot i of the home team: name 10 + i, yellow 30 + i, red 50 + i; the
-// guest team's controls are 60 further on.
+// Slot i (1..16) of the home team: name 10 + i, yellow 30 + i, red 50 + i;
+// the guest team's controls are 60 further on.
 constexpr int kNameBase = 10;
 constexpr int kYellowBase = 30;
 constexpr int kRedBase = 50;
@@ -40,6 +40,7 @@ CautionsDialog::CautionsDialog(Document& doc, Services& services, const PairingR
             homeShown = ShownCautions(*doc_.season, *entry, true);
             guestShown = ShownCautions(*doc_.season, *entry, false);
         }
+        slots_ = kLineupSlots + doc_.season->extension.substitutions;
     }
 
     auto* top = new QVBoxLayout(this);
@@ -55,7 +56,7 @@ CautionsDialog::CautionsDialog(Document& doc, Services& services, const PairingR
     top->addLayout(head);
 
     auto* grid = new QGridLayout;
-    for (int i = 1; i <= kRecordCautionSlots; ++i)
+    for (int i = 1; i <= slots_; ++i)
         grid->addWidget(
             MakeStaticText(this, kFirstRowLabelId + i - 1, QStringLiteral("%1.").arg(i), Qt::AlignRight), i,
             0);
@@ -78,7 +79,7 @@ void CautionsDialog::makeSide(QGridLayout* grid, int side, const CautionsShown& 
                     0, column);
     grid->addWidget(new QLabel(QStringLiteral("Gelb"), this), 0, column + 1);
     grid->addWidget(new QLabel(QStringLiteral("Rot"), this), 0, column + 2);
-    for (int i = 1; i <= kRecordCautionSlots; ++i) {
+    for (int i = 1; i <= slots_; ++i) {
         const auto slot = static_cast<std::size_t>(i - 1);
         QLabel* name = MakeStaticText(this, offset + kNameBase + i, qs(shown.names[slot]));
         auto* yellow = new QCheckBox(this);
@@ -98,7 +99,7 @@ void CautionsDialog::makeSide(QGridLayout* grid, int side, const CautionsShown& 
 SideCautions CautionsDialog::marks(int side) const {
     SideCautions marks;
     const int offset = side * kGuestOffset;
-    for (int i = 1; i <= kRecordCautionSlots; ++i)
+    for (int i = 1; i <= slots_; ++i)
         marks[static_cast<std::size_t>(i - 1)] = {control<QCheckBox>(offset + kYellowBase + i)->isChecked(),
                                                   control<QCheckBox>(offset + kRedBase + i)->isChecked()};
     return marks;

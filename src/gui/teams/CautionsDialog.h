@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Yellow and red cards of one pairing: per team the eleven of the line-up
-// and the two players brought on, each with a "Gelb" and a "Rot" box. No
+// and the players brought on (as many as the season's substitutions), each
+// with a "Gelb" and a "Rot" box. No
 // rules between the boxes: what is ticked is stored.
 
 #include "core/teams/Cautions.h"
@@ -26,6 +27,7 @@ private:
 
     Document& doc_;
     PairingRef pairing_;
+    int slots_ = kRecordCautionSlots;  // the line-up's and one per substitution of the season
 };
 
 }  // namespace rzk

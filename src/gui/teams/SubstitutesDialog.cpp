@@ -15,7 +15,8 @@
 namespace rzk {
 
 namespace {
-constexpr int kHomeList = 11, kHomeEdit = 21, kGuestList = 31, kGuestEdit = 41;
+// Room for twelve slots a column, as the line-up dialog numbers its eleven.
+constexpr int kHomeList = 11, kHomeEdit = 31, kGuestList = 51, kGuestEdit = 71;
 }  // namespace
 
 SubstitutesDialog::SubstitutesDialog(Document& doc, Services& services, const PairingRef& pairing,
@@ -29,14 +30,15 @@ SubstitutesDialog::SubstitutesDialog(Document& doc, Services& services, const Pa
     const PairingTeams teams = TeamsOf(doc_, pairing_);
     static const LeagueTable kNone;
     const LeagueTable& table = doc_.isOpen() ? *doc_.season : kNone;
+    const int benchSize = table.extension.benchSize;
     auto* grid = new QGridLayout;
     grid->addWidget(new QLabel(QStringLiteral("Auswechselspieler Heimteam"), this), 0, 0);
     grid->addWidget(new QLabel(QStringLiteral("Nr."), this), 0, 1);
     grid->addWidget(new QLabel(QStringLiteral("Auswechselspieler Gastteam"), this), 0, 2);
     grid->addWidget(new QLabel(QStringLiteral("Nr."), this), 0, 3);
-    home_ = std::make_unique<PlayerSlots>(this, grid, 0, 1, kRecordBenchSlots, kHomeList, kHomeEdit,
+    home_ = std::make_unique<PlayerSlots>(this, grid, 0, 1, benchSize, kHomeList, kHomeEdit,
                                           SquadOfTeam(table, teams.home));
-    guest_ = std::make_unique<PlayerSlots>(this, grid, 2, 1, kRecordBenchSlots, kGuestList, kGuestEdit,
+    guest_ = std::make_unique<PlayerSlots>(this, grid, 2, 1, benchSize, kGuestList, kGuestEdit,
                                            SquadOfTeam(table, teams.guest));
     top->addLayout(grid);
     top->addLayout(makeButtonRow());

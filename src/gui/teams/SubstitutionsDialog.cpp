@@ -19,14 +19,18 @@ namespace {
 constexpr int kDayId = 8;
 constexpr int kHomeNameId = 9;
 constexpr int kGuestNameId = 10;
-// Per side (home base 10, guest base 20) and substitution s = 1, 2:
-// base + s player off, base + 4 + s player on; the number edit is list + 2.
-constexpr std::array<int, 2> kSideBase{10, 20};
-constexpr int kOnOffset = 4;
-constexpr int kNumberOffset = 2;
+// Per side (home base 10, guest base 60) and substitution s = 1..5:
+// base + s player off, base + 10 + s player on, base + 30 + s the minute;
+// the number edit is list + 5.
+constexpr std::array<int, 2> kSideBase{10, 60};
+constexpr int kOnOffset = 10;
+constexpr int kMinuteOffset = 30;
+constexpr int kNumberOffset = 5;
+constexpr int kMinuteChars = 6;  // "120+15"
 
 int OffListId(int side, int s) { return kSideBase[static_cast<std::size_t>(side)] + s; }
 int OnListId(int side, int s) { return OffListId(side, s) + kOnOffset; }
+int MinuteId(int side, int s) { return OffListId(side, s) + kMinuteOffset; }
 
 }  // namespace
 
@@ -43,6 +47,7 @@ SubstitutionsDialog::SubstitutionsDialog(Document& doc, Services& services, cons
             shown_[0] = ShownSubstitutions(*doc_.season, *entry, true);
             shown_[1] = ShownSubstitutions(*doc_.season, *entry, false);
         }
+        count_ = doc_.season->extension.substitutions;
     }
 
     auto* top = new QVBoxLayout(this);
@@ -78,7 +83,8 @@ void SubstitutionsDialog::makeSide(int side, QWidget* group) {
     grid->addWidget(new QLabel(QStringLiteral("Nr."), group), 0, 1);
     grid->addWidget(new QLabel(QStringLiteral("Eingewechselt"), group), 0, 3);
     grid->addWidget(new QLabel(QStringLiteral("Nr."), group), 0, 4);
-    for (int s = 1; s <= kRecordSubstitutions; ++s) {
+    grid->addWidget(new QLabel(QStringLiteral("Minute"), group), 0, 5);
+    for (int s = 1; s <= count_; ++s) {
         const SubstitutionNames& stored = shown.chosen[static_cast<std::size_t>(s - 1)];
         int column = 0;
         for (int listId : {OffListId(side, s), OnListId(side, s)}) {
@@ -99,6 +105,13 @@ void SubstitutionsDialog::makeSide(int side, QWidget* group) {
             if (off) grid->addWidget(new QLabel(QStringLiteral("<--->"), group), s, 2);
             column = 3;
         }
+        auto* minute = new QLineEdit(group);
+        setControlId(minute, MinuteId(side, s));
+        minute->setMaxLength(kMinuteChars);
+        minute->setFixedWidth(70);
+        minute->setAccessibleName(QStringLiteral("Minute %1").arg(s));
+        minute->setText(qs(stored.minute));
+        grid->addWidget(minute, s, 5);
     }
     grid->setColumnStretch(0, 1);
     grid->setColumnStretch(3, 1);
@@ -139,9 +152,11 @@ void SubstitutionsDialog::showNumber(int listId) {
 
 SideSubstitutions SubstitutionsDialog::chosen(int side) const {
     SideSubstitutions names;
-    for (int s = 1; s <= kRecordSubstitutions; ++s) {
-        names[static_cast<std::size_t>(s - 1)] = {ss(control<QComboBox>(OffListId(side, s))->currentText()),
-                                                  ss(control<QComboBox>(OnListId(side, s))->currentText())};
+    for (int s = 1; s <= count_; ++s) {
+        names[static_cast<std::size_t>(s - 1)] = {
+            ss(control<QComboBox>(OffListId(side, s))->currentText()),
+            ss(control<QComboBox>(OnListId(side, s))->currentText()),
+            ss(control<QLineEdit>(MinuteId(side, s))->text().trimmed())};
     }
     return names;
 }
@@ -150,6 +165,14 @@ void SubstitutionsDialog::confirm() {
     const Outcome outcome = EnterSubstitutions(doc_, {pairing_, chosen(0), chosen(1)}, services_.today());
     if (!outcome.ok()) {
         showNotice(*outcome.refusal);
+        if (outcome.at && outcome.at->row >= 0 && outcome.at->row < count_) {
+            const int side = outcome.at->side == 1 ? 1 : 0;
+            const int s = outcome.at->row + 1;
+            const int id = outcome.at->column == kSubstitutionMinuteField ? MinuteId(side, s)
+                           : outcome.at->column == 0                      ? OffListId(side, s)
+                                                                          : OnListId(side, s);
+            control<QWidget>(id)->setFocus(Qt::OtherFocusReason);
+        }
         return;
     }
     accept();

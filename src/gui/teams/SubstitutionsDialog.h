@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The two substitutions per team of one pairing. The lists offer the stored
-// line-up (going off) and the stored substitutes (coming on); the numbers
-// beside them are the stored shirt numbers, shown, not edited.
+// The substitutions per team of one pairing, as many as the season allows,
+// each with its minute ("90+4"). The lists offer the stored line-up (going
+// off) and the stored substitutes (coming on); the numbers beside them are
+// the stored shirt numbers, shown, not edited.
 
 #include <array>
 
@@ -32,6 +33,7 @@ private:
     Document& doc_;
     PairingRef pairing_;
     std::array<SubstitutionsShown, 2> shown_;  // home, guest
+    int count_ = kOldSubstitutions;
 };
 
 }  // namespace rzk

@@ -9,6 +9,8 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 
 #include "core/data/SeasonFixtures.h"
 #include "core/data/TableFile.h"
@@ -109,6 +111,44 @@ TEST(ExtensionBlock, DamagedBlockKeepsTheCountedRecords) {
         // Saving drops the damaged block.
         EXPECT_EQ(EncodeTable(*loaded), records) << c.what;
     }
+}
+
+// The match chunk's entries have one size; a count that does not fit the
+// payload, one entry more or less, is damage, however the CRC reads.
+TEST(ExtensionBlock, MatchEntriesThatDoNotFitTheirCountAreDamage) {
+    const Bytes file = EncodeTable(test::ModernSeason());
+    const Bytes records = EncodeTable(MakeSeason(6, 10, 3, 25));
+    const auto tag = std::search(file.begin(), file.end(), std::begin("MTCH"), std::end("MTCH") - 1);
+    ASSERT_NE(tag, file.end());
+    const auto at = static_cast<std::size_t>(tag - file.begin());
+    const std::size_t length = file[at + 4] | (file[at + 5] << 8) | (file[at + 6] << 16);
+    const Bytes payload(file.begin() + static_cast<std::ptrdiff_t>(at + 8),
+                        file.begin() + static_cast<std::ptrdiff_t>(at + 8 + length));
+    for (const int by : {1, -1}) {
+        Bytes changed = payload;
+        changed[0] = static_cast<std::uint8_t>(changed[0] + by);
+        Bytes damaged = Bytes(file.begin(), file.begin() + static_cast<std::ptrdiff_t>(at));
+        PutChunk(damaged, "MTCH", changed);
+        PutChunk(damaged, "END ", {});
+        const auto loaded = DecodeTable(damaged);
+        ASSERT_TRUE(loaded.has_value()) << by;
+        EXPECT_TRUE(loaded->extension.damaged) << by;
+    }
+}
+
+// The fuzz target's seed with a block is read whole, so its runs start
+// inside the chunk readers.
+TEST(ExtensionBlock, TheFuzzSeedReachesTheChunkReaders) {
+    std::ifstream in(RZK_SOURCE_DIR "/tests/fuzz/corpus/block.tab", std::ios::binary);
+    const Bytes seed((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const auto loaded = DecodeTable(seed);
+    ASSERT_TRUE(loaded.has_value());
+    EXPECT_FALSE(loaded->extension.damaged);
+    EXPECT_EQ(loaded->extension.substitutions, 5);
+    const auto kicksOff = [](const MatchDayList& day) {
+        return std::any_of(day.begin(), day.end(), [](const MatchEntry& m) { return m.kickoff.set(); });
+    };
+    EXPECT_TRUE(std::any_of(loaded->days.begin(), loaded->days.end(), kicksOff));
 }
 
 TEST(ExtensionBlock, TodaysMatchRoundTripsAndOldReadersSeeTheRecords) {

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The match report: a whole match typed by keys alone within 150 keys and
+// The match report: a whole match typed by keys alone within 150 keys (a
+// modern one, five substitutions and nine on the bench, within 170) and
 // stored as the single dialogs store it, with or without a result stored
 // before; a fault shows its page and field; Escape asks before losing work.
 #include "gui/report/MatchReportDialog.h"
@@ -17,7 +18,10 @@
 #include <QTest>
 
 #include "core/data/Lookups.h"
+#include "cli/CliTestSupport.h"
+#include "core/data/TableFile.h"
 #include "core/data/Texts.h"
+#include "core/season/KickoffTimes.h"
 #include "core/teams/TeamsFixture.h"
 #include "gui/season/NewSeason.h"
 #include "gui/season/Typing.h"
@@ -87,8 +91,8 @@ TEST(MatchReportDialog, AWholeMatchByKeysAloneIsStoredInAtMost150Keys) {
         // Three on each bench; Return in the empty fourth slot moves on.
         for (const char* n : {"12", "13", "14", "", "12", "13", "14", ""}) keys.entry(QString::fromLatin1(n));
         ASSERT_EQ(dialog.pages()->currentIndex(), 2);
-        // Two substitutions a side: off from the line-up, on from the bench.
-        for (const char* n : {"9", "12", "10", "13", "7", "12", "8", "13"})
+        // Two substitutions a side: off from the line-up, on from the bench, no minute.
+        for (const char* n : {"9", "12", "", "10", "13", "", "7", "12", "", "8", "13", ""})
             keys.entry(QString::fromLatin1(n));
         ASSERT_EQ(dialog.pages()->currentIndex(), 3);
         keys.entry(QStringLiteral("5g"));    // E5 yellow
@@ -143,6 +147,104 @@ TEST(MatchReportDialog, AWholeMatchByKeysAloneIsStoredInAtMost150Keys) {
         EXPECT_EQ(doc.season->header.changed, "16.12.2026");
         EXPECT_TRUE(doc.modified);
     }
+}
+
+// A season of today's sizes: five substitutions, nine on the bench; the
+// player brought on third gets a card and scores in stoppage time. What the
+// report stored goes through the file and the command line unchanged:
+// saved, loaded, shown as JSON and imported, it gives the same bytes.
+class ModernReport : public test::CliFiles {};
+
+TEST_F(ModernReport, AWholeMatchByKeysStaysWithin170KeysAndRoundTrips) {
+    Document doc = test::NewSeason({"Eintracht", "Borussia", "Dynamo", "Union"});
+    test::PutSquad(doc, 1, "E", 20);
+    test::PutSquad(doc, 2, "B", 20);
+    test::PutPairings(doc, 1, {{1, 2}});
+    doc.season->extension.substitutions = 5;
+    doc.season->extension.benchSize = 9;
+    test::ScriptedServices env;
+    MatchReportDialog dialog(doc, env.services, PairingRef{1, 0});
+    test::ShowActive(&dialog);
+    // The kick-off usually comes with planning: typed here, but not counted.
+    test::Press(Qt::Key_N, Qt::AltModifier);
+    test::Type(QStringLiteral("22.8.26 15:30"));
+    test::Press(Qt::Key_Return);
+    ASSERT_EQ(QApplication::focusWidget(), dialog.control<QWidget>(11));
+    dialog.control<QLineEdit>(601)->setFocus();
+    Keys keys;
+    keys.press(Qt::Key_Return);  // no result: the goals give it
+    for (int i = 1; i <= 22; ++i) keys.entry(QString::number(i <= 11 ? i : i - 11));
+    for (int side = 0; side < 2; ++side)
+        for (int n = 12; n <= 20; ++n) keys.entry(QString::number(n));
+    ASSERT_EQ(dialog.pages()->currentIndex(), 2);
+    const char* const minutes[5] = {"46", "60", "70", "80", "90+1"};
+    for (int s = 0; s < 5; ++s) {
+        keys.entry(QString::number(2 + s));
+        keys.entry(QString::number(12 + s));
+        keys.entry(QString::fromLatin1(minutes[s]));
+    }
+    keys.press(Qt::Key_Return);  // the guests made no substitution
+    ASSERT_EQ(dialog.pages()->currentIndex(), 3);
+    keys.entry(QStringLiteral("14g"));  // E14, on in the third substitution
+    EXPECT_EQ(dialog.control<QLabel>(303)->text(), QStringLiteral("E14: gelb"));
+    keys.press(Qt::Key_Return);
+    ASSERT_EQ(dialog.pages()->currentIndex(), 4);
+    keys.entry(QStringLiteral("90+3"));
+    keys.entry(QStringLiteral("14"));
+    keys.press(Qt::Key_Return);
+    ASSERT_EQ(dialog.pages()->currentIndex(), 5);
+    keys.entry(QStringLiteral("31500"));
+
+    ASSERT_TRUE(env.messages.shown.empty()) << env.messages.lastText();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    std::cout << "modern match report keys: " << keys.count << "\n";
+    EXPECT_LE(keys.count, 170);
+    const MatchEntry& m = doc.season->day(1)[0];
+    EXPECT_EQ(m.guestSide.bench, (std::array<std::int16_t, kBenchSlots>{12, 13, 14, 15, 16, 17, 18, 19, 20}));
+    EXPECT_EQ(m.homeSide.playersOff, (std::array<std::int16_t, kSubstitutions>{2, 3, 4, 5, 6}));
+    EXPECT_EQ(m.homeSide.playersOn, (std::array<std::int16_t, kSubstitutions>{12, 13, 14, 15, 16}));
+    EXPECT_EQ(m.homeSide.substitutionMinute, (std::array<std::int16_t, kSubstitutions>{46, 60, 70, 80, 90}));
+    EXPECT_EQ(m.homeSide.substitutionAdded[4], 1);
+    EXPECT_EQ(m.homeSide.cautions[13], 1);
+    EXPECT_EQ(m.scorer[0], 14);
+    EXPECT_EQ(m.minute[0], 90);
+    EXPECT_EQ(m.added[0], 3);
+    EXPECT_EQ(m.homeGoals, 1);
+    EXPECT_EQ(m.guestGoals, 0);
+    EXPECT_EQ(KickoffInput(m.kickoff), "22.8.2026 15:30");
+
+    ASSERT_TRUE(SaveTableFile(Path("report.rzk"), *doc.season));
+    const std::optional<LeagueTable> loaded = LoadTableFile(Path("report.rzk"));
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(loaded->day(1)[0], m);
+    const test::CallResult shown = test::Call({"show", Path("report.rzk"), "--json"});
+    ASSERT_EQ(shown.status, 0) << shown.err;
+    EXPECT_NE(shown.out.find("\"added\": 3"), std::string::npos);
+    test::WriteText(Path("report.json"), shown.out);
+    const test::CallResult imported = test::Call({"import", Path("report.json"), "--out", Path("copy.rzk")});
+    ASSERT_EQ(imported.status, 0) << imported.err;
+    EXPECT_TRUE(test::ReadBytes(Path("copy.rzk")) == test::ReadBytes(Path("report.rzk")));
+}
+
+// The pairing's kick-off sits beside the result; one that is no date
+// points back at it, and nothing is written until it reads.
+TEST(MatchReportDialog, TheKickoffIsChangedBesideTheResult) {
+    ReportFixture f;
+    Keys keys;
+    keys.press(Qt::Key_N, Qt::AltModifier);
+    ASSERT_EQ(QApplication::focusWidget(), f.dialog.control<QWidget>(604));
+    keys.type(QStringLiteral("31.2.2026"));
+    test::PressMnemonic(f.dialog.control<QPushButton>(kOkButton), Qt::Key_O);
+    EXPECT_EQ(f.env.messages.texts().front().substr(0, std::string(kCheckKickoffText).size()),
+              kCheckKickoffText);
+    EXPECT_EQ(QApplication::focusWidget(), f.dialog.control<QWidget>(604));
+    EXPECT_FALSE(f.doc.modified);
+    f.dialog.control<QLineEdit>(604)->setText(QStringLiteral("22.8.26 15:30"));
+    keys.press(Qt::Key_Return);  // on to the line-up, not "&Ok"
+    EXPECT_EQ(QApplication::focusWidget(), f.dialog.control<QWidget>(11));
+    test::PressMnemonic(f.dialog.control<QPushButton>(kOkButton), Qt::Key_O);
+    EXPECT_EQ(f.dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(KickoffInput(f.doc.season->day(1)[0].kickoff), "22.8.2026 15:30");
 }
 
 TEST(MatchReportDialog, NamesWorkLikeNumbersAndPagesAnswerCtrlTabAndAltLetters) {

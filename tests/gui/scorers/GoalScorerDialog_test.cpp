@@ -73,12 +73,12 @@ TEST(GoalScorerDialog, GoalsTypedWithTheKeyboardAreStored) {
     EXPECT_EQ(f.list(103)->currentIndex(), -1);
     ASSERT_EQ(QApplication::focusWidget(), f.edit(101));
 
-    // Goal 1: 1:0 by Cramer in minute 12 (the third digit is not taken).
-    for (const char* keys : {"1", "0", "C", "", "123"}) f.typeAndTab(keys);
-    // Goal 2: 1:1 by Dorn in minute 40.
+    // Goal 1: 1:0 by Cramer in minute 12.
+    for (const char* keys : {"1", "0", "C", "", "12"}) f.typeAndTab(keys);
+    // Goal 2: 1:1 by Dorn in stoppage time, typed as the match report takes it.
     EXPECT_EQ(QApplication::focusWidget(), f.edit(106));
     for (const char* keys : {"1", "1", "", "D"}) f.typeAndTab(keys);
-    QTest::keyClicks(QApplication::focusWidget(), "40");
+    QTest::keyClicks(QApplication::focusWidget(), "90+4");
     EXPECT_EQ(f.c<QPushButton>(kOkButton)->shortcut(), QKeySequence(Qt::ALT | Qt::Key_O));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);  // the default button
 
@@ -90,7 +90,8 @@ TEST(GoalScorerDialog, GoalsTypedWithTheKeyboardAreStored) {
     EXPECT_EQ(m.scorer[0], 4);
     EXPECT_EQ(m.scorer[1], 2);
     EXPECT_EQ(m.minute[0], 12);
-    EXPECT_EQ(m.minute[1], 40);
+    EXPECT_EQ(m.minute[1], 90);
+    EXPECT_EQ(m.added[1], 4);
     EXPECT_EQ(m.runningHome[2], -1);
     EXPECT_EQ(test::SeasonGoals(f.doc, 1, 4), 1);
     EXPECT_EQ(test::SeasonGoals(f.doc, 2, 2), 1);

@@ -36,7 +36,7 @@ TEST(KeyboardMatchDay, EighteenTeamsArePlannedAndPlayedWithKeysOnly) {
     MatchDayPlanDialog plan(doc, scripted.services, nullptr);
     test::ShowActive(&plan);
     ASSERT_EQ(QApplication::focusWidget(), plan.control<QComboBox>(10));
-    Press(Qt::Key_Tab);
+    Press(Qt::Key_Tab, Qt::NoModifier, 2);  // past the day's kick-off, left empty
     ASSERT_EQ(QApplication::focusWidget(), plan.control<QListWidget>(9));
     Press(Qt::Key_End);
     Press(Qt::Key_Return);  // T18 at home

@@ -18,6 +18,7 @@
 #include "gui/widgets/ScriptedServices.h"
 #include "gui/season/NewSeason.h"
 #include "core/data/Lookups.h"
+#include "core/season/KickoffTimes.h"
 #include "core/season/NewTable.h"
 #include "gui/widgets/QtText.h"
 #include "Typing.h"
@@ -131,6 +132,26 @@ TEST(MatchDayPlanDialog, NineRowsWithTipsBecomeTheDay) {
     for (int command : {122, 123, 141, 164}) EXPECT_TRUE(f.doc.menu.isEnabled(command)) << command;
 }
 
+// The day's kick-off, typed after the day, goes to every pairing; one that
+// is no date is refused at its field and nothing is planned.
+TEST(MatchDayPlanDialog, EveryPairingTakesTheDaysKickoff) {
+    PlanFixture f(NewSeason(4));
+    f.chooseAll({"T01", "T02", "T03", "T04"});
+    Press(Qt::Key_N, Qt::AltModifier);
+    auto* kickoff = f.dialog->control<QLineEdit>(5);
+    ASSERT_EQ(QApplication::focusWidget(), kickoff);
+    test::Type(QStringLiteral("22.8.26 25:00"));
+    f.ok();
+    EXPECT_EQ(f.scripted.messages.texts(), std::vector<std::string>{kCheckKickoffText});
+    EXPECT_EQ(QApplication::focusWidget(), kickoff);
+    EXPECT_TRUE(f.doc.season->day(1).empty());
+    kickoff->setText(QStringLiteral("22.8.26 15:30"));
+    f.ok();
+    EXPECT_EQ(f.dialog->result(), QDialog::Accepted);
+    ASSERT_EQ(f.doc.season->day(1).size(), 2u);
+    for (const MatchEntry& m : f.doc.season->day(1)) EXPECT_EQ(KickoffInput(m.kickoff), "22.8.2026 15:30");
+}
+
 TEST(MatchDayPlanDialog, ExistingPairingIsRefusedWhenPlacingTheTeam) {
     Document doc = NewSeason({"A", "B", "C", "D"});
     PutPairings(doc, 3, {{1, 2}});
@@ -225,7 +246,7 @@ TEST(MatchDayPlanDialog, TypedNamesWithBlanksPlaceTheRightTeams) {
     PlanFixture f(NewSeason(
         {"FC Bayern", "Fortuna Düsseldorf", "FC Augsburg", "Hertha BSC", "FC Köln", "1. FC Union"}));
     f.day()->setFocus();
-    Press(Qt::Key_Tab);
+    Press(Qt::Key_Tab, Qt::NoModifier, 2);  // past the day's kick-off
     ASSERT_EQ(QApplication::focusWidget(), f.choice());
     Press(Qt::Key_End);  // the search starts at the top whatever the cursor
     for (const char* name : {"FC A", "Fortuna", "hert", "FC K"}) {
@@ -290,7 +311,7 @@ TEST(MatchDayPlanDialog, NinePairingsTypedWithCapitalsWithinFortyKeys) {
     for (const Pick& p : picks) teams.emplace_back(p.team);
     PlanFixture f(NewSeason(teams));
     f.day()->setFocus();
-    Press(Qt::Key_Tab);
+    Press(Qt::Key_Tab, Qt::NoModifier, 2);  // past the day's kick-off
     ASSERT_EQ(QApplication::focusWidget(), f.choice());
     int keys = 0;
     for (const Pick& p : picks) {
@@ -332,7 +353,7 @@ TEST(MatchDayPlanDialog, TypeAheadIgnoresCaseAndShowsWhenNothingMatches) {
 TEST(MatchDayPlanDialog, TabRunsThroughDayListSlotsTipsAndButtonsWithoutEmptyingSlots) {
     PlanFixture f(NewSeason(4));
     f.day()->setFocus();
-    Press(Qt::Key_Tab);
+    Press(Qt::Key_Tab, Qt::NoModifier, 2);  // past the day's kick-off
     ASSERT_EQ(QApplication::focusWidget(), f.choice());
     Press(Qt::Key_Space, Qt::NoModifier, 2);  // entering the list put the cursor on its first team
     // Row by row: home and guest slot, then that pairing's tips.

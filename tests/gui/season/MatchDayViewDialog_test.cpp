@@ -35,6 +35,7 @@ Document Season() {
         doc.season->day(4).push_back(entry);
     }
     doc.season->day(4)[0].homeTip = 3;
+    doc.season->day(4)[1].kickoff = Kickoff{2026, 8, 22, 15, 30};
     for (int k = 1; k <= 9; ++k) {
         MatchEntry entry;
         entry.homeTeam = static_cast<std::int16_t>(2 * k);
@@ -83,6 +84,13 @@ TEST(MatchDayViewDialog, ShowsDashesForWhatIsNotEntered) {
     f.choose("4");
     EXPECT_EQ(f.row(1), QStringList({"1.", "T01", "T02", "-------", "-------", "3", "-------"}));
     EXPECT_EQ(f.row(2), QStringList({"2.", "T03", "T04", "2", "0", "-------", "-------"}));
+}
+
+TEST(MatchDayViewDialog, ShowsTheKickoffBesideTheTip) {
+    ViewFixture f;
+    f.choose("4");
+    EXPECT_EQ(f.text(82), "Sa 22.8.2026 15:30");
+    EXPECT_EQ(f.text(81), "");
 }
 
 TEST(MatchDayViewDialog, FourteenPairingsScrollAndAnotherDayStartsAtTheTop) {

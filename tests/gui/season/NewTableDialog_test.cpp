@@ -110,7 +110,9 @@ TEST_F(NewTableTest, EighteenTeamsMakeTheSeason) {
     EXPECT_EQ(t.header.changed, "16.12.2026");
     EXPECT_EQ(t.header.uefaCount, 4);
     EXPECT_EQ(t.header.relegated, 3);
-    EXPECT_EQ(t.header.rules(), Rules{});  // two points, the original order
+    EXPECT_EQ(t.header.rules(), Rules{});     // two points, the original order
+    EXPECT_EQ(t.extension.substitutions, 5);  // today's match report
+    EXPECT_EQ(t.extension.benchSize, 9);
     ASSERT_EQ(t.teams.size(), 18u);
     for (int i = 0; i < 18; ++i) {
         EXPECT_EQ(t.teams[static_cast<std::size_t>(i)].id, i + 1);
@@ -135,8 +137,17 @@ TEST_F(NewTableTest, RulesAreChosenBeforeTheTeamsByKeyboard) {
     test::Press(Qt::Key_Down);
     test::Press(Qt::Key_Tab);
     ASSERT_EQ(QApplication::focusWidget(), order);
+    // The match report's sizes ("Spielbericht") follow the rules.
+    auto* bench = dialog.control<QComboBox>(33);
+    EXPECT_EQ(dialog.control<QComboBox>(32)->currentText(), "5");
+    EXPECT_EQ(bench->currentText(), "9");
+    test::Press(Qt::Key_Tab, Qt::NoModifier, 2);
+    ASSERT_EQ(QApplication::focusWidget(), bench);
     test::Press(Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), teamsButton());
+    test::Press(Qt::Key_B, Qt::AltModifier);
+    ASSERT_EQ(QApplication::focusWidget(), bench);
+    test::Press(Qt::Key_Up, Qt::NoModifier, 2);
     test::Press(Qt::Key_R, Qt::AltModifier);
     ASSERT_EQ(QApplication::focusWidget(), order);
     test::Press(Qt::Key_Down);
@@ -145,6 +156,7 @@ TEST_F(NewTableTest, RulesAreChosenBeforeTheTeamsByKeyboard) {
     test::PressMnemonic(dialog.control<QPushButton>(kOkButton), Qt::Key_O);
     ASSERT_TRUE(doc.isOpen());
     EXPECT_EQ(doc.season->header.rules(), (Rules{PointRule::ThreePoints, TieBreak::GoalDifference}));
+    EXPECT_EQ(doc.season->extension.benchSize, 7);
 }
 
 TEST_F(NewTableTest, WithoutTeamEntryTheTableHasNoTeamsAfterAHint) {

@@ -18,6 +18,7 @@
 #include "core/data/Ranking.h"
 #include "core/data/Standings.h"
 #include "core/season/NewTable.h"
+#include "core/season/OpsFixture.h"
 #include "core/season/Settings.h"
 #include "gui/widgets/AltLetter.h"
 #include "gui/widgets/QtText.h"
@@ -108,7 +109,8 @@ TEST(SettingsDialog, KeyboardReachesEveryControlAndMovesTheSliders) {
     Press(Qt::Key_Right);  // the other radio button, as a click
     EXPECT_TRUE(f.radio(12)->isChecked());
     EXPECT_TRUE(f.list(15)->isEnabled());
-    QList<QWidget*> chain{f.list(15), f.list(16), f.list(30), f.list(31)};  // the UEFA-cup lists are off now
+    QList<QWidget*> chain{f.list(15), f.list(16), f.list(30),
+                          f.list(31), f.list(32), f.list(33)};  // the UEFA-cup lists are off now
     for (int id = 17; id <= 22; ++id) chain << f.slider(id);
     chain << f.dialog->control<QPushButton>(kOkButton);
     for (QWidget* next : chain) {
@@ -251,6 +253,35 @@ TEST(SettingsDialog, ChecksOnOk) {
             EXPECT_FALSE(f.doc.modified);
         }
     }
+}
+
+// The group "Spielbericht" shows the season's sizes and stores new ones; a
+// size below what a match already holds is refused and changes nothing.
+TEST(SettingsDialog, MatchReportSizesByKeyboard) {
+    Document doc = NewSeason(4);
+    test::PutPairings(doc, 1, {{1, 2}});
+    doc.season->day(1)[0].homeSide.playersOff[2] = 1;
+    doc.season->day(1)[0].homeSide.playersOn[2] = 2;
+    doc.season->extension.substitutions = 3;
+    SettingsFixture f(std::move(doc));
+    test::ShowActive(f.dialog.get());
+    EXPECT_EQ(f.list(32)->currentText(), "3");
+    EXPECT_EQ(f.list(33)->currentText(), "5");
+    Press(Qt::Key_W, Qt::AltModifier);
+    ASSERT_EQ(QApplication::focusWidget(), f.list(32));
+    Press(Qt::Key_Up);
+    f.ok();
+    EXPECT_EQ(f.scripted.messages.texts().size(), 1u);
+    EXPECT_EQ(f.doc.season->extension.substitutions, 3);
+    EXPECT_FALSE(f.doc.modified);
+    Press(Qt::Key_W, Qt::AltModifier);
+    Press(Qt::Key_Down, Qt::NoModifier, 2);
+    Press(Qt::Key_B, Qt::AltModifier);
+    Press(Qt::Key_End);
+    f.ok();
+    EXPECT_EQ(f.dialog->result(), QDialog::Accepted);
+    EXPECT_EQ(f.doc.season->extension.substitutions, 4);
+    EXPECT_EQ(f.doc.season->extension.benchSize, 12);
 }
 
 TEST(SettingsDialog, PromotedModeShowsTheStoredUefaValues) {

@@ -81,6 +81,24 @@ TEST(CautionsDialog, KeyboardAloneTicksAndStores) {
     EXPECT_TRUE(f.env.messages.shown.empty());
 }
 
+// With five substitutions a season has 16 slots a team; the player on in
+// the third is slot 14.
+TEST(CautionsDialog, ShowsASlotForEachSubstitutionOfTheSeason) {
+    Document doc = CautionsFixture::Stored();
+    doc.season->extension.substitutions = 5;
+    test::FirstPairing(doc).homeSide.playersOff[2] = 3;
+    test::FirstPairing(doc).homeSide.playersOn[2] = 7;
+    test::ScriptedServices env;
+    CautionsDialog dialog(doc, env.services, PairingRef{1, 0});
+    EXPECT_EQ(dialog.control<QLabel>(146)->text(), "16.");
+    EXPECT_EQ(dialog.control<QLabel>(24)->text(), "A7");
+    dialog.control<QCheckBox>(44)->click();
+    dialog.control<QPushButton>(kOkButton)->click();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(test::FirstPairing(doc).homeSide.cautions[13], 1);
+    EXPECT_EQ(test::FirstPairing(doc).guestSide.cautions[11], 3);
+}
+
 TEST(CautionsDialog, CancelWritesNothing) {
     CautionsFixture f;
     f.box(113)->click();

@@ -192,9 +192,9 @@ TEST(LineUpDialog, SubstitutesButtonStoresTheLineUpAsAConfirmedChange) {
             EXPECT_EQ(s.control<QLabel>(9)->text(), "Eintracht");
             for (int i = 1; i <= 5; ++i) {
                 Select(s.control<QComboBox>(10 + i), QStringLiteral("E%1").arg(11 + i));
-                Select(s.control<QComboBox>(30 + i), QStringLiteral("B%1").arg(11 + i));
+                Select(s.control<QComboBox>(50 + i), QStringLiteral("B%1").arg(11 + i));
             }
-            EXPECT_EQ(s.control<QLineEdit>(21)->text(), "12");
+            EXPECT_EQ(s.control<QLineEdit>(31)->text(), "12");
             s.control<QPushButton>(kOkButton)->click();
             EXPECT_EQ(s.result(), QDialog::Accepted);
         });
@@ -234,28 +234,28 @@ TEST(SubstitutesDialog, ChecksInOrderThenWrites) {
     QComboBox* home1 = s.control<QComboBox>(11);
     EXPECT_EQ(s.focusWidget(), home1);
     for (int i = 1; i <= 5; ++i) Select(s.control<QComboBox>(10 + i), QStringLiteral("E%1").arg(11 + i));
-    for (int i = 1; i <= 4; ++i) Select(s.control<QComboBox>(30 + i), QStringLiteral("B%1").arg(11 + i));
+    for (int i = 1; i <= 4; ++i) Select(s.control<QComboBox>(50 + i), QStringLiteral("B%1").arg(11 + i));
     // Each refusal puts the focus on the first field at fault.
     QPushButton* ok = s.control<QPushButton>(kOkButton);
     ok->click();
-    EXPECT_EQ(s.focusWidget(), s.control<QComboBox>(35));
+    EXPECT_EQ(s.focusWidget(), s.control<QComboBox>(55));
     Select(home1, "E3");
     ok->click();
-    EXPECT_EQ(s.focusWidget(), s.control<QComboBox>(35));
-    Select(s.control<QComboBox>(35), "B16");
+    EXPECT_EQ(s.focusWidget(), s.control<QComboBox>(55));
+    Select(s.control<QComboBox>(55), "B16");
     ok->click();
     EXPECT_EQ(s.focusWidget(), home1);
     Select(home1, "E12");
-    s.control<QLineEdit>(22)->setText("4");
+    s.control<QLineEdit>(32)->setText("4");
     ok->click();
-    EXPECT_EQ(s.focusWidget(), s.control<QLineEdit>(22));
+    EXPECT_EQ(s.focusWidget(), s.control<QLineEdit>(32));
     EXPECT_EQ(f.env.messages.texts(),
               (std::vector<std::string>{kCheckEntriesText, kCheckEntriesText, kSubstituteInLineUpText,
                                         kShirtOfLineUpText}));
     EXPECT_EQ(f.pairing(0).homeSide.bench[0], 0);
     EXPECT_FALSE(f.doc.modified);
 
-    s.control<QLineEdit>(22)->setText("");
+    s.control<QLineEdit>(32)->setText("");
     ok->click();
     EXPECT_EQ(s.result(), QDialog::Accepted);
     EXPECT_EQ(f.pairing(0).homeSide.bench[0], 12);
