@@ -50,7 +50,8 @@ void PutSide(ChunkWriter& out, const MatchSide& s) {
     for (std::size_t i = kRecordCards; i < kCautionSlots; ++i) out.u8(s.cautions[i]);
 }
 
-bool GetSide(ChunkReader& in, MatchSide& s) {
+// Inlined into the entry loop, where its reads stay in registers.
+inline bool GetSide(ChunkReader& in, MatchSide& s) {
     for (std::size_t i = kRecordSubs; i < kSubstitutions; ++i) s.playersOff[i] = in.i16();
     for (std::size_t i = kRecordSubs; i < kSubstitutions; ++i) s.playersOn[i] = in.i16();
     for (std::size_t i = 0; i < kSubstitutions; ++i) {
