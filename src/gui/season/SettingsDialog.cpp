@@ -85,7 +85,7 @@ SettingsDialog::SettingsDialog(Document& doc, Services& services, QWidget* paren
         {QStringLiteral("Anzahl der &UEFA-Cup-Teilnehmer"), uefaCount_},
         {QStringLiteral("&Qualifikation ab Tabellenplatz"), uefaFirstPlace_},
         {QStringLiteral("Anzahl der Au&fsteiger"), promotedCount_},
-        {QStringLiteral("Anzahl der A&bsteiger"), relegatedCount_}};
+        {QStringLiteral("Anzahl der Abs&teiger"), relegatedCount_}};
     for (int k = 0; k < 4; ++k) {
         auto* label = new QLabel(rows[k].first, this);
         label->setBuddy(rows[k].second);
