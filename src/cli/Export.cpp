@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// `export FILE --format pdf|html|csv|xlsx|ics [--what LIST] [--team NAME] --out PATH`: load, choose,
+// `export FILE --format pdf|html|csv|xlsx|json|ics [--what LIST] [--team NAME] --out PATH`: load, choose,
 // render everything, write every file to a temporary name, and put them in
 // place only when all are written.
 
@@ -93,10 +93,12 @@ int ExportCalendar(const Arguments& a, const CallIo& io, const std::string& targ
 
 int ExportFiles(const Arguments& a, const CallIo& io) {
     const std::string* formatArg = a.value("--format");
-    if (!formatArg) return UsageError(io, "Es fehlt --format pdf|html|csv|xlsx|ics.");
+    if (!formatArg) return UsageError(io, "Es fehlt --format pdf|html|csv|xlsx|json|ics.");
     const std::string& format = *formatArg;
-    if (format != "pdf" && format != "html" && format != "csv" && format != "xlsx" && format != "ics")
-        return UsageError(io, "Unbekanntes Format " + Quoted(format) + " (pdf, html, csv, xlsx oder ics).");
+    if (format != "pdf" && format != "html" && format != "csv" && format != "xlsx" && format != "json" &&
+        format != "ics")
+        return UsageError(io,
+                          "Unbekanntes Format " + Quoted(format) + " (pdf, html, csv, xlsx, json oder ics).");
     const std::string* targetArg = a.value("--out");
     if (!targetArg) return UsageError(io, "Es fehlt --out PFAD.");
     const std::string& target = *targetArg;
@@ -139,7 +141,7 @@ int ExportFiles(const Arguments& a, const CallIo& io) {
     try {
         if (a.value("--what"))
             items = ExportItemsOf(*table, requests);
-        else if (site || format == "xlsx")
+        else if (site || format == "xlsx" || format == "json")
             items = ExportItems(*table, "all");
         else
             items = DefaultExportItems(*table);
@@ -195,6 +197,8 @@ int ExportFiles(const Arguments& a, const CallIo& io) {
         std::string bytes;
         if (format == "html") {
             bytes = ExportHtml(*table, items);
+        } else if (format == "json") {
+            bytes = ExportJson(*table, items);
         } else if (format == "xlsx") {
             std::string reason;
             if (!ExportXlsx(items, bytes, reason)) {
@@ -232,10 +236,11 @@ int ExportFiles(const Arguments& a, const CallIo& io) {
 
 Call ExportCall() {
     return {"export",
-            "export DATEI --format pdf|html|csv|xlsx|ics [--what LISTE] [--team NAME] [--tips] [--a3] --out "
-            "PFAD\n"
-            "      Gibt Tabellenstand und Anzeigen als PDF, HTML-Seite, CSV oder\n"
-            "      Arbeitsmappe (XLSX, ein Blatt je Anzeige) aus; ics: die Spielpaarungen\n"
+            "export DATEI --format pdf|html|csv|xlsx|json|ics [--what LISTE] [--team NAME] [--tips] [--a3] "
+            "--out PFAD\n"
+            "      Gibt Tabellenstand und Anzeigen als PDF, HTML-Seite, CSV,\n"
+            "      Arbeitsmappe (XLSX, ein Blatt je Anzeige) oder JSON für Skripte (benannte\n"
+            "      Spalten, Zahlen als Zahlen) aus; ics: die Spielpaarungen\n"
             "      mit Anstoß als Kalender (iCalendar), mit --team nur die einer Mannschaft.\n"
             "      LISTE, durch Kommas getrennt: standings, matchday:TAG, scorers,\n"
             "      scorers-day:TAG, scorers-match:TAG:PAARUNG, general, qualification,\n"
@@ -246,7 +251,7 @@ Call ExportCall() {
             "      je Ausgabe: bei mehreren PFAD ohne Endung plus -NAME.csv, oder in den\n"
             "      Ordner PFAD als NAME.csv. HTML nach PFAD/ (mit Schrägstrich): eine kleine\n"
             "      Website mit index.html, einer Seite je gespieltem Spieltag und je\n"
-            "      Anzeige (ohne --what: alle). XLSX ohne --what: alle Anzeigen.\n"
+            "      Anzeige (ohne --what: alle). XLSX und JSON ohne --what: alle Anzeigen.\n"
             "      Die Tipps der Spieltage nur mit --tips. PDF mit --a3: breite Tabellen\n"
             "      (die Kreuztabelle) auf A3 quer statt A4.\n",
             {"--format", "--what", "--team", "--out"},

@@ -8,6 +8,9 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <map>
+#include <set>
+#include <nlohmann/json.hpp>
 
 #include "cli/CliTestSupport.h"
 #include "core/views/CsvReader.h"
@@ -97,6 +100,56 @@ TEST_F(ExportTest, CsvStandingsHaveTheColumnsOfShowAndSurviveHostileNames) {
                   std::to_string(t.homeGames), std::to_string(t.awayGames), std::to_string(t.wins),
                   std::to_string(t.draws), std::to_string(t.losses), "12", "5", "7", "7", "1", "↑"}));
     EXPECT_EQ(rows[2][1], "'=HYPERLINK(\"x\")");  // no formula in a spreadsheet
+}
+
+// The machine output: the columns of CSV by name, figures as numbers, names
+// as strings even where they read as figures, and a chart's points.
+TEST_F(ExportTest, JsonNamesEveryColumnAndGivesFiguresAsNumbers) {
+    LeagueTable season = Season();
+    season.teams[2].name = "1860";
+    season.teams[3].name = "-5";
+    const CallResult r = Call({"export", Saved(season), "--format", "json", "--out", Path("t.json")});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const auto doc = nlohmann::json::parse(ReadText(Path("t.json")));
+    std::map<std::string, nlohmann::json> items;
+    for (const auto& item : doc.at("items")) items[item.at("key").get<std::string>()] = item;
+    // Without --what: every view that needs no choice, as "all" gives them.
+    std::vector<std::string> keys;
+    for (const ExportItem& item : ExportItems(season, "all")) keys.push_back(item.key);
+    ASSERT_EQ(items.size(), keys.size());
+    for (const std::string& key : keys) EXPECT_EQ(items.count(key), 1u) << key;
+
+    const auto& table = items.at("standings").at("table");
+    const auto csv = ParseCsv(ExportCsv(season, ExportItems(season, "standings")[0]));
+    ASSERT_EQ(table.at("columns").size(), csv[0].size());
+    for (std::size_t c = 0; c < csv[0].size(); ++c) EXPECT_EQ(table.at("columns")[c].at("title"), csv[0][c]);
+    ASSERT_EQ(table.at("rows").size(), 4u);
+    for (const auto& row : table.at("rows")) {
+        const std::string name = row[1].get<std::string>();
+        if (name != WithoutControls(kHostile)) continue;
+        EXPECT_EQ(row[8], 12);  // goals: a number, not "12"
+        EXPECT_EQ(row[9], 5);
+        EXPECT_EQ(row[10], 7);
+    }
+    std::set<std::string> names;
+    for (const auto& row : table.at("rows")) names.insert(row[1].get<std::string>());
+    EXPECT_TRUE(names.count("1860") && names.count("-5"));  // strings, never converted
+
+    const auto& chart = items.at("goal-chart").at("chart");
+    EXPECT_EQ(chart.at("x_title"), "Minute");
+    ASSERT_FALSE(chart.at("series").empty());
+    EXPECT_TRUE(chart.at("series")[0].at("points")[0][0].is_number());
+    EXPECT_TRUE(items.at("general").at("figures")[0].contains("value"));
+
+    // Chosen entries only, in their order.
+    ASSERT_EQ(Call({"export", Saved(season), "--format", "json", "--what", "scorers,standings", "--out",
+                    Path("u.json")})
+                  .status,
+              0);
+    const auto chosen = nlohmann::json::parse(ReadText(Path("u.json"))).at("items");
+    ASSERT_EQ(chosen.size(), 2u);
+    EXPECT_EQ(chosen[0].at("key"), "scorers");
+    EXPECT_EQ(chosen[1].at("key"), "standings");
 }
 
 TEST_F(ExportTest, SeveralCsvFilesAreNamedAfterWhatTheyHold) {

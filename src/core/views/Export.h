@@ -168,6 +168,9 @@ void AppendGermanNumber(std::string& out, std::string_view text);
 
 // One UTF-8 HTML5 page with every item; inline style, no scripts.
 std::string ExportHtml(const LeagueTable& table, const std::vector<ExportItem>& items);
+// One JSON document for scripts: every item's figures, table (named
+// columns, figures as numbers) and chart.
+std::string ExportJson(const LeagueTable& table, const std::vector<ExportItem>& items);
 // One CSV file (header row, ';', CRLF line ends) for one item.
 std::string ExportCsv(const LeagueTable& table, const ExportItem& item);
 // One XLSX workbook with a sheet per item: figures as numbers, names as
