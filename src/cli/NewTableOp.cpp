@@ -1,5 +1,6 @@
 #include "cli/OpJson.h"
 #include "cli/Ops.h"
+#include "core/data/TieBreakOrder.h"
 #include "core/season/NewTable.h"
 
 namespace rzk::cli {
@@ -7,7 +8,9 @@ namespace rzk::cli {
 // {"op": "new_table", "name": "...", "teams": ["...", ...]}: the new-table
 // dialog with its team entry confirmed. An empty "teams" list is a table
 // without teams, as when team entry was never opened. Optional
-// "points_per_win" and "tiebreak": without them two points and "spec".
+// "points_per_win", "tiebreak" (a name or a list of criteria),
+// "reapply_head_to_head", "rounds" and "award_goals": without them two
+// points, "spec", two rounds and 3:0.
 Outcome NewTableOp(Document& doc, const nlohmann::json& op, const Date& today) {
     NewTableInput input;
     const auto name = op.find("name");
@@ -22,6 +25,15 @@ Outcome NewTableOp(Document& doc, const nlohmann::json& op, const Date& today) {
         input.teams.push_back(team.get<std::string>());
     }
     const RulesInput rules = RulesArguments(op, "new_table");
+    input.rounds = rules.rounds.value_or(kDefaultRounds);
+    const TieBreakOrder& named = NamedOrder(rules.tieBreak.value_or(TieBreak::Classic));
+    if (rules.criteria) {
+        input.order = *rules.criteria;
+    } else if (rules.reapplyHeadToHead && *rules.reapplyHeadToHead != named.reapplyHeadToHead) {
+        input.order = named.criteria;  // a named order reapplied otherwise is a list of its own
+    }
+    input.reapplyHeadToHead = rules.reapplyHeadToHead.value_or(named.reapplyHeadToHead);
+    if (rules.awardGoals) input.awardGoals = *rules.awardGoals;
     return CreateTable(
         doc, input, today,
         {rules.pointRule.value_or(PointRule::TwoPoints), rules.tieBreak.value_or(TieBreak::Classic)});

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/data/Competition.h"
 #include "core/data/Rules.h"
 
 namespace rzk {
@@ -136,6 +137,7 @@ struct LeagueTable {
     TeamList teams;
     std::array<MatchDayList, kMaxDays> days;  // index d - 1
     std::array<SquadList, kMaxTeams> squads;  // index team id - 1
+    Competition competition{};
 
     MatchDayList& day(int d) { return days.at(static_cast<std::size_t>(d - 1)); }
     const MatchDayList& day(int d) const { return days.at(static_cast<std::size_t>(d - 1)); }

@@ -26,6 +26,7 @@ std::size_t Bytes(const SquadList& squad) {
     for (const PlayerEntry& p : squad) n += sizeof p + p.name.capacity();
     return n;
 }
+std::size_t Bytes(const Competition& c) { return sizeof c; }
 std::size_t Bytes(const MenuState&) { return sizeof(MenuState) + 64 * 64; }  // two small maps
 
 template <class T>
@@ -46,6 +47,7 @@ SeasonSnapshot SeasonSnapshot::Take(const Document& doc, const SeasonSnapshot* p
     for (std::size_t t = 0; t < kMaxTeams; ++t)
         s.squads_[t] = Shared(table.squads[t], previous ? &previous->squads_[t] : nullptr);
     s.menu_ = Shared(doc.menu, previous ? &previous->menu_ : nullptr);
+    s.competition_ = Shared(table.competition, previous ? &previous->competition_ : nullptr);
     return s;
 }
 
@@ -55,13 +57,15 @@ void SeasonSnapshot::restoreInto(Document& doc) const {
     table.teams = *teams_;
     for (std::size_t d = 0; d < kMaxDays; ++d) table.days[d] = *days_[d];
     for (std::size_t t = 0; t < kMaxTeams; ++t) table.squads[t] = *squads_[t];
+    table.competition = *competition_;
     doc.season = std::move(table);
     doc.menu = *menu_;
 }
 
 bool SeasonSnapshot::sameAs(const SeasonSnapshot& other) const {
     const auto same = [](const auto& a, const auto& b) { return a == b || *a == *b; };
-    if (!same(header_, other.header_) || !same(teams_, other.teams_) || !same(menu_, other.menu_))
+    if (!same(header_, other.header_) || !same(teams_, other.teams_) || !same(menu_, other.menu_) ||
+        !same(competition_, other.competition_))
         return false;
     for (std::size_t d = 0; d < kMaxDays; ++d)
         if (!same(days_[d], other.days_[d])) return false;
@@ -75,6 +79,7 @@ std::size_t SeasonSnapshot::ownBytes(const SeasonSnapshot* previous) const {
     n += Own(header_, previous ? &previous->header_ : nullptr);
     n += Own(teams_, previous ? &previous->teams_ : nullptr);
     n += Own(menu_, previous ? &previous->menu_ : nullptr);
+    n += Own(competition_, previous ? &previous->competition_ : nullptr);
     for (std::size_t d = 0; d < kMaxDays; ++d) n += Own(days_[d], previous ? &previous->days_[d] : nullptr);
     for (std::size_t t = 0; t < kMaxTeams; ++t)
         n += Own(squads_[t], previous ? &previous->squads_[t] : nullptr);

@@ -85,7 +85,8 @@ Outcome CheckNewSeason(const Document& doc, const NewSeasonInput& input) {
             return Refuse("Die Mannschaft " + Quoted(name) + " ist schon in der Tabelle!");
     }
     const std::size_t count = staying + input.joining.size();
-    if (count % 2 != 0 || count > static_cast<std::size_t>(kMaxTeams)) return Refuse(kTeamCountText);
+    if (!TeamCountOk(count)) return Refuse(kTeamCountText);
+    if (auto fault = RoundsFault(static_cast<int>(count), old.competition.rounds)) return Refuse(*fault);
     return Outcome::Done();
 }
 
@@ -94,6 +95,7 @@ LeagueTable NextSeason(const LeagueTable& old, const NewSeasonInput& input, cons
     // Every setting travels, whatever the header holds; only what belongs to
     // one season starts anew.
     next.header = old.header;
+    next.competition = old.competition;
     TableHeader& h = next.header;
     StartSeasonHeader(h, input.name, today);
 

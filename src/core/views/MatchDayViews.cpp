@@ -18,6 +18,8 @@ View MatchDayViewOf(const LeagueTable& table, const ViewArgs& args) {
     for (const MatchDayRow& r : MatchDayRows(table, day))
         view.rows.push_back({std::to_string(++number) + ".", r.home, r.guest, r.homeGoals, r.guestGoals,
                              r.homeTip, r.guestTip});
+    // Only a league of odd size has the line, so even ones show what they did.
+    if (const std::string rest = RestText(table, day); !rest.empty()) view.add("90", "Spielfrei", rest);
     return view;
 }
 
