@@ -12,6 +12,7 @@
 #include <algorithm>
 
 #include "core/data/Lookups.h"
+#include "gui/widgets/EntryField.h"
 #include "gui/widgets/QtText.h"
 
 namespace rzk {
@@ -24,6 +25,7 @@ constexpr int kFirstSlotId = 11;  // row r: home 9 + 2r, guest 10 + 2r
 constexpr int kFirstTipId = 31;   // slot id + 20
 constexpr int kFirstLabelId = 51;
 constexpr int kTypedChars = 2;
+constexpr int kRestId = 90;
 const char* const kTeamProperty = "team";
 
 bool IsHomeSlot(int id) { return id % 2 == 1; }
@@ -85,6 +87,8 @@ MatchDayPlanDialog::MatchDayPlanDialog(Document& doc, Services& services, QWidge
     }
     columns->addLayout(grid, 1);
     top->addLayout(columns);
+    rest_ = MakeStaticText(this, kRestId);
+    top->addWidget(rest_);
 
     QBoxLayout* buttons = makeButtonRow();
     next_ = new QPushButton(QStringLiteral("&Weiter..."), this);
@@ -172,7 +176,18 @@ void MatchDayPlanDialog::placeTeam(QListWidgetItem* item) {
     // The last team placed or the last slot filled: on to the tips.
     bool slotLeft = false;
     for (int k = 0; k < kSlots && !slotLeft; ++k) slotLeft = slotTeam(kFirstSlotId + k).isEmpty();
-    if (choice_->count() == 0 || !slotLeft) tips_.front()->setFocus(Qt::OtherFocusReason);
+    showRest();
+    if (choice_->count() == restCount() || !slotLeft) tips_.front()->setFocus(Qt::OtherFocusReason);
+}
+
+int MatchDayPlanDialog::restCount() const {
+    return doc_.isOpen() && doc_.season->teams.size() % 2 != 0 ? 1 : 0;
+}
+
+void MatchDayPlanDialog::showRest() {
+    // In a league of odd size the one team left over rests on this day.
+    const bool rests = restCount() == 1 && choice_->count() == 1;
+    rest_->setText(rests ? QStringLiteral("spielfrei: ") + choice_->item(0)->text() : QString());
 }
 
 bool MatchDayPlanDialog::typeAhead(const QKeyEvent* key) {
@@ -198,6 +213,7 @@ void MatchDayPlanDialog::emptySlot(int id) {
     if (team.isEmpty()) return;
     setSlotTeam(id, QString());
     choice_->addItem(team);
+    showRest();
     if (!secondPage_) {
         if (placed_ == kSlots) next_->setEnabled(false);
         if (placed_ > 0) --placed_;

@@ -31,6 +31,7 @@ private:
     int day_ = 0;
     // Per screen row: home, guest, home goals, guest goals, home tip, guest tip.
     QList<std::array<QLabel*, 6>> rows_;
+    QLabel* rest_ = nullptr;
 };
 
 }  // namespace rzk

@@ -34,7 +34,7 @@ NewTableDialog::NewTableDialog(Document& doc, Services& services, QWidget* paren
     top->addLayout(nameRow);
 
     // Seen before the first team is entered; the original rules unless changed.
-    rules_ = AddRulesChoice(this, top, Rules{});
+    rules_ = AddRulesChoice(this, top, Rules{}, kDefaultRounds);
 
     teamsButton_ = new QPushButton(QStringLiteral("&Mannschaften eintragen..."), this);
     setControlId(teamsButton_, kTeamsId);
@@ -77,7 +77,9 @@ void NewTableDialog::confirm() {
                     "keine Mannschaften eintragen!",
                     Icon::Exclamation});
     }
-    const Outcome outcome = CreateTable(doc_, {ss(name_->text()), teams_}, services_.today(), rules_.rules());
+    NewTableInput input{ss(name_->text()), teams_};
+    input.rounds = rules_.roundsChosen();
+    const Outcome outcome = CreateTable(doc_, input, services_.today(), rules_.rules());
     if (!outcome.ok()) {
         showNotice(*outcome.refusal);
         return;

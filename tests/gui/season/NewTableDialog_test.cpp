@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -128,22 +129,31 @@ TEST_F(NewTableTest, RulesAreChosenBeforeTheTeamsByKeyboard) {
     EXPECT_EQ(points->currentText(), "Zwei Punkte für einen Sieg");
     EXPECT_EQ(order->currentText(), "Tordifferenz, dann Tore (ohne direkten Vergleich)");
     test::Type("Premier League");
-    // Name, then the two choices, then team entry: the choice comes first.
+    auto* rounds = dialog.control<QSpinBox>(32);
+    EXPECT_EQ(rounds->value(), 2);
+    // Name, then the three choices, then team entry: the choice comes first.
     test::Press(Qt::Key_Tab);
     ASSERT_EQ(QApplication::focusWidget(), points);
     test::Press(Qt::Key_Down);
     test::Press(Qt::Key_Tab);
     ASSERT_EQ(QApplication::focusWidget(), order);
     test::Press(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), rounds);
+    test::Press(Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), teamsButton());
-    test::Press(Qt::Key_R, Qt::AltModifier);
+    test::Press(Qt::Key_G, Qt::AltModifier);
     ASSERT_EQ(QApplication::focusWidget(), order);
     test::Press(Qt::Key_Down);
+    test::Press(Qt::Key_R, Qt::AltModifier);
+    ASSERT_EQ(QApplication::focusWidget(), rounds);
+    test::Press(Qt::Key_Up, Qt::NoModifier, 2);
+    test::Press(Qt::Key_Up);  // no further than four
     test::Press(Qt::Key_P, Qt::AltModifier);
     EXPECT_EQ(QApplication::focusWidget(), points);
     test::PressMnemonic(dialog.control<QPushButton>(kOkButton), Qt::Key_O);
     ASSERT_TRUE(doc.isOpen());
     EXPECT_EQ(doc.season->header.rules(), (Rules{PointRule::ThreePoints, TieBreak::GoalDifference}));
+    EXPECT_EQ(doc.season->competition.rounds, 4);
 }
 
 TEST_F(NewTableTest, WithoutTeamEntryTheTableHasNoTeamsAfterAHint) {

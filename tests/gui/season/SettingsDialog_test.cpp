@@ -147,7 +147,7 @@ TEST(SettingsDialog, RulesChosenByKeyboardConvertAndRerank) {
     Press(Qt::Key_P, Qt::AltModifier);
     ASSERT_EQ(QApplication::focusWidget(), f.list(30));
     Press(Qt::Key_Down);
-    Press(Qt::Key_R, Qt::AltModifier);
+    Press(Qt::Key_G, Qt::AltModifier);
     ASSERT_EQ(QApplication::focusWidget(), f.list(31));
     Press(Qt::Key_Down, Qt::NoModifier, 2);
     EXPECT_EQ(f.list(31)->currentText(), "Direkter Vergleich zuerst");

@@ -1,4 +1,4 @@
-// Team entry: pages of ten, OK only for an even number of teams, the
+// Team entry: pages of ten, OK for no team or two and more, the
 // duplicate warning on leaving a field, and the names handed back.
 #include "gui/season/TeamEntryDialog.h"
 
@@ -94,9 +94,11 @@ TEST_F(TeamEntryTest, TypingAndDeletingOneNameGivesNoTeams) {
     EXPECT_TRUE(confirm().isEmpty());
 }
 
-TEST_F(TeamEntryTest, OkFollowsAnEvenNumberOfNamesAndWeiterAFullPage) {
+TEST_F(TeamEntryTest, OkFollowsTwoOrMoreNamesAndWeiterAFullPage) {
+    type(0, "Team 1");
+    EXPECT_FALSE(ok()->isEnabled());  // one team is no league
     fillPage(1, 9);
-    EXPECT_FALSE(ok()->isEnabled());
+    EXPECT_TRUE(ok()->isEnabled());  // an odd number: one team rests each day
     EXPECT_FALSE(next()->isEnabled());
     edit(8)->clear();  // eight names
     EXPECT_TRUE(ok()->isEnabled());
