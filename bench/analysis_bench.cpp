@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Generating the plan of 40 teams (78 days), the table after every day of the
 // largest season and ranking it by the direct comparison first or by an order
 // of every criterion, beside loading that season from its file.

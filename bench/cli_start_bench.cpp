@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Starting rasenchronist-cli for one view beside starting a plain tool that
 // reads the same file (cat): what a script pays per call. Wall time of the
 // whole process, start to exit.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Exporting the largest possible season: the standings to HTML and PDF and
 // the whole static site, beside loading that season from its file.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // `show --json` of the largest possible season (40 teams, 78 days of 20
 // pairings, 40 squads of 30 players) beside loading it, `import` of its JSON,
 // import of one object with ever more keys, which must grow linearly (the

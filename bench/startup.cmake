@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up to the shown main window beside a bare QMainWindow (included from
 # bench/CMakeLists.txt).
 if(RZK_GUI)

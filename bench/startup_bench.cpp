@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up to the shown main window, beside a bare QMainWindow in the same run.
 //
 // "Process" benchmarks start this binary again as a child that builds the

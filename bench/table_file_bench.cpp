@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loading and saving the largest possible season (40 teams, 78 days of 20
 // pairings, 40 squads of 30 players, names with umlauts) beside plain reading
 // and writing of the same bytes.
@@ -93,6 +94,43 @@ void BM_Decode(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(rzk::DecodeTable(Data().bytes));
 }
 
+// The same season with everything the extension block can hold in every
+// pairing: loading it should cost at most 1.5 times loading the records alone.
+const std::vector<std::uint8_t>& FullBlockBytes() {
+    static const std::vector<std::uint8_t> bytes = [] {
+        rzk::LeagueTable t = Data().season;
+        t.extension.substitutions = rzk::kSubstitutions;
+        t.extension.benchSize = rzk::kBenchSlots;
+        for (rzk::MatchDayList& day : t.days) {
+            for (rzk::MatchEntry& m : day) {
+                m.kickoff = *rzk::ReadKickoff("22.8.2026 15:30");
+                for (std::size_t g = 0; g < rzk::kMaxGoals; ++g)
+                    if (m.minute[g] != -1) m.added[g] = 2;
+                for (rzk::MatchSide* side : {&m.homeSide, &m.guestSide}) {
+                    for (std::size_t s = 0; s < rzk::kSubstitutions; ++s) {
+                        side->playersOff[s] = static_cast<std::int16_t>(s + 1);
+                        side->playersOn[s] = static_cast<std::int16_t>(12 + s);
+                        side->substitutionMinute[s] = static_cast<std::int16_t>(60 + s);
+                        side->cautions[rzk::kLineupSlots + s] = 1;
+                    }
+                    for (std::size_t b = 0; b < rzk::kBenchSlots; ++b) {
+                        side->bench[b] = static_cast<std::int16_t>(12 + b);
+                        side->benchShirts[b] = static_cast<std::int16_t>(40 + b);
+                    }
+                }
+            }
+        }
+        return rzk::EncodeTable(t);
+    }();
+    return bytes;
+}
+
+void BM_DecodeFullBlock(benchmark::State& state) {
+    const auto& bytes = FullBlockBytes();
+    for (auto _ : state) benchmark::DoNotOptimize(rzk::DecodeTable(bytes));
+    state.counters["Bytes"] = static_cast<double>(bytes.size());
+}
+
 void BM_Encode(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(rzk::EncodeTable(Data().season));
 }
@@ -103,6 +141,7 @@ BENCHMARK(BM_SaveTableFile)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PlainWrite)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PlainWriteSynced)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Decode)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DecodeFullBlock)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Encode)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Undo and redo on the largest possible season: 100 steps of result entry,
 // undone and redone, beside decoding the season 100 times (what restoring
 // from whole encoded copies would cost). The memory the 100 steps hold is

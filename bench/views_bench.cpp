@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every read-only view computed on the largest possible season (40 teams, 78
 // days of 20 pairings with all 20 goal slots filled, 40 squads of 30 players)
 // beside loading that season from its file.

@@ -1,12 +1,14 @@
 #!/usr/bin/env python3
 """Writes the operations of the demo season ("Beispielsaison öffnen").
 
-The build turns them into a table file with the program's own `apply`, so the
-demo always has the current file format. Run this script again only to change
-what the demo holds; it is deterministic (a fixed seed), so the same script
-gives the same file.
+The program's own `apply` turns them into the table file kept beside them
+(a test checks that it still does, byte for byte). Run this script again only
+to change what the demo holds; it is deterministic (a fixed seed), so the same
+script gives the same file. Then make the table file again:
 
     scripts/demo-season.py > src/resources/demo/beispielsaison-ops.json
+    build/rasenchronist-cli apply --ops src/resources/demo/beispielsaison-ops.json \
+        --out src/resources/demo/beispielsaison.tab --today 14.12.2026
 """
 import json
 import sys

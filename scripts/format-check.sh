@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Lists every C++ file whose layout differs from .clang-format; exits with 1
 # when there is one.
 set -euo pipefail

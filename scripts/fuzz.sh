@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the fuzzers with clang and runs each on a copy of its seed corpus:
 # the table-file loader for SECONDS (default 60), the JSON readers of `import`
 # and `apply --ops` for JSON_SECONDS (default half of SECONDS). A crash, hang

@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Opens the exported standings page in headless Chromium at a phone's width
-# (390 px) and checks that the page is no wider than the screen and that
+# (390 px) and checks that the page is no wider than the screen, that
 # place, team, games, goal difference and points are visible without
-# scrolling. Long team names, 18 teams, one played day.
+# scrolling, that a skip link comes first and shows when focused, that the
+# navigation's links are at least 24 x 24 px, and that a chart's text is at
+# least 11 px high. Long team names, 18 teams, one played day.
 #   scripts/phone-check.sh [PROGRAM] [WIDTH]
 # Needs Debian's chromium; exits 0 with a note when it is missing. Takes a
 # few seconds: cheap enough for CI.
@@ -34,15 +37,22 @@ cat > "$work/ops.json" <<JSON
 ]
 JSON
 "$program" apply --ops "$work/ops.json" --out "$work/liga.tab" --today 1.8.1995 >/dev/null
-"$program" export "$work/liga.tab" --format html --out "$work/site/" >/dev/null
+"$program" export "$work/liga.tab" --format html --what all --out "$work/site/" >/dev/null
 
 # The page itself has no script; a frame of the phone's width around it measures.
 cat > "$work/site/measure.html" <<HTML
 <!DOCTYPE html><html><body>
 <iframe id="f" src="index.html" style="width:${width}px;height:844px;border:0"></iframe>
+<iframe id="c" src="goal-chart.html" style="width:${width}px;height:844px;border:0"></iframe>
 <script>
+var out = [], loaded = 0;
+function done() {
+  if (++loaded < 2) return;
+  var p = document.createElement('pre'); p.id = 'result'; p.textContent = out.join('\n');
+  document.body.appendChild(p);
+}
 document.getElementById('f').onload = function () {
-  var w = this.contentWindow, d = this.contentDocument, out = [];
+  var w = this.contentWindow, d = this.contentDocument;
   out.push('document ' + d.documentElement.scrollWidth + ' viewport ' + w.innerWidth);
   var seen = [];
   d.querySelectorAll('#standings thead th').forEach(function (th) {
@@ -50,8 +60,29 @@ document.getElementById('f').onload = function () {
     if (r.width > 0 && r.left >= 0 && r.right <= w.innerWidth) seen.push(th.textContent);
   });
   out.push('visible ' + seen.join('|'));
-  var p = document.createElement('pre'); p.id = 'result'; p.textContent = out.join('\n');
-  document.body.appendChild(p);
+  var first = d.querySelector('a[href], summary');
+  first.focus();
+  var r = first.getBoundingClientRect();
+  out.push('skip ' + (first.textContent === 'Zum Inhalt springen' && r.left >= 0 &&
+                      r.right <= w.innerWidth && r.height > 0 ? 'shown' : 'missing'));
+  var small = 0;
+  d.querySelectorAll('nav a, nav summary').forEach(function (a) {
+    var b = a.getBoundingClientRect();
+    if (b.width > 0 && (b.width < 24 || b.height < 24)) small++;
+  });
+  out.push('small-links ' + small);
+  done();
+};
+document.getElementById('c').onload = function () {
+  var d = this.contentDocument, least = 1000;
+  d.querySelectorAll('svg.chart').forEach(function (svg) {
+    var scale = svg.getBoundingClientRect().width / svg.viewBox.baseVal.width;
+    svg.querySelectorAll('text').forEach(function (t) {
+      least = Math.min(least, parseFloat(getComputedStyle(t).fontSize) * scale);
+    });
+  });
+  out.push('chart-text ' + Math.floor(least));
+  done();
 };
 </script></body></html>
 HTML
@@ -72,5 +103,11 @@ visible=$(sed -n 's/^visible //p' <<<"$result")
 for column in "Pl." "Mannschaft" "Sp." "Diff." "Punkte"; do
   grep -qF "|$column|" <<<"|$visible|" || { echo "phone check failed: column $column not visible" >&2; status=1; }
 done
+grep -qx "skip shown" <<<"$result" || { echo "phone check failed: no skip link first, or it does not show when focused" >&2; status=1; }
+grep -qx "small-links 0" <<<"$result" || { echo "phone check failed: navigation links smaller than 24 x 24 px" >&2; status=1; }
+chart=$(sed -n 's/^chart-text //p' <<<"$result")
+if [ -z "$chart" ] || [ "$chart" -lt 11 ]; then
+  echo "phone check failed: chart text ${chart:-?} px, at least 11 px wanted" >&2; status=1
+fi
 [ $status -eq 0 ] && echo "phone check passed at $width px"
 exit $status

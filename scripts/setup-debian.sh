@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what building and testing Rasenchronist needs on Debian 12.
 # Only missing packages are installed; uses sudo when not run as root.
 set -euo pipefail
@@ -6,13 +7,21 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-translations-l10n libgl1-mesa-dev
-  libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev libfontconfig-dev
+  libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev libfontconfig-dev zlib1g-dev libxlsxwriter-dev
   clang libclang-rt-14-dev clang-format
   fonts-liberation fonts-dejavu-core
   xvfb xauth
   poppler-utils
+  desktop-file-utils appstream shared-mime-info
+  debhelper dpkg-dev fakeroot lintian
+  python3-icalendar
   chromium
+  python3-openpyxl
 )
+# The HTML checker runs on Java and comes through npm: take the machine's own
+# when it has them (Node.js from elsewhere clashes with Debian's npm).
+command -v java >/dev/null || packages+=(default-jre-headless)
+command -v npm >/dev/null || packages+=(nodejs npm)
 
 missing=()
 for p in "${packages[@]}"; do

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Writes a picture of the standings window of an 18-team season with one
 # played match day, to look at fonts and colours without clicking through:
 #   scripts/standings-picture.sh OUT.png [FONT_SIZE]

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // `apply [FILE] --ops OPS_JSON --out FILE [--today D.M.YYYY]`: season
 // operations in order, as their dialogs' confirmations run them.
 

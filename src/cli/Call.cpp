@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What every call shares: reading files, loading the table file, the usage
 // error and writing.
 
@@ -9,7 +10,9 @@
 
 #include <cerrno>
 
+#include "core/data/ExtensionBlock.h"
 #include "core/data/TableFile.h"
+#include "core/stats/AllTimeTable.h"
 
 namespace rzk::cli {
 
@@ -24,6 +27,8 @@ std::string ReadProblem(int error) {
     case EPERM: return "Keine Berechtigung.";
     case EISDIR: return kIsDirectoryText;
     case EIO: return "Lesefehler des Datenträgers.";
+    case ELOOP: return "Die symbolischen Verweise auf dem Weg dorthin bilden eine Schleife.";
+    case ENAMETOOLONG: return "Der Pfad ist zu lang.";
     default: return "Lesefehler (errno " + std::to_string(error) + ").";
     }
 }
@@ -31,6 +36,24 @@ std::string ReadProblem(int error) {
 }  // namespace
 
 std::string Quoted(const std::string& text) { return "„" + text + "“"; }
+
+std::optional<std::map<std::string, std::string>> SameNames(const Arguments& args, std::string& problem) {
+    std::vector<std::pair<std::string, std::string>> renames;
+    if (const auto it = args.lists.find("--same"); it != args.lists.end()) {
+        for (const std::string& value : it->second) {
+            const std::size_t eq = value.find('=');
+            if (eq == std::string::npos || eq == 0 || eq + 1 == value.size()) {
+                problem = kSameFormText;
+                return std::nullopt;
+            }
+            renames.emplace_back(value.substr(0, eq), value.substr(eq + 1));
+        }
+    }
+    std::string conflict;
+    auto joined = JoinRenames(renames, conflict);
+    if (!joined) problem = "--same gibt " + Quoted(conflict) + " mehr als einen neuen Namen.";
+    return joined;
+}
 
 int UsageError(const CallIo& io, const std::string& problem) {
     io.err << problem << "\n\nAufruf:\n" << io.usage << "\n" << kUsageStatus;
@@ -84,6 +107,8 @@ std::optional<LeagueTable> LoadForCall(const std::string& path, std::ostream& er
     ::close(fd);
     std::optional<LeagueTable> table = LoadTableFile(path);
     if (!table) err << kDamagedFileText << "\n";
+    // Said on every call, as the window does: a later save drops the block.
+    if (table && table->extension.damaged) err << kBlockDamagedText << "\n";
     return table;
 }
 
@@ -92,6 +117,19 @@ int Written(std::ostream& out, std::ostream& err) {
     if (out) return kExitOk;
     err << "Die Ausgabe kann nicht geschrieben werden (Standardausgabe voll oder geschlossen).\n";
     return kExitBadFile;
+}
+
+bool OverwritesSeason(std::ostream& err, const std::filesystem::path& out,
+                      const std::vector<std::string>& seasons) {
+    for (const std::string& season : seasons) {
+        std::error_code ec;
+        if (std::filesystem::equivalent(out, season, ec) && !ec) {
+            err << "Die Ausgabe " << Quoted(out.string())
+                << " ist die Tabellendatei selbst; es wird nichts geschrieben.\n";
+            return true;
+        }
+    }
+    return false;
 }
 
 int Save(std::ostream& err, const std::string& path, const LeagueTable& table) {

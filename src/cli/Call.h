@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One command-line call: its name, arguments, help line and run function,
 // and what every call shares (reading files, loading the table file, the
@@ -5,6 +6,7 @@
 // (Cli.cpp); adding a call is its own file plus one row in CallTable.cpp.
 
 #include <cstddef>
+#include <filesystem>
 #include <map>
 #include <optional>
 #include <ostream>
@@ -75,6 +77,11 @@ inline constexpr const char* kMissingOutFileText = "Es fehlt --out DATEI.";
 
 std::string Quoted(const std::string& text);
 
+// --same "Old=New", as often as given, joined over several steps; nullopt and
+// `problem` when one is not of that form or an old name gets two new ones.
+std::optional<std::map<std::string, std::string>> SameNames(const Arguments& args, std::string& problem);
+inline constexpr const char* kSameFormText = "--same erwartet „Alt=Neu“.";
+
 // Prints the problem and the call's usage; returns the usage status.
 int UsageError(const CallIo& io, const std::string& problem);
 
@@ -93,6 +100,11 @@ std::optional<LeagueTable> LoadForCall(const std::string& path, std::ostream& er
 // Standard output that cannot take the text (a full disk, a closed stream)
 // is a failure, not a silent success.
 int Written(std::ostream& out, std::ostream& err);
+
+// Whether `out` is one of `seasons` once links are followed: then says so
+// ("Die Ausgabe „X“ ist die Tabellendatei selbst; ...").
+bool OverwritesSeason(std::ostream& err, const std::filesystem::path& out,
+                      const std::vector<std::string>& seasons);
 
 // Saves the table file; status 0 or 1 with the reason.
 int Save(std::ostream& err, const std::string& path, const LeagueTable& table);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The table of calls: one row per call, in the order of the usage text.
 
 #include "cli/Call.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // `rasenchronist check FILE [--json]`: the season's own consistency check.
 
 #include <nlohmann/json.hpp>
@@ -28,6 +29,12 @@ const char* KindName(FindingKind kind) {
     case FindingKind::CardWithoutPlayer: return "card_without_player";
     case FindingKind::ScorerGone: return "scorer_gone";
     case FindingKind::SeasonGoalsDiffer: return "season_goals_differ";
+    case FindingKind::BlockDamaged: return "extension_damaged";
+    case FindingKind::LineUpPlayerTwice: return "lineup_player_twice";
+    case FindingKind::SubstitutedTwice: return "substituted_twice";
+    case FindingKind::NegativeShirt: return "negative_shirt";
+    case FindingKind::GoalBeyondResult: return "goal_beyond_result";
+    case FindingKind::SpectatorsOutOfRange: return "spectators_out_of_range";
     }
     return "";
 }
@@ -40,6 +47,8 @@ const char* DialogName(MendDialog dialog) {
     case MendDialog::Substitutions: return "substitutions";
     case MendDialog::Cautions: return "cautions";
     case MendDialog::Goals: return "goals";
+    case MendDialog::None: return "";
+    case MendDialog::MatchReport: return "match_report";
     }
     return "";
 }

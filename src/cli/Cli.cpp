@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one parser and dispatcher of every command-line call.
 
 #include "cli/Cli.h"
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "cli/Call.h"
+#include "cli/Version.h"
 
 namespace rzk::cli {
 
@@ -16,6 +18,9 @@ namespace {
 constexpr const char* kUsageWindow =
     "[DATEI]\n"
     "      Öffnet das Hauptfenster, mit DATEI geladen.\n";
+constexpr const char* kUsageVersion =
+    "--version\n"
+    "      Zeigt die Version des Programms.\n";
 
 // Usage lines under the program's name: the synopsis after it, the lines that
 // continue the synopsis aligned with it, the description as it is.
@@ -115,12 +120,17 @@ std::string UsageText(const CallContext& context) {
     std::string text = "Aufruf:\n";
     if (context.window) text += UsageLines(kUsageWindow, context);
     for (const Call& call : Calls()) text += UsageLines(call.usage, context);
+    text += UsageLines(kUsageVersion, context);
     return text + "\n" + kUsageStatus;
 }
 
 std::optional<int> Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
                        const CallContext& context) {
     if (args.empty()) return std::nullopt;
+    if (args[0] == "--version") {
+        out << kVersionText << "\n";
+        return kExitOk;
+    }
     for (const Call& call : Calls())
         if (call.name == args[0]) return RunCall(call, args, out, err, context);
     if (AsksForHelp(args)) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The command-line calls with their output streams made explicit, so that
 // they can be run without a process.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The match-event operations of `apply` that work on one pairing: the
 // substitutions and the cautions.
 
@@ -14,14 +15,17 @@ using nlohmann::json;
 
 namespace {
 
-// Thirteen codes 0..3, each yellow + 2 x red.
-SideCautions CautionsArgument(const json& op, const char* key) {
+// Codes 0..3, each yellow + 2 x red: the line-up's eleven and one per
+// substitution the season allows (at least the original two).
+SideCautions CautionsArgument(const json& op, const char* key, std::size_t substitutions) {
     const std::string place = std::string("cautions: „") + key + "“";
     const json& list = Member(op, "cautions", key, "die Verwarnungen");
-    if (!list.is_array() || list.size() != kCautionSlots)
-        throw OpUsageError(place + " muss eine Liste von 13 Zahlen sein.");
+    const std::size_t fewest = kLineupSlots + kOldSubstitutions;
+    const std::size_t most = kLineupSlots + substitutions;
+    if (!list.is_array() || list.size() < fewest || list.size() > most)
+        throw OpUsageError(place + " muss eine Liste von " + CountText(fewest, most) + " Zahlen sein.");
     SideCautions side;
-    for (std::size_t i = 0; i < kCautionSlots; ++i) {
+    for (std::size_t i = 0; i < list.size(); ++i) {
         const std::string at = place + "[" + std::to_string(i) + "]";
         const int code = IntegerValue(list[i], at);
         if (code < 0 || code > 3)
@@ -38,8 +42,9 @@ SideCautions CautionsArgument(const json& op, const char* key) {
 // "guest_substitutions": [...]}
 Outcome SubstitutionsOp(Document& doc, const nlohmann::json& op, const Date& today) {
     SubstitutionsInput input;
-    input.home = SubstitutionsOf(op, "substitutions", "home_substitutions");
-    input.guest = SubstitutionsOf(op, "substitutions", "guest_substitutions");
+    const std::size_t most = SizesOf(doc).substitutions;
+    input.home = SubstitutionsOf(op, "substitutions", "home_substitutions", most);
+    input.guest = SubstitutionsOf(op, "substitutions", "guest_substitutions", most);
     Outcome refused;
     const std::optional<PairingRef> pairing = PairingArgument(doc, op, "substitutions", refused);
     if (!pairing) return refused;
@@ -48,11 +53,11 @@ Outcome SubstitutionsOp(Document& doc, const nlohmann::json& op, const Date& tod
 }
 
 // {"op": "cautions", "day": 3, "home": "A", "guest": "B",
-// "home_cautions": [13 codes], "guest_cautions": [13 codes]}
+// "home_cautions": [11 + substitutions codes], "guest_cautions": [...]}
 Outcome CautionsOp(Document& doc, const nlohmann::json& op, const Date& today) {
     CautionsInput input;
-    input.home = CautionsArgument(op, "home_cautions");
-    input.guest = CautionsArgument(op, "guest_cautions");
+    input.home = CautionsArgument(op, "home_cautions", SizesOf(doc).substitutions);
+    input.guest = CautionsArgument(op, "guest_cautions", SizesOf(doc).substitutions);
     Outcome refused;
     const std::optional<PairingRef> pairing = PairingArgument(doc, op, "cautions", refused);
     if (!pairing) return refused;

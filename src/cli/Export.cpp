@@ -1,4 +1,5 @@
-// `export FILE --format pdf|html|csv [--what LIST] --out PATH`: load, choose,
+// SPDX-License-Identifier: GPL-3.0-or-later
+// `export FILE --format pdf|html|csv|xlsx [--what LIST] --out PATH`: load, choose,
 // render everything, write every file to a temporary name, and put them in
 // place only when all are written.
 
@@ -9,8 +10,10 @@
 #include <set>
 
 #include "cli/Call.h"
+#include "core/data/OutputFiles.h"
 #include "core/data/TableFile.h"
 #include "core/views/Export.h"
+#include "core/views/SiteFolder.h"
 
 namespace rzk::cli {
 
@@ -19,12 +22,6 @@ namespace {
 bool IsDirectory(const std::string& path) {
     std::error_code ec;
     return std::filesystem::is_directory(path, ec);
-}
-
-// Whether `path` names the same file as `input` once links are followed.
-bool SameFile(const std::string& path, const std::string& input) {
-    std::error_code ec;
-    return std::filesystem::equivalent(path, input, ec) && !ec;
 }
 
 // Something other than a regular file or a folder (a device, a pipe): no
@@ -58,10 +55,10 @@ std::vector<ExportRequest> Requests(const std::string& what) {
 
 int ExportFiles(const Arguments& a, const CallIo& io) {
     const std::string* formatArg = a.value("--format");
-    if (!formatArg) return UsageError(io, "Es fehlt --format pdf|html|csv.");
+    if (!formatArg) return UsageError(io, "Es fehlt --format pdf|html|csv|xlsx.");
     const std::string& format = *formatArg;
-    if (format != "pdf" && format != "html" && format != "csv")
-        return UsageError(io, "Unbekanntes Format " + Quoted(format) + " (pdf, html oder csv).");
+    if (format != "pdf" && format != "html" && format != "csv" && format != "xlsx")
+        return UsageError(io, "Unbekanntes Format " + Quoted(format) + " (pdf, html, csv oder xlsx).");
     const std::string* targetArg = a.value("--out");
     if (!targetArg) return UsageError(io, "Es fehlt --out PFAD.");
     const std::string& target = *targetArg;
@@ -99,7 +96,7 @@ int ExportFiles(const Arguments& a, const CallIo& io) {
     try {
         if (a.value("--what"))
             items = ExportItemsOf(*table, requests);
-        else if (site)
+        else if (site || format == "xlsx")
             items = ExportItems(*table, "all");
         else
             items = DefaultExportItems(*table);
@@ -109,13 +106,22 @@ int ExportFiles(const Arguments& a, const CallIo& io) {
         io.err << e.what() << "\n";
         return kExitRefused;
     }
+    // Each item names its file and its page: two of one name would overwrite
+    // each other ("all,standings", "place-curve:A,place-curve:B").
+    std::set<std::string> keys;
+    for (const ExportItem& item : items)
+        if (!keys.insert(item.key).second)
+            return UsageError(io, "Die Ausgabe " + Quoted(item.key) +
+                                      " kommt in --what mehrfach vor (auch über „all“ oder mit anderen "
+                                      "Mannschaften); es wird nichts geschrieben.");
 
-    std::vector<std::pair<std::string, std::string>> outputs;  // path, bytes
+    std::vector<OutputFile> outputs;
+    std::vector<std::pair<std::string, std::string>> sitePages;  // name, bytes
     if (format == "csv") {
         if (IsDirectory(target)) {
             for (const ExportItem& item : items)
-                outputs.emplace_back((std::filesystem::path(target) / (item.key + ".csv")).string(),
-                                     ExportCsv(*table, item));
+                outputs.push_back(
+                    {std::filesystem::path(target) / (item.key + ".csv"), ExportCsv(*table, item)});
         } else {
             if (items.size() > 1 && IsSpecial(target)) {
                 io.err << "Aus " << Quoted(target)
@@ -125,7 +131,7 @@ int ExportFiles(const Arguments& a, const CallIo& io) {
             }
             const std::vector<std::string> paths = CsvPaths(target, items);
             for (std::size_t i = 0; i < items.size(); ++i)
-                outputs.emplace_back(paths[i], ExportCsv(*table, items[i]));
+                outputs.push_back({paths[i], ExportCsv(*table, items[i])});
         }
     } else if (site) {
         std::error_code ec;
@@ -134,8 +140,9 @@ int ExportFiles(const Arguments& a, const CallIo& io) {
             io.err << "Der Ordner " << Quoted(target) << " kann nicht angelegt werden.\n";
             return kExitBadFile;
         }
-        for (auto& [name, bytes] : ExportSite(*table, items))
-            outputs.emplace_back((std::filesystem::path(target) / name).string(), std::move(bytes));
+        sitePages = ExportSite(*table, items);
+        for (const auto& [name, bytes] : sitePages)
+            outputs.push_back({std::filesystem::path(target) / name, {}});
     } else {
         if (IsDirectory(target)) {
             io.err << "Die Ausgabe " << Quoted(target) << " ist ein Ordner; es wird nichts geschrieben.\n";
@@ -144,6 +151,12 @@ int ExportFiles(const Arguments& a, const CallIo& io) {
         std::string bytes;
         if (format == "html") {
             bytes = ExportHtml(*table, items);
+        } else if (format == "xlsx") {
+            std::string reason;
+            if (!ExportXlsx(items, bytes, reason)) {
+                io.err << "Die XLSX-Datei kann nicht erzeugt werden: " << reason << "\n";
+                return kExitBadFile;
+            }
         } else {
             std::string reason;
             if (!io.context.pdf(*table, items, bytes, reason)) {
@@ -152,40 +165,21 @@ int ExportFiles(const Arguments& a, const CallIo& io) {
                 return kExitBadFile;
             }
         }
-        outputs.emplace_back(target, std::move(bytes));
+        outputs.push_back({target, std::move(bytes)});
     }
 
     // The season is never overwritten by its own export.
-    for (const auto& output : outputs) {
-        if (SameFile(output.first, input)) {
-            io.err << "Die Ausgabe " << Quoted(output.first)
-                   << " ist die Tabellendatei selbst; es wird nichts geschrieben.\n";
-            return kExitBadFile;
-        }
-    }
+    for (const OutputFile& output : outputs)
+        if (OverwritesSeason(io.err, output.path, {input})) return kExitBadFile;
 
     // All files to temporary names first; the old files stay until every new
     // one is complete.
-    std::vector<PendingFile> pending;
-    for (const auto& [path, bytes] : outputs) {
-        std::string reason;
-        std::optional<PendingFile> file = WriteTemporary(path, bytes, &reason);
-        if (!file) {
-            for (const PendingFile& done : pending) DiscardFile(done);
-            io.err << "Die Ausgabe " << Quoted(path) << " kann nicht geschrieben werden"
-                   << (reason.empty() ? "." : ": " + reason) << "\n";
-            return kExitBadFile;
-        }
-        pending.push_back(std::move(*file));
-    }
-    for (std::size_t i = 0; i < pending.size(); ++i) {
-        std::string reason;
-        if (!CommitFile(pending[i], &reason)) {
-            for (std::size_t j = i + 1; j < pending.size(); ++j) DiscardFile(pending[j]);
-            io.err << "Die Ausgabe " << Quoted(outputs[i].first) << " kann nicht geschrieben werden"
-                   << (reason.empty() ? "." : ": " + reason) << "\n";
-            return kExitBadFile;
-        }
+    const std::optional<OutputFailure> failure =
+        site ? WriteSiteFolder(target, sitePages) : WriteOutputFiles(outputs);
+    if (failure) {
+        io.err << "Die Ausgabe " << Quoted(failure->path.string()) << " kann nicht geschrieben werden"
+               << (failure->reason.empty() ? "." : ": " + failure->reason) << "\n";
+        return kExitBadFile;
     }
     return kExitOk;
 }
@@ -194,8 +188,9 @@ int ExportFiles(const Arguments& a, const CallIo& io) {
 
 Call ExportCall() {
     return {"export",
-            "export DATEI --format pdf|html|csv [--what LISTE] --out PFAD\n"
-            "      Gibt Tabellenstand und Anzeigen als PDF, HTML-Seite oder CSV aus.\n"
+            "export DATEI --format pdf|html|csv|xlsx [--what LISTE] --out PFAD\n"
+            "      Gibt Tabellenstand und Anzeigen als PDF, HTML-Seite, CSV oder\n"
+            "      Arbeitsmappe (XLSX, ein Blatt je Anzeige) aus.\n"
             "      LISTE, durch Kommas getrennt: standings, matchday:TAG, scorers,\n"
             "      scorers-day:TAG, scorers-match:TAG:PAARUNG, general, qualification,\n"
             "      remaining:MANNSCHAFT:MANNSCHAFT, standings-after:TAG, home-table,\n"
@@ -205,7 +200,7 @@ Call ExportCall() {
             "      je Ausgabe: bei mehreren PFAD ohne Endung plus -NAME.csv, oder in den\n"
             "      Ordner PFAD als NAME.csv. HTML nach PFAD/ (mit Schrägstrich): eine kleine\n"
             "      Website mit index.html, einer Seite je gespieltem Spieltag und je\n"
-            "      Anzeige (ohne --what: alle).\n",
+            "      Anzeige (ohne --what: alle). XLSX ohne --what: alle Anzeigen.\n",
             {"--format", "--what", "--out"},
             {},
             1,

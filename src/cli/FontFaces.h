@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The font families installed on this machine, as the font operation matches
 // them. Listing them asks fontconfig to scan every font, so a run does it once.

@@ -1,8 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // `import JSON_FILE --out FILE`: a table file from the season's JSON.
 
 #include <cerrno>
 
 #include "cli/Call.h"
+#include "cli/FixtureImport.h"
 #include "cli/SeasonJson.h"
 
 namespace rzk::cli {
@@ -10,6 +12,11 @@ namespace rzk::cli {
 namespace {
 
 int Import(const Arguments& a, const CallIo& io) {
+    if (a.value("--from")) return ImportFixtures(a, io);
+    for (const char* option : {"--points-per-win", "--tiebreak", "--rounds"})
+        if (a.value(option)) return UsageError(io, std::string(option) + " gilt nur mit --from.");
+    if (a.has("--transliterate") || a.lists.count("--same"))
+        return UsageError(io, "--same und --transliterate gelten nur mit --from.");
     const std::string* out = a.value("--out");
     if (!out) return UsageError(io, kMissingOutFileText);
     const std::string& source = a.files[0];
@@ -37,12 +44,19 @@ int Import(const Arguments& a, const CallIo& io) {
 Call ImportCall() {
     return {"import",
             "import JSON_DATEI --out DATEI\n"
-            "      Schreibt aus JSON (wie von show --json) eine Tabellendatei.\n",
-            {"--out"},
-            {},
+            "      Schreibt aus JSON (wie von show --json) eine Tabellendatei.\n"
+            "import --from football-json|csv DATEI --out DATEI [--same \"Alt=Neu\"]...\n"
+            "[--transliterate] [--points-per-win 2|3] [--tiebreak REGEL] [--rounds N]\n"
+            "      Schreibt aus einem Spielplan (football.json oder CSV) eine Tabellendatei:\n"
+            "      Runden als Spieltage, Anstoßzeiten und Ergebnisse. --same führt Namen\n"
+            "      einer Mannschaft zusammen, --transliterate schreibt Namen, die die\n"
+            "      Datei nicht speichern kann, in die nächsten Buchstaben um.\n",
+            {"--out", "--from", "--points-per-win", "--tiebreak", "--rounds"},
+            {"--transliterate"},
             1,
             1,
-            Import};
+            Import,
+            {"--same"}};
 }
 
 }  // namespace rzk::cli

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/JsonWriter.h"
 
 #include <algorithm>
@@ -167,6 +168,12 @@ void JsonWriter::boolValue(bool b) {
     const std::string_view word = b ? "true" : "false";
     char* p = beforeValue(room(separatorRoom() + word.size()));
     done(std::copy(word.begin(), word.end(), p));
+}
+
+void JsonWriter::null() {
+    char* p = beforeValue(room(separatorRoom() + 4));
+    std::memcpy(p, "null", 4);
+    done(p + 4);
 }
 
 void JsonWriter::value(std::string_view text) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // JSON written as it goes, in the layout FormatJson gives a tree: nested lists
 // and objects one entry a line, a list or object of plain values ("flat") on
@@ -29,6 +30,7 @@ public:
     // Escaped as the JSON library writes a text (dump without ensure_ascii,
     // invalid UTF-8 replaced), byte for byte.
     void value(std::string_view text);
+    void null();
     template <class T>
     void field(std::string_view name, const T& v) {
         if constexpr (std::is_convertible_v<const T&, std::string_view>) {

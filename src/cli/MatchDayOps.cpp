@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The match-day operations of `apply`: planning, results, manipulation.
 
 #include <algorithm>
@@ -7,6 +8,7 @@
 #include "cli/OpJson.h"
 #include "cli/Ops.h"
 #include "core/season/EnterResults.h"
+#include "core/season/KickoffTimes.h"
 #include "core/season/ManipulateTable.h"
 #include "core/season/PlanMatchDay.h"
 
@@ -14,12 +16,27 @@ namespace rzk::cli {
 
 using nlohmann::json;
 
+// {"op": "kickoff", "day": 3, "home": "A", "guest": "B", "kickoff":
+// "2026-08-22 15:30"}: one pairing's kick-off; null clears it.
+Outcome KickoffOp(Document& doc, const nlohmann::json& op, const Date& today) {
+    PairingKickoff input;
+    input.kickoff = KickoffArgument(Member(op, "kickoff", "kickoff", "der Anstoß"), "kickoff: „kickoff“");
+    Outcome refused;
+    const std::optional<PairingRef> pairing = PairingArgument(doc, op, "kickoff", refused);
+    if (!pairing) return refused;
+    input.pairing = *pairing;
+    return SetKickoff(doc, input, today);
+}
+
 // {"op": "plan_day", "day": 3, "pairings": [{"home": "A", "guest": "B",
-// "home_tip": 2, "guest_tip": 1}, ...]}: the planning dialog's rows in order;
-// a missing or null tip is an empty tip field.
+// "home_tip": 2, "guest_tip": 1}, ...], "kickoff": "2026-08-22 15:30"}: the
+// planning dialog's rows in order; a missing or null tip is an empty tip
+// field; the kick-off (optional) is every pairing's.
 Outcome PlanDayOp(Document& doc, const nlohmann::json& op, const Date& today) {
     PlanDayInput input;
     input.dayText = IntegerText(Member(op, "plan_day", "day", "der Spieltag"), "plan_day: „day“");
+    if (const auto kickoff = op.find("kickoff"); kickoff != op.end())
+        input.kickoff = KickoffArgument(*kickoff, "plan_day: „kickoff“");
     const json& pairings = Member(op, "plan_day", "pairings", "die Spielpaarungen");
     if (!pairings.is_array()) throw OpUsageError("plan_day: „pairings“ muss eine Liste sein.");
     for (std::size_t i = 0; i < pairings.size(); ++i) {

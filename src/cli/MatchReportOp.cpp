@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The match report operation of `apply`: a whole match of one pairing in one
 // confirmation, each part given as its own operation takes it.
 
@@ -6,7 +7,7 @@
 #include "cli/OpJson.h"
 #include "cli/Ops.h"
 #include "core/data/Lookups.h"
-#include "core/teams/MatchReport.h"
+#include "core/report/MatchReport.h"
 
 namespace rzk::cli {
 
@@ -47,8 +48,9 @@ GoalRows GoalsOf(const LeagueTable& table, const MatchEntry& match, const json& 
 // [11], "guest_players": [11], "home_bench": [5], "guest_bench": [5],
 // "home_substitutions": [2], "guest_substitutions": [2], "home_cards": "5g",
 // "guest_cards": "", "goals": [{"minute", "scorer", "team", "home_score",
-// "guest_score"}], "spectators": "31500"}: every part but the pairing may be
-// left out and keeps what is stored.
+// "guest_score"}], "spectators": "31500", "kickoff": "22.8.2026 15:30"}:
+// every part but the pairing may be left out and keeps what is stored. Lists
+// may be as long as the season's settings allow; minutes are texts ("90+4").
 Outcome MatchReportOp(Document& doc, const nlohmann::json& op, const Date& today) {
     Outcome refused;
     const std::optional<PairingRef> ref = PairingArgument(doc, op, kOp, refused);
@@ -58,11 +60,19 @@ Outcome MatchReportOp(Document& doc, const nlohmann::json& op, const Date& today
     const auto given = [&op](const char* key) { return op.contains(key); };
     if (given("home_players")) input.homeLineUp = SlotsOf<kLineupSlots>(op, kOp, "home_players");
     if (given("guest_players")) input.guestLineUp = SlotsOf<kLineupSlots>(op, kOp, "guest_players");
-    if (given("home_bench")) input.homeBench = SlotsOf<kBenchSlots>(op, kOp, "home_bench");
-    if (given("guest_bench")) input.guestBench = SlotsOf<kBenchSlots>(op, kOp, "guest_bench");
-    if (given("home_substitutions")) input.homeSubstitutions = SubstitutionsOf(op, kOp, "home_substitutions");
+    const ReportSizes sizes = SizesOf(doc);
+    if (given("home_bench"))
+        input.homeBench = SlotsOf<kBenchSlots>(op, kOp, "home_bench", kOldBenchSize, sizes.bench);
+    if (given("guest_bench"))
+        input.guestBench = SlotsOf<kBenchSlots>(op, kOp, "guest_bench", kOldBenchSize, sizes.bench);
+    if (given("home_substitutions"))
+        input.homeSubstitutions = SubstitutionsOf(op, kOp, "home_substitutions", sizes.substitutions);
     if (given("guest_substitutions"))
-        input.guestSubstitutions = SubstitutionsOf(op, kOp, "guest_substitutions");
+        input.guestSubstitutions = SubstitutionsOf(op, kOp, "guest_substitutions", sizes.substitutions);
+    if (given("kickoff")) {
+        const json& kickoff = op["kickoff"];
+        input.kickoff = kickoff.is_null() ? std::string() : Text(kickoff, "match_report: „kickoff“");
+    }
     if (given("home_cards")) input.homeCards = Text(op["home_cards"], "match_report: „home_cards“");
     if (given("guest_cards")) input.guestCards = Text(op["guest_cards"], "match_report: „guest_cards“");
     if (given("goals")) input.goals = GoalsOf(table, *PairingOf(table, *ref), op["goals"]);

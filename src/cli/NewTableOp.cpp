@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/OpJson.h"
 #include "cli/Ops.h"
 #include "core/data/TieBreakOrder.h"
@@ -11,6 +12,7 @@ namespace rzk::cli {
 // "points_per_win", "tiebreak" (a name or a list of criteria),
 // "reapply_head_to_head", "rounds" and "award_goals": without them two
 // points, "spec", two rounds and 3:0.
+// Optional "substitutions" (2..5) and "bench_size" (5..12): without them 2 and 5.
 Outcome NewTableOp(Document& doc, const nlohmann::json& op, const Date& today) {
     NewTableInput input;
     const auto name = op.find("name");
@@ -24,6 +26,11 @@ Outcome NewTableOp(Document& doc, const nlohmann::json& op, const Date& today) {
         if (!team.is_string()) throw OpUsageError("Jeder Eintrag von „teams“ muss ein Text sein.");
         input.teams.push_back(team.get<std::string>());
     }
+    // Missing: the original records' sizes, so older scripts make the same file.
+    if (const auto it = op.find("substitutions"); it != op.end())
+        input.substitutions = IntegerValue(*it, "new_table: „substitutions“");
+    if (const auto it = op.find("bench_size"); it != op.end())
+        input.benchSize = IntegerValue(*it, "new_table: „bench_size“");
     const RulesInput rules = RulesArguments(op, "new_table");
     input.rounds = rules.rounds.value_or(kDefaultRounds);
     const TieBreakOrder& named = NamedOrder(rules.tieBreak.value_or(TieBreak::Classic));

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/OpJson.h"
 
 #include <array>
@@ -6,8 +7,8 @@
 #include <vector>
 
 #include "core/data/Texts.h"
+#include "core/data/NumberText.h"
 #include "core/data/TieBreakOrder.h"
-#include "core/season/NumberText.h"
 
 namespace rzk::cli {
 
@@ -109,19 +110,41 @@ const nlohmann::json& ListOf(const nlohmann::json& op, const char* opName, const
     return list;
 }
 
-SideSubstitutions SubstitutionsOf(const nlohmann::json& op, const char* opName, const char* key) {
+std::string KickoffArgument(const nlohmann::json& value, const std::string& place) {
+    if (value.is_null()) return "";
+    const std::string text = Text(value, place);
+    if (const auto iso = ReadKickoffIso(text)) return KickoffInput(*iso);
+    return text;
+}
+
+std::string CountText(std::size_t fewest, std::size_t most) {
+    return fewest == most ? "genau " + std::to_string(most)
+                          : std::to_string(fewest) + " bis " + std::to_string(most);
+}
+
+ReportSizes SizesOf(const Document& doc) {
+    if (!doc.isOpen()) return {};
+    return {doc.season->extension.substitutions, doc.season->extension.benchSize};
+}
+
+SideSubstitutions SubstitutionsOf(const nlohmann::json& op, const char* opName, const char* key,
+                                  std::size_t most) {
     const std::string place = std::string(opName) + ": „" + key + "“";
     const nlohmann::json& list = Member(op, opName, key, "die Auswechslungen");
-    if (!list.is_array() || list.size() != kSubstitutions)
-        throw OpUsageError(place + " muss eine Liste von zwei Auswechslungen sein.");
+    if (!list.is_array() || list.size() < kOldSubstitutions || list.size() > most)
+        throw OpUsageError(place + " muss eine Liste von " + CountText(kOldSubstitutions, most) +
+                           " Auswechslungen sein.");
     SideSubstitutions side;
-    for (std::size_t s = 0; s < kSubstitutions; ++s) {
+    for (std::size_t s = 0; s < list.size(); ++s) {
         const nlohmann::json& entry = list[s];
         const std::string at = place + "[" + std::to_string(s) + "]";
         if (entry.is_null()) continue;
         if (!entry.is_object()) throw OpUsageError(at + " muss null oder ein Objekt sein.");
         if (const auto off = entry.find("off"); off != entry.end()) side[s].off = Text(*off, at + ".off");
         if (const auto on = entry.find("on"); on != entry.end()) side[s].on = Text(*on, at + ".on");
+        if (const auto minute = entry.find("minute"); minute != entry.end() && !minute->is_null())
+            side[s].minute =
+                minute->is_string() ? Text(*minute, at + ".minute") : IntegerText(*minute, at + ".minute");
     }
     return side;
 }

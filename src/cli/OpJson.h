@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reading an operation's JSON values the way its dialog's controls hold them.
 // A missing key or a value of the wrong type throws OpUsageError.
@@ -11,7 +12,7 @@
 #include "cli/Ops.h"
 #include "core/season/Settings.h"
 #include "core/teams/LineUp.h"
-#include "core/teams/PairingRef.h"
+#include "core/data/PairingRef.h"
 #include "core/teams/Substitutions.h"
 
 namespace rzk::cli {
@@ -45,13 +46,30 @@ const nlohmann::json& ListOf(const nlohmann::json& op, const char* opName, const
 
 // A team's player slots: exactly N entries, each null (no player) or
 // {"name": ..., "shirt": ...} with the shirt optional.
+// A kick-off as the dialogs take it: "2026-08-22 15:30" (as `show --json`
+// writes it) or "22.8.2026 15:30" as typed; null = none.
+std::string KickoffArgument(const nlohmann::json& value, const std::string& place);
+
+// "genau 5" or "5 bis 9".
+std::string CountText(std::size_t fewest, std::size_t most);
+
+// The match report's sizes of the open season; the original ones without.
+struct ReportSizes {
+    std::size_t substitutions = kOldSubstitutions;
+    std::size_t bench = kOldBenchSize;
+};
+ReportSizes SizesOf(const Document& doc);
+
+// A list of `fewest` to `most` entries (of at most N); missing ones stay empty.
 template <std::size_t N>
-std::array<PlayerSlot, N> SlotsOf(const nlohmann::json& op, const char* opName, const char* key) {
+std::array<PlayerSlot, N> SlotsOf(const nlohmann::json& op, const char* opName, const char* key,
+                                  std::size_t fewest = N, std::size_t most = N) {
     const nlohmann::json& list = ListOf(op, opName, key, "die Spieler");
     const std::string where = std::string(opName) + ": „" + key + "“";
-    if (list.size() != N) throw OpUsageError(where + " muss genau " + std::to_string(N) + " Einträge haben.");
+    if (list.size() < fewest || list.size() > most)
+        throw OpUsageError(where + " muss " + CountText(fewest, most) + " Einträge haben.");
     std::array<PlayerSlot, N> slots;
-    for (std::size_t i = 0; i < N; ++i) {
+    for (std::size_t i = 0; i < list.size(); ++i) {
         const nlohmann::json& entry = list[i];
         const std::string place = where + "[" + std::to_string(i) + "]";
         if (entry.is_null()) continue;
@@ -69,8 +87,9 @@ std::array<PlayerSlot, N> SlotsOf(const nlohmann::json& op, const char* opName, 
 std::vector<std::vector<std::string>> GoalTexts(const nlohmann::json& goals, const char* opName,
                                                 std::initializer_list<const char*> keys);
 
-// Exactly two entries, each {"off": "X", "on": "Y"} or null; a name "" or a
-// missing key is the list's empty item.
-SideSubstitutions SubstitutionsOf(const nlohmann::json& op, const char* opName, const char* key);
+// Two to `most` entries, each {"off": "X", "on": "Y", "minute": "90+4"} or
+// null; a name "" or a missing key is the list's empty item.
+SideSubstitutions SubstitutionsOf(const nlohmann::json& op, const char* opName, const char* key,
+                                  std::size_t most);
 
 }  // namespace rzk::cli

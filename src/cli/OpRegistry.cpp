@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/Ops.h"
 
 namespace rzk::cli {
@@ -6,6 +7,7 @@ const std::map<std::string, OpHandler>& Operations() {
     static const std::map<std::string, OpHandler> ops{
         {"new_table", NewTableOp},
         {"plan_day", PlanDayOp},
+        {"kickoff", KickoffOp},
         {"enter_results", EnterResultsOp},
         {"manipulate", ManipulateOp},
         {"settings", SettingsOp},
@@ -20,6 +22,7 @@ const std::map<std::string, OpHandler>& Operations() {
         {"match_report", MatchReportOp},
         {"generate_schedule", GenerateScheduleOp},
         {"new_season", NewSeasonOp},
+        {"rename_teams", RenameTeamsOp},
     };
     return ops;
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The operations of `rasenchronist apply`: each takes the values its dialog
 // would take, as JSON, and runs the same season operation as the dialog's
@@ -28,6 +29,7 @@ const std::map<std::string, OpHandler>& Operations();
 // Handlers, one per dialog confirmation.
 Outcome NewTableOp(Document& doc, const nlohmann::json& op, const Date& today);
 Outcome PlanDayOp(Document& doc, const nlohmann::json& op, const Date& today);
+Outcome KickoffOp(Document& doc, const nlohmann::json& op, const Date& today);
 Outcome EnterResultsOp(Document& doc, const nlohmann::json& op, const Date& today);
 Outcome ManipulateOp(Document& doc, const nlohmann::json& op, const Date& today);
 Outcome SettingsOp(Document& doc, const nlohmann::json& op, const Date& today);
@@ -42,5 +44,6 @@ Outcome SubstitutesOp(Document& doc, const nlohmann::json& op, const Date& today
 Outcome NewSeasonOp(Document& doc, const nlohmann::json& op, const Date& today);
 Outcome MatchReportOp(Document& doc, const nlohmann::json& op, const Date& today);
 Outcome GenerateScheduleOp(Document& doc, const nlohmann::json& op, const Date& today);
+Outcome RenameTeamsOp(Document& doc, const nlohmann::json& op, const Date& today);
 
 }  // namespace rzk::cli

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/SeasonJson.h"
 
 #include <algorithm>
@@ -11,6 +12,8 @@
 
 #include "cli/JsonWriter.h"
 #include "core/data/Cp1252.h"
+#include "core/data/ExtensionBlock.h"
+#include "core/data/MatchTime.h"
 #include "core/data/TableFile.h"
 #include "core/data/TieBreakOrder.h"
 #include "core/stats/EnterAttendance.h"
@@ -131,34 +134,60 @@ void ReadPlayerSlots(const In& obj, const char* key, const std::string& path,
     }
 }
 
-void ReadBench(const In& obj, const char* key, const std::string& path, MatchSide& side) {
-    const In& list = ExactList(obj, key, path, side.bench.size());
+// How long the lists of a pairing are: as the season's match report settings say.
+struct Sizes {
+    std::size_t substitutions = kOldSubstitutions;
+    std::size_t bench = kOldBenchSize;
+};
+
+// A minute and its added time as the JSON has them; "added" may be missing.
+MatchMinute ReadMinuteFields(const In& obj, const std::string& path) {
+    MatchMinute m;
+    m.minute = Ranged<int>(obj, "minute", path, -1, kMaxMinute);
+    if (m.minute == 0)
+        Fail(Quoted(Join(path, "minute")) + " muss -1 oder eine Minute von 1 bis " +
+             std::to_string(kMaxMinute) + " sein.");
+    if (obj.contains("added")) m.added = Ranged<int>(obj, "added", path, 0, kMaxAdded);
+    if (m.minute == -1 && m.added != 0) Fail(Quoted(Join(path, "added")) + " braucht eine Minute.");
+    return m;
+}
+
+void ReadBench(const In& obj, const char* key, const std::string& path, MatchSide& side, const Sizes& sizes) {
+    const In& list = ExactList(obj, key, path, sizes.bench);
     const std::string base = Join(path, key);
-    for (std::size_t s = 0; s < side.bench.size(); ++s) {
+    for (std::size_t s = 0; s < sizes.bench; ++s) {
         const std::string at = Index(base, s);
         side.bench[s] = Field<std::int16_t>(list[s], "player", at);
         side.benchShirts[s] = Field<std::int16_t>(list[s], "shirt", at);
     }
 }
 
-void ReadSubstitutions(const In& obj, const char* key, const std::string& path, MatchSide& side) {
-    const In& list = ExactList(obj, key, path, side.playersOff.size());
+void ReadSubstitutions(const In& obj, const char* key, const std::string& path, MatchSide& side,
+                       const Sizes& sizes) {
+    const In& list = ExactList(obj, key, path, sizes.substitutions);
     const std::string base = Join(path, key);
-    for (std::size_t s = 0; s < side.playersOff.size(); ++s) {
+    for (std::size_t s = 0; s < sizes.substitutions; ++s) {
         const std::string at = Index(base, s);
         side.playersOff[s] = Field<std::int16_t>(list[s], "off", at);
         side.playersOn[s] = Field<std::int16_t>(list[s], "on", at);
+        if (list[s].contains("minute")) {
+            const MatchMinute m = ReadMinuteFields(list[s], at);
+            side.substitutionMinute[s] = static_cast<std::int16_t>(m.minute);
+            side.substitutionAdded[s] = static_cast<std::uint8_t>(m.added);
+        }
     }
 }
 
-void ReadCautions(const In& obj, const char* key, const std::string& path, MatchSide& side) {
-    const In& list = ExactList(obj, key, path, side.cautions.size());
+void ReadCautions(const In& obj, const char* key, const std::string& path, MatchSide& side,
+                  const Sizes& sizes) {
+    const std::size_t slots = kLineupSlots + sizes.substitutions;
+    const In& list = ExactList(obj, key, path, slots);
     const std::string base = Join(path, key);
-    for (std::size_t j = 0; j < side.cautions.size(); ++j)
+    for (std::size_t j = 0; j < slots; ++j)
         side.cautions[j] = static_cast<std::uint8_t>(WholeNumber(list[j], Index(base, j), 0, 3));
 }
 
-MatchEntry PairingFromJson(const In& p, const std::string& path) {
+MatchEntry PairingFromJson(const In& p, const std::string& path, const Sizes& sizes) {
     MatchEntry m;
     m.homeTeam = Ranged<std::int16_t>(p, "home", path, 1, kMaxTeams);
     m.guestTeam = Ranged<std::int16_t>(p, "guest", path, 1, kMaxTeams);
@@ -176,19 +205,26 @@ MatchEntry PairingFromJson(const In& p, const std::string& path) {
         m.scorer[k] = Field<std::int16_t>(goals[k], "scorer", at);
         m.ownGoal[k] = Field<std::uint8_t>(goals[k], "own_goal", at);
         // -1 = no minute given
-        const std::int64_t minute = Ranged<std::int64_t>(goals[k], "minute", at, -1, 90);
-        if (minute == 0) Fail(Quoted(Join(at, "minute")) + " muss -1 oder eine Minute von 1 bis 90 sein.");
-        m.minute[k] = static_cast<std::int16_t>(minute);
+        const MatchMinute minute = ReadMinuteFields(goals[k], at);
+        m.minute[k] = static_cast<std::int16_t>(minute.minute);
+        m.added[k] = static_cast<std::uint8_t>(minute.added);
+    }
+    if (const auto kickoff = p.find("kickoff"); kickoff != p.end() && !kickoff->is_null()) {
+        const auto read =
+            kickoff->is_string() ? ReadKickoffIso(kickoff->get_ref<const std::string&>()) : std::nullopt;
+        if (!read || !read->set())
+            Fail(Quoted(Join(path, "kickoff")) + " muss null, „JJJJ-MM-TT“ oder „JJJJ-MM-TT hh:mm“ sein.");
+        m.kickoff = *read;
     }
     m.scorersEntered = Field<std::uint8_t>(p, "scorers_entered", path);
     ReadPlayerSlots(p, "home_lineup", path, m.homeSide.lineup, m.homeSide.shirts);
     ReadPlayerSlots(p, "guest_lineup", path, m.guestSide.lineup, m.guestSide.shirts);
-    ReadCautions(p, "home_cautions", path, m.homeSide);
-    ReadCautions(p, "guest_cautions", path, m.guestSide);
-    ReadSubstitutions(p, "home_substitutions", path, m.homeSide);
-    ReadSubstitutions(p, "guest_substitutions", path, m.guestSide);
-    ReadBench(p, "home_bench", path, m.homeSide);
-    ReadBench(p, "guest_bench", path, m.guestSide);
+    ReadCautions(p, "home_cautions", path, m.homeSide, sizes);
+    ReadCautions(p, "guest_cautions", path, m.guestSide, sizes);
+    ReadSubstitutions(p, "home_substitutions", path, m.homeSide, sizes);
+    ReadSubstitutions(p, "guest_substitutions", path, m.guestSide, sizes);
+    ReadBench(p, "home_bench", path, m.homeSide, sizes);
+    ReadBench(p, "guest_bench", path, m.guestSide, sizes);
     // What the spectator entry can store: -1 for none, else 0..999999.
     m.spectators = Ranged<std::int32_t>(p, "spectators", path, -1, kLargestSpectators);
     return m;
@@ -250,7 +286,7 @@ void ReadCompetition(const In& s, Competition& c) {
     }
 }
 
-void ReadHeader(const In& json, TableHeader& h) {
+void ReadHeader(const In& json, TableHeader& h, Extension& x) {
     const In& tag = Member(json, "tag", "");
     if (!tag.is_string() || tag.get_ref<const std::string&>() != kFileTag)
         Fail(Quoted("tag") + " muss „" + std::string(kFileTag) + "“ lauten.");
@@ -281,6 +317,18 @@ void ReadHeader(const In& json, TableHeader& h) {
         if (!known)
             Fail(Quoted("settings.tiebreak") + " muss „spec“, „goal_difference“ oder „head_to_head“ sein.");
         h.tieBreak = *known;
+    }
+
+    // Missing: the sizes of the original records.
+    if (s.contains("substitutions") || s.contains("bench_size")) {
+        const int substitutions = s.contains("substitutions") ? Ranged<int>(s, "substitutions", "settings",
+                                                                            kOldSubstitutions, kSubstitutions)
+                                                              : kOldSubstitutions;
+        const int bench = s.contains("bench_size")
+                              ? Ranged<int>(s, "bench_size", "settings", kOldBenchSize, kBenchSlots)
+                              : kOldBenchSize;
+        x.substitutions = static_cast<std::uint8_t>(substitutions);
+        x.benchSize = static_cast<std::uint8_t>(bench);
     }
 
     const In& menu = ExactList(json, "menu_state", "", kMenuStateBytes);
@@ -459,11 +507,20 @@ namespace {
 
 // ---- season -> JSON text, as it goes ----
 
+// What the season's JSON holds: without an extension block exactly the
+// original records, with it every new key and lists as long as the settings say.
+struct Shape {
+    bool block = false;
+    std::size_t substitutions = kOldSubstitutions;
+    std::size_t bench = kOldBenchSize;
+};
+
 template <class Slots>
-void WriteSlots(JsonWriter& w, std::string_view key, const Slots& players, const Slots& shirts) {
+void WriteSlots(JsonWriter& w, std::string_view key, const Slots& players, const Slots& shirts,
+                std::size_t count) {
     w.key(key);
     w.beginArray();
-    for (std::size_t i = 0; i < players.size(); ++i) {
+    for (std::size_t i = 0; i < count; ++i) {
         w.beginObject(true);
         w.field("player", players[i]);
         w.field("shirt", shirts[i]);
@@ -472,26 +529,30 @@ void WriteSlots(JsonWriter& w, std::string_view key, const Slots& players, const
     w.end();
 }
 
-void WriteCautions(JsonWriter& w, std::string_view key, const MatchSide& side) {
+void WriteCautions(JsonWriter& w, std::string_view key, const MatchSide& side, const Shape& shape) {
     w.key(key);
     w.beginArray(true);
-    for (std::uint8_t c : side.cautions) w.value(c);
+    for (std::size_t j = 0; j < kLineupSlots + shape.substitutions; ++j) w.value(side.cautions[j]);
     w.end();
 }
 
-void WriteSubstitutions(JsonWriter& w, std::string_view key, const MatchSide& side) {
+void WriteSubstitutions(JsonWriter& w, std::string_view key, const MatchSide& side, const Shape& shape) {
     w.key(key);
     w.beginArray();
-    for (std::size_t s = 0; s < side.playersOff.size(); ++s) {
+    for (std::size_t s = 0; s < shape.substitutions; ++s) {
         w.beginObject(true);
         w.field("off", side.playersOff[s]);
         w.field("on", side.playersOn[s]);
+        if (shape.block) {
+            w.field("minute", side.substitutionMinute[s]);
+            w.field("added", side.substitutionAdded[s]);
+        }
         w.end();
     }
     w.end();
 }
 
-void WritePairing(JsonWriter& w, const MatchEntry& m) {
+void WritePairing(JsonWriter& w, const MatchEntry& m, const Shape& shape) {
     w.beginObject();
     w.field("home", m.homeTeam);
     w.field("guest", m.guestTeam);
@@ -508,19 +569,27 @@ void WritePairing(JsonWriter& w, const MatchEntry& m) {
         w.field("scorer", m.scorer[k]);
         w.field("own_goal", m.ownGoal[k]);
         w.field("minute", m.minute[k]);
+        if (shape.block) w.field("added", m.added[k]);
         w.end();
     }
     w.end();
     w.field("scorers_entered", m.scorersEntered);
-    WriteSlots(w, "home_lineup", m.homeSide.lineup, m.homeSide.shirts);
-    WriteSlots(w, "guest_lineup", m.guestSide.lineup, m.guestSide.shirts);
-    WriteCautions(w, "home_cautions", m.homeSide);
-    WriteCautions(w, "guest_cautions", m.guestSide);
-    WriteSubstitutions(w, "home_substitutions", m.homeSide);
-    WriteSubstitutions(w, "guest_substitutions", m.guestSide);
-    WriteSlots(w, "home_bench", m.homeSide.bench, m.homeSide.benchShirts);
-    WriteSlots(w, "guest_bench", m.guestSide.bench, m.guestSide.benchShirts);
+    WriteSlots(w, "home_lineup", m.homeSide.lineup, m.homeSide.shirts, kLineupSlots);
+    WriteSlots(w, "guest_lineup", m.guestSide.lineup, m.guestSide.shirts, kLineupSlots);
+    WriteCautions(w, "home_cautions", m.homeSide, shape);
+    WriteCautions(w, "guest_cautions", m.guestSide, shape);
+    WriteSubstitutions(w, "home_substitutions", m.homeSide, shape);
+    WriteSubstitutions(w, "guest_substitutions", m.guestSide, shape);
+    WriteSlots(w, "home_bench", m.homeSide.bench, m.homeSide.benchShirts, shape.bench);
+    WriteSlots(w, "guest_bench", m.guestSide.bench, m.guestSide.benchShirts, shape.bench);
     w.field("spectators", m.spectators);
+    if (shape.block) {
+        w.key("kickoff");
+        if (m.kickoff.set())
+            w.value(KickoffIso(m.kickoff));
+        else
+            w.null();
+    }
     w.end();
 }
 
@@ -543,7 +612,8 @@ void WriteTeam(JsonWriter& w, const TeamEntry& t) {
     w.end();
 }
 
-void WriteSettings(JsonWriter& w, const TableHeader& h, const Competition& c) {
+void WriteSettings(JsonWriter& w, const TableHeader& h, const Competition& c, const Extension& x,
+                   const Shape& shape) {
     w.key("settings");
     w.beginObject(true);
     w.field("leader_title", h.leaderTitle);
@@ -577,6 +647,10 @@ void WriteSettings(JsonWriter& w, const TableHeader& h, const Competition& c) {
         for (int g : c.awardGoals) w.value(g);
         w.end();
     }
+    if (shape.block) {
+        w.field("substitutions", x.substitutions);
+        w.field("bench_size", x.benchSize);
+    }
     w.end();
 }
 
@@ -591,7 +665,11 @@ void WriteSeasonJson(const LeagueTable& table, std::ostream& out) {
     w.field("created", h.created);
     w.field("changed", h.changed);
     w.field("current_day", h.currentDay);
-    WriteSettings(w, h, table.competition);
+    Shape shape;
+    shape.block = !EncodeBlock(table).empty();
+    shape.substitutions = table.extension.substitutions;
+    shape.bench = table.extension.benchSize;
+    WriteSettings(w, h, table.competition, table.extension, shape);
     w.key("menu_state");
     w.beginArray(true);
     for (std::uint8_t b : h.menuState) w.value(b);
@@ -613,7 +691,7 @@ void WriteSeasonJson(const LeagueTable& table, std::ostream& out) {
         w.field("results_flag", flag);
         w.key("pairings");
         w.beginArray();
-        for (const MatchEntry& m : list) WritePairing(w, m);
+        for (const MatchEntry& m : list) WritePairing(w, m, shape);
         w.end();
         w.end();
     }
@@ -654,8 +732,9 @@ Json SeasonToJson(const LeagueTable& table) {
 LeagueTable SeasonFromJson(const nlohmann::json& json) {
     ExpectObject(json, "");
     LeagueTable table;
-    ReadHeader(json, table.header);
+    ReadHeader(json, table.header, table.extension);
     ReadCompetition(Member(json, "settings", ""), table.competition);
+    const Sizes sizes{table.extension.substitutions, table.extension.benchSize};
 
     const In& teams = LimitedList(json, "teams", "", kMaxTeams, "eine Tabelle hat höchstens 40 Mannschaften");
     std::set<int> idsSeen;
@@ -680,7 +759,7 @@ LeagueTable SeasonFromJson(const nlohmann::json& json) {
             LimitedList(days[i], "pairings", at, kMaxPairings, "ein Spieltag hat höchstens 20 Paarungen");
         MatchDayList& list = table.day(d);
         for (std::size_t k = 0; k < pairings.size(); ++k)
-            list.push_back(PairingFromJson(pairings[k], Index(Join(at, "pairings"), k)));
+            list.push_back(PairingFromJson(pairings[k], Index(Join(at, "pairings"), k), sizes));
     }
 
     const In& squads = List(json, "squads", "");

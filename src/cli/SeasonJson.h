@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The whole season as JSON (`show --json`, `import`): every header field,
 // team, planned pairing and player, the record's numbers as they stand.

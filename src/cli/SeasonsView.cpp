@@ -1,13 +1,18 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <sys/stat.h>
+
 #include <iomanip>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <set>
 #include <sstream>
 
 #include "cli/Call.h"
 #include "core/views/Export.h"
 #include "cli/SeasonJson.h"
+#include "core/data/OutputFiles.h"
 #include "core/data/TableFile.h"
-#include "core/season/NumberText.h"
+#include "core/data/NumberText.h"
 #include "core/stats/AllTimeTable.h"
 
 namespace rzk::cli {
@@ -26,7 +31,7 @@ constexpr const char* kHeadings[] = {"Platz",         "Mannschaft",  "Spielzeite
                                      "Unentschieden", "Niederlagen", "Tore",        "Gegentore", "Punkte"};
 
 std::vector<std::string> Cells(const AllTimeRow& r) {
-    return {std::to_string(r.place) + ".",   r.name,
+    return {std::to_string(r.place),         r.name,
             std::to_string(r.seasons),       std::to_string(r.games),
             std::to_string(r.wins),          std::to_string(r.draws),
             std::to_string(r.losses),        std::to_string(r.goalsScored),
@@ -70,7 +75,7 @@ std::string Csv(const std::vector<AllTimeRow>& rows) {
         std::string text;
         for (std::size_t i = 0; i < cells.size(); ++i) {
             if (i) text += ';';
-            text += CsvField(cells[i]);
+            text += CsvField(cells[i], i == 1);  // the name is text, the rest figures
         }
         return text + "\r\n";
     };
@@ -85,14 +90,10 @@ int SeasonsView(const Arguments& a, const CallIo& io) {
     words.pop_back();
     if (words.empty()) return UsageError(io, kMissingFileText);
     AllTimeRule rule;
-    if (const auto it = a.lists.find("--same"); it != a.lists.end()) {
-        for (const std::string& value : it->second) {
-            const std::size_t eq = value.find('=');
-            if (eq == std::string::npos || eq == 0 || eq + 1 == value.size())
-                return UsageError(io, "--same erwartet „Alt=Neu“.");
-            rule.same[value.substr(0, eq)] = value.substr(eq + 1);
-        }
-    }
+    std::string problem;
+    const auto same = SameNames(a, problem);
+    if (!same) return UsageError(io, problem);
+    rule.same = *same;
     if (const std::string* value = a.value("--points-per-win")) {
         const auto points = ReadUnsigned(*value);
         if (!points || *points < 1 || *points > 9)
@@ -102,21 +103,37 @@ int SeasonsView(const Arguments& a, const CallIo& io) {
     const std::string* csvPath = a.value("--out");
     if (a.has("--json") && csvPath) return UsageError(io, "--json und --out schließen einander aus.");
 
+    // The same season twice would count its games twice, under any of its names.
+    std::set<std::pair<dev_t, ino_t>> files;
+    for (const std::string& path : words) {
+        struct stat st {};
+        if (::stat(path.c_str(), &st) == 0 && !files.emplace(st.st_dev, st.st_ino).second)
+            return UsageError(io, "Die Datei " + Quoted(path) + " ist schon einmal angegeben.");
+    }
+
     std::vector<LeagueTable> seasons;
     for (const std::string& path : words) {
         std::optional<LeagueTable> table = LoadForCall(path, io.err);
         if (!table) return kExitBadFile;
         seasons.push_back(std::move(*table));
     }
+    std::set<std::string> names;
+    for (const LeagueTable& t : seasons)
+        for (const TeamEntry& team : t.teams) names.insert(team.name);
+    for (const auto& [from, to] : rule.same)
+        if (!names.count(from))
+            return UsageError(
+                io, "Die Mannschaft " + Quoted(from) + " aus --same kommt in keiner der Dateien vor.");
     std::vector<const LeagueTable*> pointers;
     for (const LeagueTable& t : seasons) pointers.push_back(&t);
     const std::vector<AllTimeRow> rows = AllTimeTable(pointers, rule);
 
     if (csvPath) {
-        std::string reason;
-        if (SaveFileAtomically(*csvPath, Csv(rows), &reason)) return kExitOk;
+        if (OverwritesSeason(io.err, *csvPath, words)) return kExitBadFile;
+        const std::optional<OutputFailure> failure = WriteOutputFiles({{*csvPath, Csv(rows)}});
+        if (!failure) return kExitOk;
         io.err << "Die Datei „" << *csvPath << "“ kann nicht geschrieben werden"
-               << (reason.empty() ? "." : ": " + reason) << "\n";
+               << (failure->reason.empty() ? "." : ": " + failure->reason) << "\n";
         return kExitBadFile;
     }
     io.out << (a.has("--json") ? FormatJson(RowsJson(rows)) : Text(rows));

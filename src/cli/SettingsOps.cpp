@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings and font operations of `apply`.
 
 #include <algorithm>
@@ -29,7 +30,8 @@ int SmallInteger(const json& op, const char* key) {
 
 // {"op": "settings", "leader_title": 0, "uefa_count": 4, "uefa_first_place": 2,
 // "promoted": 0, "relegated": 3, "text_colour": 0, "background_colour": 65280},
-// optionally "points_per_win" and "tiebreak"; without them the season's stay.
+// optionally "points_per_win", "tiebreak", "substitutions" and "bench_size";
+// without them the season's stay.
 Outcome SettingsOp(Document& doc, const nlohmann::json& op, const Date& today) {
     SettingsInput input;
     input.leaderTitle = SmallInteger(op, "leader_title");
@@ -39,6 +41,8 @@ Outcome SettingsOp(Document& doc, const nlohmann::json& op, const Date& today) {
     input.relegated = SmallInteger(op, "relegated");
     input.textColour = SmallInteger(op, "text_colour");
     input.backgroundColour = SmallInteger(op, "background_colour");
+    if (op.contains("substitutions")) input.substitutions = SmallInteger(op, "substitutions");
+    if (op.contains("bench_size")) input.benchSize = SmallInteger(op, "bench_size");
     return ApplySettings(doc, input, today, RulesArguments(op, "settings"));
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // `show FILE [--json]`: the standings as text, or the whole season as JSON.
 
 #include "cli/Call.h"

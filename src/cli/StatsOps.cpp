@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The statistics operation of `apply`: spectator numbers of a match day.
 
 #include <algorithm>

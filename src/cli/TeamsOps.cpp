@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The squad and line-up operations of `apply`.
 
 #include <string>
@@ -8,6 +9,7 @@
 #include "core/data/Lookups.h"
 #include "core/data/Texts.h"
 #include "core/season/ManipulateTable.h"
+#include "core/season/RenameTeams.h"
 #include "core/teams/LineUp.h"
 #include "core/teams/Squad.h"
 
@@ -69,13 +71,31 @@ Outcome LineUpOp(Document& doc, const nlohmann::json& op, const Date& today) {
 // {"op": "substitutes", ...}: as "lineup" with five players a team.
 Outcome SubstitutesOp(Document& doc, const nlohmann::json& op, const Date& today) {
     SubstitutesInput input;
-    input.home = SlotsOf<kBenchSlots>(op, "substitutes", "home_players");
-    input.guest = SlotsOf<kBenchSlots>(op, "substitutes", "guest_players");
+    const std::size_t bench = SizesOf(doc).bench;
+    input.home = SlotsOf<kBenchSlots>(op, "substitutes", "home_players", kOldBenchSize, bench);
+    input.guest = SlotsOf<kBenchSlots>(op, "substitutes", "guest_players", kOldBenchSize, bench);
     Outcome refused;
     const auto pairing = PairingArgument(doc, op, "substitutes", refused);
     if (!pairing) return refused;
     input.pairing = *pairing;
     return StoreSubstitutes(doc, input, today);
+}
+
+// {"op": "rename_teams", "names": {"Old name": "New name", ...}}: each old
+// name is the last team of that name, as in the other operations.
+Outcome RenameTeamsOp(Document& doc, const nlohmann::json& op, const Date& today) {
+    const json& names = Member(op, "rename_teams", "names", "die neuen Namen");
+    if (!names.is_object())
+        throw OpUsageError("rename_teams: „names“ muss ein Objekt {\"alt\": \"neu\"} sein.");
+    RenameTeamsInput input;
+    for (const auto& [old, renamed] : names.items()) {
+        const int id = doc.isOpen() ? TeamIdByName(doc.season->teams, old) : 0;
+        if (id == 0)
+            return Outcome::Refused(kErrorCaption,
+                                    "Die Mannschaft \u201E" + old + "\u201C gibt es in der Tabelle nicht!");
+        input.names.emplace_back(id, Text(renamed, "rename_teams: names." + old));
+    }
+    return RenameTeams(doc, input, today);
 }
 
 }  // namespace rzk::cli

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // `view FILE NAME [ARGS] [--json]`: what a read-only dialog shows.
 
 #include <algorithm>

@@ -1,6 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "paint/ChartPainter.h"
 
 #include <QFontMetricsF>
+#include <QLine>
+#include <QList>
 #include <QPainter>
 #include <QPolygonF>
 #include <algorithm>
@@ -11,10 +14,7 @@ namespace rzk {
 
 namespace {
 
-const QColor kSeries[] = {QColor(0x15, 0x65, 0xc0), QColor(0xc6, 0x28, 0x28), QColor(0x2e, 0x7d, 0x32),
-                          QColor(0x8e, 0x24, 0xaa), QColor(0xef, 0x6c, 0x00), QColor(0x00, 0x83, 0x8f),
-                          QColor(0x6d, 0x4c, 0x41), QColor(0x54, 0x6e, 0x7a)};
-const QColor kTopBand(0xd7, 0xec, 0xd7), kMiddleBand(0xd6, 0xe2, 0xf3), kBottomBand(0xf6, 0xd6, 0xd6);
+QColor Rgb(std::uint32_t rgb) { return QColor::fromRgb(static_cast<QRgb>(rgb)); }
 
 // Place charts name every curve, even a single team's; other charts only
 // tell several curves apart.
@@ -45,11 +45,17 @@ ChartGeometry ChartGeometryOf(const ExportChart& c, const QRectF& area, const QF
     }
     double legendWidth = 0;
     if (HasLegend(c)) {
-        for (const std::string& name : c.seriesNames)
-            legendWidth = std::max(legendWidth, fm.horizontalAdvance(qs(name)));
-        legendWidth = std::min(legendWidth + 2.5 * line, area.width() / 4);
+        for (std::size_t s = 0; s < c.seriesNames.size(); ++s)
+            if (c.isChosen(s))
+                legendWidth = std::max(legendWidth, fm.horizontalAdvance(qs(c.seriesNames[s])));
+        // Whole names: the legend may take up to two fifths of the width.
+        legendWidth = std::min(legendWidth + 2.5 * line, area.width() * 2 / 5);
     }
-    const double left = area.left() + fm.horizontalAdvance(QStringLiteral("888888")) + line * 1.5;
+    double marks = 0;
+    for (const double v : ChartTicks(c, false))
+        marks = std::max(marks, fm.horizontalAdvance(ChartTickText(v)));
+    // The figures, a gap, and the turned axis title with room of its own.
+    const double left = area.left() + marks + line * 2;
     const double top = area.top() + line / 2;
     const double right = area.right() - (legendWidth > 0 ? legendWidth : line);
     // Marks and the axis title under the plot, and a line for the bands' names.
@@ -60,13 +66,17 @@ ChartGeometry ChartGeometryOf(const ExportChart& c, const QRectF& area, const QF
     return g;
 }
 
-QColor ChartSeriesColour(std::size_t series) { return kSeries[series % std::size(kSeries)]; }
+QColor ChartSeriesColour(std::size_t series) { return Rgb(kSeriesPaint[series % kSeriesPaint.size()]); }
 
 QColor ChartBandColour(const ExportChart& c, std::size_t band) {
     const auto& [first, last] = c.bands.at(band);
-    if (last >= static_cast<int>(c.yMax) && first > 1) return kBottomBand;
-    return first <= 1 ? kTopBand : kMiddleBand;
+    const ZoneColour zone = last >= static_cast<int>(c.yMax) && first > 1 ? ZoneColour::Bottom
+                            : first <= 1                                  ? ZoneColour::Top
+                                                                          : ZoneColour::Middle;
+    return Rgb(ZonePaintOf(zone).band);
 }
+
+QString ChartTickText(double v) { return qs(GermanNumber(std::to_string(static_cast<long long>(v)))); }
 
 ChartGeometry PaintChart(QPainter& p, const ExportChart& c, const std::vector<std::string>& legend,
                          const QRectF& area, const QFont& font) {
@@ -91,7 +101,7 @@ ChartGeometry PaintChart(QPainter& p, const ExportChart& c, const std::vector<st
     for (const double v : ChartTicks(c, false)) {
         p.drawLine(QPointF(left - line / 4, Y(v)), QPointF(left, Y(v)));
         p.drawText(QRectF(area.left(), Y(v) - line / 2, left - area.left() - line / 2, line),
-                   Qt::AlignRight | Qt::AlignVCenter, QString::number(static_cast<long long>(v)));
+                   Qt::AlignRight | Qt::AlignVCenter, ChartTickText(v));
     }
     for (const double v : ChartTicks(c, true)) {
         p.drawLine(QPointF(X(v), bottom), QPointF(X(v), bottom + line / 4));
@@ -105,23 +115,28 @@ ChartGeometry PaintChart(QPainter& p, const ExportChart& c, const std::vector<st
     p.drawText(QRectF(-(bottom - top) / 2, -line / 2, bottom - top, line), Qt::AlignCenter, qs(c.yTitle));
     p.restore();
     p.setRenderHint(QPainter::Antialiasing);
-    for (std::size_t s = 0; s < c.series.size(); ++s) {
-        QPolygonF curve;
-        if (!c.yDown) curve << g.pointOf(0, 0);
-        for (const auto& [x, y] : c.series[s]) curve << g.pointOf(x, y);
-        p.setPen(QPen(ChartSeriesColour(s), line / 8));
-        p.drawPolyline(curve);
-        if (curve.size() == 1) p.drawEllipse(curve.front(), line / 5, line / 5);  // one day: a dot
-        if (!g.legend.isEmpty()) {
-            const double y = g.legend.top() + double(s) * line;
-            const double x = g.legend.left();
-            p.drawLine(QPointF(x, y + line / 2), QPointF(x + line, y + line / 2));
-            p.setPen(ink);
-            const double width = g.legend.right() - x - 1.5 * line;
-            p.drawText(QRectF(x + 1.5 * line, y, width, line), Qt::AlignLeft | Qt::AlignVCenter,
-                       fm.elidedText(qs(c.seriesNames[s]), Qt::ElideRight, width));
+    // The grey curves first, so that the chosen ones stay on top; the legend
+    // names the chosen ones.
+    std::size_t named = 0;
+    for (const bool chosen : {false, true})
+        for (std::size_t s = 0; s < c.series.size(); ++s) {
+            if (c.isChosen(s) != chosen) continue;
+            QPolygonF curve;
+            if (!c.yDown) curve << g.pointOf(0, 0);
+            for (const auto& [x, y] : c.series[s]) curve << g.pointOf(x, y);
+            p.setPen(chosen ? QPen(ChartSeriesColour(s), line / 8) : QPen(Rgb(kOtherCurve), line / 16));
+            p.drawPolyline(curve);
+            if (curve.size() == 1) p.drawEllipse(curve.front(), line / 5, line / 5);  // one day: a dot
+            if (chosen && !g.legend.isEmpty()) {
+                const double y = g.legend.top() + double(named++) * line;
+                const double x = g.legend.left();
+                p.drawLine(QPointF(x, y + line / 2), QPointF(x + line, y + line / 2));
+                p.setPen(ink);
+                const double width = g.legend.right() - x - 1.5 * line;
+                p.drawText(QRectF(x + 1.5 * line, y, width, line), Qt::AlignLeft | Qt::AlignVCenter,
+                           fm.elidedText(qs(c.seriesNames[s]), Qt::ElideRight, width));
+            }
         }
-    }
     // The bands' names under the chart.
     p.setPen(ink);
     double x = left;
@@ -136,6 +151,23 @@ ChartGeometry PaintChart(QPainter& p, const ExportChart& c, const std::vector<st
     }
     p.restore();
     return g;
+}
+
+void PaintChartFigure(QPainter& painter, const ChartFigure& figure) {
+    painter.save();
+    painter.setPen(QPen(QColor(0, 0, 0), kChartAxisPenWidth, Qt::SolidLine, Qt::RoundCap));
+    for (const ChartLine& line : figure.axes) painter.drawLine(line.x1, line.y1, line.x2, line.y2);
+    if (!figure.curve.empty()) {
+        QPen curvePen(QColor(255, 0, 0), 1);
+        curvePen.setCosmetic(true);
+        painter.setPen(curvePen);
+        QList<QLine> segments;
+        for (std::size_t i = 1; i < figure.curve.size(); ++i)
+            segments.append(
+                QLine(figure.curve[i - 1].x, figure.curve[i - 1].y, figure.curve[i].x, figure.curve[i].y));
+        painter.drawLines(segments);
+    }
+    painter.restore();
 }
 
 }  // namespace rzk

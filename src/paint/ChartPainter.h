@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A chart of an export drawn with its axes, marks, shaded bands, curves and
 // their legend: the window, the PDF pages and the command line draw charts
@@ -9,6 +10,7 @@
 #include <QRectF>
 #include <cstddef>
 
+#include "core/scorers/Charts.h"
 #include "core/views/Export.h"
 
 class QFontMetricsF;
@@ -31,10 +33,18 @@ ChartGeometry ChartGeometryOf(const ExportChart& chart, const QRectF& area, cons
 // places green, the bottom places red, others between blue.
 QColor ChartSeriesColour(std::size_t series);
 QColor ChartBandColour(const ExportChart& chart, std::size_t band);
+// A mark's figure on the vertical axis, grouped as the tables are ("10.000").
+QString ChartTickText(double value);
 
 // Draws in the painter's pen colour (axes, marks, names); returns where the
 // parts went.
 ChartGeometry PaintChart(QPainter& painter, const ExportChart& chart, const std::vector<std::string>& legend,
                          const QRectF& area, const QFont& font);
+
+// A dialog's distribution chart at the chart's own pixel coordinates (the
+// painter's origin at the chart's origin): axes in black with a thick pen,
+// the curve in red, segment by segment so that each ends on its point.
+void PaintChartFigure(QPainter& painter, const ChartFigure& figure);
+inline constexpr int kChartAxisPenWidth = 3;
 
 }  // namespace rzk

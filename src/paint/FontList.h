@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The installed font faces, sorted by name with letter case ignored (equal
 // names keep their order), and the fonts the standings are drawn with.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "paint/PrintDocument.h"
 
 #include <QBuffer>
@@ -27,6 +28,7 @@ constexpr int kViewWidth = 700;
 constexpr int kViewFont = 13;
 constexpr int kTitleFont = 18;
 constexpr int kCellGap = 14;
+constexpr std::size_t kWideColumns = 16;
 
 }  // namespace
 
@@ -37,54 +39,68 @@ PrintDocument::PrintDocument(const LeagueTable& season, std::vector<ExportItem> 
         options_.printDate = ss(QDate::currentDate().toString(QStringLiteral("d.M.yyyy")));
 }
 
+// A table of many columns (the cross table of many teams) goes on a page
+// turned to landscape, with narrower gaps, so that its text stays readable.
+bool PrintDocument::wide(const ExportItem& item) {
+    return !item.standings && TableShown(item) && item.table.columns.size() > kWideColumns;
+}
+
 // Every page carries the table name, the day, the date of printing and its
-// number, in a head and a foot line; the content fills the rest.
-std::vector<PrintDocument::Page> PrintDocument::paginate(QPaintDevice& device, QSize pixels) const {
+// number, in a head and a foot line; the content fills the rest. `pixels` is
+// the printable area of an upright page.
+std::vector<PrintDocument::Sheet> PrintDocument::paginate(QPaintDevice& device, QSize pixels) const {
     const QFont font = fonts_.makeFont(qs(season_.header.fontFace), std::max(8, pixels.width() / 70));
     const QFontMetrics fm(font, &device);
     const int band = fm.height() * 2;
-    const QSize inner(pixels.width(), std::max(band, pixels.height() - 2 * band));
-    std::vector<Page> inside = content(device, inner);
-    std::vector<Page> pages;
+    std::vector<std::pair<Page, bool>> inside;
+    for (const ExportItem& item : items_) {
+        const bool turned = wide(item);
+        const QSize area = turned ? pixels.transposed() : pixels;
+        const QSize inner(area.width(), std::max(band, area.height() - 2 * band));
+        std::vector<Page> made;
+        if (item.standings)
+            addStandings(device, inner, item, made);
+        else
+            addView(device, inner, item, made);
+        for (Page& page : made) inside.emplace_back(std::move(page), turned);
+    }
+    std::vector<Sheet> pages;
     const int total = static_cast<int>(inside.size());
-    const QString head = qs(season_.header.tableName) + QStringLiteral(" – ") +
-                         QString::number(season_.header.currentDay) + QStringLiteral(". Spieltag");
+    // A season before its first results has no day to name.
+    QString head = qs(season_.header.tableName);
+    if (season_.header.currentDay > 0)
+        head +=
+            QStringLiteral(" – ") + QString::number(season_.header.currentDay) + QStringLiteral(". Spieltag");
     const QString date = QStringLiteral("Gedruckt am ") + qs(options_.printDate);
     for (int i = 0; i < total; ++i) {
-        Page body = inside[static_cast<std::size_t>(i)];
-        pages.push_back([=](QPainter& p) {
-            p.save();
-            p.setPen(Qt::black);
-            p.setFont(font);
-            const int w = pixels.width();
-            p.drawText(QRect(0, 0, w * 2 / 3, fm.height()), Qt::AlignLeft | Qt::AlignTop,
-                       QFontMetrics(font, p.device()).elidedText(head, Qt::ElideRight, w * 2 / 3));
-            p.drawText(QRect(0, 0, w, fm.height()), Qt::AlignRight | Qt::AlignTop, date);
-            p.drawLine(0, fm.height() + 2, w, fm.height() + 2);
-            p.drawText(QRect(0, pixels.height() - fm.height(), w, fm.height()),
-                       Qt::AlignHCenter | Qt::AlignBottom,
-                       QStringLiteral("Seite %1 von %2").arg(i + 1).arg(total));
-            p.translate(0, band);
-            p.setClipRect(QRect(QPoint(0, 0), inner));
-            body(p);
-            p.restore();
-        });
+        const auto& [body, turned] = inside[static_cast<std::size_t>(i)];
+        const QSize area = turned ? pixels.transposed() : pixels;
+        const QSize inner(area.width(), std::max(band, area.height() - 2 * band));
+        pages.push_back({[=, body = body](QPainter& p) {
+                             p.save();
+                             p.setPen(Qt::black);
+                             p.setFont(font);
+                             const int w = area.width();
+                             p.drawText(
+                                 QRect(0, 0, w * 2 / 3, fm.height()), Qt::AlignLeft | Qt::AlignTop,
+                                 QFontMetrics(font, p.device()).elidedText(head, Qt::ElideRight, w * 2 / 3));
+                             p.drawText(QRect(0, 0, w, fm.height()), Qt::AlignRight | Qt::AlignTop, date);
+                             p.drawLine(0, fm.height() + 2, w, fm.height() + 2);
+                             p.drawText(QRect(0, area.height() - fm.height(), w, fm.height()),
+                                        Qt::AlignHCenter | Qt::AlignBottom,
+                                        QStringLiteral("Seite %1 von %2").arg(i + 1).arg(total));
+                             p.translate(0, band);
+                             p.setClipRect(QRect(QPoint(0, 0), inner));
+                             body(p);
+                             p.restore();
+                         },
+                         turned});
     }
     return pages;
 }
 
-std::vector<PrintDocument::Page> PrintDocument::content(QPaintDevice& device, QSize pixels) const {
-    std::vector<Page> pages;
-    for (const ExportItem& item : items_) {
-        if (item.standings)
-            addStandings(device, pixels, pages);
-        else
-            addView(device, pixels, item, pages);
-    }
-    return pages;
-}
-
-void PrintDocument::addStandings(QPaintDevice& device, QSize pixels, std::vector<Page>& pages) const {
+void PrintDocument::addStandings(QPaintDevice& device, QSize pixels, const ExportItem& item,
+                                 std::vector<Page>& pages) const {
     auto painter = std::make_shared<StandingsPainter>(&season_, fonts_);
     if (!options_.windowColours) painter->usePaperColours();
     const QFontMetrics fm(painter->normalFont(), &device);
@@ -92,8 +108,18 @@ void PrintDocument::addStandings(QPaintDevice& device, QSize pixels, std::vector
     const int f = painter->fontSize();
     const int line = f + 2;
     const int top = std::min(0, painter->top(*layout, fm)) - f / 2;
+    // Each zone row carries a coloured bar left of its place and a text mark
+    // right of its trend; the legend and the ranking rules follow the rows.
+    const std::vector<int> zones = item.table.zones;
+    const std::vector<std::string> legend = item.legend;
+    const std::vector<ExportZone> legendZones = item.legendZones;
+    const QString rules = qs(item.table.note);
+    const int markX = painter->right(*layout, fm) + f;
+    int markWidth = 0;
+    for (const ExportZone& z : legendZones) markWidth = std::max(markWidth, fm.horizontalAdvance(qs(z.mark)));
     // Narrow standings are not blown up: at least the window's coloured area.
-    const int width = std::max(painter->right(*layout, fm) + f, kBackgroundWidth);
+    const int width =
+        std::max({markX + markWidth + f, kBackgroundWidth, fm.horizontalAdvance(rules) + 2 * f});
     const double scale = double(pixels.width()) / width;
     const int height = static_cast<int>(pixels.height() / scale);  // in window units
     const QColor background = painter->background();
@@ -107,6 +133,33 @@ void PrintDocument::addStandings(QPaintDevice& device, QSize pixels, std::vector
             if (first < end) bottom = layout->rows.front().y + int(end - first) * line;
             p.fillRect(QRect(0, top, width, bottom + f / 2 - top), background);
             painter->paint(p, *layout, first, end, first == 0);
+            const int shift = first < end ? layout->rows[first].y - layout->rows.front().y : 0;
+            p.setFont(painter->normalFont());
+            for (std::size_t r = first; r < end && r < zones.size(); ++r) {
+                const int zone = zones[r];
+                if (zone < 1 || static_cast<std::size_t>(zone) > legendZones.size()) continue;
+                const ExportZone& z = legendZones[static_cast<std::size_t>(zone - 1)];
+                const int y = layout->rows[r].y - shift;
+                p.fillRect(QRect(f / 4, y + 1, f / 3, line - 2),
+                           QColor::fromRgb(static_cast<QRgb>(ZonePaintOf(z.colour).bar)));
+                p.setPen(Qt::black);
+                p.drawText(QRect(markX, y, markWidth + f, line), Qt::AlignLeft | Qt::AlignVCenter,
+                           qs(z.mark));
+            }
+            if (end == layout->rows.size() && end > first) {
+                int y = (end > first ? layout->rows[end - 1].y - shift : 0) + line + f / 2;
+                int x = f;
+                p.setPen(Qt::black);
+                for (std::size_t i = 0; i < legend.size() && i < legendZones.size(); ++i) {
+                    p.fillRect(QRect(x, y + line / 4, line / 2, line / 2),
+                               QColor::fromRgb(static_cast<QRgb>(ZonePaintOf(legendZones[i].colour).bar)));
+                    const QString text = qs(legendZones[i].mark) + QStringLiteral(": ") + qs(legend[i]);
+                    p.drawText(QRect(x + line, y, width, line), Qt::AlignLeft | Qt::AlignVCenter, text);
+                    x += line * 2 + QFontMetrics(painter->normalFont(), p.device()).horizontalAdvance(text);
+                }
+                if (!legend.empty()) y += line;
+                p.drawText(QRect(f, y, width, line), Qt::AlignLeft | Qt::AlignVCenter, rules);
+            }
             // Text search and copying read turned text poorly: the titles once
             // more, level and invisible, each on a line of its own in the
             // turned titles' area.
@@ -127,7 +180,9 @@ void PrintDocument::addStandings(QPaintDevice& device, QSize pixels, std::vector
     }
     // Rows that fit below the titles, at least one a page.
     const int firstRowTop = layout->rows.front().y - top;
-    const std::size_t perPage = static_cast<std::size_t>(std::max(1, (height - firstRowTop - f / 2) / line));
+    // Two lines kept free under the rows for the legend and the rules.
+    const std::size_t perPage =
+        static_cast<std::size_t>(std::max(1, (height - firstRowTop - f / 2 - 3 * line) / line));
     for (std::size_t first = 0; first < n; first += perPage)
         pages.push_back(page(first, std::min(n, first + perPage)));
 }
@@ -143,6 +198,7 @@ void PrintDocument::addView(QPaintDevice& device, QSize pixels, const ExportItem
     const QFontMetrics fm(normal, &device), bm(bold, &device), tm(title, &device);
     const int line = fm.height() + 4;
     const ExportTable& table = item.table;
+    const int gap = wide(item) ? kCellGap / 3 : kCellGap;
     const bool rows = TableShown(item);
 
     // Column widths from the widest entry; full titles where they fit.
@@ -155,7 +211,7 @@ void PrintDocument::addView(QPaintDevice& device, QSize pixels, const ExportItem
             widths[c] = bm.horizontalAdvance(headings[c]);
             for (const auto& row : table.rows)
                 if (c < row.size()) widths[c] = std::max(widths[c], fm.horizontalAdvance(qs(row[c])));
-            total += widths[c] + kCellGap;
+            total += widths[c] + gap;
         }
         return total;
     };
@@ -164,6 +220,28 @@ void PrintDocument::addView(QPaintDevice& device, QSize pixels, const ExportItem
         for (std::size_t c = 0; c < headings.size(); ++c)
             if (!table.columns[c].shortTitle.empty()) headings[c] = qs(table.columns[c].shortTitle);
         tableWidth = measure();
+    }
+    // A ratio column: room left of the colon for its widest left side, the
+    // column wide enough for both widest sides.
+    std::vector<int> ratioLeft(headings.size(), 0);
+    for (std::size_t c = 0; c < headings.size(); ++c) {
+        if (table.columns[c].kind != ExportColumn::Kind::Ratio) continue;
+        int right = 0;
+        for (const auto& row : table.rows) {
+            if (c >= row.size()) continue;
+            const QString text = qs(GermanNumber(row[c]));
+            const int colon = text.indexOf(QLatin1Char(':'));
+            if (colon < 0) continue;
+            ratioLeft[c] = std::max(ratioLeft[c], fm.horizontalAdvance(text.left(colon)));
+            right = std::max(right, fm.horizontalAdvance(text.mid(colon + 1)));
+        }
+        const int both = ratioLeft[c] + fm.horizontalAdvance(QLatin1Char(':')) + right;
+        if (both > widths[c]) {
+            tableWidth += both - widths[c];
+            widths[c] = both;
+        } else {
+            ratioLeft[c] += (widths[c] - both) / 2;  // centred under the title
+        }
     }
     const int width = std::max(kViewWidth, tableWidth);
     const double scale = double(pixels.width()) / width;
@@ -211,21 +289,36 @@ void PrintDocument::addView(QPaintDevice& device, QSize pixels, const ExportItem
                          }});
     }
     const std::vector<ExportColumn> columns = table.columns;
-    const auto cells = [=](QPainter& p, int y, const std::vector<QString>& row, const QFont& font) {
+    const auto cells = [=](QPainter& p, int y, const std::vector<QString>& row, const QFont& font,
+                           bool header) {
         p.setFont(font);
         int x = 0;
         for (std::size_t c = 0; c < widths.size(); ++c) {
             const QString text = c < row.size() ? row[c] : QString();
-            const Qt::Alignment align = columns[c].kind == ExportColumn::Kind::Text     ? Qt::AlignLeft
-                                        : columns[c].kind == ExportColumn::Kind::Number ? Qt::AlignRight
-                                                                                        : Qt::AlignHCenter;
-            p.drawText(QRect(x, y, widths[c], line), align | Qt::AlignVCenter, text);
-            x += widths[c] + kCellGap;
+            const int colon = text.indexOf(QLatin1Char(':'));
+            if (columns[c].kind == ExportColumn::Kind::Ratio && colon >= 0 && !header) {
+                // The colons of a column stand one above the other.
+                const int half = ratioLeft[c];
+                const QFontMetrics m(font, p.device());
+                const int wc = m.horizontalAdvance(QLatin1Char(':'));
+                p.drawText(QRect(x, y, half, line), Qt::AlignRight | Qt::AlignVCenter, text.left(colon));
+                p.drawText(QRect(x + half, y, wc, line), Qt::AlignLeft | Qt::AlignVCenter,
+                           QStringLiteral(":"));
+                p.drawText(QRect(x + half + wc, y, widths[c] - half - wc, line),
+                           Qt::AlignLeft | Qt::AlignVCenter, text.mid(colon + 1));
+            } else {
+                const Qt::Alignment align = columns[c].kind == ExportColumn::Kind::Text ? Qt::AlignLeft
+                                            : columns[c].kind == ExportColumn::Kind::Number
+                                                ? Qt::AlignRight
+                                                : Qt::AlignHCenter;
+                p.drawText(QRect(x, y, widths[c], line), align | Qt::AlignVCenter, text);
+            }
+            x += widths[c] + gap;
         }
     };
     const Line headerRow = [=](QPainter& p, int y) {
-        cells(p, y, headings, bold);
-        p.drawLine(0, y + line - 1, tableWidth - kCellGap, y + line - 1);
+        cells(p, y, headings, bold, true);
+        p.drawLine(0, y + line - 1, tableWidth - gap, y + line - 1);
     };
 
     // Fill pages line by line; rows continue under their repeated column titles.
@@ -273,7 +366,7 @@ void PrintDocument::addView(QPaintDevice& device, QSize pixels, const ExportItem
                 for (std::size_t c = 0; c < row.size() && c < columns.size(); ++c)
                     shown.push_back(
                         qs(columns[c].kind == ExportColumn::Kind::Text ? row[c] : GermanNumber(row[c])));
-                put(line, [=](QPainter& p, int at) { cells(p, at, shown, normal); });
+                put(line, [=](QPainter& p, int at) { cells(p, at, shown, normal, false); });
             }
             if (!table.note.empty()) text(qs(table.note));
         }
@@ -286,24 +379,33 @@ int PrintDocument::pageCount(QPaintDevice& device, QSize pixels) const {
 }
 
 QImage PrintDocument::pageImage(int index, QSize pixels) const {
-    QImage image(pixels, QImage::Format_RGB32);
+    QImage probe(1, 1, QImage::Format_RGB32);  // the metrics of an image, as drawn on
+    const std::vector<Sheet> pages = paginate(probe, pixels);
+    const bool turned = index >= 0 && index < static_cast<int>(pages.size()) &&
+                        pages[static_cast<std::size_t>(index)].landscape;
+    QImage image(turned ? pixels.transposed() : pixels, QImage::Format_RGB32);
     image.fill(Qt::white);
-    const std::vector<Page> pages = paginate(image, pixels);
     if (index >= 0 && index < static_cast<int>(pages.size())) {
         QPainter p(&image);
-        pages[static_cast<std::size_t>(index)](p);
+        pages[static_cast<std::size_t>(index)].draw(p);
     }
     return image;
 }
 
 int PrintDocument::print(QPagedPaintDevice& device) const {
+    // Laid out for an upright page, whichever way the device was left.
+    device.setPageOrientation(QPageLayout::Portrait);
     const QSize pixels = device.pageLayout().paintRectPixels(device.logicalDpiX()).size();
-    const std::vector<Page> pages = paginate(device, pixels);
+    const std::vector<Sheet> pages = paginate(device, pixels);
+    if (!pages.empty() && pages.front().landscape) device.setPageOrientation(QPageLayout::Landscape);
     QPainter p;
     if (!p.begin(&device)) return 0;
     for (std::size_t i = 0; i < pages.size(); ++i) {
-        if (i > 0) device.newPage();
-        pages[i](p);
+        if (i > 0) {
+            device.setPageOrientation(pages[i].landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+            device.newPage();
+        }
+        pages[i].draw(p);
     }
     p.end();
     return static_cast<int>(pages.size());

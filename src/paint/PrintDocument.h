@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The printed pages: the standings drawn as the window draws them, fitted to
 // the page width, and each view as a plain table, long lists continued on
@@ -38,15 +39,19 @@ public:
     // The pages for a printable area of `pixels` on `device` (for its font metrics).
     int pageCount(QPaintDevice& device, QSize pixels) const;
     // One page drawn on a white image of `pixels` (tests, thumbnails), with
-    // its head and foot line.
+    // its head and foot line; a page turned to landscape on `pixels` transposed.
     QImage pageImage(int index, QSize pixels) const;
 
 private:
     using Page = std::function<void(QPainter&)>;
-    std::vector<Page> paginate(QPaintDevice& device, QSize pixels) const;
-    // The pages' own content, in the area left by the head and foot lines.
-    std::vector<Page> content(QPaintDevice& device, QSize pixels) const;
-    void addStandings(QPaintDevice& device, QSize pixels, std::vector<Page>& pages) const;
+    struct Sheet {
+        Page draw;
+        bool landscape = false;
+    };
+    std::vector<Sheet> paginate(QPaintDevice& device, QSize pixels) const;
+    static bool wide(const ExportItem& item);
+    void addStandings(QPaintDevice& device, QSize pixels, const ExportItem& item,
+                      std::vector<Page>& pages) const;
     void addView(QPaintDevice& device, QSize pixels, const ExportItem& item, std::vector<Page>& pages) const;
 
     LeagueTable season_;

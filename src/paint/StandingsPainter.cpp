@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "paint/StandingsPainter.h"
 
 #include <QFontMetrics>
@@ -55,12 +56,9 @@ StandingsLayout layoutStandings(const LeagueTable& season, int fontSize, const T
     const int line = f + 2;
 
     StandingsLayout out;
-    out.header = {
-        {qs(h.tableName), f, y0, Align::Left},
-        {QStringLiteral("Erstelldatum: ") + qs(h.created), f, y0 + line, Align::Left},
-        {QStringLiteral("Letzte Änderung: ") + qs(h.changed), f, y0 + 2 * line, Align::Left},
-        {QString::number(h.currentDay) + QStringLiteral(". Spieltag"), f, y0 + 3 * line, Align::Left},
-    };
+    const std::vector<std::string> lines = StandingsHeaderLines(h);
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        out.header.push_back({qs(lines[i]), f, y0 + static_cast<int>(i) * line, Align::Left});
     if (season.teams.empty()) return out;
 
     const int w3 = width(QStringLiteral("88."));

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Drawing the standings: header lines, column titles turned 45 degrees, one
 // row per team with place and trend. The standings window and printing both

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fixture generator of `apply` and the analysis views of `view`.
 
 #include <gtest/gtest.h>
@@ -102,7 +103,7 @@ TEST_F(AnalysisViews, EveryViewAsJson) {
         "16": "1", "17": "0", "18": "0", "19": "2:0", "20": "2:0", "21": "•"})"));
     EXPECT_EQ(after["rows"][1]["12"], "Köln");
     EXPECT_EQ(after["rows"][2]["11"], "2.");  // D shares second place
-    EXPECT_EQ(after["rows"][3]["21"], "↓");
+    EXPECT_EQ(after["rows"][3]["21"], "•");   // after the first day nobody moved
 
     const json home = View({"home-table"});
     EXPECT_EQ(home["rows"][0]["12"], "D");

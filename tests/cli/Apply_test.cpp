@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // `apply`, the calls' usage and exit statuses, and one run of the real program.
 
 #include <gtest/gtest.h>
@@ -7,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "cli/CliTestSupport.h"
+#include "cli/Version.h"
 #include "core/data/MenuState.h"
 #include "core/data/SeasonFixtures.h"
 #include "core/data/TableFile.h"
@@ -165,7 +167,7 @@ TEST_F(ApplyTest, WrongUsageExitsWithTwoAndTheUsageText) {
         std::string message;
     };
     const Case cases[] = {
-        {{"--version"}, "Unbekannter Aufruf."},
+        {{"--verbose"}, "Unbekannter Aufruf."},
         {{"zaubern", "a", "b"}, "Unbekannter Aufruf."},
         {{"show"}, "Es fehlt die Datei."},
         {{"show", Path("season.rzk"), Path("season.rzk")}, "Zu viele Dateien"},
@@ -267,6 +269,30 @@ TEST_F(ApplyTest, UsageLinesNameTheProgramThatRuns) {
               0);
     EXPECT_NE(out.find("\n  rasenchronist show DATEI [--json]\n"), std::string::npos) << out;
 #endif
+}
+
+// The demo season is kept as a table file so that building never runs the
+// program; its operations must still make exactly that file.
+TEST_F(ApplyTest, TheDemoSeasonInTheTreeIsWhatItsOperationsMake) {
+    const std::string demo = std::string(RZK_SOURCE_DIR) + "/src/resources/demo/";
+    const CallResult r = Call({"apply", "--ops", demo + "beispielsaison-ops.json", "--out", Path("demo.tab"),
+                               "--today", "14.12.2026"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_TRUE(ReadBytes(Path("demo.tab")) == ReadBytes(demo + "beispielsaison.tab"))
+        << "make it again as scripts/demo-season.py says";
+}
+
+// Both programs, without a display, as a package check calls them.
+TEST_F(ApplyTest, BothProgramsTellTheirVersion) {
+    for (const std::string bin : {RZK_FAST_CLI_BINARY, RZK_CLI_BINARY}) {
+        std::string out;
+        EXPECT_EQ(
+            RunCommand("env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM= '" + bin + "' --version", &out), 0)
+            << bin;
+        EXPECT_EQ(out, std::string(cli::kVersionText) + "\n") << bin;
+    }
+    EXPECT_EQ(std::string(cli::kVersionText).rfind("rasenchronist ", 0), 0u);
+    EXPECT_NE(Call({"--help"}).out.find("--version"), std::string::npos);
 }
 
 // The real program, without a display, as a script would call it.

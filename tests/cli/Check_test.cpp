@@ -1,7 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // `rasenchronist check FILE [--json]`: the findings as text or JSON, status 0
 // for a clean season and 4 with findings.
 
 #include <gtest/gtest.h>
+
+#include <fstream>
 
 #include <nlohmann/json.hpp>
 
@@ -82,6 +85,30 @@ TEST_F(CheckCall, UsageAndUnreadableFiles) {
     r = Call({"check", "--help"});
     EXPECT_EQ(r.status, 0);
     EXPECT_NE(r.out.find("4 Prüfung fand Unstimmigkeiten"), std::string::npos);
+}
+
+// Bytes after the counted records that are no valid block: the season loads,
+// `check` names the damage as its only finding and `show` warns.
+TEST_F(CheckCall, DamagedBlockIsAFindingAndAWarning) {
+    const std::string file = Path("block.rzk");
+    ASSERT_TRUE(SaveTableFile(file, *TeamsSeason().season));
+    {
+        std::ofstream out(file, std::ios::binary | std::ios::app);
+        out << "RZKX\x01\x00garbage";
+    }
+    CallResult r = Call({"check", file, "--json"});
+    EXPECT_EQ(r.status, 4);
+    const nlohmann::json json = nlohmann::json::parse(r.out);
+    ASSERT_EQ(json["findings"].size(), 1u);
+    EXPECT_EQ(json["findings"][0]["kind"], "extension_damaged");
+    EXPECT_EQ(json["findings"][0]["dialog"], "");
+
+    r = Call({"show", file});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_NE(r.out.find("Borussia"), std::string::npos);
+    EXPECT_EQ(r.err,
+              "Die Zusatzdaten der Datei (Anstoßzeiten, weitere Auswechslungen, Nachspielzeit) sind "
+              "beschädigt und wurden nicht geladen.\n");
 }
 
 }  // namespace

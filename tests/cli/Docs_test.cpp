@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // docs/cli.md: every code fence is closed (an open one turns the rest of the
 // page into code), and every call of the table has its section.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The substitutions and cautions operations of `apply`, called by name.
 
 #include <gtest/gtest.h>
@@ -24,10 +25,10 @@ TEST(EventOps, SubstitutionsAndCautionsOfAPairing) {
         "guest_substitutions": [null, {"off": "B5", "on": "B6"}]})")
                     .ok());
     const MatchEntry& entry = test::FirstPairing(doc);
-    EXPECT_EQ(entry.homeSide.playersOff, (std::array<std::int16_t, 2>{2, 0}));
-    EXPECT_EQ(entry.homeSide.playersOn, (std::array<std::int16_t, 2>{7, 0}));
-    EXPECT_EQ(entry.guestSide.playersOff, (std::array<std::int16_t, 2>{0, 5}));
-    EXPECT_EQ(entry.guestSide.playersOn, (std::array<std::int16_t, 2>{0, 6}));
+    EXPECT_EQ(entry.homeSide.playersOff, (std::array<std::int16_t, kSubstitutions>{2, 0}));
+    EXPECT_EQ(entry.homeSide.playersOn, (std::array<std::int16_t, kSubstitutions>{7, 0}));
+    EXPECT_EQ(entry.guestSide.playersOff, (std::array<std::int16_t, kSubstitutions>{0, 5}));
+    EXPECT_EQ(entry.guestSide.playersOn, (std::array<std::int16_t, kSubstitutions>{0, 6}));
 
     ASSERT_TRUE(Apply(doc, R"({"op": "cautions", "day": 1, "home": "A", "guest": "B", "pairing": 1,
         "home_cautions": [3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0],

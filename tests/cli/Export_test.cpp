@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // `export`: the standings columns in the files, the choice of what to export,
 // all-or-nothing writing, and the PDF read back.
 
@@ -61,7 +62,7 @@ TEST_F(ExportTest, HtmlIsOneSelfContainedPageThatUserTextsCannotBreak) {
     for (const char* outside : {"<script", "src=", "href=", "<link", "url("})
         EXPECT_EQ(html.find(outside), std::string::npos) << outside;
     EXPECT_NE(html.find("<title>Kreisliga &lt;A&gt; &amp; &quot;B&quot;</title>"), std::string::npos);
-    EXPECT_NE(html.find("&lt;b&gt;Rot &amp; &quot;Weiß&quot;; 1.FC\r\n&lt;/td&gt;&#39;"), std::string::npos);
+    EXPECT_NE(html.find("&lt;b&gt;Rot &amp; &quot;Weiß&quot;; 1.FC  &lt;/td&gt;&#39;"), std::string::npos);
     EXPECT_EQ(html.find("<b>"), std::string::npos);
     EXPECT_EQ(html.find("</td>'"), std::string::npos);
     // Every row of the standings is still a row: header plus four teams, and
@@ -89,10 +90,12 @@ TEST_F(ExportTest, CsvStandingsHaveTheColumnsOfShowAndSurviveHostileNames) {
     for (const auto& row : rows) EXPECT_EQ(row.size(), 14u);
     const LeagueTable season = Season();
     const TeamEntry& t = season.teams[0];
-    EXPECT_EQ(rows[1], (std::vector<std::string>{std::to_string(t.place), kHostile, std::to_string(t.games),
-                                                 std::to_string(t.homeGames), std::to_string(t.awayGames),
-                                                 std::to_string(t.wins), std::to_string(t.draws),
-                                                 std::to_string(t.losses), "12", "5", "7", "7", "1", "↑"}));
+    // The line break of the name is no line break in the file.
+    EXPECT_EQ(rows[1],
+              (std::vector<std::string>{
+                  std::to_string(t.place), WithoutControls(kHostile), std::to_string(t.games),
+                  std::to_string(t.homeGames), std::to_string(t.awayGames), std::to_string(t.wins),
+                  std::to_string(t.draws), std::to_string(t.losses), "12", "5", "7", "7", "1", "↑"}));
     EXPECT_EQ(rows[2][1], "'=HYPERLINK(\"x\")");  // no formula in a spreadsheet
 }
 
@@ -106,7 +109,7 @@ TEST_F(ExportTest, SeveralCsvFilesAreNamedAfterWhatTheyHold) {
     const auto day = ParseCsv(ReadText(Path("liga-matchday-2.csv")));
     ASSERT_EQ(day.size(), 3u);
     EXPECT_EQ(day[0], (std::vector<std::string>{"Nr.", "Heimmannschaft", "Gastmannschaft", "Tore Heim",
-                                                "Tore Gast", "Tip Heim", "Tip Gast"}));
+                                                "Tore Gast", "Tipp Heim", "Tipp Gast"}));
 
     std::filesystem::create_directory(Path("web"));
     ASSERT_EQ(
@@ -130,6 +133,10 @@ TEST_F(ExportTest, WrongCallsAreRefusedAndWriteNothing) {
         {{"--format", "html", "--what", "standings:3"}, 2, "„standings“ hat keinen Spieltag."},
         {{"--format", "html", "--what", "standings,matchday:7"}, 3, "Der 7. Spieltag ist nicht geplant."},
         {{"--format", "html", "--what", "matchday:x"}, 3, "„x“ ist kein Spieltag"},
+        {{"--format", "csv", "--what", "all,standings"}, 2, "„standings“ kommt in --what mehrfach vor"},
+        {{"--format", "csv", "--what", "place-curve:Team 3,place-curve:Team 4"},
+         2,
+         "„place-curve“ kommt in --what mehrfach vor"},
         {{"--format", "doc"}, 2, "Unbekanntes Format „doc“"},
         {{}, 2, "Es fehlt --format"},
     };

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The installed faces are listed once per run, however many font operations it
 // holds, and a machine without fontconfig refuses the font operation plainly.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a hostile caller hands the match-event operations and import: numbers
 // beyond the int range, control characters in names, crowds that cannot be,
 // and lists far longer than any operation takes.

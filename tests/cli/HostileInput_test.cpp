@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a hostile or careless caller hands the command line: JSON built to
 // crash or stall the reader, output files that are no files, odd arguments.
 

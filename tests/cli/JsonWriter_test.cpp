@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Texts in `show --json` are escaped byte for byte as the JSON library writes
 // them: every character a table file can hold, and broken UTF-8 too.
 

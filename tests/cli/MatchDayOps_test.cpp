@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The match-day, settings and font operations of `apply`, called by name.
 
 #include <fontconfig/fontconfig.h>
@@ -7,7 +8,9 @@
 
 #include "cli/Ops.h"
 #include "core/data/Texts.h"
+#include "core/data/TableFile.h"
 #include "core/season/EnterResults.h"
+#include "core/season/KickoffTimes.h"
 #include "core/season/FontChoice.h"
 #include "core/season/ManipulateTable.h"
 #include "core/season/OpsFixture.h"
@@ -166,6 +169,73 @@ TEST(MatchDayOps, SettingsAndFont) {
     const Outcome badSize = Apply(doc, json{{"op", "font"}, {"face", typed}, {"size", 120}});
     ASSERT_FALSE(badSize.ok());
     EXPECT_EQ(badSize.refusal->text, kBadFontSizeText);
+}
+
+// Today's match by operations: a table with five substitutions and nine on
+// the bench, a day planned with its kick-off, one pairing moved, the whole
+// match in one report, smaller settings refused while the match needs more.
+TEST(MatchDayOps, TodaysMatch) {
+    Document doc;
+    ASSERT_TRUE(Apply(doc, json::parse(R"({"op": "new_table", "name": "L", "teams": ["A", "B", "C", "D"],
+        "substitutions": 5, "bench_size": 9})"))
+                    .ok());
+    EXPECT_EQ(doc.season->extension.substitutions, 5);
+    EXPECT_EQ(doc.season->extension.benchSize, 9);
+    test::PutSquad(doc, 1, "A", 25);
+    test::PutSquad(doc, 2, "B", 25);
+    ASSERT_TRUE(Apply(doc, json::parse(R"({"op": "plan_day", "day": 1, "kickoff": "22.8.2026 15:30",
+        "pairings": [{"home": "A", "guest": "B"}, {"home": "C", "guest": "D"}]})"))
+                    .ok());
+    EXPECT_EQ(KickoffText(doc.season->day(1)[1].kickoff), "Sa 22.8.2026 15:30");
+    ASSERT_TRUE(Apply(doc, json::parse(R"({"op": "kickoff", "day": 1, "home": "C", "guest": "D",
+        "kickoff": "2026-08-23 17:30"})"))
+                    .ok());
+    EXPECT_EQ(KickoffText(doc.season->day(1)[1].kickoff), "So 23.8.2026 17:30");
+    EXPECT_EQ(Apply(doc, json::parse(R"({"op": "kickoff", "day": 1, "home": "C", "guest": "D",
+        "kickoff": "32.8.2026"})"))
+                  .refusal->text,
+              kCheckKickoffText);
+
+    ASSERT_TRUE(
+        Apply(doc, json::parse(R"({"op": "enter_results", "day": 1, "results": [[1, 0], null]})")).ok());
+    json report = json::parse(R"({"op": "match_report", "day": 1, "home": "A", "guest": "B",
+        "home_cards": "16g", "goals": [{"home_score": "1", "guest_score": "0", "minute": "90+3",
+        "scorer": "A16", "team": "home"}]})");
+    for (const char* side : {"home", "guest"}) {
+        const std::string prefix = side == std::string("home") ? "A" : "B";
+        json players = json::array(), bench = json::array(), subs = json::array();
+        for (int i = 1; i <= 20; ++i)
+            (i <= 11 ? players : bench)
+                .push_back({{"name", prefix + std::to_string(i)}, {"shirt", std::to_string(i)}});
+        for (int i = 0; i < 5; ++i)
+            subs.push_back({{"off", prefix + std::to_string(i + 1)},
+                            {"on", prefix + std::to_string(12 + i)},
+                            {"minute", std::to_string(60 + i)}});
+        report[std::string(side) + "_players"] = players;
+        report[std::string(side) + "_bench"] = bench;
+        report[std::string(side) + "_substitutions"] = subs;
+    }
+    const Outcome done = Apply(doc, report);
+    ASSERT_TRUE(done.ok()) << done.refusal->text;
+    const MatchEntry& m = doc.season->day(1)[0];
+    EXPECT_EQ(m.homeSide.playersOn[4], 16);
+    EXPECT_EQ(m.homeSide.substitutionMinute[4], 64);
+    EXPECT_EQ(m.guestSide.bench[8], 20);
+    EXPECT_EQ(m.homeSide.cautions[15], 1);  // A16, on in substitution 5
+    EXPECT_EQ(m.minute[0], 90);
+    EXPECT_EQ(m.added[0], 3);
+    EXPECT_EQ(m.scorer[0], 16);
+
+    const auto loaded = DecodeTable(EncodeTable(*doc.season));
+    ASSERT_TRUE(loaded.has_value());
+    EXPECT_EQ(*loaded, *doc.season);
+
+    EXPECT_EQ(Apply(doc, json::parse(R"({"op": "settings", "leader_title": 0, "uefa_count": 0,
+        "uefa_first_place": 0, "promoted": 0, "relegated": 0, "text_colour": 0, "background_colour": 0,
+        "substitutions": 4})"))
+                  .refusal->text,
+              "Es sind bereits mehr Auswechslungen oder Auswechselspieler eingetragen, als diese Vorgaben "
+              "zulassen!");
 }
 
 }  // namespace

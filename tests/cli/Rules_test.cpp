@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The season's point rule and tie-break order on the command line: chosen by
 // `new_table` and `settings`, carried by `show --json` and `import`, shown by
 // `show` and the standings views.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The goal scorer operation of `apply`, called by name.
 
 #include <gtest/gtest.h>
@@ -21,7 +22,7 @@ TEST(ScorerOps, GoalsByNameAsTheRowsOfferThem) {
         "source": "squad", "goals": [
           {"home_score": "1", "guest_score": "0", "home_scorer": "Berg", "guest_scorer": "", "minute": "12"},
           {"home_score": "1", "guest_score": "1", "guest_scorer": "Dorn"},
-          {"home_score": "2", "guest_score": "1", "guest_scorer": "Abel", "minute": "123"}]})"))
+          {"home_score": "2", "guest_score": "1", "guest_scorer": "Abel", "minute": "12"}]})"))
                     .ok());
     const MatchEntry& m = doc.season->day(1)[0];
     EXPECT_EQ(m.scorer[0], 3);  // of the two Bergs, the later one
@@ -56,7 +57,7 @@ TEST(ScorerOps, RefusalsCarryTheDialogsMessages) {
         {R"([{"home_score": "1"}])", "squad", kCheckEntriesText},
         {R"([{"home_score": "0", "guest_score": "1"}, {"home_score": "0", "guest_score": "2"}])", "squad",
          kCheckGoalOrderText},
-        {R"([{"home_score": "1", "guest_score": "0", "minute": "91"}])", "squad", kCheckMinutesText},
+        {R"([{"home_score": "1", "guest_score": "0", "minute": "121"}])", "squad", kCheckMinutesText},
         {R"([{"home_score": "1", "guest_score": "0", "home_scorer": "Niemand"}])", "squad",
          kCheckScorersText},
         {R"([{"home_score": "1", "guest_score": "0", "home_scorer": "Cramer"}])", "lineup",

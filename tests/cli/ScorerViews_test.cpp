@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The views of the scorer lists and the two charts, through the view call.
 
 #include <gtest/gtest.h>
@@ -39,14 +40,15 @@ protected:
     }
 };
 
+// Equal goals share a rank, the next counts the players before it.
 TEST_F(ScorerViews, Rankings) {
     EXPECT_EQ(View({"scorers-season"}), json::parse(R"({"9": "Liga", "rows": [
         {"51": "1.", "11": "3", "12": "Alt", "13": "Bonn"},
-        {"51": "2.", "11": "3", "12": "Müller", "13": "Köln"},
+        {"51": "1.", "11": "3", "12": "Müller", "13": "Köln"},
         {"51": "3.", "11": "1", "12": "Jung", "13": "Köln"}]})"));
     EXPECT_EQ(View({"scorers-day", "2"}), json::parse(R"({"9": "Liga", "10": ["2", "3"], "rows": [
         {"51": "1.", "11": "1", "12": "Jung", "13": "Köln"},
-        {"51": "2.", "11": "1", "12": "Müller", "13": "Köln"}]})"));
+        {"51": "1.", "11": "1", "12": "Müller", "13": "Köln"}]})"));
     EXPECT_EQ(View({"scorers-day", "3"})["rows"], json::parse(R"([
         {"51": "1.", "11": "1", "12": "Alt", "13": "Bonn"}])"));
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The all-time table over several season files, against one worked out here
 // from the results alone; and the next season as an `apply` operation.
 #include <gtest/gtest.h>
@@ -143,7 +144,42 @@ TEST_F(SeasonsViewTest, WrongCallsAreUsageErrors) {
              {"view-seasons", file, "all-time", "--bunt"},
          })
         EXPECT_EQ(Call(args).status, 2) << args.back();
+
+    // Renames that contradict each other, a name in no season and one season
+    // twice (also under another name) are named.
+    std::filesystem::create_symlink(file, Path("b.tab"));
+    struct Case {
+        std::vector<std::string> args;
+        std::string culprit;
+    } cases[] = {
+        {{"view-seasons", file, "all-time", "--same", "A=B", "--same", "A=C"},
+         "„A“ mehr als einen neuen Namen"},
+        {{"view-seasons", file, "all-time", "--same", "X=A"}, "„X“ aus --same kommt in keiner"},
+        {{"view-seasons", file, file, "all-time"}, "„" + file + "“ ist schon einmal"},
+        {{"view-seasons", file, Path("b.tab"), "all-time"}, "„" + Path("b.tab") + "“ ist schon einmal"},
+    };
+    for (const Case& c : cases) {
+        const auto r = Call(c.args);
+        EXPECT_EQ(r.status, 2) << c.culprit;
+        EXPECT_NE(r.err.find(c.culprit), std::string::npos) << r.err;
+    }
     EXPECT_EQ(Call({"view-seasons", Path("fehlt.tab"), "all-time"}).status, 1);
+}
+
+TEST_F(SeasonsViewTest, NeverWritesOverOneOfItsSeasons) {
+    Document doc;
+    ASSERT_TRUE(CreateTable(doc, {"Liga", {"A", "B"}}, kToday).ok());
+    const std::string first = Path("a.tab"), second = Path("b.tab");
+    ASSERT_TRUE(SaveTableFile(first, *doc.season));
+    ASSERT_TRUE(SaveTableFile(second, *doc.season));
+    std::filesystem::create_symlink(second, Path("verweis.csv"));
+    const std::vector<std::uint8_t> before = test::ReadBytes(second);
+    for (const std::string& out : {second, Path("verweis.csv")}) {
+        const auto r = Call({"view-seasons", first, second, "all-time", "--out", out});
+        EXPECT_EQ(r.status, 1) << out;
+        EXPECT_NE(r.err.find("ist die Tabellendatei selbst"), std::string::npos) << r.err;
+        EXPECT_EQ(test::ReadBytes(second), before);
+    }
 }
 
 TEST_F(SeasonsViewTest, NewSeasonRunsAsAnApplyOperation) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // `show` as text and as JSON, and `import` of that JSON.
 
 #include <gtest/gtest.h>
@@ -161,6 +162,7 @@ TEST_F(ShowTest, ImportOfShownJsonGivesTheSameBytesExceptLinks) {
         {"umlauts, 18 teams, 3 days", MakeSeason(18, 3, 9, 20, true)},
         {"every list at its limit", limits},
         {"no teams", MakeSeason(0, 0, 0, 0)},
+        {"today's match in the extension block", test::ModernSeason()},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -181,6 +183,31 @@ TEST_F(ShowTest, ImportOfShownJsonGivesTheSameBytesExceptLinks) {
     }
 }
 
+// Without the extension block the JSON is the original records' alone; with
+// it every pairing carries the new keys and lists as long as the settings.
+TEST_F(ShowTest, BlockKeysOnlyWithTheBlock) {
+    for (const bool block : {false, true}) {
+        SCOPED_TRACE(block);
+        const LeagueTable table = block ? test::ModernSeason() : MakeSeason(6, 10, 3, 25);
+        const nlohmann::json j = cli::SeasonToJson(table);
+        const nlohmann::json& p = j["days"][0]["pairings"][0];
+        EXPECT_EQ(j["settings"].contains("substitutions"), block);
+        EXPECT_EQ(p.contains("kickoff"), block);
+        EXPECT_EQ(p["goals"][0].contains("added"), block);
+        EXPECT_EQ(p["home_substitutions"][0].contains("minute"), block);
+        EXPECT_EQ(p["home_substitutions"].size(), block ? 5u : 2u);
+        EXPECT_EQ(p["home_bench"].size(), block ? 9u : 5u);
+        EXPECT_EQ(p["home_cautions"].size(), block ? 16u : 13u);
+        if (!block) continue;
+        EXPECT_EQ(p["kickoff"], "2026-08-22 15:30");
+        EXPECT_EQ(p["goals"][0]["minute"], 90);
+        EXPECT_EQ(p["goals"][0]["added"], 3);
+        EXPECT_EQ(p["goals"][1]["minute"], 105);
+        EXPECT_EQ(j["days"][1]["pairings"][1]["kickoff"], "2026-08-23");
+        EXPECT_TRUE(j["days"][1]["pairings"][0]["kickoff"].is_null());
+    }
+}
+
 // The layout is the one every JSON output of the program has.
 TEST_F(ShowTest, StreamedJsonIsByteForByteTheFormattedTree) {
     LeagueTable largest = MakeSeason(40, 78, 20, 30, true);
@@ -190,7 +217,7 @@ TEST_F(ShowTest, StreamedJsonIsByteForByteTheFormattedTree) {
     const struct {
         const char* what;
         LeagueTable table;
-    } cases[] = {{"largest", largest}, {"empty", MakeSeason(0, 0, 0, 0)}};
+    } cases[] = {{"largest", largest}, {"empty", MakeSeason(0, 0, 0, 0)}, {"block", test::ModernSeason()}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         std::ostringstream streamed;
@@ -286,9 +313,9 @@ TEST_F(ShowTest, ImportRefusesJsonTheTableFileCannotHoldAndWritesNothing) {
         {"caution 4", [](Json& j) { j["days"][0]["pairings"][1]["guest_cautions"][12] = 4; },
          "„days[0].pairings[1].guest_cautions[12]“ muss eine ganze Zahl von 0 bis 3 sein."},
         {"goal minute 0", [](Json& j) { j["days"][0]["pairings"][0]["goals"][3]["minute"] = 0; },
-         "„days[0].pairings[0].goals[3].minute“ muss -1 oder eine Minute von 1 bis 90 sein."},
-        {"goal minute 91", [](Json& j) { j["days"][0]["pairings"][0]["goals"][3]["minute"] = 91; },
-         "„days[0].pairings[0].goals[3].minute“ muss eine ganze Zahl von -1 bis 90 sein."},
+         "„days[0].pairings[0].goals[3].minute“ muss -1 oder eine Minute von 1 bis 120 sein."},
+        {"goal minute 121", [](Json& j) { j["days"][0]["pairings"][0]["goals"][3]["minute"] = 121; },
+         "„days[0].pairings[0].goals[3].minute“ muss eine ganze Zahl von -1 bis 120 sein."},
         {"pairing with team 41", [](Json& j) { j["days"][0]["pairings"][0]["guest"] = 41; },
          "„days[0].pairings[0].guest“ muss eine ganze Zahl von 1 bis 40 sein."},
         {"team id 0", [](Json& j) { j["teams"][3]["id"] = 0; },

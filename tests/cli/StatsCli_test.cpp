@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The statistics on the command line: the spectators operation and the
 // general, remaining and qualification views.
 

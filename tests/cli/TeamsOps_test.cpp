@@ -1,12 +1,14 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The squad, line-up and substitutes operations of `apply`, called by name.
 
 #include <gtest/gtest.h>
 
 #include "cli/Ops.h"
+#include "core/data/Lookups.h"
 #include "core/data/Texts.h"
 #include "core/season/ManipulateTable.h"
 #include "core/teams/LineUp.h"
-#include "core/teams/MatchReport.h"
+#include "core/report/MatchReport.h"
 #include "core/teams/Squad.h"
 #include "core/teams/TeamsFixture.h"
 
@@ -35,6 +37,42 @@ json PairingOp(const char* name, int pairing, json home, json guest) {
             {"pairing", pairing},
             {"home_players", home},
             {"guest_players", guest}};
+}
+
+// Renaming keeps the ids, so the pairings show the new names; nothing renamed
+// is no change, a refusal renames none.
+TEST(TeamsOps, RenameTeams) {
+    Document doc = test::SeasonWith({"Eintracht", "Borussia", "Hertha", "Union"});
+    test::PutPairings(doc, 1, {{1, 2}});
+    struct Case {
+        const char* what;
+        json names;
+        std::string refusal;
+    } refused[] = {
+        {"unknown team",
+         {{"Fortuna", "X"}},
+         "Die Mannschaft \u201EFortuna\u201C gibt es in der Tabelle nicht!"},
+        {"name taken",
+         {{"Eintracht", "Borussia"}},
+         "Die Mannschaft \u201EBorussia\u201C ist schon in der Tabelle!"},
+        {"empty name", {{"Hertha", "Union X"}, {"Union", ""}}, "Der Name der 4. Mannschaft fehlt!"},
+    };
+    for (const Case& c : refused) {
+        const Outcome o = Apply(doc, {{"op", "rename_teams"}, {"names", c.names}});
+        ASSERT_FALSE(o.ok()) << c.what;
+        EXPECT_EQ(o.refusal->text, c.refusal) << c.what;
+        EXPECT_EQ(doc.season->teams[2].name, "Hertha") << c.what;
+    }
+    EXPECT_TRUE(Apply(doc, {{"op", "rename_teams"}, {"names", {{"Hertha", "Hertha"}}}}).ok());
+    EXPECT_FALSE(doc.modified);
+    // Two names swapped in one step.
+    ASSERT_TRUE(Apply(doc, {{"op", "rename_teams"},
+                            {"names", {{"Eintracht", "Borussia"}, {"Borussia", "Eintracht"}}}})
+                    .ok());
+    EXPECT_TRUE(doc.modified);
+    EXPECT_EQ(TeamNameById(doc.season->teams, doc.season->day(1)[0].homeTeam), "Borussia");
+    EXPECT_EQ(TeamNameById(doc.season->teams, doc.season->day(1)[0].guestTeam), "Eintracht");
+    EXPECT_THROW(Apply(doc, {{"op", "rename_teams"}, {"names", json::array()}}), OpUsageError);
 }
 
 TEST(TeamsOps, SquadLineUpAndSubstitutes) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // `rasenchronist view`: the call itself and the match-day view.
 
 #include <gtest/gtest.h>

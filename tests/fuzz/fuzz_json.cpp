@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes as the JSON of `import` and as the operations of `apply --ops`:
 // refused with a message, or a season that saves to a file the loader takes.
 // Never a crash, a hang or an exception that escapes the readers.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes as a table file: either refused as damaged, or a season that the
 // program can show, work on and save again without surprises.
 

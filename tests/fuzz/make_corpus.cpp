@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the seed corpora: a few small valid table files for the load fuzzer
 // and, given JSON_DIR, their JSON for the JSON fuzzer.
 // Usage: rzk_fuzz_corpus DIR [JSON_DIR]
@@ -29,7 +30,8 @@ int main(int argc, char** argv) {
                     write("small.tab", rzk::EncodeTable(MakeSeason(4, 1, 2, 3, true))) &&
                     write("played.tab", rzk::EncodeTable(MakeSeason(6, 2, 3, 0))) &&
                     write("squads.tab", rzk::EncodeTable(MakeSeason(3, 0, 0, 5, true))) &&
-                    write("short_teams.tab", shortTeams);
+                    write("short_teams.tab", shortTeams) &&
+                    write("block.tab", rzk::EncodeTable(rzk::test::ModernSeason()));
     if (!ok || argc == 2) return ok ? 0 : 1;
     const std::filesystem::path jsonDir = argv[2];
     std::filesystem::create_directories(jsonDir);
@@ -40,7 +42,8 @@ int main(int argc, char** argv) {
     };
     return writeJson("empty.json", rzk::LeagueTable{}) &&
                    writeJson("small.json", MakeSeason(4, 1, 2, 3, true)) &&
-                   writeJson("played.json", MakeSeason(6, 2, 3, 0))
+                   writeJson("played.json", MakeSeason(6, 2, 3, 0)) &&
+                   writeJson("block.json", rzk::test::ModernSeason())
                ? 0
                : 1;
 }

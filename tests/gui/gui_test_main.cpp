@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // GUI tests run offscreen with one QApplication for the whole run. Settings
 // (the recent files) go to a directory of this run, never the user's own.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The printed pages: the standings on paper drawn as the window draws them,
 // long lists continued under their repeated titles.
 #include "paint/PrintDocument.h"
@@ -5,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+
+#include "core/views/Palette.h"
 
 #include "core/data/SeasonFixtures.h"
 #include "gui/season/NewSeason.h"
@@ -62,6 +65,28 @@ TEST(PrintDocument, StandingsPageShowsTheWindowsColoursAndLongListsRepeatTheTitl
     const QRect titles(shortPage.width() / 4, 0, shortPage.width() / 2, shortPage.height() * 3 / 8);
     EXPECT_GT(BlueInk(first, titles), 200);
     EXPECT_GT(BlueInk(last, titles), 200);
+}
+
+TEST(PrintDocument, StandingsCarryZoneBarsAndAManyColumnTableTurnsToLandscape) {
+    LeagueTable season = test::MakeSeason(40, 2, 20, 2);
+    season.header.relegated = 3;
+    const QSize a4(794, 1123);
+    const PrintDocument standings(season, ExportItemsOf(season, {{"standings", {}}}), FontList(),
+                                  PrintOptions{false, "1.8.2026"});
+    QImage probe(a4, QImage::Format_RGB32);
+    const int pages = standings.pageCount(probe, a4);
+    const auto bar = [](ZoneColour z) { return QColor::fromRgb(static_cast<QRgb>(ZonePaintOf(z).bar)); };
+    EXPECT_GT(Count(standings.pageImage(0, a4), bar(ZoneColour::Top)), 20);  // the champion's bar
+    // Relegation's bar beside the last rows, and once more in the legend under them.
+    EXPECT_GT(Count(standings.pageImage(pages - 1, a4), bar(ZoneColour::Bottom)), 20);
+
+    const PrintDocument cross(season, ExportItemsOf(season, {{"cross-table", {}}}), FontList(),
+                              PrintOptions{false, "1.8.2026"});
+    const QImage turned = cross.pageImage(0, a4);
+    EXPECT_EQ(turned.size(), a4.transposed());
+    const PrintDocument narrow(season, ExportItemsOf(season, {{"scorers", {}}}), FontList(),
+                               PrintOptions{false, "1.8.2026"});
+    EXPECT_EQ(narrow.pageImage(0, a4).size(), a4);
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How a confirmed change is named in the undo menu: what the dialog edits and
 // where ("Ergebnisse 26. Spieltag", "Kader FC Köln", "Aufstellung A - B").

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a league sets and records beyond the original records: how often its
 // teams meet, its own tie-break order, point corrections, withdrawn teams and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Windows-1252, the character set of the table file. Texts are UTF-8 everywhere
 // else; conversion happens only when a file is read or written.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The date stamp of the header: day "." month "." year without leading zeros.
 

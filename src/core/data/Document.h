@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The open season with what belongs to it while the program runs: modified
 // flag, table path and menu state. The main window owns one; the command-line

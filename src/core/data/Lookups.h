@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Lookups between names and ids. Names compare exactly, letter case included;
 // when several records match, the last one in list order wins.

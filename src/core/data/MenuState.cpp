@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/data/MenuState.h"
 
 #include <algorithm>
@@ -17,6 +18,7 @@ constexpr MenuItem kMenu[] = {
     {111, "Tabelle &neu...", "Tabelle &neu...", true},
     {118, "Neue S&aison...", "Neue S&aison...", false},
     {112, "Tabelle &laden...", "Tabelle &laden...", true},
+    {119, "&Importieren...", "&Importieren...", true},
     {113, "Tabelle &speichern", "Tabelle &speichern...", false},
     {114, "Tabelle speichern &unter...", "Tabelle speichern &unter...", false},
     {115, "&Druckausgabe...", "&Druckausgabe...", true},

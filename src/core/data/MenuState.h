@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Which menu commands are available. The menu has no model of the season's
 // progress of its own: this set is it. The 29 recorded commands travel with
@@ -15,7 +16,7 @@ namespace rzk {
 
 namespace cmd {
 inline constexpr int NewTable = 111, LoadTable = 112, SaveTable = 113, SaveTableAs = 114, Print = 115,
-                     Settings = 116, Exit = 117, NewSeason = 118;
+                     Settings = 116, Exit = 117, NewSeason = 118, Import = 119;
 inline constexpr int PlanDay = 121, ShowDay = 122, EnterResults = 123;
 inline constexpr int Manipulate = 131, Font = 132;
 inline constexpr int Lineup = 141, Substitution = 142, Squad = 143, MatchReport = 144;

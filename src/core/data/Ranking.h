@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one comparison that puts teams into standings order, under a season's
 // point rule and tie-break order. Everything that ranks a table calls it: the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The season in memory: one header, the teams in standings order, the pairings
 // of every match day and the squad of every team. The list lengths are the
@@ -9,6 +10,8 @@
 #include <vector>
 
 #include "core/data/Competition.h"
+#include "core/data/Extension.h"
+#include "core/data/MatchTime.h"
 #include "core/data/Rules.h"
 
 namespace rzk {
@@ -19,9 +22,14 @@ inline constexpr int kMaxPairings = 20;  // per match day
 inline constexpr int kMaxPlayers = 30;   // per squad
 inline constexpr int kMaxGoals = 20;     // per pairing
 inline constexpr int kLineupSlots = 11;
-inline constexpr int kCautionSlots = 13;
-inline constexpr int kBenchSlots = 5;
-inline constexpr int kSubstitutions = 2;
+inline constexpr int kCautionSlots = 16;  // the line-up's 11, then the players on in substitutions 1..5
+inline constexpr int kBenchSlots = 12;
+inline constexpr int kSubstitutions = 5;
+// What a counted record holds of these; the rest is saved in the extension block.
+inline constexpr int kRecordCautionSlots = 13;
+inline constexpr int kRecordBenchSlots = 5;
+inline constexpr int kRecordSubstitutions = 2;
+inline constexpr int kRecordMaxMinute = 90;  // a later goal is stored there as 90
 inline constexpr int kMenuStateBytes = 50;
 
 inline constexpr int kNameChars = 30;      // table, team and player names
@@ -83,10 +91,13 @@ struct MatchSide {
     std::array<std::int16_t, kSubstitutions> playersOn{};
     std::array<std::int16_t, kBenchSlots> bench{};
     std::array<std::int16_t, kBenchSlots> benchShirts{};
+    std::array<std::int16_t, kSubstitutions> substitutionMinute{};  // -1 = none
+    std::array<std::uint8_t, kSubstitutions> substitutionAdded{};
 
     MatchSide() {
         shirts.fill(-1);
         benchShirts.fill(-1);
+        substitutionMinute.fill(-1);
     }
 };
 
@@ -102,11 +113,13 @@ struct MatchEntry {
     std::array<std::int16_t, kMaxGoals> runningGuest{};
     std::array<std::int16_t, kMaxGoals> scorer{};
     std::array<std::uint8_t, kMaxGoals> ownGoal{};
-    std::array<std::int16_t, kMaxGoals> minute{};
+    std::array<std::int16_t, kMaxGoals> minute{};  // 1..120, -1 = none
+    std::array<std::uint8_t, kMaxGoals> added{};   // stoppage time 0..15
     std::uint8_t scorersEntered = 0;
     MatchSide homeSide;
     MatchSide guestSide;
     std::int32_t spectators = -1;
+    Kickoff kickoff;
 
     MatchEntry() {
         runningHome.fill(-1);
@@ -137,7 +150,8 @@ struct LeagueTable {
     TeamList teams;
     std::array<MatchDayList, kMaxDays> days;  // index d - 1
     std::array<SquadList, kMaxTeams> squads;  // index team id - 1
-    Competition competition{};
+    Competition competition{};                // saved in the file's extension block
+    Extension extension;                      // saved in the file's extension block
 
     MatchDayList& day(int d) { return days.at(static_cast<std::size_t>(d - 1)); }
     const MatchDayList& day(int d) const { return days.at(static_cast<std::size_t>(d - 1)); }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How a season awards points and breaks ties. Both are single header bytes;
 // a file that holds neither (every file before they existed) has zeros there

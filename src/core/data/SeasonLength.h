@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The length of the open season as every figure that knows it counts it:
 // days, games and the days a planner may still fill.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One state of the open season for the undo history: every record and the
 // menu. Days and squads equal to those of the state taken before share their
@@ -23,6 +24,11 @@ public:
     void restoreInto(Document& doc) const;
 
     bool sameAs(const SeasonSnapshot& other) const;
+    // Equal in every record; the last-change date may differ, as a
+    // confirmation that changed nothing still sets it. The menu is not compared.
+    bool sameRecordsAs(const SeasonSnapshot& other) const;
+    const std::string& changedStamp() const { return header_->changed; }
+    const MenuState& menu() const { return *menu_; }
 
     // Bytes held by parts not shared with `previous` (nullptr: all of them).
     std::size_t ownBytes(const SeasonSnapshot* previous) const;
@@ -32,6 +38,7 @@ private:
     std::shared_ptr<const TeamList> teams_;
     std::array<std::shared_ptr<const MatchDayList>, kMaxDays> days_;
     std::array<std::shared_ptr<const SquadList>, kMaxTeams> squads_;
+    std::shared_ptr<const Extension> extension_;
     std::shared_ptr<const MenuState> menu_;
     std::shared_ptr<const Competition> competition_;
 };

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/data/Standings.h"
 
 #include <algorithm>
@@ -119,6 +120,42 @@ void ApplyResults(TeamList& teams, const MatchDayList& day, PointRule rule, Side
     }
 }
 
+bool CountersHold(const TeamList& teams, const MatchDayList& day, PointRule rule) {
+    const long long win = WinPoints(rule);
+    for (const TeamEntry& team : teams) {
+        long long games = team.games, home = team.homeGames, away = team.awayGames;
+        long long scored = team.goalsScored, conceded = team.goalsConceded;
+        long long plus = team.plusPoints, minus = team.minusPoints;
+        long long wins = team.wins, draws = team.draws, losses = team.losses;
+        for (const MatchEntry& m : day) {
+            if (!m.hasResult() || (team.id != m.homeTeam && team.id != m.guestTeam)) continue;
+            const bool atHome = team.id == m.homeTeam;  // a team that is both sides counts at home
+            const long long own = atHome ? m.homeGoals : m.guestGoals;
+            const long long other = atHome ? m.guestGoals : m.homeGoals;
+            ++games;
+            ++(atHome ? home : away);
+            scored += own;
+            conceded += other;
+            if (own > other) {
+                plus += win;
+                ++wins;
+            } else if (own < other) {
+                minus += win;
+                ++losses;
+            } else {
+                ++plus;
+                ++minus;
+                ++draws;
+            }
+        }
+        constexpr long long kShort = 32767, kByte = 255;
+        for (long long v : {games, home, away, scored, conceded, wins, draws, losses})
+            if (v > kShort) return false;
+        if (plus > kByte || minus > kByte) return false;
+    }
+    return true;
+}
+
 void RetractResults(TeamList& teams, const MatchDayList& day, PointRule rule) {
     const int win = WinPoints(rule);
     for (const MatchEntry& m : day) {
@@ -134,7 +171,8 @@ void RetractResults(TeamList& teams, const MatchDayList& day, PointRule rule) {
 PlaceMemo NotePlaces(const TeamList& teams) {
     PlaceMemo memo{};
     for (const TeamEntry& team : teams) {
-        if (team.id >= 1 && team.id <= kMaxTeams) memo[static_cast<std::size_t>(team.id)] = team.place;
+        if (team.id >= 1 && team.id <= kMaxTeams) memo.places[static_cast<std::size_t>(team.id)] = team.place;
+        memo.anyGames = memo.anyGames || team.games > 0;
     }
     return memo;
 }
@@ -142,8 +180,11 @@ PlaceMemo NotePlaces(const TeamList& teams) {
 void SetTrends(TeamList& teams, const PlaceMemo& before) {
     for (TeamEntry& team : teams) {
         if (team.id < 1 || team.id > kMaxTeams) continue;
-        const std::uint8_t old = before[static_cast<std::size_t>(team.id)];
-        team.trend = team.place < old ? 0 : (team.place == old ? 1 : 2);
+        const std::uint8_t old = before.places[static_cast<std::size_t>(team.id)];
+        if (!before.anyGames)
+            team.trend = 1;
+        else
+            team.trend = team.place < old ? 0 : (team.place == old ? 1 : 2);
     }
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Running standings: a match day's results are added to or taken from the team
 // counters under the season's point rule (a win gives the winner its points as
@@ -16,9 +17,17 @@ namespace rzk {
 enum class Sides { Both, Home, Guest };
 void ApplyResults(TeamList& teams, const MatchDayList& day, PointRule rule, Sides sides = Sides::Both);
 void RetractResults(TeamList& teams, const MatchDayList& day, PointRule rule);
+// Whether applying `day` keeps every counter within its field (points 0..255,
+// games and goals up to 32767): counters must never wrap round.
+bool CountersHold(const TeamList& teams, const MatchDayList& day, PointRule rule);
 
 // Places by team id (index = id), noted before results are applied.
-using PlaceMemo = std::array<std::uint8_t, kMaxTeams + 1>;
+// The places before a change, by team id. A standing without games ranks
+// nobody, so from it every trend is "unchanged".
+struct PlaceMemo {
+    std::array<std::uint8_t, kMaxTeams + 1> places{};
+    bool anyGames = false;
+};
 PlaceMemo NotePlaces(const TeamList& teams);
 void SetTrends(TeamList& teams, const PlaceMemo& before);  // 0 up, 1 same, 2 down
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/data/TableFile.h"
 
 #include <fcntl.h>
@@ -12,6 +13,7 @@
 #include <memory>
 
 #include "core/data/Cp1252.h"
+#include "core/data/ExtensionBlock.h"
 
 // What a successful decode guarantees, so that showing, editing and saving the
 // season never indexes out of bounds with a value taken from the file:
@@ -25,8 +27,9 @@
 // Everything else is kept as read: player ids, positions and shirts (only ever looked up or shown), goals,
 // settings, colours, font size (the standings window clamps it), dates.
 // The point rule and tie-break bytes read as 0 unless they hold a known value.
-// Reserved bytes, link fields and bytes after a text's terminator are ignored;
-// bytes after the last counted record are ignored as well.
+// Reserved bytes, link fields and bytes after a text's terminator are ignored.
+// Bytes after the last counted record are the extension block: read only
+// after the counted records, and a damaged block never refuses the file.
 
 namespace rzk {
 
@@ -41,10 +44,13 @@ constexpr std::size_t kHdrName = 18, kHdrCreated = 49, kHdrChanged = 60, kHdrCur
                       kHdrTextColour = 311, kHdrBackground = 315, kHdrScorerSource = 319, kHdrMenu = 320;
 constexpr std::size_t kNameWidth = 31, kDateWidth = 11, kFaceWidth = 32;
 
-// The longest file that can be valid; anything after it is never read.
-constexpr std::size_t kMaxFileSize = kHeaderSize + kMaxTeams * kTeamSize +
-                                     std::size_t{kMaxDays} * kMaxPairings * kMatchSize +
-                                     std::size_t{kMaxTeams} * kMaxPlayers * kPlayerSize;
+// The longest counted records and the longest block that are read; a longer
+// block is cut and so counts as damaged.
+constexpr std::size_t kMaxRecordsSize = kHeaderSize + kMaxTeams * kTeamSize +
+                                        std::size_t{kMaxDays} * kMaxPairings * kMatchSize +
+                                        std::size_t{kMaxTeams} * kMaxPlayers * kPlayerSize;
+constexpr std::size_t kMaxBlockSize = std::size_t{16} << 20;
+constexpr std::size_t kMaxFileSize = kMaxRecordsSize + kMaxBlockSize;
 
 // ---- little-endian fields ----
 
@@ -69,32 +75,41 @@ std::uint32_t Get32(const std::uint8_t* p) {
 }
 
 // Runs of 16-bit numbers are copied whole when this machine is little-endian
-// itself, byte by byte otherwise.
+// itself, byte by byte otherwise. `Count` (if given) copies only the first
+// values of a longer list.
 constexpr bool kLittleEndianHost = std::endian::native == std::endian::little;
 
-template <std::size_t N>
+template <std::size_t Count = 0, std::size_t N>
 void Put16s(std::uint8_t* p, const std::array<std::int16_t, N>& values) {
+    constexpr std::size_t n = Count == 0 ? N : Count;
+    static_assert(n <= N);
     if constexpr (kLittleEndianHost) {
-        std::memcpy(p, values.data(), 2 * N);
+        std::memcpy(p, values.data(), 2 * n);
     } else {
-        for (std::size_t i = 0; i < N; ++i) Put16(p + 2 * i, values[i]);
+        for (std::size_t i = 0; i < n; ++i) Put16(p + 2 * i, values[i]);
     }
 }
-template <std::size_t N>
+template <std::size_t Count = 0, std::size_t N>
 void Put8s(std::uint8_t* p, const std::array<std::uint8_t, N>& values) {
-    std::memcpy(p, values.data(), N);
+    constexpr std::size_t n = Count == 0 ? N : Count;
+    static_assert(n <= N);
+    std::memcpy(p, values.data(), n);
 }
-template <std::size_t N>
+template <std::size_t Count = 0, std::size_t N>
 void Get16s(const std::uint8_t* p, std::array<std::int16_t, N>& values) {
+    constexpr std::size_t n = Count == 0 ? N : Count;
+    static_assert(n <= N);
     if constexpr (kLittleEndianHost) {
-        std::memcpy(values.data(), p, 2 * N);
+        std::memcpy(values.data(), p, 2 * n);
     } else {
-        for (std::size_t i = 0; i < N; ++i) values[i] = Get16(p + 2 * i);
+        for (std::size_t i = 0; i < n; ++i) values[i] = Get16(p + 2 * i);
     }
 }
-template <std::size_t N>
+template <std::size_t Count = 0, std::size_t N>
 void Get8s(const std::uint8_t* p, std::array<std::uint8_t, N>& values) {
-    std::memcpy(values.data(), p, N);
+    constexpr std::size_t n = Count == 0 ? N : Count;
+    static_assert(n <= N);
+    std::memcpy(values.data(), p, n);
 }
 
 // ---- texts ----
@@ -143,22 +158,22 @@ template <SideLayout L>
 void PutSide(std::uint8_t* r, const MatchSide& s) {
     Put16s(r + L.lineup, s.lineup);
     Put16s(r + L.shirts, s.shirts);
-    Put8s(r + L.cautions, s.cautions);
-    Put16s(r + L.off, s.playersOff);
-    Put16s(r + L.on, s.playersOn);
-    Put16s(r + L.bench, s.bench);
-    Put16s(r + L.benchShirts, s.benchShirts);
+    Put8s<kRecordCautionSlots>(r + L.cautions, s.cautions);
+    Put16s<kRecordSubstitutions>(r + L.off, s.playersOff);
+    Put16s<kRecordSubstitutions>(r + L.on, s.playersOn);
+    Put16s<kRecordBenchSlots>(r + L.bench, s.bench);
+    Put16s<kRecordBenchSlots>(r + L.benchShirts, s.benchShirts);
 }
 
 template <SideLayout L>
 void GetSide(const std::uint8_t* r, MatchSide& s) {
     Get16s(r + L.lineup, s.lineup);
     Get16s(r + L.shirts, s.shirts);
-    Get8s(r + L.cautions, s.cautions);
-    Get16s(r + L.off, s.playersOff);
-    Get16s(r + L.on, s.playersOn);
-    Get16s(r + L.bench, s.bench);
-    Get16s(r + L.benchShirts, s.benchShirts);
+    Get8s<kRecordCautionSlots>(r + L.cautions, s.cautions);
+    Get16s<kRecordSubstitutions>(r + L.off, s.playersOff);
+    Get16s<kRecordSubstitutions>(r + L.on, s.playersOn);
+    Get16s<kRecordBenchSlots>(r + L.bench, s.bench);
+    Get16s<kRecordBenchSlots>(r + L.benchShirts, s.benchShirts);
 }
 
 void PutHeader(std::uint8_t* r, const LeagueTable& t, std::size_t teams,
@@ -238,7 +253,10 @@ void PutMatch(std::uint8_t* r, const MatchEntry& m) {
     Put16s(r + 52, m.runningGuest);
     Put16s(r + 92, m.scorer);
     Put8s(r + 132, m.ownGoal);
-    Put16s(r + 152, m.minute);
+    // A goal after the 90th minute stands there as the 90th; the block has the rest.
+    std::array<std::int16_t, kMaxGoals> minutes = m.minute;
+    for (std::int16_t& minute : minutes) minute = std::min<std::int16_t>(minute, kRecordMaxMinute);
+    Put16s(r + 152, minutes);
     Put8(r + 192, m.scorersEntered);
     PutSide<kHomeSide>(r, m.homeSide);
     PutSide<kGuestSide>(r, m.guestSide);
@@ -348,9 +366,11 @@ bool WriteAll(int fd, const std::uint8_t* data, std::size_t size) {
 }
 
 // What a save may replace: a regular file that may be written, or a name not
-// taken yet. A symbolic link to a regular file is written through and kept.
-// Devices, pipes, sockets and folders are never replaced by a regular file.
-std::optional<std::filesystem::path> SaveTarget(const std::filesystem::path& path, std::string& refusal) {
+// taken yet. A symbolic link to a regular file is written through and kept,
+// or, for exports, replaced itself. Devices, pipes, sockets and folders are
+// never replaced by a regular file.
+std::optional<std::filesystem::path> SaveTarget(const std::filesystem::path& path, bool followLink,
+                                                std::string& refusal) {
     const std::string& name = path.native();
     struct stat st {};
     if (!name.empty() && name.back() == '/') {
@@ -363,6 +383,7 @@ std::optional<std::filesystem::path> SaveTarget(const std::filesystem::path& pat
         refusal = "Die Datei konnte nicht angelegt werden." + Reason(errno);
         return std::nullopt;
     }
+    if (S_ISLNK(st.st_mode) && !followLink) return target;
     if (S_ISLNK(st.st_mode)) {
         std::error_code ec;
         target = std::filesystem::canonical(path, ec);
@@ -420,10 +441,17 @@ std::vector<std::uint8_t> EncodeTable(const LeagueTable& table) {
             PutPlayer(p, table.squads[s][j]);
         }
     }
+    const std::vector<std::uint8_t> block = EncodeBlock(table);
+    bytes.insert(bytes.end(), block.begin(), block.end());
     return bytes;
 }
 
-std::optional<LeagueTable> DecodeTable(std::span<const std::uint8_t> bytes, LoadRefusal* why) {
+namespace {
+
+// The counted records as the original format reads them; `end` gets where
+// they end.
+std::optional<LeagueTable> DecodeRecords(std::span<const std::uint8_t> bytes, LoadRefusal* why,
+                                         std::size_t& end) {
     if (bytes.size() < kHeaderSize) return Refuse(why, LoadRefusal::ShortHeader);
     const std::uint8_t* h = bytes.data();
     // The tag and its terminating zero.
@@ -496,7 +524,20 @@ std::optional<LeagueTable> DecodeTable(std::span<const std::uint8_t> bytes, Load
             if (p.teamId != static_cast<int>(s) + 1) return Refuse(why, LoadRefusal::PlayerTeam);
         }
     }
+    end = pos;
     return t;
+}
+
+}  // namespace
+
+std::optional<LeagueTable> DecodeTable(std::span<const std::uint8_t> bytes, LoadRefusal* why) {
+    std::size_t end = 0;
+    std::optional<LeagueTable> table = DecodeRecords(bytes, why, end);
+    if (!table || DecodeBlock(bytes.subspan(end), *table)) return table;
+    // Part of a damaged block may have been taken in: read the records again.
+    table = DecodeRecords(bytes, why, end);
+    table->extension.damaged = true;
+    return table;
 }
 
 std::optional<LeagueTable> LoadTableFile(const std::filesystem::path& path, LoadRefusal* why) {
@@ -538,9 +579,9 @@ bool SaveFileAtomically(const std::filesystem::path& path, std::string_view byte
 }
 
 std::optional<PendingFile> WriteTemporary(const std::filesystem::path& path, std::string_view bytes,
-                                          std::string* error) {
+                                          std::string* error, const TemporaryOptions& options) {
     std::string refusal;
-    const std::optional<std::filesystem::path> target = SaveTarget(path, refusal);
+    const std::optional<std::filesystem::path> target = SaveTarget(path, options.followLink, refusal);
     if (!target) {
         SetError(error, refusal);
         return std::nullopt;
@@ -554,7 +595,7 @@ std::optional<PendingFile> WriteTemporary(const std::filesystem::path& path, std
     std::filesystem::path temp;
     int fd = -1;
     for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-        std::string name = ".rzk";
+        std::string name = kTemporaryPrefix;
         name += std::to_string(::getpid());
         name += '-';
         name += std::to_string(counter++);
@@ -567,14 +608,14 @@ std::optional<PendingFile> WriteTemporary(const std::filesystem::path& path, std
         return std::nullopt;
     }
 
-    // Keep the permissions of the file being replaced.
+    // Keep the permissions of the file being replaced (never of a link's target).
     struct stat old {};
-    if (::stat(target->c_str(), &old) == 0 && S_ISREG(old.st_mode)) {
+    if (::lstat(target->c_str(), &old) == 0 && S_ISREG(old.st_mode)) {
         ::fchmod(fd, old.st_mode & 07777);
     }
 
-    const bool written =
-        WriteAll(fd, reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()) && ::fsync(fd) == 0;
+    const bool written = WriteAll(fd, reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()) &&
+                         (!options.sync || ::fsync(fd) == 0);
     const int writeErr = errno;
     const bool closed = ::close(fd) == 0;
     if (!written || !closed) {
@@ -605,5 +646,7 @@ bool CommitFile(const PendingFile& file, std::string* error) {
 }
 
 void DiscardFile(const PendingFile& file) { ::unlink(file.temporary.c_str()); }
+
+std::string WriteErrorReason(int error) { return Reason(error); }
 
 }  // namespace rzk

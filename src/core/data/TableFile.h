@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The table file: header, teams, the pairings of days 1..78, the players of
 // squads 1..40, each record little-endian as laid out below, no padding.
@@ -72,11 +73,23 @@ bool SaveFileAtomically(const std::filesystem::path& path, std::string_view byte
 // target, then the rename over it (or the temporary removed).
 struct PendingFile {
     std::filesystem::path temporary;
-    std::filesystem::path target;  // links followed
+    std::filesystem::path target;  // links followed unless replaced
+};
+// Temporaries are named this prefix, the process id, '-' and a counter.
+inline constexpr const char* kTemporaryPrefix = ".rzk";
+struct TemporaryOptions {
+    // A link at the path: written through (a season kept elsewhere), or
+    // replaced by the new file, its target untouched (exports).
+    bool followLink = true;
+    // Each file synced on its own; a set of files is synced once by its writer.
+    bool sync = true;
 };
 std::optional<PendingFile> WriteTemporary(const std::filesystem::path& path, std::string_view bytes,
-                                          std::string* error = nullptr);
+                                          std::string* error = nullptr, const TemporaryOptions& options = {});
 bool CommitFile(const PendingFile& file, std::string* error = nullptr);
 void DiscardFile(const PendingFile& file);
+// Why writing failed, in German with a leading blank (" Der Datenträger ist
+// voll."), or empty when no reason is known.
+std::string WriteErrorReason(int error);
 
 }  // namespace rzk

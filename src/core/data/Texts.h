@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Refusals and message captions that several operations share, spelled once
 // so that the operations cannot drift apart. A text of one operation stays

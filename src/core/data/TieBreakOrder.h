@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A tie-break order as a list of criteria applied in turn to teams still
 // level, the names of its criteria in the season JSON and in German, and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The figures of the goal chart (goals per minute over 90 minutes) and the
 // spectator chart (spectators per match day over the season), in the

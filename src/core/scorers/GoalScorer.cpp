@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/scorers/GoalScorer.h"
 
 #include <algorithm>
@@ -9,15 +10,13 @@
 #include "core/data/Lookups.h"
 #include "core/data/MenuState.h"
 #include "core/data/Texts.h"
-#include "core/season/NumberText.h"
+#include "core/data/NumberText.h"
 
 namespace rzk {
 
 namespace {
 
-constexpr std::size_t kReadChars = 2;  // the edits hold two characters
-constexpr int kFirstMinute = 1;
-constexpr int kLastMinute = 90;
+constexpr std::size_t kReadChars = 2;  // the score edits hold two characters
 
 Outcome Refuse(const char* text) { return Outcome::Refused(kHintCaption, text); }
 
@@ -51,8 +50,18 @@ std::string_view FirstChars(std::string_view text) {
 int Byte(long value) { return static_cast<int>(static_cast<std::uint8_t>(value)); }
 
 struct ParsedRow {
-    std::optional<long> home, guest, minute;  // nullopt: empty
+    std::optional<long> home, guest;  // nullopt: empty
+    MatchMinute minute;               // minute -1: empty
 };
+
+// Whether a minute text is a number or "number+number", so that a figure out
+// of range is told as a wrong minute, not as a wrong entry.
+bool MinuteShaped(std::string_view text) {
+    if (ReadInteger(text)) return true;
+    const std::size_t plus = text.find('+');
+    return plus != std::string_view::npos && plus > 0 && ReadInteger(text.substr(0, plus)) &&
+           ReadInteger(text.substr(plus + 1));
+}
 
 void Append(std::vector<std::int16_t>& ids, const SquadList* squad, std::int16_t id) {
     if (id == 0 || !PlayerById(squad, id)) return;
@@ -73,7 +82,7 @@ GoalRows GoalRowsOf(const LeagueTable& table, const MatchEntry& match) {
         GoalRow& row = rows[i];
         row.homeScore = text(match.runningHome[i]);
         row.guestScore = text(match.runningGuest[i]);
-        row.minute = text(match.minute[i]);
+        row.minute = MinuteText({match.minute[i], match.added[i]});
         const std::int16_t id = match.scorer[i];
         if (id == 0) continue;
         const Side column = ScorerSide(match, k + 1);
@@ -121,7 +130,7 @@ Outcome EnterGoals(Document& doc, const EnterGoalsInput& input, const Date& toda
         const GoalRow& row = input.rows[i];
         const std::string_view home = FirstChars(row.homeScore);
         const std::string_view guest = FirstChars(row.guestScore);
-        const std::string_view minute = FirstChars(row.minute);
+        const std::string_view minute = row.minute;
         if (home.empty() != guest.empty()) return RefuseRow(kCheckEntriesText, i, kScoreField);
         if (home.empty() && !minute.empty()) return RefuseRow(kCheckEntriesText, i, kScoreField);
         const auto read = [](std::string_view text, std::optional<long>& into) {
@@ -131,7 +140,10 @@ Outcome EnterGoals(Document& doc, const EnterGoalsInput& input, const Date& toda
         };
         if (!read(home, parsed[i].home) || !read(guest, parsed[i].guest))
             return RefuseRow(kCheckEntriesText, i, kScoreField);
-        if (!read(minute, parsed[i].minute)) return RefuseRow(kCheckEntriesText, i, kMinuteField);
+        const std::optional<MatchMinute> typed = ReadMinute(minute);
+        if (!typed)
+            return RefuseRow(MinuteShaped(minute) ? kCheckMinutesText : kCheckEntriesText, i, kMinuteField);
+        parsed[i].minute = *typed;
     }
 
     // Goal order: each row one goal more for one side, never beyond the
@@ -156,12 +168,11 @@ Outcome EnterGoals(Document& doc, const EnterGoalsInput& input, const Date& toda
     for (std::size_t i = 0; i + 1 < parsed.size(); ++i)
         if (!parsed[i].home && parsed[i + 1].home) return RefuseRow(kCheckGoalOrderText, i, kScoreField);
 
-    // Minutes: 1..90, never falling between two goals that both have one.
-    for (std::size_t i = 0; i < parsed.size(); ++i) {
-        if (!parsed[i].minute) continue;
-        const int m = Byte(*parsed[i].minute);
-        if (m < kFirstMinute || m > kLastMinute) return RefuseRow(kCheckMinutesText, i, kMinuteField);
-        if (i > 0 && parsed[i - 1].minute && m < Byte(*parsed[i - 1].minute))
+    // Minutes (45+2 before 46) never falling between two goals that both have one.
+    for (std::size_t i = 1; i < parsed.size(); ++i) {
+        const MatchMinute& m = parsed[i].minute;
+        const MatchMinute& before = parsed[i - 1].minute;
+        if (m.minute != -1 && before.minute != -1 && m < before)
             return RefuseRow(kCheckMinutesText, i, kMinuteField);
     }
 
@@ -185,19 +196,15 @@ Outcome EnterGoals(Document& doc, const EnterGoalsInput& input, const Date& toda
 
     // The old goals leave their scorers before the new ones are credited, so
     // a goal that stays with its scorer is never lost to the floor at 0.
-    for (int k = 0; k < kMaxGoals; ++k) {
-        const auto i = static_cast<std::size_t>(k);
-        if (match.scorer[i] == 0 || match.ownGoal[i] != 0) continue;
-        PlayerEntry* player = PlayerById(SquadById(table, ScorerTeam(match, k + 1)), match.scorer[i]);
-        if (player && player->seasonGoals > 0) --player->seasonGoals;
-    }
+    TakeGoalsFromScorers(table, match);
     const auto stored = [](const std::optional<long>& value) {
         return static_cast<std::int16_t>(value ? *value : -1);
     };
     for (std::size_t i = 0; i < parsed.size(); ++i) {
         match.runningHome[i] = stored(parsed[i].home);
         match.runningGuest[i] = stored(parsed[i].guest);
-        match.minute[i] = stored(parsed[i].minute);
+        match.minute[i] = static_cast<std::int16_t>(parsed[i].minute.minute);
+        match.added[i] = static_cast<std::uint8_t>(parsed[i].minute.added);
     }
     for (int k = 0; k < kMaxGoals; ++k) {
         const auto i = static_cast<std::size_t>(k);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Recording the goals of one pairing in the order they fell: running score,
 // scorer and minute of each of at most 20 goals, and keeping every player's
@@ -10,9 +11,10 @@
 
 #include "core/data/DateStamp.h"
 #include "core/data/Document.h"
+#include "core/data/GoalSlots.h"
 #include "core/data/Notice.h"
-#include "core/scorers/ScoringSide.h"
-#include "core/teams/PairingRef.h"
+#include "core/data/ScoringSide.h"
+#include "core/data/PairingRef.h"
 
 namespace rzk {
 
@@ -25,8 +27,8 @@ inline constexpr const char* kCheckScorersText = "Bitte überprüfen Sie die Tor
 inline constexpr int kScoreField = 0, kMinuteField = 1, kScorerField = 2;
 enum class ScorerSource { Lineup, Squad };  // the header stores 1 and 0
 
-// One goal as the dialog holds it: texts as typed (only their first two
-// characters count), scorers by player id of the home or guest squad (0 =
+// One goal as the dialog holds it: texts as typed (of a score only the first
+// two characters count; a minute is read whole, "90+4"), scorers by player id of the home or guest squad (0 =
 // none). A scorer of the side that did not score the goal is an own goal.
 struct GoalRow {
     std::string homeScore;
@@ -69,7 +71,7 @@ std::vector<std::int16_t> RowScorerChoices(const LeagueTable& table, const Match
 // Refusals, caption "Hinweis", in this order: half-given scores, a minute
 // without scores, or a text that is no whole number ("Bitte überprüfen Sie
 // die Angaben!"); running scores out of order, beyond the result or with gaps
-// ("Bitte überprüfen Sie die Torfolge!"); a minute outside 1..90 or smaller
+// ("Bitte überprüfen Sie die Torfolge!"); a minute outside 1..120 (+0..15) or earlier
 // than the one before ("Bitte überprüfen Sie die Minutenangaben!"); scorers
 // in both columns, a scorer in a row without scores, or one the row does not
 // offer ("Bitte überprüfen Sie die Torschützen!"). On success the old slots'

@@ -1,10 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/scorers/ScorerLists.h"
 
 #include <algorithm>
 #include <utility>
 
 #include "core/data/Lookups.h"
-#include "core/scorers/ScoringSide.h"
+#include "core/data/ScoringSide.h"
 
 namespace rzk {
 
@@ -13,12 +14,12 @@ namespace {
 const std::string kNoTeam;
 
 // Most goals first and of equal counts the one met last first, cut at
-// kRankingRows: as if each newcomer went before the first entry with no
-// more goals than he. Only references are moved about.
-std::vector<ScorerRow> Ranked(const std::vector<ScorerRow>& met) {
+// `rows`: as if each newcomer went before the first entry with no more
+// goals than he. Only references are moved about.
+std::vector<ScorerRow> Ranked(const std::vector<ScorerRow>& met, std::size_t rows = kRankingRows) {
     std::vector<std::size_t> order(met.size());
     for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
-    const auto shown = std::min(order.size(), static_cast<std::size_t>(kRankingRows));
+    const auto shown = std::min(order.size(), rows);
     std::partial_sort(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(shown), order.end(),
                       [&](std::size_t a, std::size_t b) {
                           return met[a].goals != met[b].goals ? met[a].goals > met[b].goals : a > b;
@@ -64,7 +65,7 @@ std::vector<ScorerRow> RowsOf(const Ranking& ranking) {
     return rows;
 }
 
-std::vector<ScorerRow> MatchDayRankingRows(const LeagueTable& table, int day) {
+std::vector<ScorerRow> MatchDayRankingRows(const LeagueTable& table, int day, std::size_t rows) {
     if (day < 1 || day > kMaxDays) return {};
     // Goals per player of a team, in the order the players are first met; a
     // goal counts for the player of the team that scored it, not for a name.
@@ -96,7 +97,7 @@ std::vector<ScorerRow> MatchDayRankingRows(const LeagueTable& table, int day) {
         if (!player || player->name.empty()) continue;  // no longer in the squad: nobody to name
         met.push_back({&player->name, t.goals, &TeamNameOf(table, t.team)});
     }
-    return Ranked(met);
+    return Ranked(met, rows);
 }
 
 std::optional<MatchScorerList> MatchScorers(const LeagueTable& table, const PairingRef& pairing) {
@@ -125,5 +126,18 @@ std::optional<MatchScorerList> MatchScorers(const LeagueTable& table, const Pair
     }
     return list;
 }
+
+namespace {
+template <class Rows>
+std::vector<int> RanksByGoals(const Rows& rows) {
+    std::vector<int> ranks(rows.size());
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        ranks[i] = i > 0 && rows[i].goals == rows[i - 1].goals ? ranks[i - 1] : static_cast<int>(i) + 1;
+    return ranks;
+}
+}  // namespace
+
+std::vector<int> SharedRanks(const Ranking& ranking) { return RanksByGoals(ranking); }
+std::vector<int> SharedRanks(const std::vector<ScorerRow>& rows) { return RanksByGoals(rows); }
 
 }  // namespace rzk

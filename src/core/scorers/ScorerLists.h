@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the three scorer lists show: the season ranking, the ranking of one
 // match day and the goals of one match, computed from the stored records.
@@ -8,7 +9,7 @@
 #include <vector>
 
 #include "core/data/Records.h"
-#include "core/teams/PairingRef.h"
+#include "core/data/PairingRef.h"
 
 namespace rzk {
 
@@ -44,8 +45,14 @@ struct ScorerRow {
 };
 std::vector<ScorerRow> RowsOf(const Ranking& ranking);
 // MatchDayRanking without copies of the names, for writers that copy them
-// into cells of their own anyway.
-std::vector<ScorerRow> MatchDayRankingRows(const LeagueTable& table, int day);
+// into cells of their own anyway; the exports ask for every scorer of the day.
+std::vector<ScorerRow> MatchDayRankingRows(const LeagueTable& table, int day,
+                                           std::size_t rows = kRankingRows);
+
+// The rank of each row: equal goals share one, the next counts the rows
+// before it (7, 7, 7, 5 rank 1, 1, 1, 4).
+std::vector<int> SharedRanks(const Ranking& ranking);
+std::vector<int> SharedRanks(const std::vector<ScorerRow>& rows);
 
 // Behind the scorer of an own goal in the scorer list of one match.
 inline constexpr const char* kOwnGoalMark = " (ET)";

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/season/EnterResults.h"
 
 #include <optional>
@@ -6,8 +7,10 @@
 #include "core/data/MenuState.h"
 #include "core/data/Ranking.h"
 #include "core/data/Standings.h"
+#include "core/data/GoalSlots.h"
+#include "core/data/Lookups.h"
 #include "core/data/Texts.h"
-#include "core/season/NumberText.h"
+#include "core/data/NumberText.h"
 
 namespace rzk {
 
@@ -28,7 +31,7 @@ std::optional<int> ReadGoals(const std::string& text) {
 
 }  // namespace
 
-Outcome EnterResults(Document& doc, const EnterResultsInput& input, const Date& today) {
+Outcome EnterResults(Document& doc, const EnterResultsInput& input, const Date& today, const Ask& ask) {
     if (!doc.isOpen()) return Refuse(kNoSeasonText);
     LeagueTable& table = *doc.season;
     if (input.day < 1 || input.day > kMaxDays || table.day(input.day).empty())
@@ -46,6 +49,24 @@ Outcome EnterResults(Document& doc, const EnterResultsInput& input, const Date& 
     }
 
     const PointRule rule = table.header.pointRule;
+    // A manipulated table may sit at the edge of what its counters hold.
+    TeamList retracted = table.teams;
+    RetractResults(retracted, day, rule);
+    MatchDayList entered = day;
+    for (std::size_t k = 0; k < day.size(); ++k) {
+        entered[k].homeGoals = static_cast<std::int16_t>(goals[k].first);
+        entered[k].guestGoals = static_cast<std::int16_t>(goals[k].second);
+    }
+    if (!CountersHold(retracted, entered, rule)) return Outcome::Refused(kErrorCaption, kResultsOverflowText);
+
+    // Goals recorded beyond a lowered result would no longer add up to it.
+    std::vector<std::size_t> beyond;
+    for (std::size_t k = 0; k < day.size(); ++k)
+        if (goals[k].first != -1 && RecordedGoals(day[k]) > goals[k].first + goals[k].second)
+            beyond.push_back(k);
+    const bool clear =
+        !beyond.empty() && (!ask || ask(Notice{kWarningCaption, kGoalsBeyondResultQuestion, Icon::Question}));
+
     RetractResults(table.teams, day, rule);  // the old results leave before any goal changes
     bool anyResult = false;
     for (std::size_t k = 0; k < day.size(); ++k) {
@@ -55,6 +76,17 @@ Outcome EnterResults(Document& doc, const EnterResultsInput& input, const Date& 
     }
     table.header.resultsFlag[static_cast<std::size_t>(input.day - 1)] = anyResult ? 1 : 0;
 
+    Outcome done;
+    if (clear)
+        for (std::size_t k : beyond) {
+            ClearGoals(table, day[k]);
+            done.notes.push_back(std::to_string(input.day) + ". Spieltag, " + std::to_string(k + 1) +
+                                 ". Paarung (" + TeamNameById(table.teams, day[k].homeTeam) + " - " +
+                                 TeamNameById(table.teams, day[k].guestTeam) +
+                                 "): Die erfassten Tore passten nicht mehr zum Ergebnis; die Torfolge wurde "
+                                 "gelöscht.");
+        }
+
     const PlaceMemo before = NotePlaces(table.teams);
     ApplyResults(table.teams, day, rule);
     RankSeason(table);
@@ -62,7 +94,7 @@ Outcome EnterResults(Document& doc, const EnterResultsInput& input, const Date& 
 
     if (input.day >= table.header.currentDay) table.header.currentDay = static_cast<std::uint8_t>(input.day);
     doc.confirmChange(today, followup::ResultsEntered, DayChangeName(kResultsChange, input.day));
-    return Outcome::Done();
+    return done;
 }
 
 }  // namespace rzk

@@ -1,10 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/season/FontChoice.h"
 
 #include <algorithm>
 
 #include "core/data/Cp1252.h"
 #include "core/data/Texts.h"
-#include "core/season/NumberText.h"
+#include "core/data/NumberText.h"
 
 namespace rzk {
 

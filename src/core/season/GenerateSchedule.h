@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The whole season's plan in one step. Every team meets every other once a
 // round, home and away swapped from one round to the next; the days are

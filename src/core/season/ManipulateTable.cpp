@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/season/ManipulateTable.h"
 
 #include <optional>
@@ -7,7 +8,7 @@
 #include "core/data/MenuState.h"
 #include "core/data/Ranking.h"
 #include "core/data/Texts.h"
-#include "core/season/NumberText.h"
+#include "core/data/NumberText.h"
 
 namespace rzk {
 

@@ -1,6 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/season/MatchDayView.h"
 
 #include <algorithm>
+#include <tuple>
 
 #include "core/data/Lookups.h"
 
@@ -21,7 +23,7 @@ std::vector<MatchDayRow> MatchDayRows(const LeagueTable& table, int day) {
     for (const MatchEntry& entry : table.day(day))
         rows.push_back({TeamNameById(table.teams, entry.homeTeam), TeamNameById(table.teams, entry.guestTeam),
                         ShownNumber(entry.homeGoals), ShownNumber(entry.guestGoals),
-                        ShownNumber(entry.homeTip), ShownNumber(entry.guestTip)});
+                        ShownNumber(entry.homeTip), ShownNumber(entry.guestTip), KickoffText(entry.kickoff)});
     return rows;
 }
 
@@ -42,6 +44,30 @@ std::string RestingTeams(const LeagueTable& table, int day) {
 std::string RestText(const LeagueTable& table, int day) {
     const std::string names = RestingTeams(table, day);
     return names.empty() ? "" : "spielfrei: " + names;
+}
+
+bool DayHasKickoff(const LeagueTable& table, int day) {
+    if (day < 1 || day > kMaxDays) return false;
+    const MatchDayList& list = table.day(day);
+    return std::any_of(list.begin(), list.end(), [](const MatchEntry& m) { return m.kickoff.set(); });
+}
+
+std::string DayDates(const LeagueTable& table, int day) {
+    if (!DayHasKickoff(table, day)) return "";
+    const auto date = [](const Kickoff& k) { return std::tuple(k.year, k.month, k.day); };
+    Kickoff first, last;
+    for (const MatchEntry& m : table.day(day)) {
+        if (!m.kickoff.set()) continue;
+        if (!first.set() || date(m.kickoff) < date(first)) first = m.kickoff;
+        if (!last.set() || date(m.kickoff) > date(last)) last = m.kickoff;
+    }
+    const std::string to =
+        std::to_string(last.day) + "." + std::to_string(last.month) + "." + std::to_string(last.year);
+    if (date(first) == date(last)) return to;
+    std::string from = std::to_string(first.day) + ".";
+    if (first.month != last.month || first.year != last.year) from += std::to_string(first.month) + ".";
+    if (first.year != last.year) from += std::to_string(first.year);
+    return from + "–" + to;
 }
 
 }  // namespace rzk

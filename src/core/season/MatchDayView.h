@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the match-day display shows: the planned days and the rows of one day.
 
@@ -24,6 +25,7 @@ struct MatchDayRow {
     std::string guestGoals;
     std::string homeTip;
     std::string guestTip;
+    std::string kickoff = {};  // "Sa 22.8.2026 15:30"; "" = none
 };
 
 // One row per pairing of the day, in list order; none for an unplanned day
@@ -37,5 +39,12 @@ std::vector<MatchDayRow> MatchDayRows(const LeagueTable& table, int day);
 std::string RestingTeams(const LeagueTable& table, int day);
 // "spielfrei: X", or "" when RestingTeams is.
 std::string RestText(const LeagueTable& table, int day);
+
+// Whether a pairing of the day has a kick-off.
+bool DayHasKickoff(const LeagueTable& table, int day);
+
+// The dates the day's pairings kick off on, first to last: "22.8.2026",
+// "22.–24.8.2026", "30.8.–1.9.2026", "30.12.2026–2.1.2027"; "" when none has one.
+std::string DayDates(const LeagueTable& table, int day);
 
 }  // namespace rzk

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/season/NewSeason.h"
 
 #include <algorithm>
@@ -5,9 +6,11 @@
 #include <regex>
 #include <set>
 
+#include "core/data/Lookups.h"
+#include "core/data/SeasonLength.h"
 #include "core/data/Texts.h"
 #include "core/season/NewTable.h"
-#include "core/season/NumberText.h"
+#include "core/data/NumberText.h"
 
 namespace rzk {
 
@@ -36,6 +39,22 @@ std::string Padded(int value, std::size_t width) {
 }
 
 }  // namespace
+
+std::optional<Notice> UnfinishedSeasonQuestion(const LeagueTable& table) {
+    const int days = SeasonDays(table);
+    int played = 0;
+    for (int d = 1; d <= kMaxDays; ++d) {
+        const MatchDayList& day = table.day(d);
+        if (!day.empty() &&
+            std::all_of(day.begin(), day.end(), [](const MatchEntry& m) { return m.hasResult(); }))
+            ++played;
+    }
+    if (played >= days) return std::nullopt;
+    return Notice{kWarningCaption,
+                  "Die Saison ist noch nicht abgeschlossen (" + std::to_string(played) + " von " +
+                      std::to_string(days) + " Spieltagen). Trotzdem eine neue Saison beginnen?",
+                  Icon::Question};
+}
 
 std::string NextSeasonName(const std::string& name) {
     // The last year in the name, with the second year of a split season after it.

@@ -1,9 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // From one season to the next: the teams in their final order minus those
 // leaving, plus those joining; each staying team keeps its squad with season
 // goals 0; settings, colours, font and rules carried over; everything else
 // empty. The old season's file is not touched.
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,6 +31,13 @@ std::string NextSeasonName(const std::string& name);
 // The names that the settings mark as leaving: the promoted at the top when
 // the leader is promoted, the relegated at the bottom.
 std::vector<std::string> LeavingByZones(const LeagueTable& table);
+
+// Asked before a new season replaces one not played to its end (caption
+// "Achtung"): "Die Saison ist noch nicht abgeschlossen (17 von 34
+// Spieltagen). Trotzdem eine neue Saison beginnen?". A day counts as played
+// when it has pairings and all of them have results. Nothing to ask when
+// every day of the season is played.
+std::optional<Notice> UnfinishedSeasonQuestion(const LeagueTable& table);
 
 // Checks, each with caption "Fehler": a season open, the table name, every
 // leaving name a team of the season, every joining name storable and not

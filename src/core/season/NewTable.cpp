@@ -1,8 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/season/NewTable.h"
 
 #include <optional>
 
 #include "core/data/Cp1252.h"
+#include "core/data/MatchChunks.h"
 #include "core/data/Texts.h"
 #include "core/data/TieBreakOrder.h"
 #include "core/season/Settings.h"
@@ -69,7 +71,12 @@ Outcome CreateTable(Document& doc, const NewTableInput& input, const Date& today
             return Outcome::Refused(kErrorCaption, *fault);
     }
 
+    if (!ValidReportSettings(input.substitutions, input.benchSize))
+        return Outcome::Refused(kErrorCaption, kReportSizesText);
+
     LeagueTable table;  // every day and squad list empty, results flags 0
+    table.extension.substitutions = static_cast<std::uint8_t>(input.substitutions);
+    table.extension.benchSize = static_cast<std::uint8_t>(input.benchSize);
     TableHeader& h = table.header;
     StartSeasonHeader(h, input.name, today);
     h.pointRule = rules.points;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Creating a new season: the table name and the team names as entered in the
 // new-table and team-entry dialogs become a complete season with every default.
@@ -21,6 +22,11 @@ struct NewTableInput {
     std::optional<std::vector<Criterion>> order{};  // the league's own tie-break order; none: the named one
     bool reapplyHeadToHead = false;                 // with `order`
     std::array<int, 2> awardGoals{3, 0};
+    // The match report's sizes: per team 2..5 substitutions and 5..12 on the
+    // bench. The dialog offers today's (kNewSubstitutions, kNewBenchSize);
+    // left alone, the table keeps the original records' and needs no block.
+    int substitutions = kOldSubstitutions;
+    int benchSize = kOldBenchSize;
 };
 
 inline constexpr const char* kNewTableChange = "Neue Tabelle";  // the undo menu names the change

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/season/PlanMatchDay.h"
 
 #include <algorithm>
@@ -8,7 +9,8 @@
 #include "core/data/MenuState.h"
 #include "core/data/SeasonLength.h"
 #include "core/data/Texts.h"
-#include "core/season/NumberText.h"
+#include "core/data/NumberText.h"
+#include "core/season/KickoffTimes.h"
 
 namespace rzk {
 
@@ -92,6 +94,7 @@ Outcome CheckPlanDay(const Document& doc, const PlanDayInput& input) {
         }
         if (!TipOk(row.homeTip) || !TipOk(row.guestTip)) return Refuse(kCheckTipsText);
     }
+    if (!ReadKickoff(input.kickoff)) return Refuse(kCheckKickoffText);
     return Outcome::Done();
 }
 
@@ -106,6 +109,7 @@ Outcome PlanMatchDay(Document& doc, const PlanDayInput& input, const Date& today
         entry.guestTeam = TeamIdByName(table.teams, row.guest);
         entry.homeTip = TipValue(row.homeTip);
         entry.guestTip = TipValue(row.guestTip);
+        entry.kickoff = *ReadKickoff(input.kickoff);  // every pairing of the day takes it
         list.push_back(entry);
     }
     doc.confirmChange(today, followup::DayPlanned, DayChangeName(kPlanChange, ReadDayText(input.dayText)));

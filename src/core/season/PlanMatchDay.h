@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Planning one match day: the pairings placed in the planning dialog (up to
 // 20 rows) become the day's MatchEntry records. The dialog keeps both pages'
@@ -32,6 +33,7 @@ struct PlanRow {
 struct PlanDayInput {
     std::string dayText;        // the day as typed in the day box ("" or not a number reads 0)
     std::vector<PlanRow> rows;  // rows 1..20 in order (first page, then second page); at most 20
+    std::string kickoff = {};   // the day's kick-off as typed, "22.8.2026 15:30"; "" = none
 };
 
 // The days the dialog offers: the season's days (SeasonDays), those still without

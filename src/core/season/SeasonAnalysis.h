@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Looking back at the season from its stored results: the standings after
 // any match day, home-only and away-only tables, the cross table and each

@@ -1,12 +1,15 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/season/Settings.h"
 
+#include <algorithm>
 #include <map>
 #include <utility>
 
+#include "core/data/MatchChunks.h"
+#include "core/data/NumberText.h"
 #include "core/data/Ranking.h"
-#include "core/data/TieBreakOrder.h"
 #include "core/data/Texts.h"
-#include "core/season/NumberText.h"
+#include "core/data/TieBreakOrder.h"
 
 namespace rzk {
 
@@ -56,6 +59,40 @@ std::optional<std::string> AwardGoalsFault(const std::array<int, 2>& goals) {
     return std::nullopt;
 }
 
+namespace {
+
+constexpr const char* kReportSizesUsedText =
+    "Es sind bereits mehr Auswechslungen oder Auswechselspieler eingetragen, als diese Vorgaben zulassen!";
+
+struct ReportUse {
+    int substitutions = 0;
+    int bench = 0;
+};
+
+// The last substitution and bench slot any pairing fills, so that smaller
+// settings never hide stored players.
+ReportUse UsedReportSizes(const LeagueTable& table) {
+    ReportUse used;
+    for (const MatchDayList& day : table.days) {
+        for (const MatchEntry& m : day) {
+            for (const MatchSide* side : {&m.homeSide, &m.guestSide}) {
+                for (int s = 0; s < kSubstitutions; ++s) {
+                    const auto i = static_cast<std::size_t>(s);
+                    if (side->playersOff[i] != 0 || side->playersOn[i] != 0 ||
+                        side->substitutionMinute[i] != -1 || side->cautions[kLineupSlots + i] != 0)
+                        used.substitutions = std::max(used.substitutions, s + 1);
+                }
+                for (int b = 0; b < kBenchSlots; ++b)
+                    if (side->bench[static_cast<std::size_t>(b)] != 0)
+                        used.bench = std::max(used.bench, b + 1);
+            }
+        }
+    }
+    return used;
+}
+
+}  // namespace
+
 Outcome ApplySettings(Document& doc, const SettingsInput& input, const Date& today, const RulesInput& rules) {
     if (!doc.isOpen()) return Refuse(kNoSeasonText);
     LeagueTable& table = *doc.season;
@@ -76,6 +113,12 @@ Outcome ApplySettings(Document& doc, const SettingsInput& input, const Date& tod
     }
     if (!CountOk(input.relegated)) return Refuse(kRelegatedRangeText);
     if (!ColourOk(input.textColour) || !ColourOk(input.backgroundColour)) return Refuse(kColourRangeText);
+    const int substitutions = input.substitutions.value_or(table.extension.substitutions);
+    const int bench = input.benchSize.value_or(table.extension.benchSize);
+    if (!ValidReportSettings(substitutions, bench)) return Refuse(kReportSizesText);
+    if (const ReportUse used = UsedReportSizes(table);
+        used.substitutions > substitutions || used.bench > bench)
+        return Refuse(kReportSizesUsedText);
 
     const Competition& competition = table.competition;
     if (rules.rounds && *rules.rounds != competition.rounds) {
@@ -108,6 +151,8 @@ Outcome ApplySettings(Document& doc, const SettingsInput& input, const Date& tod
     header.relegated = static_cast<std::uint8_t>(input.relegated);
     header.textColour = static_cast<std::uint32_t>(input.textColour);
     header.backgroundColour = static_cast<std::uint32_t>(input.backgroundColour);
+    table.extension.substitutions = static_cast<std::uint8_t>(substitutions);
+    table.extension.benchSize = static_cast<std::uint8_t>(bench);
     Competition& own = table.competition;
     if (rules.rounds) own.rounds = *rules.rounds;
     if (rules.awardGoals) own.awardGoals = *rules.awardGoals;

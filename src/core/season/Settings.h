@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The qualification settings, the two standings colours and the rules a
 // season is ranked by.
@@ -39,6 +40,9 @@ struct SettingsInput {
     int relegated = 0;
     std::int64_t textColour = 0;
     std::int64_t backgroundColour = 0;
+    // The group "Spielbericht"; none keeps the season's own.
+    std::optional<int> substitutions = {};  // 2..5
+    std::optional<int> benchSize = {};      // 5..12
 };
 
 // The choices of the group "Wertung"; none keeps the season's own. A named

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/stats/AllTimeTable.h"
 
 #include <algorithm>
@@ -8,7 +9,12 @@ namespace rzk {
 
 namespace {
 
-// Follows Old=New renames to the latest name; a loop stops where it closes.
+auto Rank(const AllTimeRow& r) {
+    return std::make_tuple(r.points, r.goalsScored - r.goalsConceded, r.goalsScored);
+}
+
+}  // namespace
+
 std::string CurrentName(const std::string& name, const std::map<std::string, std::string>& same) {
     std::string current = name;
     std::set<std::string> seen{current};
@@ -19,11 +25,33 @@ std::string CurrentName(const std::string& name, const std::map<std::string, std
     return current;
 }
 
-auto Rank(const AllTimeRow& r) {
-    return std::make_tuple(r.points, r.goalsScored - r.goalsConceded, r.goalsScored);
+std::optional<std::map<std::string, std::string>> JoinRenames(
+    const std::vector<std::pair<std::string, std::string>>& renames, std::string& conflict) {
+    std::map<std::string, std::string> next;
+    for (const auto& [from, to] : renames) {
+        const auto [it, added] = next.emplace(from, to);
+        if (!added && it->second != to) {
+            conflict = from;
+            return std::nullopt;
+        }
+    }
+    const auto end = [&](std::string name) {
+        std::set<std::string> seen;
+        while (next.count(name) && seen.insert(name).second) name = next[name];
+        if (!next.count(name)) return name;
+        std::set<std::string> circle;  // `name` lies on it
+        for (std::string n = name; circle.insert(n).second;) n = next[n];
+        for (auto it = renames.rbegin(); it != renames.rend(); ++it)
+            if (circle.count(it->first)) return it->second;
+        return name;
+    };
+    std::map<std::string, std::string> joined;
+    for (const auto& [from, to] : next) {
+        std::string last = end(from);
+        if (last != from) joined.emplace(from, std::move(last));
+    }
+    return joined;
 }
-
-}  // namespace
 
 std::vector<AllTimeRow> AllTimeTable(const std::vector<const LeagueTable*>& seasons,
                                      const AllTimeRule& rule) {
@@ -31,7 +59,7 @@ std::vector<AllTimeRow> AllTimeTable(const std::vector<const LeagueTable*>& seas
     for (const LeagueTable* season : seasons) {
         std::set<std::string> counted;  // a name twice in one season is one season
         for (const TeamEntry& team : season->teams) {
-            const std::string name = CurrentName(team.name, rule.same);
+            const std::string& name = CurrentName(team.name, rule.same);
             AllTimeRow& row = byName[name];
             row.name = name;
             if (counted.insert(name).second) ++row.seasons;

@@ -1,36 +1,52 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The all-time table over several seasons: teams matched by name across the
 // seasons, their games, results and goals summed, points under one chosen
 // rule, and the number of seasons each played.
 
+#include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/data/Records.h"
 
 namespace rzk {
 
+// Sums in 64 bits: thousands of seasons of 16-bit counters pass an int.
 struct AllTimeRow {
     int place = 0;
     std::string name;
     int seasons = 0;
-    int games = 0;
-    int wins = 0;
-    int draws = 0;
-    int losses = 0;
-    int goalsScored = 0;
-    int goalsConceded = 0;
-    int points = 0;
+    std::int64_t games = 0;
+    std::int64_t wins = 0;
+    std::int64_t draws = 0;
+    std::int64_t losses = 0;
+    std::int64_t goalsScored = 0;
+    std::int64_t goalsConceded = 0;
+    std::int64_t points = 0;
 
     friend bool operator==(const AllTimeRow&, const AllTimeRow&) = default;
 };
 
 struct AllTimeRule {
     int pointsPerWin = 2;  // a draw gives 1, a loss 0
-    // A team renamed between seasons: its old name counts as the new one.
+    // A team renamed between seasons: its old name counts as the name its
+    // renames end at (JoinRenames).
     std::map<std::string, std::string> same;
 };
+
+// The renames as given ("Old=New" in order) joined: every old name mapped to
+// the name it ends at, also over several steps. Renames that close a circle
+// (A=B, B=A) join under the last one's new name. An old name given twice with
+// different new names: nullopt, and `conflict` names it.
+std::optional<std::map<std::string, std::string>> JoinRenames(
+    const std::vector<std::pair<std::string, std::string>>& renames, std::string& conflict);
+
+// Follows Old=New renames to the latest name; a loop stops where it closes.
+std::string CurrentName(const std::string& name, const std::map<std::string, std::string>& same);
 
 // Rows by points, then goal difference, then goals scored (equal rows share a
 // place: 1, 1, 3), then by name.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/stats/EnterAttendance.h"
 
 #include <optional>
@@ -6,7 +7,7 @@
 #include "core/data/MenuState.h"
 #include "core/data/Texts.h"
 #include "core/season/EnterResults.h"
-#include "core/season/NumberText.h"
+#include "core/data/NumberText.h"
 
 namespace rzk {
 

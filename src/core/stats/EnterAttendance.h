@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Entering the spectators of every pairing of one planned match day. The
 // standings are not touched; the figures feed the statistics and the chart.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The general statistics of a season: every figure computed afresh from all
 // planned pairings (days 1..78, list order within a day), and the texts the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The qualification overview: the champion or the promoted teams, the
 // UEFA-cup places and the relegated teams, read from the standings order and

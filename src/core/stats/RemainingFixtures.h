@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The remaining games of one team: every other team rounds / 2 times at home
 // " (H)" and as often away " (A)", once more " (H/A)" for an odd number of

@@ -1,9 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/teams/Cautions.h"
 
 #include "core/data/ChangeName.h"
 #include "core/data/Lookups.h"
 #include "core/data/Texts.h"
-#include "core/season/NumberText.h"
+#include "core/data/NumberText.h"
 #include "core/teams/Substitutions.h"
 
 namespace rzk {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The cards of one pairing: per team 13 slots, the line-up's eleven and the
 // two players brought on. A slot's code is 1 x yellow + 2 x red; it belongs
@@ -10,7 +11,7 @@
 #include "core/data/DateStamp.h"
 #include "core/data/Document.h"
 #include "core/data/Notice.h"
-#include "core/teams/PairingRef.h"
+#include "core/data/PairingRef.h"
 
 namespace rzk {
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/teams/LineUp.h"
 
 #include <algorithm>
@@ -8,7 +9,7 @@
 #include "core/data/Lookups.h"
 #include "core/data/MenuState.h"
 #include "core/data/Texts.h"
-#include "core/season/NumberText.h"
+#include "core/data/NumberText.h"
 #include "core/teams/Squad.h"
 
 namespace rzk {
@@ -16,10 +17,16 @@ namespace rzk {
 namespace {
 
 // The first slot without a squad player (an empty slot passes where allowed)
-// or with a name an earlier slot has; -1 when there is none.
+// or with a name an earlier slot has; -1 when there is none. Only the first
+// `used` slots may hold a player (the season's bench size).
 template <std::size_t N>
-int PlayerFault(const SquadList& squad, const std::array<PlayerSlot, N>& slots, bool emptyAllowed) {
+int PlayerFault(const SquadList& squad, const std::array<PlayerSlot, N>& slots, bool emptyAllowed,
+                std::size_t used = N) {
     for (std::size_t i = 0; i < N; ++i) {
+        if (i >= used) {
+            if (!slots[i].player.empty()) return static_cast<int>(i);
+            continue;
+        }
         if (slots[i].player.empty()) {
             if (emptyAllowed) continue;
             return static_cast<int>(i);
@@ -47,12 +54,12 @@ struct Shirts {
 };
 
 template <std::size_t N>
-Shirts ReadShirts(const std::array<PlayerSlot, N>& slots, bool emptyAllowed) {
+Shirts ReadShirts(const std::array<PlayerSlot, N>& slots, bool emptyAllowed, std::size_t used = N) {
     Shirts shirts;
     std::vector<int> seen;
     for (std::size_t i = 0; i < N; ++i) {
         shirts.values.push_back(0);
-        if (emptyAllowed && slots[i].player.empty()) continue;
+        if (i >= used || (emptyAllowed && slots[i].player.empty())) continue;
         int value = 0;
         if (!slots[i].shirt.empty()) {
             const auto shirt = ReadShirtNumber(slots[i].shirt);
@@ -197,6 +204,15 @@ int BenchInLineUp(const std::array<std::int16_t, kBenchSlots>& bench, const Matc
     return -1;
 }
 
+// Where slots may stay empty (a whole match report), a bench player who now
+// stands in the line-up leaves the bench, as a new line-up takes him off it.
+void LeaveOffWhoPlays(std::array<PlayerSlot, kBenchSlots>& slots, const SquadList& squad,
+                      const MatchSide& side) {
+    for (PlayerSlot& slot : slots)
+        if (!slot.player.empty() && Holds(side.lineup, PlayerIdByName(squad, slot.player)))
+            slot = PlayerSlot{};
+}
+
 // The first bench number a line-up player of the team wears, or -1.
 int WornInLineUp(const std::vector<int>& numbers, const MatchSide& side) {
     for (std::size_t i = 0; i < numbers.size(); ++i)
@@ -217,21 +233,27 @@ Outcome StoreSubstitutes(Document& doc, const SubstitutesInput& input, const Dat
     const SquadList& homeSquad = SquadOfTeam(*doc.season, match->homeTeam);
     const SquadList& guestSquad = SquadOfTeam(*doc.season, match->guestTeam);
     const bool gaps = input.emptySlotsAllowed;
+    const std::size_t used = doc.season->extension.benchSize;
+    SubstitutesInput given = input;
+    if (gaps) {
+        LeaveOffWhoPlays(given.home, homeSquad, match->homeSide);
+        LeaveOffWhoPlays(given.guest, guestSquad, match->guestSide);
+    }
 
-    if (const int slot = PlayerFault(homeSquad, input.home, gaps); slot >= 0)
+    if (const int slot = PlayerFault(homeSquad, given.home, gaps, used); slot >= 0)
         return RefuseAt(kCheckEntriesText, true, slot, 0);
-    if (const int slot = PlayerFault(guestSquad, input.guest, gaps); slot >= 0)
+    if (const int slot = PlayerFault(guestSquad, given.guest, gaps, used); slot >= 0)
         return RefuseAt(kCheckEntriesText, false, slot, 0);
-    const auto homeIds = PlayerIds(homeSquad, input.home);
-    const auto guestIds = PlayerIds(guestSquad, input.guest);
+    const auto homeIds = PlayerIds(homeSquad, given.home);
+    const auto guestIds = PlayerIds(guestSquad, given.guest);
     if (const int slot = BenchInLineUp(homeIds, match->homeSide); slot >= 0)
         return RefuseAt(kSubstituteInLineUpText, true, slot, 0);
     if (const int slot = BenchInLineUp(guestIds, match->guestSide); slot >= 0)
         return RefuseAt(kSubstituteInLineUpText, false, slot, 0);
 
-    const Shirts homeShirts = ReadShirts(input.home, gaps);
+    const Shirts homeShirts = ReadShirts(given.home, gaps, used);
     if (homeShirts.fault >= 0) return RefuseAt(kCheckShirtsText, true, homeShirts.fault, 1);
-    const Shirts guestShirts = ReadShirts(input.guest, gaps);
+    const Shirts guestShirts = ReadShirts(given.guest, gaps, used);
     if (guestShirts.fault >= 0) return RefuseAt(kCheckShirtsText, false, guestShirts.fault, 1);
     if (const int slot = WornInLineUp(homeShirts.values, match->homeSide); slot >= 0)
         return RefuseAt(kShirtOfLineUpText, true, slot, 1);

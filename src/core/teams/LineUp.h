@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The starting elevens and the substitutes of one pairing with the shirt
 // numbers worn in it. Players are chosen by name from the squads of the pairing's two teams (by
@@ -11,7 +12,7 @@
 #include "core/data/DateStamp.h"
 #include "core/data/Document.h"
 #include "core/data/Notice.h"
-#include "core/teams/PairingRef.h"
+#include "core/data/PairingRef.h"
 
 namespace rzk {
 
@@ -29,6 +30,8 @@ inline constexpr const char* kLineUpFirstText = "Bitte legen Sie zuerst die Mann
 struct PlayerSlot {
     std::string player;
     std::string shirt;
+
+    friend bool operator==(const PlayerSlot&, const PlayerSlot&) = default;
 };
 
 struct LineUpInput {
@@ -68,7 +71,9 @@ struct SubstitutesInput {
     std::array<PlayerSlot, kBenchSlots> home;
     std::array<PlayerSlot, kBenchSlots> guest;
     // The match report lets a bench hold fewer than five players; an empty
-    // slot is then stored empty, whatever its number field holds.
+    // slot is then stored empty, whatever its number field holds. A bench
+    // player it gives who stands in the line-up is then left off the bench,
+    // as the line-up takes him off it.
     bool emptySlotsAllowed = false;
 };
 

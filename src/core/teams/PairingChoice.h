@@ -1,9 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Which pairings of a match day the selection offers, per purpose of the
 // event dialog it leads to.
 
 #include "core/data/Document.h"
-#include "core/teams/PairingRef.h"
+#include "core/data/PairingRef.h"
 
 namespace rzk {
 

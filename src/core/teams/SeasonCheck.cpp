@@ -1,11 +1,14 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/teams/SeasonCheck.h"
 
 #include <algorithm>
 #include <map>
 #include <utility>
 
+#include "core/data/ExtensionBlock.h"
 #include "core/data/Lookups.h"
-#include "core/scorers/ScoringSide.h"
+#include "core/data/ScoringSide.h"
+#include "core/stats/EnterAttendance.h"
 
 namespace rzk {
 
@@ -17,6 +20,7 @@ constexpr const char* kRedoBench =
 constexpr const char* kRedoSubstitutions = "Auswechslungen neu eingeben (Mannschaft, Auswechslung eingeben).";
 constexpr const char* kRedoCautions = "Verwarnungen neu eingeben (Verwarnungen, Eingeben).";
 constexpr const char* kRedoGoals = "Torschützen des Spiels neu eintragen (Statistik, Torschützen eingeben).";
+constexpr const char* kRedoSpectators = "Zuschauerzahl neu eingeben (Statistik, Zuschauerzahlen eingeben).";
 constexpr const char* kRedoSquadRow =
     "Spieler im Kader entfernen und neu eintragen; danach die Torschützen seiner Spiele neu eintragen.";
 
@@ -34,6 +38,16 @@ public:
     explicit Checker(const LeagueTable& table) : table_(table) {}
 
     std::vector<Finding> run() {
+        if (table_.extension.damaged) {
+            Finding f;
+            f.kind = FindingKind::BlockDamaged;
+            f.problem = kBlockDamagedText;
+            f.hint =
+                "Die übrige Saison ist vollständig geladen; das nächste Speichern schreibt die Datei ohne "
+                "die beschädigten Zusatzdaten.";
+            f.mend = MendDialog::None;
+            findings_.push_back(std::move(f));
+        }
         for (int d = 1; d <= kMaxDays; ++d) {
             const MatchDayList& list = table_.day(d);
             for (std::size_t i = 0; i < list.size(); ++i) {
@@ -73,6 +87,17 @@ private:
         side(at(day, place, m, m.homeTeam), m.homeSide);
         side(at(day, place, m, m.guestTeam), m.guestSide);
         goals(day, place, m);
+        if (m.spectators < -1 || m.spectators > kLargestSpectators)
+            add(at(day, place, m, m.homeTeam), FindingKind::SpectatorsOutOfRange, "", 0,
+                "Die Zuschauerzahl " + std::to_string(m.spectators) + " liegt außerhalb von 0 bis " +
+                    std::to_string(kLargestSpectators) + ".",
+                kRedoSpectators, MendDialog::MatchReport);
+    }
+
+    void shirt(const Finding& where, std::string slot, int number, const char* hint, MendDialog mend) {
+        if (number >= -1) return;
+        add(where, FindingKind::NegativeShirt, std::move(slot), 0,
+            "Die Rückennummer " + std::to_string(number) + " ist negativ.", hint, mend);
     }
 
     void side(const Finding& where, const MatchSide& s) {
@@ -85,6 +110,11 @@ private:
                     "Der aufgestellte Spieler aus Kaderzeile " + std::to_string(id) +
                         " steht nicht mehr im Kader.",
                     kRedoLineUp, MendDialog::LineUp);
+            if (id != 0 && std::find(s.lineup.begin(), s.lineup.begin() + static_cast<std::ptrdiff_t>(i),
+                                     id) != s.lineup.begin() + static_cast<std::ptrdiff_t>(i))
+                add(where, FindingKind::LineUpPlayerTwice, slot, id,
+                    "Der Spieler steht zweimal in der Aufstellung.", kRedoLineUp, MendDialog::LineUp);
+            shirt(where, slot, s.shirts[i], kRedoLineUp, MendDialog::LineUp);
             if (id == 0 && s.cautions[i] != 0)
                 add(where, FindingKind::CardWithoutPlayer, "Karte " + std::to_string(i + 1), 0,
                     "Eine Karte steht auf einem Platz der Aufstellung ohne Spieler.", kRedoCautions,
@@ -92,8 +122,9 @@ private:
         }
         for (std::size_t b = 0; b < kBenchSlots; ++b) {
             const int id = s.bench[b];
-            if (id == 0) continue;
             const std::string slot = "Bank " + std::to_string(b + 1);
+            shirt(where, slot, s.benchShirts[b], kRedoBench, MendDialog::Substitutes);
+            if (id == 0) continue;
             if (!InSquad(squad, id))
                 add(where, FindingKind::BenchPlayerGone, slot, id,
                     "Der Auswechselspieler aus Kaderzeile " + std::to_string(id) +
@@ -112,6 +143,16 @@ private:
                 add(where, FindingKind::HalfSubstitution, slot, off != 0 ? off : on,
                     "Der Auswechslung fehlt der aus- oder der eingewechselte Spieler.", kRedoSubstitutions,
                     MendDialog::Substitutions);
+            const auto before = [&](const auto& list, int id) {
+                return id != 0 && std::find(list.begin(), list.begin() + static_cast<std::ptrdiff_t>(k),
+                                            id) != list.begin() + static_cast<std::ptrdiff_t>(k);
+            };
+            if (before(s.playersOff, off))
+                add(where, FindingKind::SubstitutedTwice, slot, off,
+                    "Der Spieler wird zweimal ausgewechselt.", kRedoSubstitutions, MendDialog::Substitutions);
+            if (before(s.playersOn, on))
+                add(where, FindingKind::SubstitutedTwice, slot, on, "Der Spieler wird zweimal eingewechselt.",
+                    kRedoSubstitutions, MendDialog::Substitutions);
             if (off != 0 && !Holds(s.lineup, off))
                 add(where, FindingKind::OffNotInLineUp, slot, off,
                     "Der ausgewechselte Spieler steht nicht in der Aufstellung.", kRedoSubstitutions,
@@ -129,6 +170,16 @@ private:
     }
 
     void goals(int day, int place, const MatchEntry& m) {
+        const int result = std::max<int>(m.homeGoals, 0) + std::max<int>(m.guestGoals, 0);
+        for (int k = result + 1; k <= kMaxGoals; ++k) {
+            const auto i = static_cast<std::size_t>(k - 1);
+            if (m.scorer[i] == 0 && m.runningHome[i] <= 0 && m.runningGuest[i] <= 0) continue;  // -1: empty
+            add(at(day, place, m, m.homeTeam), FindingKind::GoalBeyondResult, "Tor " + std::to_string(k), 0,
+                "Das Tor ist erfasst, doch das Ergebnis hat nur " + std::to_string(result) +
+                    (result == 1 ? " Tor." : " Tore."),
+                kRedoGoals, MendDialog::Goals);
+            break;  // one finding per pairing: one entry mends them all
+        }
         for (int k = 1; k <= kMaxGoals; ++k) {
             const int id = m.scorer[static_cast<std::size_t>(k - 1)];
             if (id == 0) continue;
@@ -178,6 +229,7 @@ private:
 std::vector<Finding> CheckSeason(const LeagueTable& table) { return Checker(table).run(); }
 
 std::string FindingText(const Finding& f) {
+    if (f.kind == FindingKind::BlockDamaged) return f.problem + " " + f.hint;
     std::string text;
     if (f.day != 0)
         text += std::to_string(f.day) + ". Spieltag, " + std::to_string(f.pairing) + ". Paarung (" + f.home +

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Checking a season against itself: match events store players by squad row,
 // so a player removed from a squad, a bench stored again or cards left on
@@ -15,18 +16,25 @@ inline constexpr const char* kCheckCleanText = "Keine Unstimmigkeiten gefunden."
 
 // What a finding is about; also which dialog mends it.
 enum class FindingKind {
-    LineUpPlayerGone,     // a line-up slot holds a row no longer in the squad
-    BenchPlayerGone,      // the same for a bench slot
-    BenchPlayerInLineUp,  // a bench player also stands in the line-up
-    OffNotInLineUp,       // a substitution takes off a player not in the line-up
-    OnNotOnBench,         // a substitution brings on a player not on the bench
-    HalfSubstitution,     // a substitution with only one of its two players
-    CardWithoutPlayer,    // a card on a slot nobody stands in
-    ScorerGone,           // a goal credited to a row no longer in the squad
-    SeasonGoalsDiffer,    // a player's season goals differ from his goals in the matches
+    LineUpPlayerGone,      // a line-up slot holds a row no longer in the squad
+    BenchPlayerGone,       // the same for a bench slot
+    BenchPlayerInLineUp,   // a bench player also stands in the line-up
+    OffNotInLineUp,        // a substitution takes off a player not in the line-up
+    OnNotOnBench,          // a substitution brings on a player not on the bench
+    HalfSubstitution,      // a substitution with only one of its two players
+    CardWithoutPlayer,     // a card on a slot nobody stands in
+    ScorerGone,            // a goal credited to a row no longer in the squad
+    SeasonGoalsDiffer,     // a player's season goals differ from his goals in the matches
+    LineUpPlayerTwice,     // one player in two line-up slots
+    SubstitutedTwice,      // one player taken off, or brought on, twice
+    NegativeShirt,         // a shirt number below 0 (-1 is none)
+    GoalBeyondResult,      // goals recorded beyond the result's goals
+    SpectatorsOutOfRange,  // spectators outside -1 (none) .. 999999
+    BlockDamaged,          // the file's extension block could not be loaded
 };
 
-enum class MendDialog { Squad, LineUp, Substitutes, Substitutions, Cautions, Goals };
+// None: no dialog mends it.
+enum class MendDialog { Squad, LineUp, Substitutes, Substitutions, Cautions, Goals, MatchReport, None };
 
 struct Finding {
     FindingKind kind = FindingKind::LineUpPlayerGone;
@@ -46,8 +54,9 @@ struct Finding {
     friend bool operator==(const Finding&, const Finding&) = default;
 };
 
-// Every finding, by day, pairing, home before guest, slot order; then the
-// season goals of every squad by team id and row.
+// Every finding: a damaged extension block first, then by day, pairing, home
+// before guest, slot order; then the season goals of every squad by team id
+// and row.
 std::vector<Finding> CheckSeason(const LeagueTable& table);
 
 // The finding as one line of text: where, who, what, and what to do.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/teams/Squad.h"
 
 #include <algorithm>
@@ -8,7 +9,7 @@
 #include "core/data/MenuState.h"
 #include "core/data/Texts.h"
 #include "core/season/ManipulateTable.h"
-#include "core/season/NumberText.h"
+#include "core/data/NumberText.h"
 #include "core/teams/SeasonCheck.h"
 
 namespace rzk {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Saving one team's squad: up to 30 rows, each a name, a playing position and
 // a shirt number. A player's id is the row he is saved in; line-ups and goals

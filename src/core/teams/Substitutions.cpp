@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/teams/Substitutions.h"
 
 #include <algorithm>
@@ -6,7 +7,7 @@
 #include "core/data/ChangeName.h"
 #include "core/data/Lookups.h"
 #include "core/data/Texts.h"
-#include "core/season/NumberText.h"
+#include "core/data/NumberText.h"
 
 namespace rzk {
 
@@ -39,7 +40,22 @@ const OfferedPlayer* OfferedById(const std::vector<OfferedPlayer>& offered, int 
 struct Resolved {
     std::array<std::int16_t, kSubstitutions> off{};
     std::array<std::int16_t, kSubstitutions> on{};
+    std::array<MatchMinute, kSubstitutions> minute{};
 };
+
+constexpr int kMinuteColumn = 2;
+
+// The first field of a substitution beyond the season's count that is not
+// empty, or nullopt.
+std::optional<FieldAt> BeyondCount(const SideSubstitutions& side, int team, std::size_t count) {
+    for (std::size_t s = count; s < kSubstitutions; ++s) {
+        const int row = static_cast<int>(s);
+        if (!side[s].off.empty()) return FieldAt{team, row, 0};
+        if (!side[s].on.empty()) return FieldAt{team, row, 1};
+        if (!side[s].minute.empty()) return FieldAt{team, row, kMinuteColumn};
+    }
+    return std::nullopt;
+}
 
 // The first field of a substitution with only one of its players (the empty
 // one), or nullopt.
@@ -50,10 +66,15 @@ std::optional<FieldAt> Incomplete(const SideSubstitutions& side, int team) {
     return std::nullopt;
 }
 
-// The second substitution's field that repeats the first one's player.
+// The later substitution's field that repeats an earlier one's player.
 std::optional<FieldAt> Twice(const SideSubstitutions& side, int team) {
-    if (!side[0].off.empty() && side[0].off == side[1].off) return FieldAt{team, 1, 0};
-    if (!side[0].on.empty() && side[0].on == side[1].on) return FieldAt{team, 1, 1};
+    for (std::size_t s = 1; s < kSubstitutions; ++s) {
+        for (std::size_t t = 0; t < s; ++t) {
+            if (!side[t].off.empty() && side[t].off == side[s].off)
+                return FieldAt{team, static_cast<int>(s), 0};
+            if (!side[t].on.empty() && side[t].on == side[s].on) return FieldAt{team, static_cast<int>(s), 1};
+        }
+    }
     return std::nullopt;
 }
 
@@ -62,6 +83,11 @@ std::optional<FieldAt> Twice(const SideSubstitutions& side, int team) {
 std::optional<FieldAt> Resolve(const SubstitutionsShown& shown, const SideSubstitutions& side, int team,
                                Resolved& ids) {
     for (std::size_t s = 0; s < kSubstitutions; ++s) {
+        // A minute only with its substitution; "121" or "90+16" is refused, never cut.
+        const std::optional<MatchMinute> minute = ReadMinute(side[s].minute);
+        if (!minute || (side[s].off.empty() && minute->minute != -1))
+            return FieldAt{team, static_cast<int>(s), kMinuteColumn};
+        ids.minute[s] = *minute;
         if (side[s].off.empty()) continue;
         const OfferedPlayer* off = OfferedByName(shown.off, side[s].off);
         const OfferedPlayer* on = OfferedByName(shown.on, side[s].on);
@@ -73,11 +99,21 @@ std::optional<FieldAt> Resolve(const SubstitutionsShown& shown, const SideSubsti
     return std::nullopt;
 }
 
+// A card belongs to the player brought on: it follows him into another
+// substitution and goes when he no longer comes on.
 void Write(MatchSide& side, const Resolved& ids) {
+    std::array<std::uint8_t, kSubstitutions> cards{};
     for (std::size_t s = 0; s < kSubstitutions; ++s) {
-        if (side.playersOn[s] != ids.on[s]) side.cautions[kLineupSlots + s] = 0;
+        if (ids.on[s] == 0) continue;
+        for (std::size_t t = 0; t < kSubstitutions; ++t)
+            if (side.playersOn[t] == ids.on[s]) cards[s] = side.cautions[kLineupSlots + t];
+    }
+    for (std::size_t s = 0; s < kSubstitutions; ++s) {
+        side.cautions[kLineupSlots + s] = cards[s];
         side.playersOff[s] = ids.off[s];
         side.playersOn[s] = ids.on[s];
+        side.substitutionMinute[s] = static_cast<std::int16_t>(ids.minute[s].minute);
+        side.substitutionAdded[s] = static_cast<std::uint8_t>(ids.minute[s].added);
     }
 }
 
@@ -109,6 +145,7 @@ SubstitutionsShown ShownSubstitutions(const LeagueTable& table, const MatchEntry
             shown.chosen[s].on = on->name;
             shown.onShirts[s] = on->shirt;
         }
+        shown.chosen[s].minute = MinuteText({side.substitutionMinute[s], side.substitutionAdded[s]});
     }
     return shown;
 }
@@ -118,6 +155,9 @@ Outcome EnterSubstitutions(Document& doc, const SubstitutionsInput& input, const
     MatchEntry* entry = PairingOf(*doc.season, input.pairing);
     if (!entry) return Refuse(kNoSuchPairingText);
 
+    const std::size_t count = doc.season->extension.substitutions;
+    for (const auto& fault : {BeyondCount(input.home, 0, count), BeyondCount(input.guest, 1, count)})
+        if (fault) return Refuse(kCheckSubstitutionText).pointAt(*fault);
     for (const auto& fault : {Incomplete(input.home, 0), Incomplete(input.guest, 1)})
         if (fault) return Refuse(kCheckSubstitutionText).pointAt(*fault);
     for (const auto& fault : {Twice(input.home, 0), Twice(input.guest, 1)})

@@ -1,5 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The two substitutions per team of one pairing: a player of the stored
+// The substitutions per team of one pairing (as many as the season's
+// settings allow, 2..5): a player of the stored
 // line-up goes off, one of the stored substitutes comes on. The choices and
 // the shirt numbers shown come from the line-up and the bench; only the
 // player ids are written.
@@ -12,7 +14,7 @@
 #include "core/data/DateStamp.h"
 #include "core/data/Document.h"
 #include "core/data/Notice.h"
-#include "core/teams/PairingRef.h"
+#include "core/data/PairingRef.h"
 
 namespace rzk {
 
@@ -36,6 +38,7 @@ struct OfferedPlayer {
 struct SubstitutionNames {
     std::string off;
     std::string on;
+    std::string minute = {};  // as typed, "90+4"; "" = none
 
     friend bool operator==(const SubstitutionNames&, const SubstitutionNames&) = default;
 };
@@ -69,9 +72,11 @@ struct SubstitutionsInput {
 // off in both substitutions of a team or coming on in both ("Sie können
 // einen Spieler nicht zweimal aus- oder einwechseln!"); a name that is not
 // one of the offered players, or a player replacing himself ("Bitte
-// überprüfen Sie die Auswechslung!"). On success the ids are written; the
-// card of a player brought on is cleared only when another player now comes
-// on in that substitution, since the card belongs to the slot.
+// überprüfen Sie die Auswechslung!"); a substitution beyond the season's
+// count, or a minute that is not "1".."120" with "+0".."+15" or stands
+// without its substitution ("Bitte überprüfen Sie die Auswechslung!"). On
+// success the ids and minutes are written; the card of a player brought on
+// follows him into another substitution and goes when he no longer comes on.
 Outcome EnterSubstitutions(Document& doc, const SubstitutionsInput& input, const Date& today);
 
 }  // namespace rzk

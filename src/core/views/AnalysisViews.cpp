@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The views of the season analysis dialogs: the table after a day, the home
 // and away tables, the cross table and the place curve.
 

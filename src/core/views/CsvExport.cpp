@@ -1,7 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // CSV for spreadsheets: one header row, every figure its own number column,
 // decimals with a comma, and nothing a spreadsheet would run as a formula.
 
 #include <filesystem>
+#include <set>
 #include <string>
 
 #include "core/views/Export.h"
@@ -38,11 +40,11 @@ std::string CsvLine(const std::vector<std::string>& cells, const std::vector<boo
 }  // namespace
 
 std::string CsvField(std::string_view text, bool asText) {
-    std::string value = Trimmed(text);
+    std::string value = Trimmed(WithoutControls(text));
     const bool number = ReadsAsNumber(value);
     const char c = value.empty() ? '\0' : value.front();
-    const bool formula = !number && (c == '=' || c == '+' || c == '-' || c == '@' || c == '\t' || c == '\r');
-    if (formula || (asText && number)) value.insert(0, 1, '\'');
+    const bool formula = !number && (c == '=' || c == '+' || c == '-' || c == '@');
+    if (formula || (asText && (number || ReadsAsDateOrTime(value)))) value.insert(0, 1, '\'');
     if (value.find_first_of(";\"\r\n") == std::string::npos) return value;
     std::string out = "\"";
     for (const char ch : value) {
@@ -52,7 +54,20 @@ std::string CsvField(std::string_view text, bool asText) {
     return out + "\"";
 }
 
-std::string ExportCsv(const LeagueTable&, const ExportItem& item) {
+namespace {
+
+// The season's team and player names: a figure that is one is text.
+std::set<std::string_view> Names(const LeagueTable& table) {
+    std::set<std::string_view> names;
+    for (const TeamEntry& t : table.teams) names.insert(t.name);
+    for (const auto& squad : table.squads)
+        for (const PlayerEntry& p : squad) names.insert(p.name);
+    return names;
+}
+
+}  // namespace
+
+std::string ExportCsv(const LeagueTable& season, const ExportItem& item) {
     // The byte order mark lets spreadsheets read the file as UTF-8.
     std::string csv = "\xEF\xBB\xBF";
     const ExportTable* table = item.csvTable ? &*item.csvTable : item.hasTable ? &item.table : nullptr;
@@ -90,7 +105,14 @@ std::string ExportCsv(const LeagueTable&, const ExportItem& item) {
         return csv;
     }
     csv += CsvLine({"Angabe", "Wert"}, {true, true});
-    for (const auto& [label, value] : item.figures) csv += CsvLine({label, CsvNumber(value)}, {true, false});
+    const std::set<std::string_view> names =
+        item.figures.empty() ? std::set<std::string_view>() : Names(season);
+    for (const auto& [label, value] : item.figures) {
+        // A name is written as stored, never converted as a figure.
+        const std::string shown = Trimmed(value);
+        const bool text = names.count(shown) > 0 || !ReadsAsNumber(shown);
+        csv += CsvLine({label, text ? shown : CsvNumber(shown)}, {true, text});
+    }
     return csv;
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Choosing what to export and shaping it for publishing: only what a view
 // shows to a reader, with typed columns, no dialog controls.
 
@@ -7,13 +8,15 @@
 #include <array>
 #include <charconv>
 #include <functional>
+#include <limits>
+#include <set>
 
 #include "core/data/Lookups.h"
 #include "core/data/Rules.h"
 #include "core/scorers/Charts.h"
 #include "core/scorers/ScorerLists.h"
+#include "core/data/NumberText.h"
 #include "core/season/MatchDayView.h"
-#include "core/season/NumberText.h"
 #include "core/season/SeasonAnalysis.h"
 #include "core/stats/GeneralStatistics.h"
 #include "core/stats/Qualification.h"
@@ -109,24 +112,28 @@ ExportColumn Col(std::string title, Kind kind, std::string shortTitle = {}, bool
 }
 
 // The zones of the settings by list position: legend index + 1, 0 none.
-std::vector<int> Zones(const LeagueTable& table, std::size_t rows, std::vector<std::string>& legend) {
+std::vector<int> Zones(const LeagueTable& table, std::size_t rows, ExportItem& item) {
     const TableHeader& h = table.header;
     const int n = static_cast<int>(rows);
     std::vector<int> zones(rows, 0);
-    const auto mark = [&](int first, int count, const std::string& name) {
+    item.legend.clear();
+    item.legendZones.clear();
+    const auto mark = [&](int first, int count, const std::string& name, ZoneColour colour,
+                          const char* text) {
         if (count <= 0 || first > n) return;
-        legend.push_back(name);
+        item.legend.push_back(name);
+        item.legendZones.push_back({colour, text});
         for (int p = std::max(first, 1); p < first + count && p <= n; ++p)
-            zones[static_cast<std::size_t>(p - 1)] = static_cast<int>(legend.size());
+            zones[static_cast<std::size_t>(p - 1)] = static_cast<int>(item.legend.size());
     };
     const QualificationShown shown = ShowQualification(table);
     if (shown.championMode) {
-        mark(1, 1, "Meister");
-        mark(h.uefaFirstPlace, h.uefaCount, shown.leftHeading);
+        mark(1, 1, "Meister", ZoneColour::Top, "M");
+        mark(h.uefaFirstPlace, h.uefaCount, shown.leftHeading, ZoneColour::Middle, "U");
     } else {
-        mark(1, h.promoted, shown.leftHeading);
+        mark(1, h.promoted, shown.leftHeading, ZoneColour::Top, "Auf");
     }
-    mark(n - h.relegated + 1, h.relegated, shown.rightHeading);
+    mark(n - h.relegated + 1, h.relegated, shown.rightHeading, ZoneColour::Bottom, "Ab");
     return zones;
 }
 
@@ -176,7 +183,8 @@ void StandingsInto(ExportItem& item, const LeagueTable& table, const TeamList& t
     item.hasTable = true;
     if (item.table.columns.empty()) item.table.columns = StandingsColumns(table.header.pointRule);
     StandingsRows(item.table, teams, table.header.pointRule);
-    if (zones) item.table.zones = Zones(table, teams.size(), item.legend);
+    item.table.note = RankingRulesLine(table.header);
+    if (zones) item.table.zones = Zones(table, teams.size(), item);
 }
 
 ExportItem Standings(const LeagueTable& table, const TeamList& teams, bool zones) {
@@ -193,11 +201,10 @@ void ScorersInto(ExportItem& item, const std::vector<ScorerRow>& ranking, int mo
     if (item.table.columns.empty())
         item.table.columns = {Col("Platz", Kind::Number, "Pl."), Col("Tore", Kind::Number),
                               Col("Spieler", Kind::Text), Col("Verein", Kind::Text)};
-    int rank = 0;
+    const std::vector<int> ranks = SharedRanks(ranking);
     for (std::size_t i = 0; i < ranking.size(); ++i) {
-        if (i == 0 || ranking[i].goals != ranking[i - 1].goals) rank = static_cast<int>(i) + 1;
         Row& row = RowAt(item.table, i, 4);
-        SetNum(row[0], rank);
+        SetNum(row[0], ranks[i]);
         SetNum(row[1], ranking[i].goals);
         row[2] = *ranking[i].player;
         row[3] = *ranking[i].team;
@@ -232,7 +239,12 @@ void MatchDayInto(ExportItem& item, const LeagueTable& table, int day) {
         item.table.columns = {Col("Nr.", Kind::Number), Col("Heimmannschaft", Kind::Text, "Heim"),
                               Col("Gastmannschaft", Kind::Text, "Gast"),
                               Col("Ergebnis", Kind::Ratio, "Erg.", true, {"Tore Heim", "Tore Gast"}),
-                              Col("Tip", Kind::Ratio, "", false, {"Tip Heim", "Tip Gast"})};
+                              Col("Tipp", Kind::Ratio, "", false, {"Tipp Heim", "Tipp Gast"})};
+    // The kick-off column only for a day that has one, so older seasons export as before.
+    const bool kickoffs = DayHasKickoff(table, day);
+    if (kickoffs && item.table.columns.size() == 5) item.table.columns.push_back(Col("Anstoß", Kind::Text));
+    if (!kickoffs && item.table.columns.size() == 6) item.table.columns.pop_back();
+    const std::size_t width = item.table.columns.size();
     // The last team of each id, as a search from the end finds it, noted once.
     std::array<const std::string*, kMaxTeams + 1> names{};
     for (const TeamEntry& t : table.teams)
@@ -243,12 +255,13 @@ void MatchDayInto(ExportItem& item, const LeagueTable& table, int day) {
     };
     std::size_t n = 0;
     for (const MatchEntry& m : table.day(day)) {
-        Row& row = RowAt(item.table, n++, 5);
+        Row& row = RowAt(item.table, n++, width);
         SetNum(row[0], static_cast<long long>(n));
         row[1] = name(m.homeTeam);
         row[2] = name(m.guestTeam);
         SetShownRatio(row[3], m.homeGoals, m.guestGoals);
         SetShownRatio(row[4], m.homeTip, m.guestTip);
+        if (kickoffs) row[5] = KickoffText(m.kickoff);
     }
     item.table.rows.resize(n);
     item.figures.clear();
@@ -272,7 +285,8 @@ ExportItem SeasonScorers(const LeagueTable& table, const Args&) {
 }
 
 void DayScorersInto(ExportItem& item, const LeagueTable& table, int day) {
-    ScorersInto(item, MatchDayRankingRows(table, day), 0);
+    // Every scorer of the day: a page has room for more than the dialog's 20.
+    ScorersInto(item, MatchDayRankingRows(table, day, std::numeric_limits<std::size_t>::max()), 0);
     item.key = "scorers-day-" + Num(day);
     item.title = "Torschützen des " + Num(day) + ". Spieltags";
 }
@@ -315,19 +329,41 @@ ExportItem MatchScorersItem(const LeagueTable& table, const Args& a) {
     return item;
 }
 
+// The general statistics as a reader asks for them: one row per figure, a
+// record game in one row with its teams, whole spectators.
 ExportItem General(const LeagueTable& table, const Args&) {
     const GeneralStatisticsShown shown = ShowGeneralStatistics(table);
-    const View v = GeneralViewOf(table, {});
+    const SeasonFigures f = ComputeSeasonFigures(table);
     ExportItem item;
     item.key = "general";
     item.title = "Allgemeine Statistik";
-    // The radio buttons: the chosen one's text.
-    item.figures.push_back({"Ergebnisse", shown.resultsOutstanding ? "Ergebniseintragungen stehen noch aus"
-                                                                   : "bisher vollständig eingetragen"});
-    item.figures.push_back({"Saison", shown.seasonFinished ? "abgeschlossen" : "Spieltage stehen noch aus"});
-    for (const ViewField& f : v.fields)
-        if (const auto* text = std::get_if<std::string>(&f.value))
-            item.figures.push_back({f.label, Shown(*text)});
+    const auto add = [&](std::string label, std::string value) {
+        if (!value.empty()) item.figures.push_back({std::move(label), std::move(value)});
+    };
+    const auto game = [](const RecordGame& g) { return g.home + " – " + g.guest + " "; };
+    add("Ergebnisse",
+        shown.resultsOutstanding ? "Ergebniseintragungen stehen noch aus" : "bisher vollständig eingetragen");
+    add("Saison", shown.seasonFinished ? "abgeschlossen" : "Spieltage stehen noch aus");
+    add("Tore insgesamt", Shown(shown.text(11)));
+    add("Tore pro Spiel", Shown(shown.text(13)));
+    add("Richtig getippte Spiele (%)", Shown(shown.text(14)));
+    if (f.played > 0 && f.topScoring)
+        add("Torreichstes Spiel",
+            game(*f.topScoring) + Num(f.topScoring->homeGoals) + ":" + Num(f.topScoring->guestGoals));
+    if (f.spectatorGames > 0) {
+        add("Zuschauer insgesamt", Num(f.spectators));
+        add("Zuschauer pro Spiel", Num((f.spectators + f.spectatorGames / 2) / f.spectatorGames));
+        if (f.bestAttended)
+            add("Höchste Zuschauerzahl",
+                game(*f.bestAttended) + GermanNumber(Num(f.bestAttended->spectators)));
+    }
+    add("Gelbe Karten insgesamt", Shown(shown.text(39)));
+    add("Rote Karten insgesamt", Shown(shown.text(40)));
+    add("Gelb-Rote Karten insgesamt", Shown(shown.text(41)));
+    add("Gelbe Karten pro Spiel", Shown(shown.text(42)));
+    add("Absolvierte Spiele", Shown(shown.text(43)));
+    add("Verbleibende Spiele", Shown(shown.text(44)));
+    add("Absolvierte Spiele (%)", Shown(shown.text(45)));
     return item;
 }
 
@@ -336,7 +372,9 @@ ExportItem QualificationItem(const LeagueTable& table, const Args&) {
     ExportItem item;
     item.key = "qualification";
     item.title = "Qualifikation";
-    if (shown.championMode && !shown.leader.empty()) item.figures.push_back({shown.title, shown.leader});
+    // A champion only once the season is over.
+    if (shown.championMode && !shown.leader.empty())
+        item.figures.push_back({shown.seasonFinished ? shown.title : "Tabellenführer", shown.leader});
     const auto group = [&](const std::string& heading, const std::array<std::string, 6>& names) {
         std::string list;
         for (const std::string& n : names)
@@ -403,6 +441,7 @@ void StandingsAfterInto(ExportItem& item, const LeagueTable& table, int day, con
     StandingsInto(item, table, teams, false);
     item.key = "standings-after-" + Num(day);
     item.title = "Tabelle nach dem " + Num(day) + ". Spieltag";
+    if (const std::string dates = DayDates(table, day); !dates.empty()) item.title += " (" + dates + ")";
 }
 
 ExportItem StandingsAfterItem(const LeagueTable& table, const Args& a) {
@@ -412,8 +451,19 @@ ExportItem StandingsAfterItem(const LeagueTable& table, const Args& a) {
     return item;
 }
 
+// A venue table without the columns that say nothing there: the other
+// venue's games (always 0) and the trend (never moves).
+void DropColumns(ExportTable& t, std::initializer_list<std::size_t> columns) {
+    for (auto c = std::rbegin(columns); c != std::rend(columns); ++c) {
+        t.columns.erase(t.columns.begin() + static_cast<std::ptrdiff_t>(*c));
+        for (Row& row : t.rows)
+            if (*c < row.size()) row.erase(row.begin() + static_cast<std::ptrdiff_t>(*c));
+    }
+}
+
 ExportItem HomeTable(const LeagueTable& table, const Args&) {
     ExportItem item = Standings(table, VenueTable(table, Venue::Home), false);
+    DropColumns(item.table, {4, 11});
     item.key = "home-table";
     item.title = "Heimtabelle";
     return item;
@@ -421,6 +471,7 @@ ExportItem HomeTable(const LeagueTable& table, const Args&) {
 
 ExportItem AwayTable(const LeagueTable& table, const Args&) {
     ExportItem item = Standings(table, VenueTable(table, Venue::Away), false);
+    DropColumns(item.table, {3, 11});
     item.key = "away-table";
     item.title = "Auswärtstabelle";
     return item;
@@ -432,6 +483,9 @@ ExportItem Cross(const LeagueTable& table, const Args&) {
     item.key = "cross-table";
     item.title = "Kreuztabelle";
     item.hasTable = true;
+    // The row's number and name in two cells: together ("3. Mär 3") a
+    // spreadsheet reads a date.
+    item.table.columns.push_back(Col("Nr.", Kind::Number));
     item.table.columns.push_back(Col("Heimmannschaft", Kind::Text, "Heim"));
     for (std::size_t c = 0; c < cross.teams.size(); ++c)
         item.table.columns.push_back(Col(cross.teams[c], Kind::Ratio,
@@ -439,8 +493,9 @@ ExportItem Cross(const LeagueTable& table, const Args&) {
                                          {cross.teams[c] + " Tore Heim", cross.teams[c] + " Tore Gast"}));
     for (std::size_t r = 0; r < cross.teams.size(); ++r) {
         std::vector<std::string> row;
-        row.reserve(cross.cells[r].size() + 1);
-        row.push_back(Num(static_cast<long long>(r) + 1) + ". " + cross.teams[r]);
+        row.reserve(cross.cells[r].size() + 2);
+        row.push_back(Num(static_cast<long long>(r) + 1));
+        row.push_back(cross.teams[r]);
         for (const std::string& cell : cross.cells[r]) {
             const auto colon = cell.find(':');
             const std::string_view c = cell;
@@ -451,6 +506,28 @@ ExportItem Cross(const LeagueTable& table, const Args&) {
         item.table.rows.push_back(std::move(row));
     }
     return item;
+}
+
+// Of more curves than colours, the ones worth following in colour: the
+// top three, the first and last place of each zone, and the last.
+std::vector<bool> ChosenCurves(const LeagueTable& table,
+                               const std::vector<std::pair<int, std::string>>& teams,
+                               const std::vector<int>& zones) {
+    if (teams.size() <= kSeriesPaint.size()) return {};
+    const int n = static_cast<int>(zones.size());
+    std::set<int> places{1, 2, 3, n};
+    for (int p = 1; p <= n; ++p) {
+        const int zone = zones[static_cast<std::size_t>(p - 1)];
+        if (!zone) continue;
+        if (p == 1 || zones[static_cast<std::size_t>(p - 2)] != zone) places.insert(p);
+        if (p == n || zones[static_cast<std::size_t>(p)] != zone) places.insert(p);
+    }
+    std::vector<bool> chosen(teams.size(), false);
+    for (std::size_t k = 0; k < teams.size(); ++k) {
+        const TeamEntry* team = TeamById(table.teams, teams[k].first);
+        chosen[k] = team && places.count(team->place) > 0;
+    }
+    return chosen;
 }
 
 ExportItem PlaceCurve(const LeagueTable& table, const Args& a) {
@@ -489,7 +566,8 @@ ExportItem PlaceCurve(const LeagueTable& table, const Args& a) {
             chart.series[k].emplace_back(static_cast<double>(d + 1), place);
         }
     }
-    const std::vector<int> zones = Zones(table, table.teams.size(), item.legend);
+    const std::vector<int> zones = Zones(table, table.teams.size(), item);
+    if (a.empty()) chart.chosen = ChosenCurves(table, teams, zones);  // named teams are chosen already
     for (std::size_t p = 0; p < zones.size(); ++p)
         if (zones[p]) {
             if (!chart.bands.empty() && chart.bandZones.back() == zones[p] &&
@@ -534,10 +612,16 @@ ExportItem GoalChartItem(const LeagueTable& table, const Args&) {
 
 ExportItem SpectatorChartItem(const LeagueTable& table, const Args&) {
     const SpectatorChart s = MakeSpectatorChart(table);
-    const auto days = static_cast<std::size_t>(std::clamp(s.days, 1, kMaxDays));
-    return Distribution(
+    // The curve ends at the last day with spectators: later days are not
+    // played yet. The axis still spans the season.
+    const auto season = static_cast<std::size_t>(std::clamp(s.days, 1, kMaxDays));
+    auto days = season;
+    while (days > 1 && s.sums[days - 1] <= 0) --days;
+    ExportItem item = Distribution(
         "spectator-chart", "Zuschauer je Spieltag", "Spieltag", "Zuschauer",
         std::vector<long long>(s.sums.begin(), s.sums.begin() + static_cast<std::ptrdiff_t>(days)));
+    item.chart.xMax = static_cast<double>(season);
+    return item;
 }
 
 // An entry of --what: its name, its arguments after ':' and what makes it.

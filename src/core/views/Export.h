@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What is exported or printed: the standings and the read-only views, chosen
 // by name and shaped for publishing (figures, a table with typed columns, a
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "core/data/Records.h"
+#include "core/views/Palette.h"
 #include "core/views/View.h"
 
 namespace rzk {
@@ -38,6 +40,13 @@ struct ExportTable {
     std::string note;                            // under the table, e.g. how many more share the last place
 };
 
+// How a zone of the legend is told: its colour and a short text mark that
+// needs no colour ("M", "U", "Auf", "Ab").
+struct ExportZone {
+    ZoneColour colour = ZoneColour::Top;
+    std::string mark;
+};
+
 // A line chart: one curve per series over x, drawn with its axes.
 struct ExportChart {
     std::string xTitle;  // "Minute", "Spieltag"
@@ -49,6 +58,12 @@ struct ExportChart {
     std::vector<std::vector<std::pair<double, double>>> series;
     std::vector<std::pair<int, int>> bands;  // yDown charts: shaded place ranges, 1 + legend index below
     std::vector<int> bandZones;
+    // Per series: drawn in colour and named in the legend, the others thin
+    // and grey; empty: every series.
+    std::vector<bool> chosen;
+    bool isChosen(std::size_t series) const {
+        return chosen.empty() || (series < chosen.size() && chosen[series]);
+    }
 };
 
 // One thing to export: the standings or a view, shaped for publishing.
@@ -61,7 +76,8 @@ struct ExportItem {
     ExportTable table;
     bool hasChart = false;
     ExportChart chart;
-    std::vector<std::string> legend;  // the zones' names ("Absteiger")
+    std::vector<std::string> legend;      // the zones' names ("Absteiger")
+    std::vector<ExportZone> legendZones;  // per legend entry
     // CSV rows where the page's table and figures do not fit under one
     // header row (the remaining games: one row per team and game).
     std::optional<ExportTable> csvTable;
@@ -123,13 +139,18 @@ struct ExportKind {
 std::vector<ExportKind> ExportKinds();
 
 // What is written: escaped for HTML text and attributes; one CSV field,
-// quoted when it holds ';', '"' or a line break. A cell that does not read
-// as a number in full and could start a formula, and a text that reads as a
-// number (`asText`), get a leading apostrophe so a spreadsheet keeps it text.
+// quoted when it holds ';' or '"'. A cell that does not read as a number in
+// full and could start a formula, and a text (`asText`) that reads as a
+// number, a date or a time, get a leading apostrophe so a spreadsheet keeps
+// it text. Control characters become blanks in both.
 std::string HtmlEscape(std::string_view text);
 std::string CsvField(std::string_view text, bool asText = false);
 // Whether a spreadsheet takes the whole text as a number ("-5", "+1", "1e3", "3,5").
 bool ReadsAsNumber(std::string_view text);
+// Whether it takes it as a date, a time or a truth value ("12.10.", "Mär 3", "3:1", "WAHR").
+bool ReadsAsDateOrTime(std::string_view text);
+// The text with every control character a blank: none reaches an export.
+std::string WithoutControls(std::string_view text);
 // A figure in German notation: "3,52", "42.414", "-3"; other texts unchanged.
 std::string GermanNumber(std::string_view text);
 // The same appended to `out`, for writers that build long texts.
@@ -139,6 +160,10 @@ void AppendGermanNumber(std::string& out, std::string_view text);
 std::string ExportHtml(const LeagueTable& table, const std::vector<ExportItem>& items);
 // One CSV file (header row, ';', CRLF line ends) for one item.
 std::string ExportCsv(const LeagueTable& table, const ExportItem& item);
+// One XLSX workbook with a sheet per item: figures as numbers, names as
+// text, column widths set, the title row frozen. False with a German reason
+// when it cannot be made.
+bool ExportXlsx(const std::vector<ExportItem>& items, std::string& bytes, std::string& error);
 // The CSV files' paths for `out`: `out` itself for one item, otherwise
 // "<stem>-<key><ext>" beside it.
 std::vector<std::string> CsvPaths(const std::string& out, const std::vector<ExportItem>& items);

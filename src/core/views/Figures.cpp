@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Figures as a reader and a spreadsheet read them.
 
 #include <algorithm>
@@ -14,7 +15,57 @@ namespace {
 
 bool Digit(char c) { return c >= '0' && c <= '9'; }
 
+// Month names a spreadsheet with German or English settings takes in a date,
+// in lower case (only ASCII letters are lowered).
+bool MonthName(std::string_view w) {
+    static constexpr std::string_view kMonths[] = {
+        "jan",      "januar",   "january", "jän",      "jÄn",       "jänner",  "jÄnner",  "feb",   "februar",
+        "february", "mär",      "mÄr",     "märz",     "mÄrz",      "mrz",     "mar",     "march", "apr",
+        "april",    "mai",      "may",     "jun",      "juni",      "june",    "jul",     "juli",  "july",
+        "aug",      "august",   "sep",     "sept",     "september", "okt",     "oktober", "oct",   "october",
+        "nov",      "november", "dez",     "dezember", "dec",       "december"};
+    return std::find(std::begin(kMonths), std::end(kMonths), w) != std::end(kMonths);
+}
+
 }  // namespace
+
+bool ReadsAsDateOrTime(std::string_view text) {
+    std::string lower(text);
+    for (char& c : lower)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    if (lower == "wahr" || lower == "falsch" || lower == "true" || lower == "false") return true;
+    // Words between separators: all figures, month names or a time's am/pm,
+    // and at least one figure ("12.10.", "3:1", "Mär 3", "1/2", "2026-12-18").
+    bool figure = false;
+    std::size_t start = 0;
+    while (start <= lower.size()) {
+        const std::size_t end = std::min(lower.find_first_of(" .,:/-+%\t", start), lower.size());
+        const std::string_view word = std::string_view(lower).substr(start, end - start);
+        start = end + 1;
+        if (word.empty()) continue;
+        if (std::all_of(word.begin(), word.end(), Digit))
+            figure = true;
+        else if (!MonthName(word) && word != "am" && word != "pm")
+            return false;
+    }
+    return figure;
+}
+
+std::string WithoutControls(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c == 0xC2 && i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) >= 0x80 &&
+            static_cast<unsigned char>(text[i + 1]) <= 0x9F) {
+            out += ' ';
+            ++i;
+        } else {
+            out += c < 0x20 || c == 0x7F ? ' ' : text[i];
+        }
+    }
+    return out;
+}
 
 // Whether a spreadsheet would take the whole text as a number: a sign,
 // digits with a decimal point or comma, an exponent, a percent sign.

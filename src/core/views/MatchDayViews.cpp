@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The views of the match-day dialogs.
 
 #include "core/views/View.h"
@@ -14,10 +15,18 @@ View MatchDayViewOf(const LeagueTable& table, const ViewArgs& args) {
     view.hasRows = true;
     view.rowControls = {"51", "11", "12", "61", "62", "31", "32"};
     view.rowHeadings = {"", "Heimmannschaft", "Gastmannschaft", "Tore", "", "Tipp", ""};
+    // The kick-off column only for a day that has one, so older seasons show as before.
+    const bool kickoffs = DayHasKickoff(table, day);
+    if (kickoffs) {
+        view.rowControls.push_back("71");
+        view.rowHeadings.push_back("Anstoß");
+    }
     int number = 0;
-    for (const MatchDayRow& r : MatchDayRows(table, day))
+    for (const MatchDayRow& r : MatchDayRows(table, day)) {
         view.rows.push_back({std::to_string(++number) + ".", r.home, r.guest, r.homeGoals, r.guestGoals,
                              r.homeTip, r.guestTip});
+        if (kickoffs) view.rows.back().push_back(r.kickoff);
+    }
     // Only a league of odd size has the line, so even ones show what they did.
     if (const std::string rest = RestText(table, day); !rest.empty()) view.add("90", "Spielfrei", rest);
     return view;

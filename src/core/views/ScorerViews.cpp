@@ -1,11 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The views of the scorer lists and of the goal and spectator charts.
 
 #include "core/views/View.h"
 #include "core/scorers/Charts.h"
 #include "core/scorers/ScorerLists.h"
 #include "core/season/MatchDayView.h"
-#include "core/season/NumberText.h"
-#include "core/teams/PairingRef.h"
+#include "core/data/NumberText.h"
+#include "core/data/PairingRef.h"
 
 namespace rzk {
 
@@ -15,9 +16,11 @@ void AddRanking(View& view, const Ranking& ranking) {
     view.hasRows = true;
     view.rowControls = {"51", "11", "12", "13"};
     view.rowHeadings = {"", "Tore", "Spieler", "Verein"};
-    int rank = 0;
-    for (const ScorerListEntry& e : ranking)
-        view.rows.push_back({std::to_string(++rank) + ".", std::to_string(e.goals), e.player, e.team});
+    const std::vector<int> ranks = SharedRanks(ranking);
+    for (std::size_t i = 0; i < ranking.size(); ++i) {
+        const ScorerListEntry& e = ranking[i];
+        view.rows.push_back({std::to_string(ranks[i]) + ".", std::to_string(e.goals), e.player, e.team});
+    }
 }
 
 void AddChart(View& view, const ChartFigure& figure, const char* unit) {

@@ -1,4 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/views/StandingsText.h"
+
+#include "core/data/Rules.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -104,11 +107,21 @@ StandingsTable StandingsCells(const LeagueTable& table) {
     return out;
 }
 
+std::vector<std::string> StandingsHeaderLines(const TableHeader& h) {
+    return {h.tableName, "Erstelldatum: " + h.created, "Letzte Änderung: " + h.changed,
+            std::to_string(h.currentDay) + ". Spieltag"};
+}
+
+std::string RankingRulesLine(const TableHeader& h) {
+    const char* order = "Tordifferenz, Tore";
+    if (h.tieBreak == TieBreak::GoalDifference) order = "Tordifferenz, Tore, direkter Vergleich";
+    if (h.tieBreak == TieBreak::HeadToHead) order = "direkter Vergleich, Tordifferenz, Tore";
+    return std::to_string(WinPoints(h.pointRule)) + " Punkte pro Sieg; bei Punktgleichheit: " + order;
+}
+
 std::string StandingsText(const LeagueTable& table) {
-    const TableHeader& h = table.header;
-    std::string text = OneLine(h.tableName) + "\n" + "Erstelldatum: " + OneLine(h.created) + "\n" +
-                       "Letzte Änderung: " + OneLine(h.changed) + "\n" + std::to_string(h.currentDay) +
-                       ". Spieltag\n";
+    std::string text;
+    for (const std::string& line : StandingsHeaderLines(table.header)) text += OneLine(line) + "\n";
     if (table.teams.empty()) return text;
 
     const StandingsTable cells = StandingsCells(table);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The standings window as plain text: the four header lines, then one row per
 // team in list order under the window's column titles.
@@ -12,6 +13,14 @@ namespace rzk {
 // The standings' column titles, place and name first: the window turns those
 // from the games on above its columns; the exports head every column with them.
 const std::vector<std::string>& StandingsTitles();
+
+// The four header lines the window and the text show above the standings:
+// table name, creation date, last change, current day.
+std::vector<std::string> StandingsHeaderLines(const TableHeader& header);
+
+// One line under published standings naming how they are ranked: "3 Punkte
+// pro Sieg; bei Punktgleichheit: Tordifferenz, Tore, direkter Vergleich".
+std::string RankingRulesLine(const TableHeader& header);
 
 // UTF-8, lines ending in '\n'. A season without teams gives the header lines only.
 std::string StandingsText(const LeagueTable& table);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // `rasenchronist view`: what a read-only dialog shows, keyed by its control
 // numbers. A view function fills a View from the same core function that

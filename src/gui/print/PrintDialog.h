@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "Druckausgabe...": what to print, then Qt's print preview with the
 // system's printers, or straight into a PDF file. Every view that exports is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How many spectators came on each match day of the season: one point per
 // day. Read-only.

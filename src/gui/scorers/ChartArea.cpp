@@ -1,20 +1,17 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/scorers/ChartArea.h"
 
 #include <QBoxLayout>
 #include <QLabel>
 #include <QPainter>
-#include <QPen>
-#include <QLine>
-#include <QList>
 
 #include "gui/widgets/QtText.h"
+#include "paint/ChartPainter.h"
 #include "gui/widgets/RzkDialog.h"
 
 namespace rzk {
 
 namespace {
-constexpr int kAxisPenWidth = 3;
-constexpr int kCurvePenWidth = 1;
 constexpr int kLabelsWidth = 70;  // left of the chart, for the scale labels
 constexpr int kTop = 24;          // above the chart, for the heading
 constexpr int kLabelHeight = 18;
@@ -31,26 +28,14 @@ QLabel* MakeText(QWidget* parent, const QString& text, Qt::Alignment align) {
 ChartArea::ChartArea(ChartFigure figure, QWidget* parent) : QWidget(parent), figure_(std::move(figure)) {
     // Room for the axes, the marks under the horizontal one and the thick pen.
     const QPoint corner = toWidget(kChartWidth, 3);
-    setFixedSize(corner.x() + kAxisPenWidth, corner.y() + kAxisPenWidth);
+    setFixedSize(corner.x() + kChartAxisPenWidth, corner.y() + kChartAxisPenWidth);
 }
 
 void ChartArea::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     // Whole coordinates at pixel centres, so every point of the chart is its pixel.
     painter.translate(QPointF(toWidget(0, 0)) + QPointF(0.5, 0.5));
-    painter.setPen(QPen(QColor(0, 0, 0), kAxisPenWidth, Qt::SolidLine, Qt::RoundCap));
-    for (const ChartLine& line : figure_.axes) painter.drawLine(line.x1, line.y1, line.x2, line.y2);
-    if (figure_.curve.empty()) return;
-    QPen curvePen(QColor(255, 0, 0), kCurvePenWidth);
-    curvePen.setCosmetic(true);
-    painter.setPen(curvePen);
-    // Segment by segment: each one ends on its point, which a polyline's joins
-    // may leave a pixel short of.
-    QList<QLine> segments;
-    for (std::size_t i = 1; i < figure_.curve.size(); ++i)
-        segments.append(
-            QLine(figure_.curve[i - 1].x, figure_.curve[i - 1].y, figure_.curve[i].x, figure_.curve[i].y));
-    painter.drawLines(segments);
+    PaintChartFigure(painter, figure_);
 }
 
 QWidget* MakeChartPanel(QWidget* dialog, ChartFigure figure, int areaId, const QString& heading,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The drawn part of a distribution chart: axes with their marks in black and
 // the curve in red, at the chart's own pixel coordinates. The background is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How the season's goals spread over the 90 minutes of a match: one point per
 // minute. Read-only.

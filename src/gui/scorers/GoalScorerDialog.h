@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Recording the goals of one pairing: five of the 20 goal rows at a time,
 // each with the running score, a scorer from either team and the minute.
@@ -7,7 +8,7 @@
 #include <array>
 
 #include "core/scorers/GoalScorer.h"
-#include "core/teams/PairingRef.h"
+#include "core/data/PairingRef.h"
 #include "gui/widgets/RzkDialog.h"
 
 class QComboBox;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The goals of one match in the order they fell, five of twenty slots at a
 // time, read-only. Opened from the pairing selection for one pairing.
@@ -6,7 +7,7 @@
 #include <array>
 
 #include "core/scorers/ScorerLists.h"
-#include "core/teams/PairingRef.h"
+#include "core/data/PairingRef.h"
 #include "gui/widgets/RzkDialog.h"
 
 class QLabel;

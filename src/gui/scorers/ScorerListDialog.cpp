@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/scorers/ScorerListDialog.h"
 
 #include <QBoxLayout>
@@ -38,7 +39,7 @@ void ScorerRankingDialog::addRows() {
     grid->addWidget(new QLabel(QStringLiteral("Tore"), this), 0, 1, Qt::AlignRight);
     grid->addWidget(new QLabel(QStringLiteral("Spieler"), this), 0, 2);
     grid->addWidget(new QLabel(QStringLiteral("Verein"), this), 0, 3);
-    std::vector<QLabel*> ranks;
+    std::vector<QLabel*>& ranks = rankLabels_;
     for (int r = 0; r < kVisibleRows; ++r) {
         QLabel* rank = MakeStaticText(this, kFirstLabelId + r, Qt::AlignRight);
         ranks.push_back(rank);
@@ -60,6 +61,7 @@ void ScorerRankingDialog::addRows() {
 
 void ScorerRankingDialog::showRanking(Ranking ranking) {
     ranking_ = std::move(ranking);
+    ranks_ = SharedRanks(ranking_);
     scroller_->setScrollable(ranking_.size() > static_cast<std::size_t>(kVisibleRows));
     scroller_->reset();
     showRows(scroller_->firstRow());
@@ -74,6 +76,9 @@ void ScorerRankingDialog::showRows(int firstRank) {
                                            qs(ranking_[index].team)}
                   : std::array<QString, 3>{};
         for (std::size_t c = 0; c < texts.size(); ++c) rows_[k][c]->setText(texts[c]);
+        // Equal goals share a rank; the scroller numbered the rows.
+        if (shown)
+            rankLabels_[static_cast<std::size_t>(k)]->setText(QStringLiteral("%1.").arg(ranks_[index]));
     }
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The top scorers of the season and of one match day: ten of at most twenty
 // ranks at a time, read-only.
@@ -37,6 +38,8 @@ private:
 
     RowScroller* scroller_ = nullptr;
     Ranking ranking_;
+    std::vector<int> ranks_;           // of ranking_, equal goals sharing one
+    std::vector<QLabel*> rankLabels_;  // the visible rows' ranks
     // Per screen row: goals, player, team.
     QList<std::array<QLabel*, 3>> rows_;
 };

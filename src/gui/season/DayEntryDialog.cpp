@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/season/DayEntryDialog.h"
 
 #include <QBoxLayout>
@@ -31,7 +32,7 @@ struct DayEntryDialog::Kind {
     int firstFieldId;     // of screen row 1
     bool barAfterFields;  // Tab reaches the scroll bar after the last field, else before the first
     Row (*stored)(const MatchEntry& entry);
-    Outcome (*enter)(Document& doc, int day, const std::vector<Row>& rows, const Date& today);
+    Outcome (*enter)(Document& doc, int day, const std::vector<Row>& rows, const Date& today, const Ask& ask);
 };
 
 namespace {
@@ -43,13 +44,15 @@ constexpr int kFirstFieldColumn = 3;  // fields every second column, ":" between
 
 using Row = DayEntryDialog::Row;
 
-Outcome EnterResultRows(Document& doc, int day, const std::vector<Row>& rows, const Date& today) {
+Outcome EnterResultRows(Document& doc, int day, const std::vector<Row>& rows, const Date& today,
+                        const Ask& ask) {
     EnterResultsInput input{day, {}};
     for (const Row& row : rows) input.results.push_back({row[0], row[1]});
-    return EnterResults(doc, input, today);
+    return EnterResults(doc, input, today, ask);
 }
 
-Outcome EnterSpectatorRows(Document& doc, int day, const std::vector<Row>& rows, const Date& today) {
+Outcome EnterSpectatorRows(Document& doc, int day, const std::vector<Row>& rows, const Date& today,
+                           const Ask&) {
     EnterAttendanceInput input{day, {}};
     for (const Row& row : rows) input.spectators.push_back(row[0]);
     return EnterAttendance(doc, input, today);
@@ -219,7 +222,8 @@ void DayEntryDialog::confirm() {
     if (day_ == 0) return;
     scroller_->saveShown();
     const std::vector<Row> rows(work_.begin(), work_.begin() + pairingCount());
-    const Outcome outcome = kind_.enter(doc_, day_, rows, services_.today());
+    const Ask ask = [this](const Notice& question) { return askYesNo(question); };
+    const Outcome outcome = kind_.enter(doc_, day_, rows, services_.today(), ask);
     if (!outcome.ok()) {
         showNotice(*outcome.refusal);
         return;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Entering one kind of figure for every pairing of a planned match day: the
 // results (two goal fields per pairing) or the spectators (one field). What

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/season/GenerateScheduleDialog.h"
 
 #include <QBoxLayout>
@@ -11,7 +12,7 @@
 #include "core/data/Texts.h"
 #include "core/season/GenerateSchedule.h"
 #include "core/season/ManipulateTable.h"
-#include "core/season/NumberText.h"
+#include "core/data/NumberText.h"
 #include "gui/widgets/QtText.h"
 
 namespace rzk {

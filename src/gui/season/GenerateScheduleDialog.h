@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "Spielplan erstellen": the whole double round robin in one step. The user
 // orders the teams (or lets a shown start value shuffle them) and chooses

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/season/MatchDayPlanDialog.h"
 
 #include <QBoxLayout>
@@ -6,12 +7,12 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QApplication>
 #include <QListWidget>
 #include <QPushButton>
 #include <algorithm>
 
 #include "core/data/Lookups.h"
+#include "core/data/SeasonLength.h"
 #include "gui/widgets/EntryField.h"
 #include "gui/widgets/QtText.h"
 
@@ -25,6 +26,8 @@ constexpr int kFirstSlotId = 11;  // row r: home 9 + 2r, guest 10 + 2r
 constexpr int kFirstTipId = 31;   // slot id + 20
 constexpr int kFirstLabelId = 51;
 constexpr int kTypedChars = 2;
+constexpr int kSearchLineId = 7;
+constexpr int kFullyPlannedId = 6;
 constexpr int kRestId = 90;
 const char* const kTeamProperty = "team";
 
@@ -50,6 +53,10 @@ MatchDayPlanDialog::MatchDayPlanDialog(Document& doc, Services& services, QWidge
     choiceLabel->setBuddy(choice_);
     choiceColumn->addWidget(choiceLabel);
     choiceColumn->addWidget(choice_, 1);
+    auto* searchLine = new QLabel(this);
+    setControlId(searchLine, kSearchLineId);
+    choiceColumn->addWidget(searchLine);
+    typeAhead_.emplace(choice_, searchLine);
     columns->addLayout(choiceColumn);
 
     auto* grid = new QGridLayout;
@@ -109,6 +116,14 @@ MatchDayPlanDialog::MatchDayPlanDialog(Document& doc, Services& services, QWidge
     if (doc_.isOpen()) {
         for (int d : PlannableDays(*doc_.season)) day_->addItem(QString::number(d));
         for (const TeamEntry& team : doc_.season->teams) choice_->addItem(qs(team.name));
+        // Every day of the season has its pairings: said at once, not left to an empty list.
+        const int seasonDays = SeasonDays(*doc_.season);
+        if (seasonDays > 0 && day_->count() == 0) {
+            auto* full = new QLabel(
+                QStringLiteral("Alle %1 Spieltage der Saison sind schon geplant.").arg(seasonDays), this);
+            setControlId(full, kFullyPlannedId);
+            top->insertWidget(0, full);
+        }
     }
     day_->setCurrentIndex(day_->count() > 0 ? 0 : -1);
     choice_->setCurrentRow(-1);
@@ -190,24 +205,6 @@ void MatchDayPlanDialog::showRest() {
     rest_->setText(rests ? QStringLiteral("spielfrei: ") + choice_->item(0)->text() : QString());
 }
 
-bool MatchDayPlanDialog::typeAhead(const QKeyEvent* key) {
-    const QString text = key->text();
-    const bool within = search_.isEmpty() || searchTime_.elapsed() < QApplication::keyboardInputInterval();
-    if (!within) search_.clear();
-    const bool space = key->key() == Qt::Key_Space || text == QLatin1String(" ");
-    // A blank belongs to a search under way; alone it places the team.
-    if (space && search_.isEmpty()) return false;
-    if (!space && (text.isEmpty() || !text.at(0).isPrint() || text.at(0).isSpace())) return false;
-    search_ += text;
-    searchTime_.start();
-    for (int row = 0; row < choice_->count(); ++row)
-        if (choice_->item(row)->text().startsWith(search_, Qt::CaseInsensitive)) {
-            choice_->setCurrentRow(row);
-            break;
-        }
-    return true;
-}
-
 void MatchDayPlanDialog::emptySlot(int id) {
     const QString team = slotTeam(id);
     if (team.isEmpty()) return;
@@ -227,17 +224,18 @@ bool MatchDayPlanDialog::eventFilter(QObject* watched, QEvent* event) {
     const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
     const bool space = key->key() == Qt::Key_Space;
     const bool plain = (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
-    if (watched == choice_ &&
-        (key->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier)) == Qt::NoModifier && !enter &&
-        typeAhead(key))
-        return true;
+    const bool typing = (key->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier)) == Qt::NoModifier;
+    if (watched == choice_ && typing && !enter && typeAhead_->key(key)) return true;
     if (watched == choice_ && (enter || space)) {
-        search_.clear();
         // Consumed even with nothing to place: Return here must never press "&Ok".
-        if (plain) placeTeam(choice_->currentItem());
+        if (typeAhead_->noMatch()) {
+            typeAhead_->startOver();  // the list keeps saying that nothing matched
+        } else {
+            typeAhead_->reset();
+            if (plain) placeTeam(choice_->currentItem());
+        }
         return enter || plain;
     }
-    if (watched == choice_) search_.clear();
     const auto index = slots_.indexOf(qobject_cast<QPushButton*>(watched));
     if (index >= 0 && enter && plain) {
         emptySlot(kFirstSlotId + static_cast<int>(index));

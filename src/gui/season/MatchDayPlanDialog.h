@@ -1,15 +1,17 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Planning one match day: teams move from the selection list into home and
 // guest slots, ten rows a page, with optional tips. "&Weiter..." checks the
 // first page and keeps its pairings here; only OK stores the day.
 
-#include <QElapsedTimer>
 #include <QList>
 #include <QString>
+#include <optional>
 #include <vector>
 
 #include "core/season/PlanMatchDay.h"
 #include "gui/widgets/RzkDialog.h"
+#include "gui/widgets/TypeAhead.h"
 
 class QComboBox;
 class QKeyEvent;
@@ -38,10 +40,7 @@ protected:
 
 private:
     void placeTeam(QListWidgetItem* item);  // into the first free slot, home before guest
-    // Letters (and blanks after them) typed within the type-ahead time search
-    // the whole list from the top; true when the key was taken.
-    bool typeAhead(const QKeyEvent* key);
-    void emptySlot(int id);  // a slot clicked or Return on it: its team goes back to the list
+    void emptySlot(int id);                 // a slot clicked or Return on it: its team goes back to the list
     void nextPage();
     void setSlotTeam(int id, const QString& team);
     std::vector<PlanRow> pageRows() const;
@@ -62,8 +61,7 @@ private:
     int placed_ = 0;       // teams placed on the first page
     std::string dayText_;  // the day as it was when the first page was checked
     std::vector<PlanRow> firstPage_;
-    QString search_;  // the type-ahead text typed so far
-    QElapsedTimer searchTime_;
+    std::optional<TypeAhead> typeAhead_;
 };
 
 }  // namespace rzk

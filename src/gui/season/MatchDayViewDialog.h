@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A read-only view of one planned match day: teams, results and tips of its
 // pairings, ten rows at a time.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "Neue Saison...": the name of the next season, the teams that leave (the
 // zones of the settings marked) and the teams that join. OK checks the

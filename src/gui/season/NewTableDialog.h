@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Starts a new season: the table name, how it is ranked, and from there the
 // team entry.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "Tabellenverlauf": the place of one or more teams after each match day as a
 // line chart, place 1 at the top, the zones of the settings shaded, drawn as

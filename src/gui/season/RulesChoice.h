@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The group "Wertung" of the new-table and settings dialogs: the point rule
 // (control 30) and the tie-break order (control 31), each a drop-down list,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The qualification settings, the rules the standings are ranked by and the
 // two standings colours of the season.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The read-only grids of the analysis dialogs: standings rows under the
 // standings window's column titles, or any table of texts.

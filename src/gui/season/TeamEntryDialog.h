@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Team names of a new table, ten per page, up to 40. The result is the list
 // of names; creating the table is left to the caller.

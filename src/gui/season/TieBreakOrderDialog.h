@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "Eigene Reihenfolge": the league's own tie-break order composed by keys.
 // Return or Space moves a criterion from the list of those left to the end of

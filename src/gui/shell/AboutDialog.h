@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "Informationen zu Rasenchronist 1.0": title line, picture (control 99), OK.
 

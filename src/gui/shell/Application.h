@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What main() sets up before the main window: application names, icon,
 // Qt's German texts, and the real message, help and file services.

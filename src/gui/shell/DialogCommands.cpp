@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/shell/DialogCommands.h"
 
 #include <QComboBox>
@@ -23,7 +24,7 @@
 #include "gui/stats/RemainingFixturesDialog.h"
 #include "gui/teams/CautionsDialog.h"
 #include "gui/teams/LineUpDialog.h"
-#include "gui/teams/MatchReportDialog.h"
+#include "gui/report/MatchReportDialog.h"
 #include "gui/teams/PairingSelectDialog.h"
 #include "gui/teams/SeasonCheckDialog.h"
 #include "gui/teams/SquadDialog.h"
@@ -101,6 +102,8 @@ bool Mend(Document& doc, Services& services, const Finding& finding, QWidget* pa
     case MendDialog::Substitutions: return RunEvent<SubstitutionsDialog>(doc, services, pairing, parent);
     case MendDialog::Cautions: return RunEvent<CautionsDialog>(doc, services, pairing, parent);
     case MendDialog::Goals: return RunEvent<GoalScorerDialog>(doc, services, pairing, parent);
+    case MendDialog::None: return false;
+    case MendDialog::MatchReport: return RunEvent<MatchReportDialog>(doc, services, pairing, parent);
     }
     return false;
 }

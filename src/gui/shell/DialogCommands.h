@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The menu commands that open a season dialog, by command number. The main
 // window runs them with itself as parent; after a confirmed dialog it

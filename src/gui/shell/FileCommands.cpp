@@ -1,5 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/shell/FileCommands.h"
 
+#include "core/data/ExtensionBlock.h"
 #include "core/data/TableFile.h"
 #include "core/data/Texts.h"
 
@@ -26,6 +28,11 @@ SaveResult FileCommands::saveAs() {
 }
 
 SaveResult FileCommands::write(const std::string& path) {
+    // A damaged block cannot be written back: saving drops it, so ask first.
+    const bool damaged = doc_.season->extension.damaged;
+    if (damaged &&
+        !services_.messages.askYesNo(parent_, Notice{kHintCaption, kBlockLostQuestion, Icon::Question}, true))
+        return SaveResult::Cancelled;
     std::string reason;
     if (!SaveTableFile(path, *doc_.season, &reason)) {
         // The old file is untouched and the changes are still only in memory.
@@ -35,6 +42,7 @@ SaveResult FileCommands::write(const std::string& path) {
         services_.messages.inform(parent_, Notice{kErrorCaption, text, Icon::Stop});
         return SaveResult::Failed;
     }
+    doc_.season->extension.damaged = false;  // the file now holds what memory does
     doc_.modified = false;
     return SaveResult::Saved;
 }
@@ -78,6 +86,7 @@ bool FileCommands::readTable(const std::string& path) {
     doc_.modified = false;
     doc_.untitled = false;
     RestoreMenuState(doc_.menu, doc_.season->header);
+    warnDamagedBlock();
     return true;
 }
 
@@ -92,7 +101,14 @@ bool FileCommands::readUntitled(std::span<const std::uint8_t> bytes) {
     doc_.season = std::move(*table);
     doc_.untitled = true;
     RestoreMenuState(doc_.menu, doc_.season->header);
+    warnDamagedBlock();
     return true;
+}
+
+// The counted records are loaded; only the extension block's data is not.
+void FileCommands::warnDamagedBlock() {
+    if (doc_.season->extension.damaged)
+        services_.messages.inform(parent_, Notice{kHintCaption, kBlockDamagedText, Icon::Exclamation});
 }
 
 }  // namespace rzk

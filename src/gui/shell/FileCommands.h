@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Moving the season between memory and the table file, and the questions
 // before unsaved changes would be lost. Works on the Document only; the main
@@ -39,7 +40,9 @@ public:
     bool mainCloseCheck();
 
     // Reads the table file into the document (titled, flag clear, menu from
-    // the file). On failure: the damaged-file message and no season.
+    // the file). On failure: the damaged-file message and no season. A
+    // damaged extension block is told, and the first save asks before it
+    // drops the block.
     bool readTable(const std::string& path);
 
     // The same for a table file's bytes that no file holds (the demo season):
@@ -50,6 +53,7 @@ private:
     // The save question; false when the user cancels or nothing was saved.
     bool offerSave(Icon icon);
     SaveResult write(const std::string& path);
+    void warnDamagedBlock();
 
     Document& doc_;
     Services& services_;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's own dialog for choosing the table file to load or save to.
 // It walks the file system by changing the program's current directory, so

@@ -1,12 +1,17 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/shell/HelpWindow.h"
 
 #include <QApplication>
+#include <QMainWindow>
+#include <QScreen>
+#include <QShortcut>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QWindow>
 
 #include "core/data/Texts.h"
+#include "gui/shell/InstallDirs.h"
 #include "gui/widgets/QtText.h"
 
 namespace rzk {
@@ -55,7 +60,7 @@ HelpTopics ParseHelpFile(const QString& text) {
 QStringList DefaultHelpFiles() {
     const QDir dir(QCoreApplication::applicationDirPath());
     return {dir.filePath(QStringLiteral("rzk.hlp")),
-            QDir::cleanPath(dir.filePath(QStringLiteral("../share/rasenchronist/rzk.hlp")))};
+            QDir::cleanPath(dir.filePath(QString::fromUtf8(kDataFromProgram) + QStringLiteral("/rzk.hlp")))};
 }
 
 HelpWindow::HelpWindow(Messages& messages, QStringList candidates)
@@ -64,6 +69,9 @@ HelpWindow::HelpWindow(Messages& messages, QStringList candidates)
     setAttribute(Qt::WA_QuitOnClose, false);
     resize(560, 620);
     document()->setDocumentMargin(12);
+    // Closed by key as any viewer is; the program keeps running.
+    for (const QKeySequence& key : {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)})
+        connect(new QShortcut(key, this), &QShortcut::activated, this, &QWidget::close);
     connect(this, &QTextBrowser::sourceChanged, this, [this](const QUrl& url) {
         if (url.scheme() != kScheme) return;
         currentKey_ = url.path();
@@ -122,9 +130,28 @@ void HelpWindow::show(const QString& key) {
         handle->setTransientParent(modal && modal != this ? modal->windowHandle() : nullptr);
     }
     if (isMinimized()) showNormal();
+    if (!isVisible()) placeBesideMainWindow();
     QTextBrowser::show();
     raise();
     activateWindow();
+}
+
+// Beside the main window, where the screen has room, so the help never hides
+// the dialog it explains.
+void HelpWindow::placeBesideMainWindow() {
+    const QMainWindow* mainWindow = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* m = qobject_cast<QMainWindow*>(w); m && m->isVisible()) mainWindow = m;
+    if (mainWindow == nullptr) return;
+    const QRect frame = mainWindow->frameGeometry();
+    const QScreen* screen = mainWindow->screen();
+    const QRect room = screen ? screen->availableGeometry() : QRect();
+    const int frameExtra = frameGeometry().width() - width();
+    QPoint at(frame.right() + 1, frame.top());
+    if (room.isValid() && at.x() + width() + frameExtra > room.right() + 1 &&
+        frame.left() - width() - frameExtra >= room.left())
+        at.setX(frame.left() - width() - frameExtra);
+    move(at);
 }
 
 QVariant HelpWindow::loadResource(int type, const QUrl& name) {

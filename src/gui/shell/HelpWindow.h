@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's help: topics from rzk.hlp shown in one help window, which is
 // raised again for later requests and closed when the program ends.
@@ -48,6 +49,7 @@ protected:
 
 private:
     void show(const QString& key);
+    void placeBesideMainWindow();
     bool ensureLoaded();
 
     Messages& messages_;

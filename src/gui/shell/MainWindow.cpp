@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/shell/MainWindow.h"
 
 #include <QAction>
@@ -15,6 +16,7 @@
 #include "gui/print/PrintDialog.h"
 #include "core/season/NewSeason.h"
 #include "gui/season/NewSeasonDialog.h"
+#include "gui/shell/ImportCommand.h"
 #include "gui/season/NewTableDialog.h"
 #include "gui/shell/AboutDialog.h"
 #include "gui/widgets/QtText.h"
@@ -39,7 +41,8 @@ struct Popup {
 
 const Popup kPopups[] = {
     {"&Datei",
-     {111, 118, kSeparator, 112, kRecentPopup, 113, 114, kSeparator, 115, kSeparator, 116, kSeparator, 117}},
+     {111, 118, kSeparator, 112, kRecentPopup, 119, 113, 114, kSeparator, 115, kSeparator, 116, kSeparator,
+      117}},
     {"&Bearbeiten", {kUndo, kRedo}},
     {"&Spieltag", {121, 122, kSeparator, 123, kSeparator, 124}},
     {"&Tabelle", {131, kSeparator, 132, kSeparator, 133, 134, 135, 136, kSeparator, 137}},
@@ -50,6 +53,23 @@ const Popup kPopups[] = {
     {"&Info", {171}},
 };
 const Popup kHelpPopup{"&Hilfe", {181, 182, kSeparator, 183}};
+
+// The desktop's keys for the usual commands, shown in the menu; where the
+// desktop has none (Quit and Save As under some schemes), the common one.
+struct StandardKey {
+    int command;
+    QKeySequence::StandardKey key;
+    QKeySequence fallback;
+};
+const StandardKey kStandardKeys[] = {
+    {cmd::NewTable, QKeySequence::New, QKeySequence(Qt::CTRL | Qt::Key_N)},
+    {cmd::LoadTable, QKeySequence::Open, QKeySequence(Qt::CTRL | Qt::Key_O)},
+    {cmd::SaveTable, QKeySequence::Save, QKeySequence(Qt::CTRL | Qt::Key_S)},
+    {cmd::SaveTableAs, QKeySequence::SaveAs, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
+    {cmd::Print, QKeySequence::Print, QKeySequence(Qt::CTRL | Qt::Key_P)},
+    {cmd::Exit, QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q)},
+    {cmd::HelpIndex, QKeySequence::HelpContents, QKeySequence(Qt::Key_F1)},
+};
 
 // A menu text as a name for the undo menu: "Ergebnisse &eintragen..." -> "Ergebnisse eintragen".
 QString CommandName(const std::string& text) {
@@ -76,7 +96,6 @@ MainWindow::MainWindow(Services& services, QWidget* parent)
       history_(doc_),
       dialogs_(DialogCommands()) {
     setObjectName(QStringLiteral("Rasenchronist"));
-    setWindowTitle(QString::fromUtf8(kProgramTitle));
     setWindowIcon(AppIcon());
     central_ = new QStackedWidget(this);
     start_ = new StartPanel(central_);
@@ -154,6 +173,12 @@ QAction* MainWindow::addCommand(QMenu* menu, int command) {
     auto* action = new QAction(qs(doc_.menu.text(command)), this);
     action->setObjectName(QStringLiteral("cmd%1").arg(command));
     connect(action, &QAction::triggered, this, [this, command] { runCommand(command); });
+    for (const StandardKey& k : kStandardKeys) {
+        if (k.command != command) continue;
+        QList<QKeySequence> keys = QKeySequence::keyBindings(k.key);
+        if (!keys.contains(k.fallback)) keys.append(k.fallback);
+        action->setShortcuts(keys);
+    }
     menu->addAction(action);
     actions_[command] = action;
     return action;
@@ -181,10 +206,26 @@ void MainWindow::syncEditMenu() {
         if (can && !what.isEmpty()) text += QStringLiteral(": ") + what;
         return text;
     };
+    syncTitle();
     undo_->setEnabled(stack.canUndo());
     undo_->setText(named(kUndoText, stack.canUndo(), stack.undoText()));
     redo_->setEnabled(stack.canRedo());
     redo_->setText(named(kRedoText, stack.canRedo(), stack.redoText()));
+}
+
+// "Rasenchronist – liga.tab" with the desktop's modified mark while changes are unsaved.
+void MainWindow::syncTitle() {
+    if (!doc_.isOpen()) {
+        setWindowTitle(QString::fromUtf8(kWindowTitle));
+        setWindowModified(false);
+        return;
+    }
+    QString name = doc_.untitled || doc_.tablePath.empty() ? QString::fromUtf8(kUntitledTitle)
+                                                           : QFileInfo(qs(doc_.tablePath)).fileName();
+    name.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));  // a literal one in a file name
+    setWindowTitle(QString::fromUtf8(kWindowTitle) + QStringLiteral(" \u2013 ") + name +
+                   QStringLiteral("[*]"));
+    setWindowModified(doc_.modified);
 }
 
 void MainWindow::fillRecentMenu() {
@@ -225,6 +266,7 @@ void MainWindow::runCommand(int command) {
     case cmd::NewTable: newTable(); break;
     case cmd::NewSeason: newSeason(); break;
     case cmd::LoadTable: load(); break;
+    case cmd::Import: importFixtures(); break;
     case cmd::SaveTable: save(false); break;
     case cmd::SaveTableAs: save(true); break;
     case cmd::Print: {
@@ -271,6 +313,8 @@ void MainWindow::newTable() {
 // The next season replaces the open one once that is saved or let go.
 void MainWindow::newSeason() {
     if (!doc_.isOpen()) return;
+    if (const auto question = UnfinishedSeasonQuestion(*doc_.season))
+        if (!services_.messages.askYesNo(this, *question, true)) return;
     NewSeasonDialog dialog(doc_, services_, this);
     if (dialog.exec() != QDialog::Accepted) return;
     const Date today = services_.today();
@@ -310,6 +354,15 @@ void MainWindow::load() {
     if (!closeOpenSeason()) return;
     const auto path = services_.files.choose(this, kLoadTitle, FileMode::Open);
     if (path) openTable(*path);
+}
+
+// The file is read and checked before the open season is let go.
+void MainWindow::importFixtures() {
+    std::optional<ImportedSeason> season = ChooseImport(services_, this);
+    if (!season || !closeOpenSeason()) return;
+    OpenImportedSeason(doc_, std::move(season->table), services_.today());
+    history_.start(false);
+    showStandings(QString::fromUtf8(kUntitledCaption));
 }
 
 bool MainWindow::loadFile(const QString& path) {

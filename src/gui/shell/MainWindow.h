@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's frame: the menu, the command table, the standings window of
 // the open season inside a QMdiArea, and the close check before the end.
@@ -26,6 +27,8 @@ class StartPanel;
 inline constexpr const char* kDemoResource = ":/demo/beispielsaison.tab";
 inline constexpr const char* kRecentMenuText = "&Zuletzt geöffnet";
 inline constexpr const char* kEditMenuText = "&Bearbeiten";
+inline constexpr const char* kWindowTitle = "Rasenchronist";
+inline constexpr const char* kUntitledTitle = "Unbenannt";
 inline constexpr const char* kFileGoneText =
     "Die Datei gibt es nicht mehr; sie wird aus der Liste entfernt:\n";
 
@@ -64,12 +67,14 @@ private:
     QAction* addCommand(class QMenu* menu, int command);
     void syncMenu();
     void syncEditMenu();
+    void syncTitle();
     void fillRecentMenu();
     void openRecent(const QString& path);
     void showStart();
 
     void newTable();
     void load();
+    void importFixtures();
     void save(bool askPath);
     void runDialog(int command);
     void newSeason();

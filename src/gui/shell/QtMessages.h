@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Message boxes of the program: a QMessageBox with the notice's caption, text
 // and icon, and the standard buttons (German once Qt's translation is loaded).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The last table files opened or saved, most recent first, kept in the
 // user's settings (QSettings) between runs.

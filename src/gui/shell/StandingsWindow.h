@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The standings of the open season inside the main window: header lines,
 // diagonal column titles, one row per team with place and trend.

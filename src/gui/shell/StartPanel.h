@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the empty main window shows: a new table, loading one, the last files
 // opened (greyed when gone) and the demo season. Alt letters and the arrow

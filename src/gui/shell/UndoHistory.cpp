@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/shell/UndoHistory.h"
 
 #include <QUndoCommand>
@@ -67,6 +68,13 @@ void UndoHistory::push(const QString& name) {
         return;
     }
     SeasonSnapshot after = SeasonSnapshot::Take(doc_, &*current_);
+    if (after.sameRecordsAs(*current_) && after.menu() == current_->menu()) {
+        // Confirmed without changing anything: no step, and the date and the
+        // modified flag stay as they were.
+        doc_.season->header.changed = current_->changedStamp();
+        doc_.modified = !stack_.isClean();
+        return;
+    }
     SeasonSnapshot before = *current_;
     current_ = after;
     stack_.push(new SeasonStep(*this, std::move(before), std::move(after), name));

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Undo and redo for the open season. Every confirmed change reaches the
 // document, which tells this history; each becomes one step holding the

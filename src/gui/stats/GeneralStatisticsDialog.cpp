@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/stats/GeneralStatisticsDialog.h"
 
 #include <QBoxLayout>
@@ -91,7 +92,7 @@ GeneralStatisticsDialog::GeneralStatisticsDialog(Document& doc, Services& servic
     left->addWidget(Group(
         this, "Tore",
         {Figure("Tore insgesamt: ", 11), Figure("% absolvierter Spiele:", 12), Figure("Tore pro Spiel: ", 13),
-         Figure("% richtig getippter Spiele:", 14), Game("Meisten Tore pro Spiel: ", 15, 16, 17, 18)}));
+         Figure("% richtig getippter Spiele:", 14), Game("Meiste Tore in einem Spiel: ", 15, 16, 17, 18)}));
     left->addWidget(
         Group(this, "Verwarnungen",
               {Figure("Gelbe Karten insgesamt: ", 39), Figure("Rote Karten insgesamt:", 40),

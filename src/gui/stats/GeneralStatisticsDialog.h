@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The general statistics of the season, computed afresh each time it opens.
 // Read-only.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The read-only statistics dialogs show figures as static texts and the
 // season's status as radio buttons that only indicate: the user cannot

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The champion or the promoted teams, the UEFA-cup places and the relegated
 // teams, from the standings and the qualification settings. Read-only; the

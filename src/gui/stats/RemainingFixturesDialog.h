@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Two teams side by side: their points and goals and the games each still
 // has to play. Read-only.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/teams/CautionsDialog.h"
 
 #include <QBoxLayout>
@@ -54,7 +55,7 @@ CautionsDialog::CautionsDialog(Document& doc, Services& services, const PairingR
     top->addLayout(head);
 
     auto* grid = new QGridLayout;
-    for (int i = 1; i <= kCautionSlots; ++i)
+    for (int i = 1; i <= kRecordCautionSlots; ++i)
         grid->addWidget(
             MakeStaticText(this, kFirstRowLabelId + i - 1, QStringLiteral("%1.").arg(i), Qt::AlignRight), i,
             0);
@@ -77,7 +78,7 @@ void CautionsDialog::makeSide(QGridLayout* grid, int side, const CautionsShown& 
                     0, column);
     grid->addWidget(new QLabel(QStringLiteral("Gelb"), this), 0, column + 1);
     grid->addWidget(new QLabel(QStringLiteral("Rot"), this), 0, column + 2);
-    for (int i = 1; i <= kCautionSlots; ++i) {
+    for (int i = 1; i <= kRecordCautionSlots; ++i) {
         const auto slot = static_cast<std::size_t>(i - 1);
         QLabel* name = MakeStaticText(this, offset + kNameBase + i, qs(shown.names[slot]));
         auto* yellow = new QCheckBox(this);
@@ -97,7 +98,7 @@ void CautionsDialog::makeSide(QGridLayout* grid, int side, const CautionsShown& 
 SideCautions CautionsDialog::marks(int side) const {
     SideCautions marks;
     const int offset = side * kGuestOffset;
-    for (int i = 1; i <= kCautionSlots; ++i)
+    for (int i = 1; i <= kRecordCautionSlots; ++i)
         marks[static_cast<std::size_t>(i - 1)] = {control<QCheckBox>(offset + kYellowBase + i)->isChecked(),
                                                   control<QCheckBox>(offset + kRedBase + i)->isChecked()};
     return marks;

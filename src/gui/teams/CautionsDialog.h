@@ -1,10 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Yellow and red cards of one pairing: per team the eleven of the line-up
 // and the two players brought on, each with a "Gelb" and a "Rot" box. No
 // rules between the boxes: what is ticked is stored.
 
 #include "core/teams/Cautions.h"
-#include "core/teams/PairingRef.h"
+#include "core/data/PairingRef.h"
 #include "gui/widgets/RzkDialog.h"
 
 class QGridLayout;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The starting elevens of one pairing with their shirt numbers; from here
 // "Auswechselspieler..." stores them and opens the substitutes.
@@ -5,7 +6,7 @@
 #include <functional>
 #include <memory>
 
-#include "core/teams/PairingRef.h"
+#include "core/data/PairingRef.h"
 #include "gui/widgets/RzkDialog.h"
 
 namespace rzk {

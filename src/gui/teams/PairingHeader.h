@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "Spieltag: d" and "Begegnung: home : guest" above a pairing's event dialog.
 
@@ -7,7 +8,7 @@
 
 #include "core/data/Document.h"
 #include "core/data/Lookups.h"
-#include "core/teams/PairingRef.h"
+#include "core/data/PairingRef.h"
 #include "gui/widgets/QtText.h"
 
 namespace rzk {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Choosing a pairing of a planned match day for an event dialog. A click on a
 // row's check box runs the purpose's dialog for that pairing; the selection

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A player typed rather than picked from a list: the shirt number or the
 // start of the name, both in the same field ("7", "Mül"); "h7" or "g7" take

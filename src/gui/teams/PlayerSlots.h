@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The player entries of the line-up and substitutes dialogs: per slot a
 // drop-down list of the team's squad, sorted by name, and a number field.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "Saison prüfen": every finding of the season check, one a row; "Beheben..."
 // (or Enter, or a double click) opens the dialog that mends the chosen one,

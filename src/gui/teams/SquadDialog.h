@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One team's squad: 30 rows of name, position and shirt number, ten shown at
 // a time. What is typed lives in a work list until OK.

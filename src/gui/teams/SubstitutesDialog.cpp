@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/teams/SubstitutesDialog.h"
 
 #include <QBoxLayout>
@@ -33,9 +34,9 @@ SubstitutesDialog::SubstitutesDialog(Document& doc, Services& services, const Pa
     grid->addWidget(new QLabel(QStringLiteral("Nr."), this), 0, 1);
     grid->addWidget(new QLabel(QStringLiteral("Auswechselspieler Gastteam"), this), 0, 2);
     grid->addWidget(new QLabel(QStringLiteral("Nr."), this), 0, 3);
-    home_ = std::make_unique<PlayerSlots>(this, grid, 0, 1, kBenchSlots, kHomeList, kHomeEdit,
+    home_ = std::make_unique<PlayerSlots>(this, grid, 0, 1, kRecordBenchSlots, kHomeList, kHomeEdit,
                                           SquadOfTeam(table, teams.home));
-    guest_ = std::make_unique<PlayerSlots>(this, grid, 2, 1, kBenchSlots, kGuestList, kGuestEdit,
+    guest_ = std::make_unique<PlayerSlots>(this, grid, 2, 1, kRecordBenchSlots, kGuestList, kGuestEdit,
                                            SquadOfTeam(table, teams.guest));
     top->addLayout(grid);
     top->addLayout(makeButtonRow());

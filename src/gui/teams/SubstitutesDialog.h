@@ -1,9 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The five substitutes of each team of a pairing whose line-up is stored.
 
 #include <memory>
 
-#include "core/teams/PairingRef.h"
+#include "core/data/PairingRef.h"
 #include "gui/widgets/RzkDialog.h"
 
 namespace rzk {

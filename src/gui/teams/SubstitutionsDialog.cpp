@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/teams/SubstitutionsDialog.h"
 
 #include <QBoxLayout>
@@ -73,11 +74,11 @@ SubstitutionsDialog::SubstitutionsDialog(Document& doc, Services& services, cons
 void SubstitutionsDialog::makeSide(int side, QWidget* group) {
     const SubstitutionsShown& shown = shown_[static_cast<std::size_t>(side)];
     auto* grid = new QGridLayout(group);
-    grid->addWidget(new QLabel(QStringLiteral("Auswechselspieler"), group), 0, 0);
+    grid->addWidget(new QLabel(QStringLiteral("Ausgewechselt"), group), 0, 0);
     grid->addWidget(new QLabel(QStringLiteral("Nr."), group), 0, 1);
-    grid->addWidget(new QLabel(QStringLiteral("Einwechselspieler"), group), 0, 3);
+    grid->addWidget(new QLabel(QStringLiteral("Eingewechselt"), group), 0, 3);
     grid->addWidget(new QLabel(QStringLiteral("Nr."), group), 0, 4);
-    for (int s = 1; s <= kSubstitutions; ++s) {
+    for (int s = 1; s <= kRecordSubstitutions; ++s) {
         const SubstitutionNames& stored = shown.chosen[static_cast<std::size_t>(s - 1)];
         int column = 0;
         for (int listId : {OffListId(side, s), OnListId(side, s)}) {
@@ -138,7 +139,7 @@ void SubstitutionsDialog::showNumber(int listId) {
 
 SideSubstitutions SubstitutionsDialog::chosen(int side) const {
     SideSubstitutions names;
-    for (int s = 1; s <= kSubstitutions; ++s) {
+    for (int s = 1; s <= kRecordSubstitutions; ++s) {
         names[static_cast<std::size_t>(s - 1)] = {ss(control<QComboBox>(OffListId(side, s))->currentText()),
                                                   ss(control<QComboBox>(OnListId(side, s))->currentText())};
     }

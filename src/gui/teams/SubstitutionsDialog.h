@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The two substitutions per team of one pairing. The lists offer the stored
 // line-up (going off) and the stored substitutes (coming on); the numbers
@@ -5,7 +6,7 @@
 
 #include <array>
 
-#include "core/teams/PairingRef.h"
+#include "core/data/PairingRef.h"
 #include "core/teams/Substitutions.h"
 #include "gui/widgets/RzkDialog.h"
 

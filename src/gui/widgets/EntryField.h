@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The numbered text controls that dialogs fill from the season: read-only
 // static texts, and edit fields whose empty text stands for "not entered".

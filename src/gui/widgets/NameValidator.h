@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Name fields take only what the table file can store and a line can show:
 // printable characters that Windows-1252 holds (no line feed, tab or other

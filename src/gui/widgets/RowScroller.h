@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Rows of a work list shown a few at a time: the vertical scroll bar (control
 // 8) picks the first shown row, the row labels follow it, and the dialog is

@@ -1,9 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/widgets/RzkDialog.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QShortcut>
 
 #include "core/data/Texts.h"
 
@@ -13,6 +15,10 @@ RzkDialog::RzkDialog(Services& services, const QString& caption, int helpTopic, 
     : QDialog(parent), services_(services), helpTopic_(helpTopic) {
     setWindowTitle(caption);
     setModal(true);
+    // F1 (the desktop's help key) opens this dialog's topic, as "&Hilfe" does.
+    auto* help = new QShortcut(QKeySequence::HelpContents, this);
+    if (help->key().isEmpty()) help->setKey(QKeySequence(Qt::Key_F1));
+    connect(help, &QShortcut::activated, this, [this] { services_.help.showTopic(helpTopic_); });
 }
 
 void RzkDialog::setControlId(QWidget* widget, int id) { widget->setObjectName(ControlName(id)); }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Base of every dialog: caption, the numbered standard buttons, the help
 // button's topic, and reaching a control by its number (objectName "c<id>").

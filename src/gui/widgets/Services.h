@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What dialogs and windows need from the outside world: message boxes, the
 // help viewer, the choice of a table file and today's date. The program uses

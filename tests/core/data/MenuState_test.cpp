@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -18,8 +19,8 @@ std::vector<int> EnabledRecorded(const MenuState& m) {
 TEST(MenuState, StartStateHasOnlyTheNoSeasonCommandsAndResourceTexts) {
     MenuState m;
     for (int c : MenuState::menuCommands()) {
-        const bool expected =
-            c == 111 || c == 112 || c == 115 || c == 117 || c == 171 || c == 181 || c == 182 || c == 183;
+        const bool expected = c == 111 || c == 112 || c == 119 || c == 115 || c == 117 || c == 171 ||
+                              c == 181 || c == 182 || c == 183;
         EXPECT_EQ(m.isEnabled(c), expected) << c;
     }
     EXPECT_EQ(m.text(113), "Tabelle &speichern");

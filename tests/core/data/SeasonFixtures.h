@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Seasons built in code for the table file tests, the fuzz corpus and the
 // benchmark: every field gets a value that differs from its neighbours, so a
@@ -50,12 +51,13 @@ inline MatchEntry MakePlayedPairing(int home, int guest, int seed) {
             side->lineup[i] = static_cast<std::int16_t>(i + 1);
             side->shirts[i] = static_cast<std::int16_t>(base + static_cast<int>(i) + 2);
         }
-        for (std::size_t j = 0; j < side->cautions.size(); ++j) {
+        // What the counted records hold; today's match is ModernSeason's.
+        for (std::size_t j = 0; j < kRecordCautionSlots; ++j) {
             side->cautions[j] = static_cast<std::uint8_t>((j + static_cast<std::size_t>(seed)) % 4);
         }
         side->playersOff = {3, 7};
         side->playersOn = {12, 14};
-        for (std::size_t s = 0; s < side->bench.size(); ++s) {
+        for (std::size_t s = 0; s < kRecordBenchSlots; ++s) {
             side->bench[s] = static_cast<std::int16_t>(12 + s);
             side->benchShirts[s] = static_cast<std::int16_t>(base + 20 + static_cast<int>(s));
         }
@@ -117,6 +119,37 @@ inline LeagueTable MakeSeason(int teams, int days, int pairings, int players, bo
             t.squad(s).push_back(e);
         }
     }
+    return t;
+}
+
+// Day 1, pairing 1 as today's match has it: kick-off, five substitutions
+// with minutes, nine on the bench, a card on slot 16, a goal at 90+3 and one
+// in extra time; day 2 has a kick-off without time.
+inline LeagueTable ModernSeason() {
+    LeagueTable t = MakeSeason(6, 10, 3, 25);
+    t.extension.substitutions = 5;
+    t.extension.benchSize = 9;
+    MatchEntry& m = t.day(1)[0];
+    m.kickoff = *ReadKickoff("22.8.2026 15:30");
+    for (std::size_t s = 0; s < kSubstitutions; ++s) {
+        m.homeSide.playersOff[s] = static_cast<std::int16_t>(s + 1);
+        m.homeSide.playersOn[s] = static_cast<std::int16_t>(12 + s);
+        m.homeSide.substitutionMinute[s] = static_cast<std::int16_t>(46 + 10 * s);
+    }
+    m.homeSide.substitutionAdded[4] = 2;
+    for (std::size_t b = 0; b < 9; ++b) {
+        m.homeSide.bench[b] = static_cast<std::int16_t>(12 + b);
+        m.homeSide.benchShirts[b] = static_cast<std::int16_t>(30 + b);
+    }
+    m.homeSide.cautions[15] = 1;
+    m.runningHome[0] = 1;
+    m.runningGuest[0] = 0;
+    m.minute[0] = 90;
+    m.added[0] = 3;
+    m.runningHome[1] = 1;
+    m.runningGuest[1] = 1;
+    m.minute[1] = 105;
+    t.day(2)[1].kickoff = *ReadKickoff("23.8.2026");
     return t;
 }
 

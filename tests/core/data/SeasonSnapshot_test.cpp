@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // States for the undo history: exact round trip, change detection, and the
 // storage a hundred steps of the largest season hold.
 #include "core/data/SeasonSnapshot.h"
@@ -13,12 +14,15 @@ TEST(SeasonSnapshot, PutsBackSeasonAndMenuExactly) {
     Document doc;
     doc.season = test::MakeSeason(6, 10, 3, 12, true);
     doc.menu.enable(cmd::PlanDay);
+    doc.season->extension.substitutions = 5;
+    doc.season->extension.unknown.push_back({{'N', 'E', 'X', 'T'}, {1, 2, 3}});
     const SeasonSnapshot taken = SeasonSnapshot::Take(doc);
     const LeagueTable season = *doc.season;
     const MenuState menu = doc.menu;
 
     doc.season->day(2)[1].homeGoals = 9;
     doc.season->squad(3).clear();
+    doc.season->extension = {};
     doc.menu.enable(cmd::Qualification);
     const SeasonSnapshot changed = SeasonSnapshot::Take(doc, &taken);
     EXPECT_FALSE(changed.sameAs(taken));

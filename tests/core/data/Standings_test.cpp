@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/data/Standings.h"
 
 #include <gmock/gmock.h>
@@ -249,6 +250,7 @@ TEST(StandingsTrend, ComparedWithTheNotedPlace) {
     for (const Case& c : cases) {
         TeamList teams{MakeTeam(1, "Partner"), MakeTeam(7, "Team")};
         teams[1].place = static_cast<std::uint8_t>(c.before);
+        teams[1].games = 1;
         teams[1].trend = 9;
         const PlaceMemo memo = NotePlaces(teams);
         teams[1].place = static_cast<std::uint8_t>(c.after);
@@ -272,9 +274,10 @@ TEST(StandingsTrend, ResultEntryCycle) {
     SetTrends(teams, memo);
     EXPECT_THAT(Ids(teams), ElementsAre(1, 3, 4, 2));
     EXPECT_THAT(Places(teams), ElementsAre(1, 2, 2, 4));
+    // From a standing without games nobody moved: every trend unchanged.
     std::vector<int> trends;
     for (const TeamEntry& t : teams) trends.push_back(t.trend);
-    EXPECT_THAT(trends, ElementsAre(1, 2, 2, 2));
+    EXPECT_THAT(trends, ElementsAre(1, 1, 1, 1));
 
     // 1:1 becomes 3:1: C passes A on goals scored, D passes B on goals scored.
     const PlaceMemo memo2 = NotePlaces(teams);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/data/TableFile.h"
 
 #include <gmock/gmock.h>
@@ -120,12 +121,14 @@ public:
         for (std::size_t i = 0; i < width; ++i) ++covered_[offset + i];
     }
     template <std::size_t N>
-    void i16s(std::array<std::int16_t, N>& a, std::size_t offset, int first) {
-        for (std::size_t i = 0; i < N; ++i) i16(a[i], offset + 2 * i, first + static_cast<int>(i));
+    void i16s(std::array<std::int16_t, N>& a, std::size_t offset, int first, std::size_t count = N) {
+        for (std::size_t i = 0; i < count; ++i) i16(a[i], offset + 2 * i, first + static_cast<int>(i));
     }
+    // `count`: the slots the record holds of a longer list.
     template <std::size_t N>
-    void u8s(std::array<std::uint8_t, N>& a, std::size_t offset, int first, int mod = 256) {
-        for (std::size_t i = 0; i < N; ++i) u8(a[i], offset + i, (first + static_cast<int>(i)) % mod);
+    void u8s(std::array<std::uint8_t, N>& a, std::size_t offset, int first, int mod = 256,
+             std::size_t count = N) {
+        for (std::size_t i = 0; i < count; ++i) u8(a[i], offset + i, (first + static_cast<int>(i)) % mod);
     }
 
     void check(const Bytes& bytes, std::size_t base, std::size_t linkOffset) const {
@@ -235,18 +238,18 @@ TEST(TableFileLayout, EveryFieldAtItsOffset) {
     match.u8(m.scorersEntered, 192, 1);
     match.i16s(m.homeSide.lineup, 193, 500);
     match.i16s(m.homeSide.shirts, 215, 600);
-    match.u8s(m.homeSide.cautions, 237, 0, 4);
+    match.u8s(m.homeSide.cautions, 237, 0, 4, kRecordCautionSlots);
     match.i16s(m.guestSide.lineup, 250, 700);
     match.i16s(m.guestSide.shirts, 272, 800);
-    match.u8s(m.guestSide.cautions, 294, 1, 4);
-    match.i16s(m.homeSide.playersOff, 307, 900);
-    match.i16s(m.homeSide.playersOn, 311, 910);
-    match.i16s(m.guestSide.playersOff, 315, 920);
-    match.i16s(m.guestSide.playersOn, 319, 930);
-    match.i16s(m.homeSide.bench, 323, 1000);
-    match.i16s(m.homeSide.benchShirts, 333, 1100);
-    match.i16s(m.guestSide.bench, 343, 1200);
-    match.i16s(m.guestSide.benchShirts, 353, 1300);
+    match.u8s(m.guestSide.cautions, 294, 1, 4, kRecordCautionSlots);
+    match.i16s(m.homeSide.playersOff, 307, 900, kRecordSubstitutions);
+    match.i16s(m.homeSide.playersOn, 311, 910, kRecordSubstitutions);
+    match.i16s(m.guestSide.playersOff, 315, 920, kRecordSubstitutions);
+    match.i16s(m.guestSide.playersOn, 319, 930, kRecordSubstitutions);
+    match.i16s(m.homeSide.bench, 323, 1000, kRecordBenchSlots);
+    match.i16s(m.homeSide.benchShirts, 333, 1100, kRecordBenchSlots);
+    match.i16s(m.guestSide.bench, 343, 1200, kRecordBenchSlots);
+    match.i16s(m.guestSide.benchShirts, 353, 1300, kRecordBenchSlots);
     match.i32(m.spectators, 363, -77777);
 
     FieldMap player(kPlayerSize);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/data/Texts.h"
 #include "core/scorers/GoalScorer.h"
 
@@ -52,7 +53,7 @@ TEST(GoalScorer, ChecksRunInOrderWithTheirMessages) {
         return rows;
     }();
     std::vector<GoalRow> lateMinute = twenty;
-    lateMinute[19].minute = "91";
+    lateMinute[19].minute = "121";
     const Case cases[] = {
         {"fewer goals than the result", {Goal("1", "0"), Goal("1", "1"), Goal("2", "1")}, nullptr},
         {"blanks before, signs", {Goal(" 1", "+0"), Goal("1", "1", 0, 0, "-0")}, kCheckMinutesText},
@@ -114,10 +115,10 @@ TEST(GoalScorer, StoresSlotsCreditsScorersAndConfirms) {
     doc.season->day(1)[0].homeSide.lineup = {1, 2, 3, 4, 5};
     doc.season->day(1)[0].guestSide.lineup = {1, 2, 3};
     ASSERT_TRUE(Enter(doc, Goals(kNordSued,
-                                 {Goal("1", "0", 4, 0, "123"),  // Cramer, home goal
-                                  Goal("1", "1", 0, 2, "40"),   // Dorn, guest goal
-                                  Goal("2", "1", 0, 3, "41"),   // home goal by guest Eck: own goal
-                                  Goal("3", "1", 0, 0, "")},    // nobody recorded
+                                 {Goal("1", "0", 4, 0, "12"),  // Cramer, home goal
+                                  Goal("1", "1", 0, 2, "40"),  // Dorn, guest goal
+                                  Goal("2", "1", 0, 3, "41"),  // home goal by guest Eck: own goal
+                                  Goal("3", "1", 0, 0, "")},   // nobody recorded
                                  ScorerSource::Lineup))
                     .ok());
     const MatchEntry& m = doc.season->day(1)[0];

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A season for goal entry: squads with players of one name, two teams of one
 // name, and played pairings.

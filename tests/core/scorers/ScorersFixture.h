@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Seasons with squads and recorded goals for the scorer lists and charts,
 // filled directly in the records as the goal entry would leave them.

@@ -1,9 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/data/Texts.h"
 #include "core/season/EnterResults.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "core/data/Lookups.h"
 #include "core/data/MenuState.h"
 #include "core/season/OpsFixture.h"
 
@@ -111,9 +113,8 @@ TEST_F(EnterResultsTest, StandingsSortedPlacesSharedTrendsForEveryTeam) {
     EXPECT_EQ(Team(doc, "C").place, 2);
     EXPECT_EQ(Team(doc, "D").place, 2);
     EXPECT_EQ(Team(doc, "A").place, 4);
-    EXPECT_EQ(Team(doc, "B").trend, 1);
-    EXPECT_EQ(Team(doc, "C").trend, 2);
-    EXPECT_EQ(Team(doc, "A").trend, 2);
+    // After the first day nobody moved from anywhere: every trend unchanged.
+    for (const char* name : {"A", "B", "C", "D"}) EXPECT_EQ(Team(doc, name).trend, 1) << name;
 
     test::PutPairings(doc, 2, {{1, 3}, {2, 4}});
     ASSERT_TRUE(Enter(doc, 2, {{"3", "0"}, {"0", "0"}}).ok());
@@ -170,6 +171,71 @@ TEST_F(EnterResultsTest, RefusalsChangeNothing) {
         EXPECT_EQ(Of(doc.season->teams[i]), Of(teamsBefore[i]));
         EXPECT_EQ(doc.season->teams[i].name, teamsBefore[i].name);
     }
+}
+
+// A manipulation may set a counter to the largest its field holds; a result
+// on top must be refused, not wrap round to 1 point or -32766 goals.
+TEST_F(EnterResultsTest, ResultsThatWouldCarryACounterPastItsFieldAreRefused) {
+    struct Case {
+        const char* what;
+        void (*edge)(TeamEntry&);
+        ResultTexts ab;
+        bool fits;
+    };
+    const Case cases[] = {
+        {"255 plus points and a win", [](TeamEntry& t) { t.plusPoints = 255; }, {"1", "0"}, false},
+        {"254 plus points and a draw", [](TeamEntry& t) { t.plusPoints = 254; }, {"1", "1"}, true},
+        {"255 minus points and a loss", [](TeamEntry& t) { t.minusPoints = 255; }, {"0", "1"}, false},
+        {"32767 goals and one more", [](TeamEntry& t) { t.goalsScored = 32767; }, {"1", "0"}, false},
+        {"32767 goals and a goalless draw", [](TeamEntry& t) { t.goalsScored = 32767; }, {"0", "0"}, true},
+        {"32767 games and one more", [](TeamEntry& t) { t.games = 32767; }, {"0", "0"}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Document d = test::SeasonWith({"A", "B", "C", "D"});
+        test::PutPairings(d, 1, {{1, 2}, {3, 4}});
+        c.edge(*TeamByName(d.season->teams, "A"));
+        const Counters before = Of(*TeamByName(d.season->teams, "A"));
+        const Outcome outcome = Enter(d, 1, {c.ab, {"", ""}});
+        EXPECT_EQ(outcome.ok(), c.fits);
+        if (c.fits) continue;
+        EXPECT_EQ(*outcome.refusal, (Notice{"Fehler", kResultsOverflowText, Icon::Exclamation}));
+        EXPECT_EQ(Of(*TeamByName(d.season->teams, "A")), before);
+        EXPECT_EQ(d.season->day(1)[0].homeGoals, -1);
+    }
+}
+
+// Three goals recorded for A - B, the result then lowered to 0:0: asked once;
+// without an asker (apply) the sequence goes with a note. A raised result
+// keeps its goals and asks nothing.
+TEST_F(EnterResultsTest, ALoweredResultAsksWhetherTheGoalsBeyondItGo) {
+    ASSERT_TRUE(Enter(doc, 1, {{"2", "1"}, {"1", "0"}}).ok());
+    for (MatchEntry& m : doc.season->day(1))
+        for (std::size_t k = 0; k < 3; ++k) {
+            m.runningHome[k] = static_cast<std::int16_t>(k < 2 ? k + 1 : 2);
+            m.runningGuest[k] = static_cast<std::int16_t>(k < 2 ? 0 : 1);
+        }
+    const LeagueTable recorded = *doc.season;
+    int asked = 0;
+    const Ask no = [&](const Notice& n) {
+        ++asked;
+        EXPECT_EQ(n, (Notice{"Achtung", kGoalsBeyondResultQuestion, Icon::Question}));
+        return false;
+    };
+    Outcome kept = EnterResults(doc, {1, {{"0", "0"}, {"5", "0"}}}, kOpsToday, no);
+    ASSERT_TRUE(kept.ok());
+    EXPECT_EQ(asked, 1);
+    EXPECT_TRUE(kept.notes.empty());
+    EXPECT_EQ(doc.season->day(1)[0].runningHome, recorded.day(1)[0].runningHome);
+
+    *doc.season = recorded;
+    const Outcome cleared = Enter(doc, 1, {{"0", "0"}, {"5", "0"}});
+    ASSERT_TRUE(cleared.ok());
+    EXPECT_THAT(cleared.notes,
+                ElementsAre("1. Spieltag, 1. Paarung (A - B): Die erfassten Tore passten nicht "
+                            "mehr zum Ergebnis; die Torfolge wurde gelöscht."));
+    EXPECT_EQ(doc.season->day(1)[0].runningHome[0], -1);
+    EXPECT_EQ(doc.season->day(1)[1].runningHome, recorded.day(1)[1].runningHome);  // 5:0 holds its three
 }
 
 TEST_F(EnterResultsTest, ResultsOfOtherDaysStayCounted) {

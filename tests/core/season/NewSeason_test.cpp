@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // From one season to the next: name, teams, squads, settings, refusals.
 #include "core/data/Texts.h"
 #include "core/season/NewSeason.h"
@@ -51,6 +52,26 @@ protected:
         doc.modified = false;
     }
 };
+
+// Played days count only when every pairing has its result; a season with all
+// its days played asks nothing.
+TEST_F(NewSeasonTest, AnUnfinishedSeasonIsAskedAbout) {
+    const auto question = [this] {
+        const auto q = UnfinishedSeasonQuestion(*doc.season);
+        return q ? q->text : std::string();
+    };
+    EXPECT_EQ(
+        question(),
+        "Die Saison ist noch nicht abgeschlossen (1 von 10 Spieltagen). Trotzdem eine neue Saison beginnen?");
+    EXPECT_EQ(UnfinishedSeasonQuestion(*doc.season)->caption, kWarningCaption);
+    for (int d = 2; d <= 10; ++d) {
+        doc.season->day(d) = doc.season->day(1);
+        if (d == 10) doc.season->day(d)[2].guestGoals = -1;  // one result still missing
+    }
+    EXPECT_NE(question().find("(9 von 10 "), std::string::npos) << question();
+    doc.season->day(10)[2].guestGoals = 1;
+    EXPECT_EQ(question(), "");
+}
 
 TEST_F(NewSeasonTest, ZonesOfTheSettingsArePreselected) {
     // Promoted mode: one promoted at the top, one relegated at the bottom.

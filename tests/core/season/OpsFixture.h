@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A season built by hand for the match-day and settings operations: teams in
 // entry order with ids 1..n, nothing planned.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/season/SeasonAnalysis.h"
 
 #include <gmock/gmock.h>
@@ -45,8 +46,9 @@ protected:
 TEST_F(AnalysisTest, StandingsAfterEachDayWithSharedPlacesAndTrends) {
     EXPECT_EQ(LastPlayedDay(*doc.season), 2);
     EXPECT_THAT(Rows(StandingsAfter(*doc.season, 0)), ElementsAre("A 1 1", "B 1 1", "C 1 1", "D 1 1"));
-    // C and D share second place: equal in points and goals.
-    EXPECT_THAT(Rows(StandingsAfter(*doc.season, 1)), ElementsAre("A 1 1", "C 2 2", "D 2 2", "B 4 2"));
+    // C and D share second place: equal in points and goals. After the first
+    // day every trend is unchanged.
+    EXPECT_THAT(Rows(StandingsAfter(*doc.season, 1)), ElementsAre("A 1 1", "C 2 1", "D 2 1", "B 4 1"));
     EXPECT_THAT(Rows(StandingsAfter(*doc.season, 2)), ElementsAre("D 1 0", "C 2 1", "A 3 2", "B 4 1"));
     // A day without results changes nothing but the trends.
     EXPECT_THAT(Rows(StandingsAfter(*doc.season, 3)), ElementsAre("D 1 1", "C 2 1", "A 3 1", "B 4 1"));

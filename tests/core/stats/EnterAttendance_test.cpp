@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Spectator entry: what is accepted, what is refused, and what OK writes.
 #include "core/data/Texts.h"
 #include "core/stats/EnterAttendance.h"

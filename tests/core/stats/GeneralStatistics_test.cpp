@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // General statistics: the figures of a fresh, a half-played and a finished
 // season, the rounding of halves, the dashes, and the record games.
 #include "core/stats/GeneralStatistics.h"

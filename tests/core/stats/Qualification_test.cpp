@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Qualification overview: both modes, the rows that show dashes, the season
 // status and the leader.
 #include "core/stats/Qualification.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Remaining fixtures: the full list before any result, the games a result
 // takes away, and the team figures.
 #include "core/stats/RemainingFixtures.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Seasons for the statistics: a new table as the program creates it, with a
 // full double round robin planned and the results of its first days entered

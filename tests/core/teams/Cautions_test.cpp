@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Cautions: the slots' players and marks, and the codes OK stores.
 
 #include "core/data/Texts.h"

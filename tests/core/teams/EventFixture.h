@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A season for the match-event operations and dialogs: teams "A", "B", "A",
 // "C" (ids 1..4; two teams named "A"), squads of ids 1..3 with players

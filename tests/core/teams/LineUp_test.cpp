@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Line-ups and substitutes of a pairing: what is stored, the checks in their
 // order, cards following their players, and the pairing choice per purpose.
 
@@ -222,8 +223,8 @@ TEST(StoreLineUp, StoringAgainDropsSubstitutionsOfPlayersNoLongerThere) {
     EXPECT_EQ(outcome.notes,
               std::vector<std::string>{
                   "Eintracht: Die 2. Auswechslung wurde gelöscht, da E13 nicht mehr auf der Bank sitzt."});
-    EXPECT_EQ(home.playersOff, (std::array<std::int16_t, 2>{2, 0}));
-    EXPECT_EQ(home.playersOn, (std::array<std::int16_t, 2>{12, 0}));
+    EXPECT_EQ(home.playersOff, (std::array<std::int16_t, kSubstitutions>{2, 0}));
+    EXPECT_EQ(home.playersOn, (std::array<std::int16_t, kSubstitutions>{12, 0}));
     EXPECT_EQ(home.cautions[11], 1);
     EXPECT_TRUE(CheckSeason(*doc.season).empty());
 
@@ -236,7 +237,7 @@ TEST(StoreLineUp, StoringAgainDropsSubstitutionsOfPlayersNoLongerThere) {
               std::vector<std::string>{
                   "Eintracht: Die 1. Auswechslung wurde gelöscht, da E2 nicht mehr in der Aufstellung "
                   "steht. Die Karte des Eingewechselten wurde mit gelöscht."});
-    EXPECT_EQ(home.playersOff, (std::array<std::int16_t, 2>{}));
+    EXPECT_EQ(home.playersOff, (std::array<std::int16_t, kSubstitutions>{}));
     EXPECT_EQ(home.cautions[11], 0);
     EXPECT_TRUE(CheckSeason(*doc.season).empty());
 

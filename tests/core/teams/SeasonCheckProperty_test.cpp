@@ -1,7 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Random sequences of the match-event operations on random seasons, with
 // players removed from squads and rows filled again: after every step the
 // season check finds nothing new that the step could have prevented. Only a
-// squad change the user was warned about ("Ja") may leave new findings.
+// squad change the user was warned about ("Ja") may leave new findings. Match
+// reports that change one part keep every card with its player.
 
 #include <gtest/gtest.h>
 
@@ -11,6 +13,7 @@
 #include <tuple>
 
 #include "core/data/Lookups.h"
+#include "core/report/MatchReport.h"
 #include "core/scorers/GoalScorer.h"
 #include "core/teams/Cautions.h"
 #include "core/teams/SeasonCheck.h"
@@ -41,8 +44,9 @@ public:
 
     // One random operation; true when it asked a question about a squad.
     bool step() {
-        switch (pick(6)) {
+        switch (pick(7)) {
         case 0: return squad();
+        case 6: matchReport(); break;
         case 1: lineUp(); break;
         case 2: bench(); break;
         case 3: substitutions(); break;
@@ -135,6 +139,7 @@ private:
         const PairingRef ref = pairing();
         SubstitutesInput input{ref, slots<kBenchSlots>(match(ref).homeTeam, 20),
                                slots<kBenchSlots>(match(ref).guestTeam, 20)};
+        for (std::size_t b = kOldBenchSize; b < kBenchSlots; ++b) input.home[b] = input.guest[b] = {};
         StoreSubstitutes(doc_, input, kOpsToday);
     }
 
@@ -186,6 +191,42 @@ private:
             (column == Side::Home ? row.homeScorer : row.guestScorer) = id;
         }
         EXPECT_TRUE(EnterGoals(doc_, input, kOpsToday).ok());
+    }
+
+    // Cards by player of one side: who holds which card.
+    static std::multiset<std::pair<int, int>> CardsByPlayer(const MatchSide& side) {
+        std::multiset<std::pair<int, int>> cards;
+        for (std::size_t s = 0; s < side.cautions.size(); ++s) {
+            if (side.cautions[s] == 0) continue;
+            int player = 0;
+            if (s < kLineupSlots)
+                player = side.lineup[s];
+            else if (s - kLineupSlots < side.playersOn.size())
+                player = side.playersOn[s - kLineupSlots];
+            cards.insert({player, side.cautions[s]});
+        }
+        return cards;
+    }
+
+    // A report that changes one part and not the cards: a stored card stays
+    // with its player (or goes with him when he leaves the match).
+    void matchReport() {
+        const PairingRef ref = pairing();
+        MatchReportInput input = StoredMatchReport(season(), ref);
+        switch (pick(3)) {
+        case 0: input.spectators = std::to_string(pick(50000)); break;
+        case 1:
+            std::swap(input.homeLineUp[static_cast<std::size_t>(pick(kLineupSlots))].shirt,
+                      input.homeLineUp[static_cast<std::size_t>(pick(kLineupSlots))].shirt);
+            break;
+        default:
+            if (!input.homeBench[0].player.empty()) input.homeSubstitutions[0].on = input.homeBench[0].player;
+            break;
+        }
+        const auto before = CardsByPlayer(match(ref).homeSide);
+        if (!EnterMatchReport(doc_, input, kOpsToday).outcome.ok()) return;
+        for (const auto& card : CardsByPlayer(match(ref).homeSide))
+            EXPECT_TRUE(card.first == 0 || before.count(card) > 0) << "a card moved to player " << card.first;
     }
 
     std::mt19937 rng_;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The season check: a consistent season is clean; each way a record can
 // point at a player who is not there is found once, with its place and mend.
 
@@ -19,7 +20,7 @@ Document Consistent() {
     for (MatchSide* side : {&m.homeSide, &m.guestSide}) {
         for (int i = 0; i < kLineupSlots; ++i)
             side->lineup[static_cast<std::size_t>(i)] = static_cast<std::int16_t>(i + 1);
-        for (int b = 0; b < kBenchSlots; ++b)
+        for (int b = 0; b < kOldBenchSize; ++b)
             side->bench[static_cast<std::size_t>(b)] = static_cast<std::int16_t>(12 + b);
     }
     m.homeSide.playersOff[0] = 2;
@@ -98,6 +99,30 @@ TEST(SeasonCheck, EachSpoiledRecordIsFoundWithItsPlaceAndMend) {
          MendDialog::Goals},
         {"season goals without any in the matches", [](LeagueTable& t) { Squad(t, 2)[8].seasonGoals = 2; },
          FindingKind::SeasonGoalsDiffer, 2, "", 9, MendDialog::Squad},
+        {"player twice in the line-up", [](LeagueTable& t) { Home(t).lineup[5] = 3; },
+         FindingKind::LineUpPlayerTwice, 1, "Aufstellung 6", 3, MendDialog::LineUp},
+        {"player taken off twice",
+         [](LeagueTable& t) {
+             Home(t).playersOff[1] = 2;
+             Home(t).playersOn[1] = 13;
+         },
+         FindingKind::SubstitutedTwice, 1, "Auswechslung 2", 2, MendDialog::Substitutions},
+        {"player brought on twice",
+         [](LeagueTable& t) {
+             Home(t).playersOff[1] = 3;
+             Home(t).playersOn[1] = 12;
+         },
+         FindingKind::SubstitutedTwice, 1, "Auswechslung 2", 12, MendDialog::Substitutions},
+        {"negative shirt number", [](LeagueTable& t) { Guest(t).shirts[2] = -5; }, FindingKind::NegativeShirt,
+         2, "Aufstellung 3", 0, MendDialog::LineUp},
+        {"negative bench shirt number", [](LeagueTable& t) { Guest(t).benchShirts[0] = -2; },
+         FindingKind::NegativeShirt, 2, "Bank 1", 0, MendDialog::Substitutes},
+        {"goal recorded beyond the result", [](LeagueTable& t) { t.day(1)[0].homeGoals = 0; },
+         FindingKind::GoalBeyondResult, 1, "Tor 1", 0, MendDialog::Goals},
+        {"spectators beyond 999999", [](LeagueTable& t) { t.day(1)[0].spectators = 1000000; },
+         FindingKind::SpectatorsOutOfRange, 1, "", 0, MendDialog::MatchReport},
+        {"spectators below -1", [](LeagueTable& t) { t.day(1)[0].spectators = -2; },
+         FindingKind::SpectatorsOutOfRange, 1, "", 0, MendDialog::MatchReport},
     };
     for (const Case& c : cases) {
         Document doc = Consistent();
@@ -154,6 +179,17 @@ TEST(SeasonCheck, PlayerHasEventsLooksAtEveryRecordOfHisTeam) {
     EXPECT_FALSE(PlayerHasEvents(t, 1, 0));
     EXPECT_FALSE(PlayerHasEvents(t, 3, 1));  // the other "Eintracht" played nothing
     EXPECT_FALSE(PlayerHasEvents(t, 1, 17));
+
+    // A goal alone counts: the scorer in no line-up, his season goals not counted.
+    Document goalOnly = Consistent();
+    MatchSide& home = goalOnly.season->day(1)[0].homeSide;
+    home.lineup.fill(0);
+    home.bench.fill(0);
+    home.playersOff.fill(0);
+    home.playersOn.fill(0);
+    goalOnly.season->squad(1)[4].seasonGoals = 0;
+    EXPECT_TRUE(PlayerHasEvents(*goalOnly.season, 1, 5));
+    EXPECT_FALSE(PlayerHasEvents(*goalOnly.season, 1, 11));
 }
 
 }  // namespace

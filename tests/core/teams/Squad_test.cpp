@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saving a squad: player ids from rows, season goals kept by id, the shirt check.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Substitutions: what the lists offer, the checks on OK, and which cards of
 // the players brought on survive a confirmation.
 
@@ -35,18 +36,18 @@ TEST(Substitutions, StoresIdsAndShowsThemWithTheSlotNumbers) {
         EnterSubstitutions(doc, Input({{{"A2", "A7"}, {"", ""}}}, {{{"B1", "B6"}, {"B3", "B7"}}}), kOpsToday);
     ASSERT_TRUE(outcome.ok()) << outcome.refusal->text;
     const MatchEntry& entry = FirstPairing(doc);
-    EXPECT_EQ(entry.homeSide.playersOff, (std::array<std::int16_t, 2>{2, 0}));
-    EXPECT_EQ(entry.homeSide.playersOn, (std::array<std::int16_t, 2>{7, 0}));
-    EXPECT_EQ(entry.guestSide.playersOff, (std::array<std::int16_t, 2>{1, 3}));
-    EXPECT_EQ(entry.guestSide.playersOn, (std::array<std::int16_t, 2>{6, 7}));
+    EXPECT_EQ(entry.homeSide.playersOff, (std::array<std::int16_t, kSubstitutions>{2, 0}));
+    EXPECT_EQ(entry.homeSide.playersOn, (std::array<std::int16_t, kSubstitutions>{7, 0}));
+    EXPECT_EQ(entry.guestSide.playersOff, (std::array<std::int16_t, kSubstitutions>{1, 3}));
+    EXPECT_EQ(entry.guestSide.playersOn, (std::array<std::int16_t, kSubstitutions>{6, 7}));
     EXPECT_TRUE(doc.modified);
     EXPECT_EQ(doc.season->header.changed, "16.12.2026");
     EXPECT_EQ(doc.menu, MenuState());  // no follow-up command
 
     const SubstitutionsShown after = ShownSubstitutions(*doc.season, entry, false);
     EXPECT_EQ(after.chosen, (SideSubstitutions{{{"B1", "B6"}, {"B3", "B7"}}}));
-    EXPECT_EQ(after.offShirts, (std::array<std::int16_t, 2>{1, 3}));
-    EXPECT_EQ(after.onShirts, (std::array<std::int16_t, 2>{6, -1}));
+    EXPECT_EQ(after.offShirts, (std::array<std::int16_t, kSubstitutions>{1, 3, -1, -1, -1}));
+    EXPECT_EQ(after.onShirts, (std::array<std::int16_t, kSubstitutions>{6, -1, -1, -1, -1}));
 }
 
 TEST(Substitutions, RefusalsInTheirOrderWriteNothing) {
@@ -98,14 +99,18 @@ TEST(Substitutions, ACardOfAPlayerBroughtOnGoesOnlyWithHim) {
     EXPECT_EQ(entry.homeSide.cautions[12], 2);
     EXPECT_EQ(entry.guestSide.cautions[11], 3);
 
-    // Another player off keeps the card; another player on, or none, drops it.
+    // Another player off keeps the card; no player on drops it; the players
+    // on changing places take their cards along.
     ASSERT_TRUE(EnterSubstitutions(doc, Input({{{"A3", "A6"}, {"A2", "A7"}}}), kOpsToday).ok());
     EXPECT_EQ(entry.homeSide.cautions[11], 1);
     EXPECT_EQ(entry.guestSide.cautions[11], 0);
     ASSERT_TRUE(EnterSubstitutions(doc, Input({{{"A3", "A7"}, {"A2", "A6"}}}), kOpsToday).ok());
-    EXPECT_EQ(entry.homeSide.cautions[11], 0);
-    EXPECT_EQ(entry.homeSide.cautions[12], 0);
+    EXPECT_EQ(entry.homeSide.cautions[11], 2);
+    EXPECT_EQ(entry.homeSide.cautions[12], 1);
     EXPECT_EQ(entry.homeSide.cautions[0], 1);
+    ASSERT_TRUE(EnterSubstitutions(doc, Input({{{"A3", "A7"}, {"", ""}}}), kOpsToday).ok());
+    EXPECT_EQ(entry.homeSide.cautions[11], 2);
+    EXPECT_EQ(entry.homeSide.cautions[12], 0);
 }
 
 TEST(Substitutions, PlayersGoneFromTheSquadAreNeitherOfferedNorShown) {

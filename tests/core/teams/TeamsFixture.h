@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A season with squads for the team operations: "Eintracht" (id 1) and
 // "Borussia" (id 2) with players "E1".."E16" and "B1".."B16" wearing 1..16,
@@ -39,8 +40,17 @@ inline LineUpInput Elevens(const PairingRef& ref = {1, 0}) {
     return {ref, Slots<kLineupSlots>("E", 1), Slots<kLineupSlots>("B", 1)};
 }
 
+// The first `count` bench slots filled from prefix+first on, the rest empty.
+inline std::array<PlayerSlot, kBenchSlots> BenchSlots(const std::string& prefix, int first,
+                                                      int count = kOldBenchSize) {
+    std::array<PlayerSlot, kBenchSlots> made;
+    const auto filled = Slots<kBenchSlots>(prefix, first);
+    for (std::size_t i = 0; i < static_cast<std::size_t>(count); ++i) made[i] = filled[i];
+    return made;
+}
+
 inline SubstitutesInput Benches(const PairingRef& ref = {1, 0}) {
-    return {ref, Slots<kBenchSlots>("E", 12), Slots<kBenchSlots>("B", 12)};
+    return {ref, BenchSlots("E", 12), BenchSlots("B", 12)};
 }
 
 }  // namespace rzk::test

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A match day named on the command line is read like a figure typed into a
 // dialog field: blanks before and a sign allowed, nothing after the digits.
 #include <gtest/gtest.h>

@@ -1,15 +1,20 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What is exported: every view by name, only what a reader should see, CSV a
 // spreadsheet takes as numbers and never as formulas, HTML pages and a site
 // whose links all lead somewhere.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 
 #include "core/data/SeasonFixtures.h"
 #include "core/views/CsvReader.h"
+#include "core/data/Lookups.h"
+#include "core/scorers/ScorerLists.h"
 #include "core/views/Export.h"
+#include "core/views/StandingsText.h"
 
 namespace rzk::test {
 namespace {
@@ -33,7 +38,20 @@ TEST(ExportEscape, TextsAreEscapedForHtmlAndCsvCellsNeverRunAsFormulas) {
         {"Fortuna Düsseldorf'", "Fortuna Düsseldorf&#39;", "Fortuna Düsseldorf'"},
         {"Rot;Weiß", "Rot;Weiß", "\"Rot;Weiß\""},
         {"Der \"Club\"", "Der &quot;Club&quot;", "\"Der \"\"Club\"\"\""},
-        {"eins\nzwei", "eins\nzwei", "\"eins\nzwei\""},
+        {"eins\nzwei", "eins zwei", "eins zwei"},  // no control character reaches an export
+        {"\x1b[31mRot\x7f", " [31mRot ", "[31mRot"},
+        {"C1\xc2\x9b\xc2\xa7", "C1 \xc2\xa7", "C1 \xc2\xa7"},
+        {"12345678\x1b", "12345678 ", "'12345678", true},  // past the first eight bytes
+        // Names a spreadsheet would read as a date, a time or a truth value.
+        {"12.10.", "12.10.", "'12.10.", true},
+        {"Mär 3", "Mär 3", "'Mär 3", true},
+        {"3. Mär", "3. Mär", "'3. Mär", true},
+        {"3:1", "3:1", "'3:1", true},
+        {"2026-12-18", "2026-12-18", "'2026-12-18", true},
+        {"1/2", "1/2", "'1/2", true},
+        {"Wahr", "Wahr", "'Wahr", true},
+        {"Mainz 05", "Mainz 05", "Mainz 05", true},
+        {"1860 München", "1860 München", "1860 München", true},
         {" vorn ", " vorn ", "vorn"},  // no blanks around a cell
         {"=1+2", "=1+2", "'=1+2"},
         {"@SUMME(A1)", "@SUMME(A1)", "'@SUMME(A1)"},
@@ -114,11 +132,15 @@ TEST(ExportItems, WrongEntriesAreUsageErrorsOrRefusedViews) {
 // The kinds a chooser offers say what each entry takes after its name.
 TEST(ExportItems, EveryKindSaysWhatItTakes) {
     std::map<std::string, ExportArgs> takes;
-    for (const ExportKind& k : ExportKinds()) {
-        EXPECT_TRUE(ExportAvailable(k.what)) << k.what;
-        takes[k.what] = k.args;
-    }
+    for (const ExportKind& k : ExportKinds()) takes[k.what] = k.args;
     EXPECT_EQ(takes.size(), 15u);
+    // What takes nothing exports on its name alone.
+    const LeagueTable table = Season();
+    for (const auto& [what, args] : takes) {
+        if (args == ExportArgs::None) {
+            EXPECT_EQ(ExportItems(table, what).size(), 1u) << what;
+        }
+    }
     const std::pair<const char*, ExportArgs> cases[] = {{"standings", ExportArgs::None},
                                                         {"cross-table", ExportArgs::None},
                                                         {"matchday", ExportArgs::Day},
@@ -149,13 +171,55 @@ TEST(ExportCsv, StandingsGiveEveryFigureItsOwnNumberColumn) {
             EXPECT_TRUE(ReadsAsNumber(rows[r][c])) << rows[r][c];
 }
 
+// Names that read as figures or dates, and one with control characters, in
+// every CSV file: as stored (but for the control characters), kept text.
+TEST(ExportCsv, EveryCellWithANameStaysTheNameAsText) {
+    LeagueTable table = MakeSeason(8, 3, 4, 0);
+    const std::vector<std::string> names{"+1", "-5", "1e3", "1.5", "12.10.", "Mär 3", "3:1", "A\x1b[1mB\r\n"};
+    for (std::size_t i = 0; i < names.size(); ++i) table.teams[i].name = names[i];
+    table.header.promoted = 1;
+    table.header.relegated = 1;
+    table.header.leaderTitle = 1;
+    for (const ExportItem& item : ExportItems(table, "all")) {
+        SCOPED_TRACE(item.key);
+        const std::string csv = ExportCsv(table, item);
+        for (const char c : csv) EXPECT_FALSE(static_cast<unsigned char>(c) < 0x20 && c != '\r' && c != '\n');
+        EXPECT_EQ(csv.find("\r\n\r\n"), std::string::npos);
+        for (const auto& row : ParseCsv(csv))
+            for (const std::string& cell : row) {
+                for (const std::string& name : names) {
+                    if (name.back() == '\n') continue;
+                    // A guarded name, or no cell that is the name bare or converted.
+                    EXPECT_NE(cell, name) << cell;
+                }
+                EXPECT_NE(cell, "A\x1b[1mB");
+            }
+        const std::string html = ExportHtml(table, {item});
+        EXPECT_EQ(html.find('\x1b'), std::string::npos);
+    }
+    const auto count = [&](const std::string& what, const std::string& cell) {
+        const auto rows = ParseCsv(ExportCsv(table, ExportItems(table, what)[0]));
+        std::size_t n = 0;
+        for (const auto& row : rows) n += static_cast<std::size_t>(std::count(row.begin(), row.end(), cell));
+        return n;
+    };
+    EXPECT_EQ(count("place-curve", "'12.10."), 1u);  // a column title
+    EXPECT_EQ(count("place-curve", "'Mär 3"), 1u);
+    EXPECT_EQ(count("cross-table", "'Mär 3"), 1u);  // the row's name, apart from its number
+    EXPECT_EQ(count("standings", "A [1mB"), 1u);
+    EXPECT_EQ(count("qualification", "'+1"), 1u);  // neither "1" nor bare
+}
+
 TEST(ExportCsv, DecimalsTakeACommaAndChartsGiveTheirPoints) {
     LeagueTable table = Season();
     const auto general = ParseCsv(ExportCsv(table, ExportItems(table, "general")[0]));
     ASSERT_GT(general.size(), 2u);
     EXPECT_EQ(general[0], (std::vector<std::string>{"Angabe", "Wert"}));
-    for (const auto& row : general)
-        EXPECT_EQ(row[1].find('.'), std::string::npos) << row[0] << ": " << row[1];
+    for (const auto& row : general) {  // figures; a record game's text keeps its grouped spectators
+        if (row[1].find(" – ") == std::string::npos) {
+            EXPECT_EQ(row[1].find('.'), std::string::npos) << row[0] << ": " << row[1];
+        }
+    }
 
     const auto goals = ParseCsv(ExportCsv(table, ExportItems(table, "goal-chart")[0]));
     ASSERT_EQ(goals.size(), 91u);
@@ -214,7 +278,8 @@ TEST(ExportHtml, NamesLeftFiguresRightZonesWithALegendAndAPhoneLayout) {
               std::string::npos);
     EXPECT_NE(html.find("tr class=\"z1\""), std::string::npos);  // the champion
     EXPECT_NE(html.find("tr class=\"z3\""), std::string::npos);  // relegated
-    EXPECT_NE(html.find("<li><span class=\"l3\"></span>Absteiger</li>"), std::string::npos);
+    EXPECT_NE(html.find("<li><span class=\"l3\" aria-hidden=\"true\"></span>Ab: Absteiger</li>"),
+              std::string::npos);
     EXPECT_NE(html.find("@media print"), std::string::npos);
     EXPECT_NE(html.find("@media screen and (max-width:40em)"), std::string::npos);
     EXPECT_NE(html.find("font-variant-numeric:tabular-nums"), std::string::npos);
@@ -223,18 +288,18 @@ TEST(ExportHtml, NamesLeftFiguresRightZonesWithALegendAndAPhoneLayout) {
 }
 
 TEST(ExportHtml, ChartCoordinatesRoundLikeTheStandardFormatter) {
-    // 263.25 and 229.75 lie exactly on a half tenth: rounded to even.
+    // 246.75 and 180.25 lie exactly on a half tenth: rounded to even.
     ExportItem item = ExportItems(Season(), "goal-chart")[0];
     item.chart.xMax = 2;
-    item.chart.yMax = 16;
+    item.chart.yMax = 8;
     item.chart.series = {{{1, 1}, {2, 3}}};
     const std::string html = ExportHtml(Season(), {item});
-    EXPECT_NE(html.find("points=\"64.0,280.0 344.0,263.2 624.0,229.8\""), std::string::npos);
+    EXPECT_NE(html.find("points=\"57.0,280.0 340.5,246.8 624.0,180.2\""), std::string::npos);
 }
 
 // Tag names in order: a small check that the page nests as written.
 bool Balanced(const std::string& html, std::string& problem) {
-    static const std::set<std::string> empty{"meta", "br", "line", "rect", "path", "!DOCTYPE"};
+    static const std::set<std::string> empty{"meta", "br", "line", "rect", "path", "circle", "!DOCTYPE"};
     std::vector<std::string> open;
     for (std::size_t at = html.find('<'); at != std::string::npos; at = html.find('<', at + 1)) {
         const std::size_t end = html.find('>', at);
@@ -275,7 +340,10 @@ TEST(ExportSite, EveryPageNestsAndEveryLinkLeadsToAWrittenPage) {
         for (std::size_t at = html.find("href=\""); at != std::string::npos;
              at = html.find("href=\"", at + 1)) {
             const std::string target = html.substr(at + 6, html.find('"', at + 6) - at - 6);
-            EXPECT_TRUE(pages.count(target)) << target;
+            if (target.front() == '#')
+                EXPECT_NE(html.find("id=\"" + target.substr(1) + "\""), std::string::npos) << target;
+            else
+                EXPECT_TRUE(pages.count(target)) << target;
         }
     }
     EXPECT_NE(pages["index.html"].find("<h2>3. Spieltag</h2>"), std::string::npos);  // the latest day
@@ -306,6 +374,171 @@ TEST(ExportSite, EachDayPageShowsWhatItsDayEntriesShowAlone) {
             last = at;
         }
     }
+}
+
+TEST(ExportScorers, ADayListsEveryScorerWhereTheDialogStopsAtTwenty) {
+    const LeagueTable table = MakeSeason(40, 1, 20, 30);
+    const std::size_t all = MatchDayRankingRows(table, 1, 1000).size();
+    ASSERT_GT(all, 20u);
+    const ExportItem item = ExportItems(table, "scorers-day:1")[0];
+    EXPECT_EQ(item.table.rows.size(), all);
+    EXPECT_EQ(ParseCsv(ExportCsv(table, item)).size(), all + 1);
+    const std::string& last = item.table.rows.back()[2];
+    EXPECT_NE(ExportHtml(table, {item}).find(">" + last + "<"), std::string::npos) << last;
+    EXPECT_EQ(MatchDayRankingRows(table, 1).size(), 20u);  // the dialog's list
+}
+
+// Zones by colour that differs in lightness, and by a text mark in every mode.
+TEST(ExportHtml, ZonesCarryTextMarksAndRelegationIsRedInEveryMode) {
+    for (const int title : {0, 1}) {
+        SCOPED_TRACE(title);
+        LeagueTable table = Season();
+        table.header.leaderTitle = static_cast<std::uint8_t>(title);
+        table.header.promoted = 2;
+        const ExportItem item = ExportItems(table, "standings")[0];
+        const std::string html = ExportHtml(table, {item});
+        EXPECT_EQ(item.legendZones.back().colour, ZoneColour::Bottom);
+        EXPECT_NE(html.find("<tr class=\"z3\"><td class=\"zone\"><abbr title=\"Absteiger\">Ab</abbr></td>"),
+                  std::string::npos);
+        EXPECT_NE(html.find("<span class=\"l3\" aria-hidden=\"true\"></span>Ab: Absteiger"),
+                  std::string::npos);
+        const std::string top =
+            title == 0 ? "<abbr title=\"Meister\">M</abbr>" : "<abbr title=\"Aufsteiger\">Auf</abbr>";
+        EXPECT_NE(html.find("<tr class=\"z1\"><td class=\"zone\">" + top), std::string::npos);
+        EXPECT_EQ(html.find("tr class=\"z2\"") != std::string::npos,
+                  title == 0);  // UEFA only with a champion
+    }
+    for (std::size_t a = 0; a < kZonePaint.size(); ++a)
+        for (std::size_t b = a + 1; b < kZonePaint.size(); ++b) {
+            const double la = RelativeLuminance(kZonePaint[a].bar), lb = RelativeLuminance(kZonePaint[b].bar);
+            EXPECT_GE((std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05), 1.5) << a << " " << b;
+        }
+    EXPECT_EQ(HexColour(0x1b5e20), "#1b5e20");
+}
+
+TEST(ExportItems, PublicPagesShowNoProgramInternals) {
+    LeagueTable table = Season();
+    table.day(2)[0].spectators = 37500;
+    table.day(1)[0].spectators = 10001;
+    table.day(1)[1].spectators = 10000;
+    const ExportItem home = ExportItems(table, "home-table")[0];
+    const ExportItem away = ExportItems(table, "away-table")[0];
+    std::vector<std::string> homeTitles, awayTitles;
+    for (const ExportColumn& c : home.table.columns)
+        homeTitles.push_back(c.shortTitle.empty() ? c.title : c.shortTitle);
+    for (const ExportColumn& c : away.table.columns)
+        awayTitles.push_back(c.shortTitle.empty() ? c.title : c.shortTitle);
+    EXPECT_EQ(std::count(homeTitles.begin(), homeTitles.end(), "Ausw."), 0);
+    EXPECT_EQ(std::count(homeTitles.begin(), homeTitles.end(), "Tend."), 0);
+    EXPECT_EQ(std::count(awayTitles.begin(), awayTitles.end(), "Heim"), 0);
+    EXPECT_EQ(std::count(awayTitles.begin(), awayTitles.end(), "Tend."), 0);
+    EXPECT_EQ(home.table.rows[0].size(), home.table.columns.size());
+
+    const ExportItem general = ExportItems(table, "general")[0];
+    std::map<std::string, std::string> figures(general.figures.begin(), general.figures.end());
+    EXPECT_EQ(figures.size(), general.figures.size());  // one row each
+    for (const auto& [label, value] : general.figures) {
+        EXPECT_EQ(label.find("Heimmannschaft"), std::string::npos) << label;
+        EXPECT_EQ(label.find("Gastmannschaft"), std::string::npos) << label;
+        EXPECT_EQ(label.find("(Tore)"), std::string::npos) << label;
+    }
+    EXPECT_EQ(figures["Höchste Zuschauerzahl"], TeamNameById(table.teams, table.day(2)[0].homeTeam) + " – " +
+                                                    TeamNameById(table.teams, table.day(2)[0].guestTeam) +
+                                                    " 37.500");
+    long long sum = 0, games = 0;
+    for (int d = 1; d <= 3; ++d)
+        for (const MatchEntry& m : table.day(d)) sum += m.spectators, ++games;
+    EXPECT_EQ(figures["Zuschauer pro Spiel"], std::to_string((sum + games / 2) / games));  // whole
+    EXPECT_NE(figures["Torreichstes Spiel"].find(" – "), std::string::npos);
+
+    // A running season has a leader, not yet a champion.
+    const ExportItem q = ExportItems(table, "qualification")[0];
+    ASSERT_FALSE(q.figures.empty());
+    EXPECT_EQ(q.figures[0].first, "Tabellenführer");
+
+    const std::string page = ExportHtml(table, {general});
+    EXPECT_EQ(page.find("Erstelldatum"), std::string::npos);
+    EXPECT_NE(page.find("Stand: 16.12.2026"), std::string::npos);
+    EXPECT_NE(page.find(GermanNumber(std::to_string(sum))), std::string::npos);
+    EXPECT_EQ(GermanNumber("6123"), "6123");  // grouped from 10.000 only
+}
+
+TEST(ExportSite, DayPagesNameTheirDayAndASeasonWithoutResultsNoDay) {
+    const LeagueTable table = Season();
+    const auto site = ExportSite(table, ExportItems(table, "standings"));
+    std::map<std::string, std::string> pages(site.begin(), site.end());
+    EXPECT_NE(pages["spieltag-1.html"].find("<p class=\"dates\">Stand: 16.12.2026<br>\n1. Spieltag</p>"),
+              std::string::npos);
+    EXPECT_NE(pages["index.html"].find("<br>\n3. Spieltag</p>"), std::string::npos);
+    LeagueTable fresh = Season();
+    fresh.header.currentDay = 0;
+    EXPECT_EQ(ExportHtml(fresh, ExportItems(fresh, "standings")).find("0. Spieltag"), std::string::npos);
+}
+
+TEST(ExportHtml, StandingsAlignTheirColonsAndNameTheirRules) {
+    LeagueTable table = Season();
+    table.header.pointRule = PointRule::ThreePoints;
+    table.header.tieBreak = TieBreak::GoalDifference;
+    const ExportItem item = ExportItems(table, "standings")[0];
+    EXPECT_EQ(item.table.note,
+              "3 Punkte pro Sieg; bei Punktgleichheit: Tordifferenz, Tore, direkter Vergleich");
+    const std::string html = ExportHtml(table, {item});
+    // Goals up to 54:23: every left side two figures wide, every right side two.
+    EXPECT_NE(html.find("<span class=\"a w2\">3</span>:<span class=\"b w2\">6</span>"), std::string::npos);
+    EXPECT_NE(html.find("<span class=\"a w2\">54</span>:<span class=\"b w2\">23</span>"), std::string::npos);
+    EXPECT_NE(html.find(item.table.note), std::string::npos);
+    table.header.pointRule = PointRule::TwoPoints;
+    table.header.tieBreak = TieBreak::Classic;
+    EXPECT_EQ(RankingRulesLine(table.header), "2 Punkte pro Sieg; bei Punktgleichheit: Tordifferenz, Tore");
+}
+
+TEST(ExportCharts, SpectatorsEndAtTheLastDayWithSpectatorsAndManyCurvesGoGrey) {
+    LeagueTable table = Season();
+    table.day(1)[0].spectators = 1000000;
+    table.day(2)[0].spectators = 20000;
+    for (MatchEntry& m : table.day(3)) m.spectators = -1;
+    const ExportItem spectators = ExportItems(table, "spectator-chart")[0];
+    ASSERT_EQ(spectators.chart.series[0].size(), 2u);  // day 3 has none: the curve ends at day 2
+    EXPECT_EQ(spectators.chart.xMax, 34);              // the axis spans the season
+    const std::string html = ExportHtml(table, {spectators});
+    EXPECT_NE(html.find(">1.000.000</text>"), std::string::npos);
+    EXPECT_NE(html.find("<summary>Werte anzeigen</summary>"),
+              std::string::npos);  // the figures for screen readers
+
+    const LeagueTable big = MakeSeason(40, 3, 20, 2);
+    const ExportItem curve = ExportItems(big, "place-curve")[0];
+    std::vector<std::string> coloured;
+    for (std::size_t s = 0; s < curve.chart.series.size(); ++s)
+        if (curve.chart.isChosen(s)) coloured.push_back(curve.chart.seriesNames[s]);
+    // The top three, the champion, the UEFA places' edges 2 and 5, relegation from 38, the last.
+    EXPECT_EQ(coloured,
+              (std::vector<std::string>{"Team 1", "Team 2", "Team 3", "Team 5", "Team 38", "Team 40"}));
+    const std::string page = ExportHtml(big, {curve});
+    EXPECT_NE(page.find("stroke=\"#b0b0b0\" stroke-width=\"1\""), std::string::npos);
+    EXPECT_EQ(page.find("</span>Team 4</li>"), std::string::npos);  // not in the legend
+    EXPECT_NE(page.find("</span>Team 40</li>"), std::string::npos);
+    // Named teams are the chosen ones: all in colour.
+    EXPECT_TRUE(ExportItems(big, "place-curve:Team 4:Team 9")[0].chart.chosen.empty());
+}
+
+TEST(ExportSite, ASkipLinkTheCurrentPageMarkedAndManyDaysFolded) {
+    const LeagueTable table = MakeSeason(18, 20, 2, 2);
+    const auto site = ExportSite(table, ExportItems(table, "standings,scorers"));
+    std::map<std::string, std::string> pages(site.begin(), site.end());
+    const std::string& scorers = pages["scorers.html"];
+    const std::size_t skip = scorers.find("<a class=\"skip\" href=\"#inhalt\">Zum Inhalt springen</a>");
+    ASSERT_NE(skip, std::string::npos);
+    EXPECT_LT(skip, scorers.find("<nav"));
+    EXPECT_NE(scorers.find("<main id=\"inhalt\">"), std::string::npos);
+    EXPECT_NE(scorers.find("<a href=\"scorers.html\" aria-current=\"page\">"), std::string::npos);
+    const std::size_t marked = scorers.find("aria-current", scorers.find("<nav"));
+    EXPECT_EQ(scorers.find("aria-current", marked + 1), std::string::npos);  // once
+    EXPECT_NE(pages["spieltag-7.html"].find("<a href=\"spieltag-7.html\" aria-current=\"page\">"),
+              std::string::npos);
+    EXPECT_NE(scorers.find("<details><summary>Spieltage</summary>"), std::string::npos);  // 20 days folded
+    const LeagueTable few = Season();
+    const auto small = ExportSite(few, ExportItems(few, "standings"));
+    EXPECT_EQ(small[0].second.find("<details>"), std::string::npos);
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Printing: the choice in "Druckausgabe", the preview's pages, the PDF file.
 #include "gui/print/PrintDialog.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The goal and spectator charts rendered into an image: the curve's points
 // in red at the chart's coordinates, the axes in black, and the labels at
 // their marks.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Goal scorer entry: typing goals with the keyboard, rows scrolled out of
 // view, the two scorer sources, refusal and cancel.
 #include "gui/scorers/GoalScorerDialog.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The goals of one match: heading, five of twenty slots, each scorer in his
 // own team's column, empty texts where nothing is stored.
 #include "gui/scorers/MatchScorerListDialog.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The season and match-day rankings: ten of twenty ranks at a time, the
 // scroll bar only when more than ten are ranked, another day from rank 1.
 #include "gui/scorers/ScorerListDialog.h"
@@ -46,6 +47,23 @@ Document TwentyFiveScorers() {
     for (int p = 1; p <= 25; ++p)
         test::AddPlayers(*doc.season, 1 + p % 5, {{std::string("S").append(std::to_string(p)), p}});
     return doc;
+}
+
+// Six players with 7 goals all stand first, the next one seventh, also
+// after scrolling by key.
+TEST(SeasonScorerListDialog, EqualGoalsShareARank) {
+    Document doc = test::NewSeason(4);
+    for (int p = 1; p <= 6; ++p) test::AddPlayers(*doc.season, 1 + p % 4, {{"A" + std::to_string(p), 7}});
+    for (int p = 1; p <= 6; ++p) test::AddPlayers(*doc.season, 1 + p % 4, {{"B" + std::to_string(p), 7 - p}});
+    RankingFixture<SeasonScorerListDialog> f(std::move(doc));
+    QStringList ranks;
+    for (int r = 0; r < 10; ++r) ranks << f.text(51 + r);
+    EXPECT_EQ(ranks, QStringList({"1.", "1.", "1.", "1.", "1.", "1.", "7.", "8.", "9.", "10."}));
+    f.key(Qt::Key_Down);
+    f.key(Qt::Key_Down);
+    ranks.clear();
+    for (int r = 0; r < 10; ++r) ranks << f.text(51 + r);
+    EXPECT_EQ(ranks, QStringList({"1.", "1.", "1.", "1.", "7.", "8.", "9.", "10.", "11.", "12."}));
 }
 
 TEST(SeasonScorerListDialog, EmptySeasonShowsRankLabelsOnly) {
@@ -111,8 +129,8 @@ TEST(DayScorerListDialog, ChosenByKeyboardAndBackToRankOneOnAnotherDay) {
     f.key(Qt::Key_Tab);
     ASSERT_EQ(QApplication::focusWidget(), f.bar());
     f.key(Qt::Key_End);
-    EXPECT_EQ(f.row(0), QStringList({"11.", "1", "N6", "T06"}));
-    EXPECT_EQ(f.row(2), QStringList({"13.", "1", "N2", "T02"}));
+    EXPECT_EQ(f.row(0), QStringList({"2.", "1", "N6", "T06"}));  // every one goal shares rank 2
+    EXPECT_EQ(f.row(2), QStringList({"2.", "1", "N2", "T02"}));
     EXPECT_EQ(f.row(3), QStringList({"14.", "", "", ""}));
 
     days->setFocus();

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Spectator entry: the keyboard path through a day of twelve pairings, rows
 // scrolled out of view, the check on OK and a stored value longer than the field.
 #include "gui/season/DayEntryDialog.h"

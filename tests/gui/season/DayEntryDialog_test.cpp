@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The day entry with either kind of cell: what each kind keeps of its own
 // (caption, help topic, heading, field numbers), and a day that holds more
 // pairings than the work list has rows (only a damaged season in memory has

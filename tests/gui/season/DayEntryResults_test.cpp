@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Result entry: choosing a day, typing results in rows scrolled in and out of
 // view, the check on OK and what OK writes into the day and the standings.
 #include "gui/season/DayEntryDialog.h"
@@ -179,6 +180,30 @@ TEST(DayEntryResults, EmptiedFieldsRemoveTheResult) {
             EXPECT_EQ(team.games, 0) << team.name;
             EXPECT_EQ(team.plusPoints, 0) << team.name;
         }
+    }
+}
+
+// 3:1 with its four goals recorded, lowered to 0:0: the window asks whether
+// the goal sequence goes; "Ja" clears it, "Nein" keeps it; both enter 0:0.
+TEST(DayEntryResults, ALoweredResultAsksWhetherItsRecordedGoalsGo) {
+    for (const Messages::Answer answer : {Messages::Answer::Yes, Messages::Answer::No}) {
+        ResultFixture f;
+        MatchEntry& m = f.doc.season->day(2)[0];
+        const std::array<std::int16_t, 4> home{1, 2, 3, 3}, guest{0, 0, 0, 1};
+        for (std::size_t k = 0; k < 4; ++k) {
+            m.runningHome[k] = home[k];
+            m.runningGuest[k] = guest[k];
+        }
+        f.choose("2");
+        f.type(1, "0", "0");
+        f.scripted.messages.answers.push_back(answer);
+        f.ok()->click();
+        ASSERT_EQ(f.scripted.messages.shown.size(), 1u);
+        EXPECT_EQ(f.scripted.messages.shown[0].kind, test::Shown::YesNo);
+        EXPECT_EQ(f.scripted.messages.lastText(), kGoalsBeyondResultQuestion);
+        EXPECT_EQ(f.dialog.result(), QDialog::Accepted);
+        EXPECT_EQ(m.homeGoals, 0);
+        EXPECT_EQ(m.runningHome[0], answer == Messages::Answer::Yes ? -1 : 1);
     }
 }
 

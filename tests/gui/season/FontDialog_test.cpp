@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Font selection: what a new table opens with, choosing face and size, typed
 // prefixes, the two refusals, and nothing stored on Cancel.
 #include "gui/season/FontDialog.h"

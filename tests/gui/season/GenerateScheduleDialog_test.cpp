@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Spielplan erstellen": ordering and shuffling the teams, the mirror choice,
 // the start value check and the question about days planned already.
 #include "gui/season/GenerateScheduleDialog.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A whole match day by keyboard alone: planned with tips in "Spieltag planen",
 // then played in "Ergebnisse eintragen oder ändern", as a record keeper types it.
 #include <gtest/gtest.h>
@@ -96,6 +97,8 @@ TEST(KeyboardMatchDay, EighteenTeamsArePlannedAndPlayedWithKeysOnly) {
     EXPECT_EQ(Team(doc, "T01").losses, 1);
     EXPECT_EQ(Team(doc, "T01").goalsConceded, 3);
     EXPECT_EQ(doc.season->header.currentDay, 1);
+    // Before the first day nobody had a place to lose: every trend unchanged.
+    for (const TeamEntry& t : doc.season->teams) EXPECT_EQ(t.trend, 1) << t.name;
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Planning a match day: the day choice, placing and returning teams by mouse
 // and by key, the existing-pairing check (also against the first page not yet
 // stored), the checks of OK and "&Weiter...", and what OK stores.
@@ -80,6 +81,19 @@ TEST(MatchDayPlanDialog, OffersUnplannedDaysAndSortedTeams) {
     PlanFixture none(NewSeason(std::vector<std::string>{}));  // no teams: no day
     EXPECT_EQ(none.day()->count(), 0);
     EXPECT_EQ(none.day()->currentText(), "");
+}
+
+// A season with every day planned says so instead of offering an empty list.
+TEST(MatchDayPlanDialog, AFullyPlannedSeasonSaysSo) {
+    Document doc = NewSeason(4);
+    for (int d = 1; d <= 6; ++d) PutPairings(doc, d, {{1, 2}, {3, 4}});
+    PlanFixture f(std::move(doc));
+    EXPECT_EQ(f.day()->count(), 0);
+    auto* full = f.dialog->control<QLabel>(6);
+    ASSERT_NE(full, nullptr);
+    EXPECT_EQ(full->text(), "Alle 6 Spieltage der Saison sind schon geplant.");
+    PlanFixture open(NewSeason(4));
+    EXPECT_EQ(open.dialog->control<QLabel>(6), nullptr);
 }
 
 TEST(MatchDayPlanDialog, NineRowsWithTipsBecomeTheDay) {
@@ -244,6 +258,91 @@ TEST(MatchDayPlanDialog, TypedNamesWithBlanksPlaceTheRightTeams) {
     Press(Qt::Key_Space);
     EXPECT_EQ(f.dialog->slotTeam(15), "1. FC Union");
     EXPECT_FALSE(f.choiceNames().contains("1. FC Union"));
+}
+
+// Types as on a keyboard: a capital is Shift pressed, the letter, Shift let go.
+void TypeWithShift(const QString& text) {
+    for (const QChar ch : text) {
+        QWidget* w = test::Focused();
+        if (!ch.isUpper()) {
+            QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+            continue;
+        }
+        QTest::sendKeyEvent(QTest::Press, w, Qt::Key_Shift, QString(), Qt::ShiftModifier);
+        QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(ch), Qt::ShiftModifier);
+        QTest::sendKeyEvent(QTest::Release, w, Qt::Key_Shift, QString(), Qt::NoModifier);
+    }
+}
+
+// A real day of eighteen teams, each picked by the shortest start of its name
+// that finds it (nothing where the cursor already stands on it), capitals
+// typed with Shift.
+TEST(MatchDayPlanDialog, NinePairingsTypedWithCapitalsWithinFortyKeys) {
+    struct Pick {
+        const char* typed;
+        const char* team;
+    };
+    const Pick picks[] = {
+        {"FC B", "FC Bayern München"},
+        {"F", "FC Augsburg"},
+        {"B", "Bayer 04 Leverkusen"},
+        {"1", "1. FC Heidenheim 1846"},
+        {"V", "VfB Stuttgart"},
+        {"", "VfL Bochum 1848"},
+        {"B", "Borussia Dortmund"},
+        {"S", "SC Freiburg"},
+        {"T", "TSG 1899 Hoffenheim"},
+        {"R", "RB Leipzig"},
+        {"V", "VfL Wolfsburg"},
+        {"1", "1. FC Union Berlin"},
+        {"E", "Eintracht Frankfurt"},
+        {"S", "SV Werder Bremen"},
+        {"", "Holstein Kiel"},
+        {"1", "1. FSV Mainz 05"},
+        {"", "Borussia Mönchengladbach"},
+        {"", "FC St. Pauli 1910"},
+    };
+    std::vector<std::string> teams;
+    for (const Pick& p : picks) teams.emplace_back(p.team);
+    PlanFixture f(NewSeason(teams));
+    f.day()->setFocus();
+    Press(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), f.choice());
+    int keys = 0;
+    for (const Pick& p : picks) {
+        TypeWithShift(QString::fromUtf8(p.typed));
+        Press(Qt::Key_Return);
+        keys += static_cast<int>(QString::fromUtf8(p.typed).size()) + 1;
+    }
+    EXPECT_LE(keys, 40);
+    for (int k = 0; k < 18; ++k) EXPECT_EQ(f.dialog->slotTeam(11 + k), QString::fromUtf8(picks[k].team)) << k;
+    EXPECT_TRUE(f.scripted.messages.shown.empty()) << f.scripted.messages.lastText();
+}
+
+// Whatever the case typed, the same team; a start no name has places nothing
+// and the list says so.
+TEST(MatchDayPlanDialog, TypeAheadIgnoresCaseAndShowsWhenNothingMatches) {
+    PlanFixture f(NewSeason({"FC Augsburg", "SC Freiburg", "SV Nord", "VfB Seeufer"}));
+    f.choice()->setFocus();
+    auto* line = f.dialog->control<QLabel>(7);
+    for (const char* typed : {"sv n", "SV N", "sV n"}) {
+        TypeWithShift(QString::fromUtf8(typed));
+        EXPECT_EQ(f.cursor(), "SV Nord") << typed;
+        f.choice()->setCurrentRow(0);  // the next search starts elsewhere
+        Press(Qt::Key_Left);           // a key that is no letter ends the search
+    }
+    TypeWithShift(QStringLiteral("SV X"));
+    EXPECT_EQ(f.choice()->currentItem(), nullptr);
+    EXPECT_EQ(line->text(), QString::fromUtf8("Kein Name beginnt mit \u201ESV X\u201C"));
+    Press(Qt::Key_Return);
+    EXPECT_EQ(f.dialog->slotTeam(11), "");
+    EXPECT_EQ(f.choice()->count(), 4);
+    EXPECT_TRUE(f.dialog->isVisible());    // nor did Return press "&Ok"
+    EXPECT_FALSE(line->text().isEmpty());  // still saying why nothing happened
+    TypeWithShift(QStringLiteral("vfb"));  // a new search after Return
+    Press(Qt::Key_Return);
+    EXPECT_EQ(f.dialog->slotTeam(11), "VfB Seeufer");
+    EXPECT_TRUE(line->text().isEmpty());
 }
 
 TEST(MatchDayPlanDialog, TabRunsThroughDayListSlotsTipsAndButtonsWithoutEmptyingSlots) {
@@ -427,10 +526,13 @@ TEST(MatchDayPlanDialog, SecondPageSeesTheFirstPagesPairings) {
     EXPECT_EQ(f.dialog->slotTeam(12), "");
 }
 
-TEST(MatchDayPlanDialog, HelpShowsItsTopic) {
+TEST(MatchDayPlanDialog, HelpButtonAndF1ShowItsTopic) {
     PlanFixture f(NewSeason(4));
     f.button(kHelpButton)->click();
     EXPECT_EQ(f.scripted.help.topics, std::vector<int>{121});
+    f.choice()->setFocus();
+    Press(Qt::Key_F1);  // wherever the focus is in the dialog
+    EXPECT_EQ(f.scripted.help.topics, std::vector<int>({121, 121}));
     EXPECT_EQ(f.dialog->windowTitle(), "Spieltag planen");
 }
 

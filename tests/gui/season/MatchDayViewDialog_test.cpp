@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The match-day display: planned days only, results and tips with dashes for
 // what is not entered, ten rows at a time, back to the top on another day.
 #include "gui/season/MatchDayViewDialog.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Seasons for dialog tests: a new table as the program creates it, with the
 // modified flag cleared so a test sees exactly what its dialog changes.

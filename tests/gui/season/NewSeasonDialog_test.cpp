@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Neue Saison...": the proposed name and leaving teams, the choice made by
 // keys, a refusal that keeps the dialog open, and the window opening the new
 // season unsaved after the old one was let go.
@@ -77,8 +78,11 @@ TEST_F(NewSeasonDialogTest, TheWindowOpensTheNewSeasonUnsavedAfterTheSaveQuestio
     window.show();
     ASSERT_TRUE(window.openDemo());
     ASSERT_TRUE(window.action(cmd::NewSeason)->isEnabled());
-    ASSERT_TRUE(ApplySettings(window.document(), {0, 4, 2, 0, 3, 0, 0x00FF00}, env.fixedToday).ok());
-    env.messages.answers.push_back(Messages::Answer::No);  // the changed demo is let go
+    // Dark blue text: a real change, so the demo is modified.
+    ASSERT_TRUE(ApplySettings(window.document(), {0, 4, 2, 0, 3, 0x800000, 0x00FF00}, env.fixedToday).ok());
+    ASSERT_TRUE(window.document().modified);
+    env.messages.answers.push_back(Messages::Answer::Yes);  // a new season though half is played
+    env.messages.answers.push_back(Messages::Answer::No);   // the changed demo is let go
 
     QTimer timer;
     timer.setSingleShot(true);
@@ -102,7 +106,34 @@ TEST_F(NewSeasonDialogTest, TheWindowOpensTheNewSeasonUnsavedAfterTheSaveQuestio
     EXPECT_TRUE(next.untitled);
     EXPECT_EQ(window.standingsWindow()->windowTitle(), QStringLiteral("Ohne Namen"));
     EXPECT_FALSE(window.history().stack().canUndo());
-    EXPECT_EQ(env.messages.shown.size(), 1u);  // the save question, nothing else
+    EXPECT_EQ(env.messages.shown.size(), 2u);  // the two questions, nothing else
+}
+
+// Half a season played: asked first, "Nein" (the default) opens nothing.
+TEST_F(NewSeasonDialogTest, AnUnfinishedSeasonIsNotLeftWithoutAsking) {
+    QApplication::setQuitOnLastWindowClosed(false);
+    MainWindow window(env.services);
+    window.show();
+    ASSERT_TRUE(window.openDemo());
+    env.messages.answers.push_back(Messages::Answer::No);
+    QTimer timer;
+    timer.setSingleShot(true);
+    bool opened = false;
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        if (auto* d = qobject_cast<NewSeasonDialog*>(QApplication::activeModalWidget())) {
+            opened = true;
+            d->reject();
+        }
+    });
+    timer.start(0);
+    window.runCommand(cmd::NewSeason);
+    EXPECT_FALSE(opened);
+    ASSERT_EQ(env.messages.shown.size(), 1u);
+    EXPECT_EQ(env.messages.shown[0].kind, test::Shown::YesNo);
+    EXPECT_EQ(env.messages.lastText(),
+              "Die Saison ist noch nicht abgeschlossen (17 von 34 Spieltagen). Trotzdem eine neue Saison "
+              "beginnen?");
+    EXPECT_EQ(window.document().season->header.tableName, "Beispielliga 2026/27");
 }
 
 }  // namespace

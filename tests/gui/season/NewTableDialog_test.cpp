@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // New table: the name, the one run of team entry, the season made on OK and
 // nothing left behind on Cancel.
 #include "gui/season/NewTableDialog.h"

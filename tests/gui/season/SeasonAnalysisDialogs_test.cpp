@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The analysis dialogs: the table after a chosen day, the home and away
 // tables, the cross table and the place curve with its shaded zones.
 #include "gui/season/SeasonAnalysisDialogs.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Settings: the lists and radios as the header holds them, their enable and
 // re-select rules, the two checks on OK, and the live colour samples.
 #include "gui/season/SettingsDialog.h"
@@ -10,6 +11,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QSpinBox>
 #include <QTest>
 
 #include "gui/widgets/ScriptedServices.h"
@@ -107,6 +109,7 @@ TEST(SettingsDialog, KeyboardReachesEveryControlAndMovesTheSliders) {
     EXPECT_TRUE(f.radio(12)->isChecked());
     EXPECT_TRUE(f.list(15)->isEnabled());
     QList<QWidget*> chain{f.list(15), f.list(16), f.list(30), f.list(31)};  // the UEFA-cup lists are off now
+    chain << f.dialog->control<QSpinBox>(32) << f.dialog->control<QPushButton>(33);  // rounds, own order
     for (int id = 17; id <= 22; ++id) chain << f.slider(id);
     chain << f.dialog->control<QPushButton>(kOkButton);
     for (QWidget* next : chain) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Table manipulation: choosing a team shows its values, OK asks before
 // writing, bad entries and "Nein" keep the dialog open with nothing changed.
 #include "gui/season/TableManipulationDialog.h"

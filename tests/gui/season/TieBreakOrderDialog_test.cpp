@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Eigene Reihenfolge": composing the league's own order by keys, the refusal
 // of an empty order, and the order reaching the season through "Vorgaben".
 #include "gui/season/TieBreakOrderDialog.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Types any text key by key, also characters QTest's key table lacks (ä, ß, ...),
 // and presses keys where the user would: at the widget that has the focus.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whether the window can open is decided before Qt would abort without a display.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Our help: the topics of rzk.hlp in one help window, and a clear message
 // when the file is missing.
 #include "gui/shell/HelpWindow.h"
@@ -7,7 +8,10 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QApplication>
+#include <QMainWindow>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include "gui/widgets/ScriptedServices.h"
 
@@ -84,6 +88,27 @@ TEST(HelpWindowTest, OneWindowShowsTheAskedTopicsAndClosesOnQuit) {
     EXPECT_FALSE(help.isVisible());
 }
 
+// The help opens beside the main window, not over it, and Escape or Ctrl+W
+// close it.
+TEST(HelpWindowTest, OpensBesideTheMainWindowAndClosesByKey) {
+    QMainWindow main;
+    main.setGeometry(0, 0, 150, 200);
+    main.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+    test::ScriptedMessages messages;
+    HelpWindow help(messages, {SourceHelpFile()});
+    for (const QKeySequence& key : {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)}) {
+        help.showTopic(121);
+        ASSERT_TRUE(help.isVisible());
+        EXPECT_GT(help.frameGeometry().left(), main.frameGeometry().right()) << key.toString().toStdString();
+        QApplication::setActiveWindow(&help);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&help));
+        QTest::keySequence(&help, key);
+        EXPECT_FALSE(help.isVisible()) << key.toString().toStdString();
+    }
+    EXPECT_TRUE(messages.shown.empty());
+}
+
 TEST(HelpWindowTest, MissingFileIsReportedAndLookedForAgain) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("rzk.hlp"));
@@ -103,11 +128,12 @@ TEST(HelpWindowTest, MissingFileIsReportedAndLookedForAgain) {
     help.quit();
 }
 
-TEST(HelpWindowTest, LooksBesideTheProgramThenInShare) {
+TEST(HelpWindowTest, LooksBesideTheProgramThenInTheInstalledDataFolder) {
     const QStringList files = DefaultHelpFiles();
     ASSERT_EQ(files.size(), 2);
     const QString bin = QCoreApplication::applicationDirPath();
     EXPECT_EQ(files[0], bin + QStringLiteral("/rzk.hlp"));
+    // The default install folders: bin/ and share/ side by side.
     EXPECT_EQ(files[1], QDir::cleanPath(bin + QStringLiteral("/../share/rasenchronist/rzk.hlp")));
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window: menu at start and through a season's life, the file
 // commands with their close checks, the print dialog and the help commands.
 #include "gui/shell/MainWindow.h"
@@ -24,6 +25,7 @@
 
 #include "gui/widgets/ScriptedServices.h"
 #include "core/data/TableFile.h"
+#include "core/season/FontChoice.h"
 #include "core/season/NewTable.h"
 #include "gui/print/PrintDialog.h"
 #include "gui/season/NewTableDialog.h"
@@ -66,6 +68,7 @@ struct MenuRow {
 const MenuRow kStartMenu[] = {
     {111, "Tabelle &neu...", true},
     {112, "Tabelle &laden...", true},
+    {119, "&Importieren...", true},
     {113, "Tabelle &speichern", false},
     {114, "Tabelle speichern &unter...", false},
     {115, "&Druckausgabe...", true},
@@ -147,7 +150,7 @@ protected:
 };
 
 TEST_F(MainWindowTest, StartsWithTheMenuOfNoSeason) {
-    EXPECT_EQ(window->windowTitle(), QStringLiteral("Rasenchronist 1.0"));
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Rasenchronist"));
     EXPECT_EQ(window->size(), QSize(800, 527));
     EXPECT_EQ(window->pos(), QPoint(0, 0));
     EXPECT_NE(window->centralWidget()->findChild<QMdiArea*>(), nullptr);
@@ -181,20 +184,20 @@ TEST_F(MainWindowTest, MenuHasEveryPopupInOrder) {
     };
     QStringList popups;
     for (QAction* a : window->menuBar()->actions()) popups << describe(a->menu());
-    EXPECT_EQ(
-        popups,
-        (QStringList{
-            QString::fromUtf8("&Datei: cmd111 cmd118 - cmd112 &Zuletzt geöffnet cmd113 cmd114 - cmd115 - "
-                              "cmd116 - cmd117"),
-            "&Bearbeiten: cmdUndo cmdRedo",
-            "&Spieltag: cmd121 cmd122 - cmd123 - cmd124",
-            "&Tabelle: cmd131 - cmd132 - cmd133 cmd134 cmd135 cmd136 - cmd137",
-            "&Mannschaft: cmd141 - cmd142 - cmd143 - cmd144",
-            "&Verwarnungen: cmd151",
-            QString::fromUtf8("St&atistik: cmd161 &Torschützen anzeigen{cmd1621,cmd1622,cmd1623} "
-                              "cmd163 - cmd164 cmd165 - cmd166 - cmd167 - cmd168"),
-            "&Info: cmd171",
-        }));
+    EXPECT_EQ(popups,
+              (QStringList{
+                  QString::fromUtf8(
+                      "&Datei: cmd111 cmd118 - cmd112 &Zuletzt geöffnet cmd119 cmd113 cmd114 - cmd115 - "
+                      "cmd116 - cmd117"),
+                  "&Bearbeiten: cmdUndo cmdRedo",
+                  "&Spieltag: cmd121 cmd122 - cmd123 - cmd124",
+                  "&Tabelle: cmd131 - cmd132 - cmd133 cmd134 cmd135 cmd136 - cmd137",
+                  "&Mannschaft: cmd141 - cmd142 - cmd143 - cmd144",
+                  "&Verwarnungen: cmd151",
+                  QString::fromUtf8("St&atistik: cmd161 &Torschützen anzeigen{cmd1621,cmd1622,cmd1623} "
+                                    "cmd163 - cmd164 cmd165 - cmd166 - cmd167 - cmd168"),
+                  "&Info: cmd171",
+              }));
     auto* right = qobject_cast<QMenuBar*>(window->menuBar()->cornerWidget(Qt::TopRightCorner));
     ASSERT_NE(right, nullptr);
     ASSERT_EQ(right->actions().size(), 1);
@@ -308,6 +311,51 @@ TEST_F(MainWindowTest, SaveOfUntitledSeasonAsksForTheFileAndTakesItsPath) {
     window->runCommand(cmd::SaveTable);
     EXPECT_EQ(env.files.asked.size(), 1u);
     EXPECT_FALSE(doc().modified);
+}
+
+// The usual keys reach their commands and the menus show them; the title
+// names the file and carries the modified mark while changes are unsaved.
+TEST_F(MainWindowTest, StandardKeysAndTheTitleWithItsModifiedMark) {
+    const struct {
+        int command;
+        QKeySequence key;
+    } keys[] = {
+        {cmd::NewTable, QKeySequence(Qt::CTRL | Qt::Key_N)},
+        {cmd::LoadTable, QKeySequence(Qt::CTRL | Qt::Key_O)},
+        {cmd::SaveTable, QKeySequence(Qt::CTRL | Qt::Key_S)},
+        {cmd::SaveTableAs, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
+        {cmd::Print, QKeySequence(Qt::CTRL | Qt::Key_P)},
+        {cmd::Exit, QKeySequence(Qt::CTRL | Qt::Key_Q)},
+        {cmd::HelpIndex, QKeySequence(Qt::Key_F1)},
+    };
+    for (const auto& k : keys) EXPECT_TRUE(action(k.command)->shortcuts().contains(k.key)) << k.command;
+    window->show();
+    QApplication::setActiveWindow(window.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+
+    newTable();
+    EXPECT_EQ(window->windowTitle(), QString::fromUtf8("Rasenchronist \u2013 Unbenannt[*]"));
+    EXPECT_TRUE(window->isWindowModified());
+    env.messages.shown.clear();  // the new table's hint about having no teams
+    QApplication::setActiveWindow(window.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    env.files.answers = {path("liga.tab")};
+    QTest::keyClick(window.get(), Qt::Key_S, Qt::ControlModifier);
+    ASSERT_EQ(env.files.asked.size(), 1u);
+    EXPECT_EQ(window->windowTitle(), QString::fromUtf8("Rasenchronist \u2013 liga.tab[*]"));
+    EXPECT_FALSE(window->isWindowModified());
+
+    // A change marks the title, undoing it clears the mark again.
+    ASSERT_TRUE(ChangeFont(doc(), {"Arial", "20", {"Arial"}}, env.fixedToday).outcome.ok());
+    EXPECT_TRUE(window->isWindowModified());
+    QTest::keyClick(window.get(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_FALSE(window->isWindowModified());
+
+    QTest::keyClick(window.get(), Qt::Key_F1);
+    EXPECT_EQ(env.help.topics, std::vector<int>{0});
+    EXPECT_TRUE(WithModal<PrintDialog>([&] { QTest::keyClick(window.get(), Qt::Key_P, Qt::ControlModifier); },
+                                       [](PrintDialog&) {}));
+    EXPECT_TRUE(env.messages.shown.empty()) << env.messages.lastText();
 }
 
 TEST_F(MainWindowTest, SaveAsCancelledChangesNothing) {

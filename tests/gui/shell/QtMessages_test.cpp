@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real message boxes: caption, text, icon, German standard buttons and
 // the answer of the clicked button.
 #include "gui/shell/QtMessages.h"

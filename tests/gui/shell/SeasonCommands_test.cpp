@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Each season command of the menu opens its dialog, and a confirmed dialog
 // reaches the standings window at once.
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QUndoStack>
 #include <functional>
 
 #include "gui/widgets/ScriptedServices.h"
@@ -107,12 +109,47 @@ TEST_F(SeasonCommandsTest, EveryCommandOpensItsDialogAndItsHelpTopic) {
     };
     for (const Row& row : rows) {
         env.help.topics.clear();
+        // Day 1 is planned, not played: the new season asks first.
+        if (row.command == cmd::NewSeason) env.messages.answers.push_back(Messages::Answer::Yes);
         EXPECT_EQ(RunModal([&] { window->runCommand(row.command); }, help), QString::fromUtf8(row.caption))
             << row.command;
         EXPECT_EQ(env.help.topics, std::vector<int>{row.topic}) << row.command;
     }
     EXPECT_FALSE(window->document().modified);  // all cancelled
-    EXPECT_TRUE(env.messages.shown.empty());
+    ASSERT_EQ(env.messages.shown.size(), 1u);   // only the new season's question
+    EXPECT_EQ(env.messages.shown[0].kind, test::Shown::YesNo);
+}
+
+// Confirming a dialog that changes nothing, or cancelling one, is no step:
+// the last-change date, the menu and the modified flag stay as they were.
+TEST_F(SeasonCommandsTest, ConfirmingNothingOrCancellingRecordsNoStep) {
+    env.fixedToday = Date{1, 2, 2027};
+    // A face this machine has, so OK at once keeps the font as it is.
+    window->document().season->header.fontFace = "DejaVu Sans";
+    window->history().start(true);
+    const std::string changed = window->document().season->header.changed;
+    const auto ok = [](QDialog& d) {
+        auto* okButton = d.findChild<QPushButton*>(ControlName(kOkButton));
+        ASSERT_NE(okButton, nullptr);
+        okButton->setFocus();
+        QTest::keyClick(okButton, Qt::Key_Space);
+    };
+    const auto escape = [](QDialog& d) { QTest::keyClick(&d, Qt::Key_Escape); };
+    struct Row {
+        int command;
+        std::function<void(QDialog&)> drive;
+    } rows[] = {
+        {cmd::Font, ok},        {cmd::Settings, ok},       {cmd::Squad, ok},
+        {cmd::PlanDay, escape}, {cmd::Manipulate, escape},
+    };
+    for (const Row& row : rows) {
+        RunModal([&] { window->runCommand(row.command); }, row.drive);
+        EXPECT_EQ(window->history().stack().count(), 0) << row.command;
+        EXPECT_FALSE(window->document().modified) << row.command;
+        EXPECT_EQ(window->document().season->header.changed, changed) << row.command;
+        EXPECT_FALSE(window->isWindowModified()) << row.command;
+    }
+    EXPECT_TRUE(env.messages.shown.empty()) << env.messages.lastText();
 }
 
 TEST_F(SeasonCommandsTest, LineUpCommandLeadsThroughThePairingSelection) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The start panel of the empty main window: its entries by keys, the demo
 // season, and the recent files across a restart, a gone one greyed and
 // taken off the list.

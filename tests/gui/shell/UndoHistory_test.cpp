@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Undo and redo: every command that changes the season is one step that
 // puts back exactly the bytes before and after; the modified flag follows
 // the saved state; the "Bearbeiten" menu names the change.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The read-only statistics dialogs: general statistics, remaining fixtures
 // and the qualification overview with the leader drawn large.
 #include <gtest/gtest.h>

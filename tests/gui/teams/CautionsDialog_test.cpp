@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The cautions dialog: slots and their boxes, ticking by keyboard, Cancel.
 
 #include "gui/teams/CautionsDialog.h"

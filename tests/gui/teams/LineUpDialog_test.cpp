@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Line-up and substitutes: the keyboard path, numbers taken from the squad
 // only for slots never stored, the checks, and "Auswechselspieler..." storing
 // the line-up as a confirmed change before the substitutes open.

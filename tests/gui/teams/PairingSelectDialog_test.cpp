@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pairing selection: the planned days, rows scrolled over a day's pairings,
 // which rows each purpose offers, and that a click opens the pairing of its
 // row even when another one carries the same names.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Saison prüfen": the findings listed, Enter on a row opens what mends it,
 // and the list is checked again afterwards.
 #include "gui/teams/SeasonCheckDialog.h"
@@ -34,9 +35,11 @@ TEST(SeasonCheckDialog, EnterOnAFindingOpensItsMendAndChecksAgain) {
     SeasonCheckDialog dialog(doc, env.services, [&](const Finding& finding, QWidget* parent) {
         EXPECT_NE(parent, nullptr);
         mended.push_back(finding);
-        // What the line-up dialog would do: another player in the slot.
+        // What the line-up dialog would do: another player in the slot, a
+        // different one each time.
         doc.season->day(finding.day)[static_cast<std::size_t>(finding.pairing - 1)]
-            .guestSide.lineup[static_cast<std::size_t>(finding.playerId - 1)] = 12;
+            .guestSide.lineup[static_cast<std::size_t>(finding.playerId - 1)] =
+            static_cast<std::int16_t>(11 + mended.size());
         return true;
     });
     dialog.show();

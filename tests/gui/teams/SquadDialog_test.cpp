@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Squad entry: the keyboard path, rows kept while scrolled out of view, the
 // shirt check, and each team's own squad when two share a name.
 #include "core/data/Texts.h"

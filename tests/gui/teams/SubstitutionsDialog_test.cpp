@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The substitutions dialog: what its lists offer and show, the keyboard path
 // to OK, a refusal that keeps the dialog open, and Cancel.
 
@@ -85,8 +86,8 @@ TEST(SubstitutionsDialog, KeyboardAloneRecordsASubstitution) {
 
     EXPECT_EQ(f.dialog.result(), QDialog::Accepted);
     EXPECT_TRUE(f.env.messages.shown.empty());
-    EXPECT_EQ(f.home().playersOff, (std::array<std::int16_t, 2>{2, 4}));
-    EXPECT_EQ(f.home().playersOn, (std::array<std::int16_t, 2>{6, 7}));
+    EXPECT_EQ(f.home().playersOff, (std::array<std::int16_t, kSubstitutions>{2, 4}));
+    EXPECT_EQ(f.home().playersOn, (std::array<std::int16_t, kSubstitutions>{6, 7}));
     EXPECT_EQ(f.home().cautions[12], 1);  // substitution 2 unchanged: its card stays
     EXPECT_TRUE(f.doc.modified);
     EXPECT_EQ(f.doc.season->header.changed, "16.12.2026");
@@ -105,7 +106,7 @@ TEST(SubstitutionsDialog, ARefusalKeepsTheChoicesAndCancelWritesNothing) {
     f.list(15)->setFocus();
     QTest::keyClick(f.list(15), Qt::Key_Escape);
     EXPECT_EQ(f.dialog.result(), QDialog::Rejected);
-    EXPECT_EQ(f.home().playersOff, (std::array<std::int16_t, 2>{0, 4}));
+    EXPECT_EQ(f.home().playersOff, (std::array<std::int16_t, kSubstitutions>{0, 4}));
     EXPECT_FALSE(f.doc.modified);
 
     QTest::mouseClick(f.dialog.control<QPushButton>(kHelpButton), Qt::LeftButton);

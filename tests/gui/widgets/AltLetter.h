@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The Alt letter of a menu entry's, button's or label's text: the character
 // after a single '&' ("&&" is a plain ampersand), lower case; null without one.

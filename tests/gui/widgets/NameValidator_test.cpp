@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Name fields refuse what the table file cannot hold or a line cannot show.
 
 #include <gtest/gtest.h>

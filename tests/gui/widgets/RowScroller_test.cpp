@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shared row scroller: bar range and steps, labels following the first
 // row, saving before and showing after a change, reset to the top.
 #include <gtest/gtest.h>

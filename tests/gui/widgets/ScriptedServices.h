@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Scripted stand-ins for message boxes, help and the file choice: every
 // message is recorded, answers come from queues. An unexpected question fails

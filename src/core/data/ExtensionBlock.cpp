@@ -1,0 +1,114 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/data/ExtensionBlock.h"
+
+#include <zlib.h>
+
+#include <algorithm>
+#include <cstring>
+
+#include "core/data/ChunkBytes.h"
+
+namespace rzk {
+
+namespace {
+
+constexpr char kSignature[4] = {'R', 'Z', 'K', 'X'};
+constexpr ChunkTag kEndTag = {'E', 'N', 'D', ' '};
+constexpr std::size_t kChunkFrame = 12;  // tag, length, CRC
+
+std::uint32_t Crc(const ChunkTag& tag, std::span<const std::uint8_t> payload) {
+    uLong crc = crc32(0L, Z_NULL, 0);
+    crc = crc32(crc, reinterpret_cast<const Bytef*>(tag.data()), 4);
+    // zlib takes lengths as uInt; a payload is never near 4 GiB here. An empty
+    // payload is left out: zlib answers 0 for no bytes at a null address.
+    if (!payload.empty()) crc = crc32(crc, payload.data(), static_cast<uInt>(payload.size()));
+    return static_cast<std::uint32_t>(crc);
+}
+
+void PutChunk(ChunkWriter& out, const ChunkTag& tag, std::span<const std::uint8_t> payload) {
+    for (char c : tag) out.u8(static_cast<std::uint8_t>(c));
+    out.u32(static_cast<std::uint32_t>(payload.size()));
+    for (std::uint8_t b : payload) out.u8(b);
+    out.u32(Crc(tag, payload));
+}
+
+bool Known(const ChunkTag& tag) {
+    const auto kinds = KnownChunks();
+    return std::any_of(kinds.begin(), kinds.end(), [&](const ChunkKind& k) { return k.tag == tag; });
+}
+
+struct Framed {
+    ChunkTag tag;
+    std::span<const std::uint8_t> payload;
+};
+
+// The chunks before the end chunk, every frame checked; nullopt at the first
+// damage, so nothing of a damaged block reaches the season.
+std::optional<std::vector<Framed>> Frames(std::span<const std::uint8_t> bytes) {
+    if (bytes.size() < 6 || std::memcmp(bytes.data(), kSignature, 4) != 0) return std::nullopt;
+    std::vector<Framed> chunks;
+    std::size_t pos = 6;  // the version is not checked: chunks describe themselves
+    while (true) {
+        if (bytes.size() - pos < kChunkFrame) return std::nullopt;
+        ChunkTag tag;
+        std::memcpy(tag.data(), bytes.data() + pos, 4);
+        ChunkReader frame(bytes.subspan(pos + 4, 4));
+        const std::size_t length = frame.u32();
+        if (bytes.size() - pos - kChunkFrame < length) return std::nullopt;
+        const auto payload = bytes.subspan(pos + 8, length);
+        ChunkReader crc(bytes.subspan(pos + 8 + length, 4));
+        if (crc.u32() != Crc(tag, payload)) return std::nullopt;
+        pos += kChunkFrame + length;
+        if (tag == kEndTag) {
+            if (length != 0) return std::nullopt;
+            return chunks;  // bytes after the end are not read
+        }
+        chunks.push_back({tag, payload});
+    }
+}
+
+void PutSignature(ChunkWriter& out) {
+    for (char c : kSignature) out.u8(static_cast<std::uint8_t>(c));
+    out.u16(kBlockVersion);
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> EncodeBlock(const LeagueTable& table) {
+    ChunkWriter out;
+    bool any = false;
+    auto put = [&](const ChunkTag& tag, std::span<const std::uint8_t> payload) {
+        if (!any) PutSignature(out);
+        any = true;
+        PutChunk(out, tag, payload);
+    };
+    for (const ChunkKind& kind : KnownChunks()) {
+        if (const auto payload = kind.write(table)) put(kind.tag, *payload);
+    }
+    for (const RawChunk& chunk : table.extension.unknown) {
+        // A chunk of a kind this program knows is written from the season only.
+        if (!Known(chunk.tag) && chunk.tag != kEndTag) put(chunk.tag, chunk.payload);
+    }
+    if (!any) return {};
+    PutChunk(out, kEndTag, {});
+    return out.take();
+}
+
+bool DecodeBlock(std::span<const std::uint8_t> bytes, LeagueTable& table) {
+    if (bytes.empty()) return true;
+    const auto chunks = Frames(bytes);
+    if (!chunks) return false;
+    const auto kinds = KnownChunks();
+    for (const Framed& chunk : *chunks) {
+        const auto kind =
+            std::find_if(kinds.begin(), kinds.end(), [&](const ChunkKind& k) { return k.tag == chunk.tag; });
+        if (kind == kinds.end()) {
+            table.extension.unknown.push_back({chunk.tag, {chunk.payload.begin(), chunk.payload.end()}});
+        } else if (!kind->read(chunk.payload, table)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace rzk

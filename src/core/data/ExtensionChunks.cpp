@@ -1,0 +1,15 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The list of chunk kinds. A new kind of data for the block adds its own file
+// with its ChunkKind and one line here.
+
+#include "core/data/ExtensionBlock.h"
+#include "core/data/MatchChunks.h"
+
+namespace rzk {
+
+std::span<const ChunkKind> KnownChunks() {
+    static const ChunkKind kinds[] = {ReportSettingsChunk(), MatchesChunk()};
+    return kinds;
+}
+
+}  // namespace rzk

@@ -1,0 +1,171 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The chunks of today's match: the match report's two settings, and per
+// pairing what its counted record cannot hold (kick-off, substitutions 3..5,
+// minutes of substitutions, bench slots 6..12, cards of slots 14..16, goal
+// minutes beyond 90 and added time).
+
+#include "core/data/MatchChunks.h"
+
+#include <algorithm>
+
+#include "core/data/ChunkBytes.h"
+
+namespace rzk {
+
+namespace {
+
+constexpr std::size_t kRecordSubs = kRecordSubstitutions;
+constexpr std::size_t kRecordBench = kRecordBenchSlots;
+constexpr std::size_t kRecordCards = kRecordCautionSlots;
+
+template <typename T, std::size_t N>
+bool AnyFrom(const std::array<T, N>& values, std::size_t from, T none) {
+    return std::any_of(values.begin() + static_cast<std::ptrdiff_t>(from), values.end(),
+                       [none](T v) { return v != none; });
+}
+
+bool SideNeedsBlock(const MatchSide& s) {
+    return AnyFrom(s.playersOff, kRecordSubs, std::int16_t{0}) ||
+           AnyFrom(s.playersOn, kRecordSubs, std::int16_t{0}) ||
+           AnyFrom(s.substitutionMinute, 0, std::int16_t{-1}) ||
+           AnyFrom(s.bench, kRecordBench, std::int16_t{0}) ||
+           AnyFrom(s.benchShirts, kRecordBench, std::int16_t{-1}) ||
+           AnyFrom(s.cautions, kRecordCards, std::uint8_t{0});
+}
+
+bool ValidMinute(int minute, int added) {
+    if (minute == -1) return added == 0;
+    return minute >= 1 && minute <= kMaxMinute && added >= 0 && added <= kMaxAdded;
+}
+
+void PutSide(ChunkWriter& out, const MatchSide& s) {
+    for (std::size_t i = kRecordSubs; i < kSubstitutions; ++i) out.i16(s.playersOff[i]);
+    for (std::size_t i = kRecordSubs; i < kSubstitutions; ++i) out.i16(s.playersOn[i]);
+    for (std::size_t i = 0; i < kSubstitutions; ++i) {
+        out.i16(s.substitutionMinute[i]);
+        out.u8(s.substitutionAdded[i]);
+    }
+    for (std::size_t i = kRecordBench; i < kBenchSlots; ++i) out.i16(s.bench[i]);
+    for (std::size_t i = kRecordBench; i < kBenchSlots; ++i) out.i16(s.benchShirts[i]);
+    for (std::size_t i = kRecordCards; i < kCautionSlots; ++i) out.u8(s.cautions[i]);
+}
+
+bool GetSide(ChunkReader& in, MatchSide& s) {
+    for (std::size_t i = kRecordSubs; i < kSubstitutions; ++i) s.playersOff[i] = in.i16();
+    for (std::size_t i = kRecordSubs; i < kSubstitutions; ++i) s.playersOn[i] = in.i16();
+    for (std::size_t i = 0; i < kSubstitutions; ++i) {
+        s.substitutionMinute[i] = in.i16();
+        s.substitutionAdded[i] = in.u8();
+        if (!ValidMinute(s.substitutionMinute[i], s.substitutionAdded[i])) return false;
+    }
+    for (std::size_t i = kRecordBench; i < kBenchSlots; ++i) s.bench[i] = in.i16();
+    for (std::size_t i = kRecordBench; i < kBenchSlots; ++i) s.benchShirts[i] = in.i16();
+    for (std::size_t i = kRecordCards; i < kCautionSlots; ++i) {
+        s.cautions[i] = in.u8();
+        if (s.cautions[i] > 3) return false;
+    }
+    return in.ok();
+}
+
+std::optional<std::vector<std::uint8_t>> WriteReportSettings(const LeagueTable& table) {
+    const Extension& x = table.extension;
+    if (x.substitutions == kOldSubstitutions && x.benchSize == kOldBenchSize) return std::nullopt;
+    ChunkWriter out;
+    out.u8(x.substitutions);
+    out.u8(x.benchSize);
+    return out.take();
+}
+
+bool ReadReportSettings(std::span<const std::uint8_t> payload, LeagueTable& table) {
+    ChunkReader in(payload);
+    const int substitutions = in.u8();
+    const int bench = in.u8();
+    if (!in.done() || !ValidReportSettings(substitutions, bench)) return false;
+    table.extension.substitutions = static_cast<std::uint8_t>(substitutions);
+    table.extension.benchSize = static_cast<std::uint8_t>(bench);
+    return true;
+}
+
+std::optional<std::vector<std::uint8_t>> WriteMatches(const LeagueTable& table) {
+    ChunkWriter out;
+    std::uint16_t count = 0;
+    ChunkWriter entries;
+    for (std::size_t d = 0; d < kMaxDays; ++d) {
+        const MatchDayList& day = table.days[d];
+        for (std::size_t j = 0; j < day.size() && j < kMaxPairings; ++j) {
+            const MatchEntry& m = day[j];
+            if (!MatchNeedsBlock(m)) continue;
+            ++count;
+            entries.u8(static_cast<std::uint8_t>(d + 1));
+            entries.u8(static_cast<std::uint8_t>(j));
+            entries.i16(m.kickoff.year);
+            entries.u8(static_cast<std::uint8_t>(m.kickoff.month));
+            entries.u8(static_cast<std::uint8_t>(m.kickoff.day));
+            entries.u8(static_cast<std::uint8_t>(m.kickoff.hour));
+            entries.u8(static_cast<std::uint8_t>(m.kickoff.minute));
+            for (std::size_t g = 0; g < kMaxGoals; ++g) {
+                entries.i16(m.minute[g]);
+                entries.u8(m.added[g]);
+            }
+            PutSide(entries, m.homeSide);
+            PutSide(entries, m.guestSide);
+        }
+    }
+    if (count == 0) return std::nullopt;
+    out.u16(count);
+    std::vector<std::uint8_t> bytes = out.take();
+    const std::vector<std::uint8_t> rest = entries.take();
+    bytes.insert(bytes.end(), rest.begin(), rest.end());
+    return bytes;
+}
+
+bool ReadMatches(std::span<const std::uint8_t> payload, LeagueTable& table) {
+    ChunkReader in(payload);
+    const int count = in.u16();
+    for (int e = 0; e < count && in.ok(); ++e) {
+        const int d = in.u8();
+        const std::size_t j = in.u8();
+        if (d < 1 || d > kMaxDays || j >= table.day(d).size()) return false;
+        MatchEntry& m = table.day(d)[j];
+        m.kickoff.year = in.i16();
+        m.kickoff.month = static_cast<std::int8_t>(in.u8());
+        m.kickoff.day = static_cast<std::int8_t>(in.u8());
+        m.kickoff.hour = static_cast<std::int8_t>(in.u8());
+        m.kickoff.minute = static_cast<std::int8_t>(in.u8());
+        if (!ValidKickoff(m.kickoff)) return false;
+        for (std::size_t g = 0; g < kMaxGoals; ++g) {
+            const std::int16_t minute = in.i16();
+            const std::uint8_t added = in.u8();
+            if (!ValidMinute(minute, added)) return false;
+            // A minute the counted record no longer agrees with (changed by
+            // a program that knows only the records) is left as the record has it.
+            const std::int16_t record = m.minute[g];
+            const bool agrees =
+                minute == -1 ? record == -1 : std::min<int>(minute, kRecordMaxMinute) == record;
+            if (!agrees) continue;
+            m.minute[g] = minute;
+            m.added[g] = added;
+        }
+        if (!GetSide(in, m.homeSide) || !GetSide(in, m.guestSide)) return false;
+    }
+    return in.done();
+}
+
+}  // namespace
+
+bool ValidReportSettings(int substitutions, int benchSize) {
+    return substitutions >= kOldSubstitutions && substitutions <= kSubstitutions &&
+           benchSize >= kOldBenchSize && benchSize <= kBenchSlots;
+}
+
+bool MatchNeedsBlock(const MatchEntry& m) {
+    return m.kickoff.set() || AnyFrom(m.added, 0, std::uint8_t{0}) ||
+           std::any_of(m.minute.begin(), m.minute.end(),
+                       [](std::int16_t v) { return v > kRecordMaxMinute; }) ||
+           SideNeedsBlock(m.homeSide) || SideNeedsBlock(m.guestSide);
+}
+
+ChunkKind ReportSettingsChunk() { return {{'M', 'R', 'E', 'P'}, WriteReportSettings, ReadReportSettings}; }
+ChunkKind MatchesChunk() { return {{'M', 'T', 'C', 'H'}, WriteMatches, ReadMatches}; }
+
+}  // namespace rzk

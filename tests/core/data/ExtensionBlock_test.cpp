@@ -1,0 +1,166 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The extension block after the counted records: absent when nothing needs
+// it, invisible to a reader of the counted records, unknown chunks kept, and
+// a damaged block never costs the season.
+
+#include "core/data/ExtensionBlock.h"
+
+#include <gtest/gtest.h>
+#include <zlib.h>
+
+#include <algorithm>
+
+#include "core/data/SeasonFixtures.h"
+#include "core/data/TableFile.h"
+
+namespace rzk {
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+using test::MakeSeason;
+
+void Put32(Bytes& b, std::uint32_t v) {
+    for (int i = 0; i < 4; ++i) b.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
+}
+
+// A chunk framed by hand, so the test does not trust the writer.
+void PutChunk(Bytes& b, const char* tag, const Bytes& payload) {
+    const std::size_t start = b.size();
+    b.insert(b.end(), tag, tag + 4);
+    Put32(b, static_cast<std::uint32_t>(payload.size()));
+    b.insert(b.end(), payload.begin(), payload.end());
+    uLong crc = crc32(0L, Z_NULL, 0);
+    crc = crc32(crc, b.data() + start, 4);
+    if (!payload.empty()) crc = crc32(crc, payload.data(), static_cast<uInt>(payload.size()));
+    Put32(b, static_cast<std::uint32_t>(crc));
+}
+
+Bytes Block(const Bytes& payload) {
+    Bytes b = {'R', 'Z', 'K', 'X', 1, 0};
+    PutChunk(b, "ZUKU", payload);
+    PutChunk(b, "END ", {});
+    return b;
+}
+
+TEST(ExtensionBlock, NoBlockWhenNothingNeedsIt) {
+    const LeagueTable season = MakeSeason(18, 34, 9, 25);
+    EXPECT_TRUE(EncodeBlock(season).empty());
+    const auto loaded = DecodeTable(EncodeTable(season));
+    ASSERT_TRUE(loaded.has_value());
+    EXPECT_EQ(*loaded, season);
+}
+
+TEST(ExtensionBlock, UnknownChunkSurvivesLoadAndSave) {
+    const Bytes records = EncodeTable(MakeSeason(6, 10, 3, 12));
+    Bytes file = records;
+    const Bytes block = Block({1, 2, 3, 0, 0xFF});
+    file.insert(file.end(), block.begin(), block.end());
+
+    const auto loaded = DecodeTable(file);
+    ASSERT_TRUE(loaded.has_value());
+    EXPECT_FALSE(loaded->extension.damaged);
+    ASSERT_EQ(loaded->extension.unknown.size(), 1u);
+    EXPECT_EQ(loaded->extension.unknown[0].payload, (Bytes{1, 2, 3, 0, 0xFF}));
+    EXPECT_EQ(EncodeTable(*loaded), file);
+
+    // A reader of the counted records alone gets the same season.
+    LeagueTable plain = *loaded;
+    plain.extension = {};
+    EXPECT_EQ(EncodeTable(plain), records);
+}
+
+TEST(ExtensionBlock, DamagedBlockKeepsTheCountedRecords) {
+    const LeagueTable season = MakeSeason(6, 10, 3, 12);
+    const Bytes records = EncodeTable(season);
+    const Bytes good = Block({7, 7, 7});
+    struct Case {
+        const char* what;
+        Bytes block;
+    };
+    std::vector<Case> cases = {
+        {"no signature", {0xEE, 0xEE, 0xEE, 0xEE, 0xEE, 0xEE, 0xEE}},
+        {"signature only", {'R', 'Z', 'K', 'X', 1, 0}},
+        {"no end chunk", Bytes(good.begin(), good.end() - 12)},
+        {"cut inside the end chunk", Bytes(good.begin(), good.end() - 1)},
+    };
+    Bytes flipped = good;
+    flipped[6 + 8 + 1] ^= 0x01;  // a payload byte
+    cases.push_back({"flipped payload byte", flipped});
+    Bytes crc = good;
+    crc[6 + 8 + 3] ^= 0x80;  // the first CRC byte
+    cases.push_back({"flipped CRC byte", crc});
+    Bytes length = good;
+    length[6 + 4] = 0xFF;  // beyond the file
+    cases.push_back({"length beyond the file", length});
+    Bytes longEnd = {'R', 'Z', 'K', 'X', 1, 0};
+    PutChunk(longEnd, "END ", {1});
+    cases.push_back({"end chunk with a payload", longEnd});
+
+    for (const Case& c : cases) {
+        Bytes file = records;
+        file.insert(file.end(), c.block.begin(), c.block.end());
+        const auto loaded = DecodeTable(file);
+        ASSERT_TRUE(loaded.has_value()) << c.what;
+        EXPECT_TRUE(loaded->extension.damaged) << c.what;
+        EXPECT_TRUE(loaded->extension.unknown.empty()) << c.what;
+        LeagueTable expected = season;
+        expected.extension.damaged = true;
+        EXPECT_EQ(*loaded, expected) << c.what;
+        // Saving drops the damaged block.
+        EXPECT_EQ(EncodeTable(*loaded), records) << c.what;
+    }
+}
+
+TEST(ExtensionBlock, TodaysMatchRoundTripsAndOldReadersSeeTheRecords) {
+    const LeagueTable season = test::ModernSeason();
+    const Bytes file = EncodeTable(season);
+    const auto loaded = DecodeTable(file);
+    ASSERT_TRUE(loaded.has_value());
+    EXPECT_EQ(*loaded, season);
+    EXPECT_EQ(EncodeTable(*loaded), file);
+
+    // A reader of the counted records alone: what they hold and nothing more.
+    LeagueTable old = season;
+    old.extension = {};
+    for (MatchDayList& day : old.days) {
+        for (MatchEntry& m : day) {
+            m.kickoff = {};
+            m.added = {};
+            for (std::int16_t& minute : m.minute) minute = std::min<std::int16_t>(minute, 90);
+            for (MatchSide* side : {&m.homeSide, &m.guestSide}) {
+                for (std::size_t s = 2; s < kSubstitutions; ++s) side->playersOff[s] = side->playersOn[s] = 0;
+                side->substitutionMinute.fill(-1);
+                side->substitutionAdded = {};
+                for (std::size_t b = 5; b < kBenchSlots; ++b) {
+                    side->bench[b] = 0;
+                    side->benchShirts[b] = -1;
+                }
+                for (std::size_t c = 13; c < kCautionSlots; ++c) side->cautions[c] = 0;
+            }
+        }
+    }
+    const Bytes records = EncodeTable(old);
+    ASSERT_LT(records.size(), file.size());
+    EXPECT_TRUE(std::equal(records.begin(), records.end(), file.begin()));
+    EXPECT_EQ(std::string(file.begin() + static_cast<std::ptrdiff_t>(records.size()),
+                          file.begin() + static_cast<std::ptrdiff_t>(records.size()) + 4),
+              "RZKX");
+    const auto plain = DecodeTable(records);
+    ASSERT_TRUE(plain.has_value());
+    EXPECT_EQ(*plain, old);
+
+    // Any flipped byte of the block: the counted records stay, nothing of the block is taken.
+    for (std::size_t at = records.size(); at < file.size(); at += 37) {
+        Bytes flipped = file;
+        flipped[at] ^= 0x10;
+        const auto damaged = DecodeTable(flipped);
+        ASSERT_TRUE(damaged.has_value()) << at;
+        EXPECT_TRUE(damaged->extension.damaged) << at;
+        LeagueTable expected = old;
+        expected.extension.damaged = true;
+        EXPECT_EQ(*damaged, expected) << at;
+    }
+}
+
+}  // namespace
+}  // namespace rzk
