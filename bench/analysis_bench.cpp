@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Generating the plan of 40 teams (78 days), the table after every day of the
-// largest season and ranking it by the direct comparison first, beside
-// loading that season from its file.
+// largest season and ranking it by the direct comparison first or by an order
+// of every criterion, beside loading that season from its file.
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -114,6 +114,23 @@ void Rank(benchmark::State& state, const rzk::LeagueTable& season) {
 void BM_RankHeadToHeadMixed(benchmark::State& state) { Rank(state, Data().mixed); }
 void BM_RankHeadToHeadAllLevel(benchmark::State& state) { Rank(state, Data().draws); }
 
+// The same under a league's own order of every criterion, head-to-head ones
+// reapplied: it should cost at most twice the direct comparison first.
+void RankComposed(benchmark::State& state, const rzk::LeagueTable& season) {
+    using C = rzk::Criterion;
+    const rzk::TieBreakOrder all{{C::Points, C::HeadToHeadPoints, C::HeadToHeadGoalDifference,
+                                  C::HeadToHeadGoals, C::HeadToHeadAwayGoals, C::PointsPerGame,
+                                  C::GoalDifference, C::Goals, C::Wins, C::AwayGoals, C::AwayWins},
+                                 true};
+    for (auto _ : state) {
+        rzk::TeamList teams = season.teams;
+        rzk::RankStandings(teams, season.header.pointRule, all, season.days);
+        benchmark::DoNotOptimize(teams);
+    }
+}
+void BM_RankComposedMixed(benchmark::State& state) { RankComposed(state, Data().mixed); }
+void BM_RankComposedAllLevel(benchmark::State& state) { RankComposed(state, Data().draws); }
+
 BENCHMARK(BM_LoadLargestSeason)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RoundRobin40)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_GenerateSchedule40)->Unit(benchmark::kMicrosecond);
@@ -121,6 +138,8 @@ BENCHMARK(BM_StandingsAfterEveryDay)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PlacesByDay)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RankHeadToHeadMixed)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RankHeadToHeadAllLevel)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RankComposedMixed)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RankComposedAllLevel)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

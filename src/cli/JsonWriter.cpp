@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/JsonWriter.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstring>
 
@@ -161,6 +162,12 @@ void JsonWriter::numberField(std::string_view name, std::int64_t number) {
 void JsonWriter::value(std::int64_t number) {
     char* p = beforeValue(room(separatorRoom() + kNumberRoom));
     done(std::to_chars(p, p + kNumberRoom, number).ptr);
+}
+
+void JsonWriter::boolValue(bool b) {
+    const std::string_view word = b ? "true" : "false";
+    char* p = beforeValue(room(separatorRoom() + word.size()));
+    done(std::copy(word.begin(), word.end(), p));
 }
 
 void JsonWriter::null() {

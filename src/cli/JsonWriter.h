@@ -26,6 +26,7 @@ public:
     // The key of the next value in an object.
     void key(std::string_view name);
     void value(std::int64_t number);
+    void boolValue(bool b);  // a name of its own: value(bool) would make value(int) ambiguous
     // Escaped as the JSON library writes a text (dump without ensure_ascii,
     // invalid UTF-8 replaced), byte for byte.
     void value(std::string_view text);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/OpJson.h"
 #include "cli/Ops.h"
+#include "core/data/TieBreakOrder.h"
 #include "core/season/NewTable.h"
 
 namespace rzk::cli {
@@ -8,7 +9,9 @@ namespace rzk::cli {
 // {"op": "new_table", "name": "...", "teams": ["...", ...]}: the new-table
 // dialog with its team entry confirmed. An empty "teams" list is a table
 // without teams, as when team entry was never opened. Optional
-// "points_per_win" and "tiebreak": without them two points and "spec".
+// "points_per_win", "tiebreak" (a name or a list of criteria),
+// "reapply_head_to_head", "rounds" and "award_goals": without them two
+// points, "spec", two rounds and 3:0.
 // Optional "substitutions" (2..5) and "bench_size" (5..12): without them 2 and 5.
 Outcome NewTableOp(Document& doc, const nlohmann::json& op, const Date& today) {
     NewTableInput input;
@@ -29,6 +32,15 @@ Outcome NewTableOp(Document& doc, const nlohmann::json& op, const Date& today) {
     if (const auto it = op.find("bench_size"); it != op.end())
         input.benchSize = IntegerValue(*it, "new_table: „bench_size“");
     const RulesInput rules = RulesArguments(op, "new_table");
+    input.rounds = rules.rounds.value_or(kDefaultRounds);
+    const TieBreakOrder& named = NamedOrder(rules.tieBreak.value_or(TieBreak::Classic));
+    if (rules.criteria) {
+        input.order = *rules.criteria;
+    } else if (rules.reapplyHeadToHead && *rules.reapplyHeadToHead != named.reapplyHeadToHead) {
+        input.order = named.criteria;  // a named order reapplied otherwise is a list of its own
+    }
+    input.reapplyHeadToHead = rules.reapplyHeadToHead.value_or(named.reapplyHeadToHead);
+    if (rules.awardGoals) input.awardGoals = *rules.awardGoals;
     return CreateTable(
         doc, input, today,
         {rules.pointRule.value_or(PointRule::TwoPoints), rules.tieBreak.value_or(TieBreak::Classic)});

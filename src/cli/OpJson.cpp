@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/OpJson.h"
 
+#include <array>
 #include <cstdint>
 #include <limits>
+#include <vector>
 
 #include "core/data/Texts.h"
 #include "core/data/NumberText.h"
+#include "core/data/TieBreakOrder.h"
 
 namespace rzk::cli {
 
@@ -65,11 +68,37 @@ RulesInput RulesArguments(const json& op, const char* opName) {
             throw OpUsageError(std::string(opName) + ": „points_per_win“ muss 2 oder 3 sein.");
         rules.pointRule = *it == 3 ? PointRule::ThreePoints : PointRule::TwoPoints;
     }
+    const std::string name(opName);
     if (const auto it = op.find("tiebreak"); it != op.end()) {
-        if (it->is_string()) rules.tieBreak = TieBreakOfKey(it->get_ref<const std::string&>());
-        if (!rules.tieBreak)
-            throw OpUsageError(std::string(opName) +
-                               ": „tiebreak“ muss „spec“, „goal_difference“ oder „head_to_head“ sein.");
+        if (it->is_array()) {
+            std::vector<Criterion> criteria;
+            for (const json& key : *it) {
+                const std::optional<Criterion> c =
+                    key.is_string() ? CriterionOfKey(key.get_ref<const std::string&>()) : std::nullopt;
+                if (!c) throw OpUsageError(name + ": „tiebreak“ nennt ein unbekanntes Kriterium.");
+                criteria.push_back(*c);
+            }
+            rules.criteria = std::move(criteria);
+        } else {
+            if (it->is_string()) rules.tieBreak = TieBreakOfKey(it->get_ref<const std::string&>());
+            if (!rules.tieBreak)
+                throw OpUsageError(name +
+                                   ": „tiebreak“ muss „spec“, „goal_difference“, „head_to_head“ "
+                                   "oder eine Liste von Kriterien sein.");
+        }
+    }
+    if (const auto it = op.find("reapply_head_to_head"); it != op.end()) {
+        if (!it->is_boolean())
+            throw OpUsageError(name + ": „reapply_head_to_head“ muss true oder false sein.");
+        rules.reapplyHeadToHead = it->get<bool>();
+    }
+    if (const auto it = op.find("rounds"); it != op.end())
+        rules.rounds = IntegerValue(*it, name + ": „rounds“");
+    if (const auto it = op.find("award_goals"); it != op.end()) {
+        if (!it->is_array() || it->size() != 2)
+            throw OpUsageError(name + ": „award_goals“ muss eine Liste von zwei Torzahlen sein.");
+        rules.awardGoals = std::array<int, 2>{IntegerValue((*it)[0], name + ": „award_goals“[0]"),
+                                              IntegerValue((*it)[1], name + ": „award_goals“[1]")};
     }
     return rules;
 }

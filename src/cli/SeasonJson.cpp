@@ -15,6 +15,7 @@
 #include "core/data/ExtensionBlock.h"
 #include "core/data/MatchTime.h"
 #include "core/data/TableFile.h"
+#include "core/data/TieBreakOrder.h"
 #include "core/stats/EnterAttendance.h"
 
 namespace rzk::cli {
@@ -259,6 +260,32 @@ PlayerEntry PlayerFromJson(const In& p, const std::string& path, int teamId) {
     return e;
 }
 
+// The league's own settings; absent ones keep the defaults of every earlier season.
+void ReadCompetition(const In& s, Competition& c) {
+    if (s.contains("rounds")) c.rounds = Ranged<int>(s, "rounds", "settings", kMinRounds, kMaxRounds);
+    if (const auto order = s.find("tiebreak"); order != s.end() && order->is_array()) {
+        for (std::size_t i = 0; i < order->size(); ++i) {
+            const In& key = (*order)[i];
+            const auto known =
+                key.is_string() ? CriterionOfKey(key.get_ref<const std::string&>()) : std::nullopt;
+            if (!known) Fail(Quoted(Index("settings.tiebreak", i)) + " ist kein bekanntes Kriterium.");
+            c.order.push_back(*known);
+        }
+        if (auto fault = OrderFault(c.order)) Fail(Quoted("settings.tiebreak") + ": " + *fault);
+    }
+    if (const auto reapply = s.find("reapply_head_to_head"); reapply != s.end()) {
+        if (!reapply->is_boolean())
+            Fail(Quoted("settings.reapply_head_to_head") + " muss true oder false sein.");
+        c.reapplyHeadToHead = reapply->get<bool>();
+    }
+    if (s.contains("award_goals")) {
+        const In& goals = ExactList(s, "award_goals", "settings", 2);
+        for (std::size_t k = 0; k < 2; ++k)
+            c.awardGoals[k] =
+                static_cast<int>(WholeNumber(goals[k], Index("settings.award_goals", k), 0, 99));
+    }
+}
+
 void ReadHeader(const In& json, TableHeader& h, Extension& x) {
     const In& tag = Member(json, "tag", "");
     if (!tag.is_string() || tag.get_ref<const std::string&>() != kFileTag)
@@ -284,7 +311,7 @@ void ReadHeader(const In& json, TableHeader& h, Extension& x) {
     // JSON written before the rules existed has neither: the original rules.
     if (s.contains("points_per_win"))
         h.pointRule = *PointRuleOfWinPoints(Ranged<int>(s, "points_per_win", "settings", 2, 3));
-    if (const auto order = s.find("tiebreak"); order != s.end()) {
+    if (const auto order = s.find("tiebreak"); order != s.end() && !order->is_array()) {
         const auto known =
             order->is_string() ? TieBreakOfKey(order->get_ref<const std::string&>()) : std::nullopt;
         if (!known)
@@ -585,7 +612,8 @@ void WriteTeam(JsonWriter& w, const TeamEntry& t) {
     w.end();
 }
 
-void WriteSettings(JsonWriter& w, const TableHeader& h, const Extension& x, const Shape& shape) {
+void WriteSettings(JsonWriter& w, const TableHeader& h, const Competition& c, const Extension& x,
+                   const Shape& shape) {
     w.key("settings");
     w.beginObject(true);
     w.field("leader_title", h.leaderTitle);
@@ -599,7 +627,26 @@ void WriteSettings(JsonWriter& w, const TableHeader& h, const Extension& x, cons
     w.field("background_colour", h.backgroundColour);
     w.field("scorer_source", h.scorerSource);
     w.field("points_per_win", WinPoints(h.pointRule));
-    w.field("tiebreak", TieBreakKey(h.tieBreak));
+    if (c.order.empty()) {
+        w.field("tiebreak", TieBreakKey(h.tieBreak));
+    } else {
+        w.key("tiebreak");
+        w.beginArray(true);
+        for (Criterion k : c.order) w.value(CriterionKey(k));
+        w.end();
+    }
+    // Only what differs from the defaults, so that older seasons read as before.
+    if (c.reapplyHeadToHead) {
+        w.key("reapply_head_to_head");
+        w.boolValue(true);
+    }
+    if (c.rounds != kDefaultRounds) w.field("rounds", c.rounds);
+    if (c.awardGoals != Competition{}.awardGoals) {
+        w.key("award_goals");
+        w.beginArray(true);
+        for (int g : c.awardGoals) w.value(g);
+        w.end();
+    }
     if (shape.block) {
         w.field("substitutions", x.substitutions);
         w.field("bench_size", x.benchSize);
@@ -622,7 +669,7 @@ void WriteSeasonJson(const LeagueTable& table, std::ostream& out) {
     shape.block = !EncodeBlock(table).empty();
     shape.substitutions = table.extension.substitutions;
     shape.bench = table.extension.benchSize;
-    WriteSettings(w, h, table.extension, shape);
+    WriteSettings(w, h, table.competition, table.extension, shape);
     w.key("menu_state");
     w.beginArray(true);
     for (std::uint8_t b : h.menuState) w.value(b);
@@ -686,6 +733,7 @@ LeagueTable SeasonFromJson(const nlohmann::json& json) {
     ExpectObject(json, "");
     LeagueTable table;
     ReadHeader(json, table.header, table.extension);
+    ReadCompetition(Member(json, "settings", ""), table.competition);
     const Sizes sizes{table.extension.substitutions, table.extension.benchSize};
 
     const In& teams = LimitedList(json, "teams", "", kMaxTeams, "eine Tabelle hat höchstens 40 Mannschaften");

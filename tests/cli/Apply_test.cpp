@@ -125,7 +125,7 @@ TEST_F(ApplyTest, ARefusedOperationExitsWithThreeAndItsMessageAndWritesNothing) 
     const Case cases[] = {
         {"empty table name", json::array({NewTable("", 4)}),
          "Es muß zumindest der Tabellenname angegeben werden!"},
-        {"odd number of teams", json::array({NewTable("Liga", 3)}), refusal({"Liga", TeamNames(3)})},
+        {"one team", json::array({NewTable("Liga", 1)}), refusal({"Liga", TeamNames(1)})},
         {"41 teams", json::array({NewTable("Liga", 41)}), refusal({"Liga", TeamNames(41)})},
         {"second operation refused", json::array({NewTable("Liga", 4), NewTable("", 4)}),
          "Es muß zumindest der Tabellenname angegeben werden!"},

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "cli/CliTestSupport.h"
+#include "cli/SeasonJson.h"
 #include "core/data/TableFile.h"
 
 namespace rzk::test {
@@ -161,6 +162,67 @@ TEST_F(RulesCli, SettingsConvertKeepOrRefuse) {
             EXPECT_FALSE(std::filesystem::exists(Path("out.rzk")));
         }
     }
+}
+
+TEST_F(RulesCli, RoundsAndTheLeaguesOwnOrderAreChosenByNewTableAndSettings) {
+    const json teams = {"A", "B", "C", "D", "E"};  // an odd number: one team rests each day
+    const auto plan = [](int day, const char* home, const char* guest) {
+        return json{{"op", "plan_day"}, {"day", day}, {"pairings", {{{"home", home}, {"guest", guest}}}}};
+    };
+    const auto season = [&](const json& rules) {
+        json newTable = {{"op", "new_table"}, {"name", "Liga"}, {"teams", teams}};
+        newTable.update(rules);
+        return json::array({newTable, plan(1, "A", "B"), plan(11, "A", "B")});
+    };
+    // Three rounds plan a pairing twice; two refuse the second home game.
+    EXPECT_EQ(
+        Apply(season({{"rounds", 3}, {"tiebreak", {"wins", "points"}}, {"award_goals", {2, 0}}})).status, 0);
+    CallResult r = Apply(season(json::object()));
+    EXPECT_EQ(r.status, 3);
+    EXPECT_NE(r.err.find("Diese Begegnung gibt es schon am 1. Spieltag!"), std::string::npos) << r.err;
+    // Settings raise the rounds of the season open in the same run.
+    json ops = season(json::object());
+    ops.insert(ops.begin() + 2, Settings({{"rounds", 4}, {"reapply_head_to_head", true}}));
+    EXPECT_EQ(Apply(ops).status, 0) << Apply(ops).err;
+
+    struct Refusal {
+        json rules;
+        int status;
+        const char* text;
+    };
+    const Refusal refusals[] = {
+        {{{"rounds", 5}}, 3, "Die Anzahl der Runden muss zwischen 1 und 4 liegen!"},
+        {{{"tiebreak", {"goals", "goals"}}}, 3, "Das Kriterium „Tore“ steht zweimal in der Reihenfolge!"},
+        {{{"tiebreak", json::array()}}, 3, "Die Reihenfolge braucht mindestens ein Kriterium!"},
+        {{{"award_goals", {3, 100}}}, 3, "Die Tore einer Spielwertung müssen zwischen 0 und 99 liegen!"},
+        {{{"tiebreak", {"tore"}}}, 2, "„tiebreak“ nennt ein unbekanntes Kriterium."},
+        {{{"award_goals", {3}}}, 2, "„award_goals“ muss eine Liste von zwei Torzahlen sein."},
+        {{{"reapply_head_to_head", 1}}, 2, "„reapply_head_to_head“ muss true oder false sein."},
+    };
+    for (const Refusal& refusal : refusals) {
+        r = Apply(season(refusal.rules));
+        EXPECT_EQ(r.status, refusal.status) << refusal.rules.dump();
+        EXPECT_NE(r.err.find(refusal.text), std::string::npos) << r.err;
+    }
+}
+
+TEST(RulesJson, TheLeaguesOwnSettingsAppearOnlyWhenSet) {
+    LeagueTable table;
+    json plain = json::parse(cli::FormatJson(cli::SeasonToJson(table)));
+    for (const char* key : {"rounds", "reapply_head_to_head", "award_goals"})
+        EXPECT_FALSE(plain["settings"].contains(key)) << key;
+    EXPECT_EQ(plain["settings"]["tiebreak"], "spec");
+
+    table.competition.rounds = 4;
+    table.competition.order = {Criterion::PointsPerGame, Criterion::HeadToHeadPoints};
+    table.competition.reapplyHeadToHead = true;
+    table.competition.awardGoals = {2, 0};
+    const json own = json::parse(cli::FormatJson(cli::SeasonToJson(table)));
+    EXPECT_EQ(own["settings"]["rounds"], 4);
+    EXPECT_EQ(own["settings"]["tiebreak"], json({"points_per_game", "head_to_head_points"}));
+    EXPECT_EQ(own["settings"]["reapply_head_to_head"], true);
+    EXPECT_EQ(own["settings"]["award_goals"], json({2, 0}));
+    EXPECT_EQ(cli::SeasonFromJson(own).competition, table.competition);
 }
 
 }  // namespace

@@ -90,15 +90,16 @@ TEST_F(ScorerViews, Charts) {
     EXPECT_EQ(goals["points"][10], json::parse("[60, -20]"));
     EXPECT_EQ(goals["points"][90], json::parse("[540, -20]"));
 
-    // Three teams: four match days; day 2 sums 80001 spectators.
+    // Three teams, one resting each day: six match days; day 2 sums 80001 spectators.
     const json people = View({"spectator-chart"});
     EXPECT_EQ(people["13"], "20000");
     EXPECT_EQ(people["17"], "100000");
     EXPECT_EQ(people["18"], "0.");
-    EXPECT_EQ(people["19"], "");  // a short season names whole days only
-    EXPECT_EQ(people["21"], "2.");
-    EXPECT_EQ(people["24"], "4.");
-    EXPECT_EQ(people["points"], json::parse("[[0, 0], [135, 0], [270, -160], [405, 0], [540, 0]]"));
+    EXPECT_EQ(people["19"], "1.");
+    EXPECT_EQ(people["21"], "3.");
+    EXPECT_EQ(people["24"], "6.");
+    EXPECT_EQ(people["points"],
+              json::parse("[[0, 0], [90, 0], [180, -160], [270, 0], [360, 0], [450, 0], [540, 0]]"));
 }
 
 TEST_F(ScorerViews, Refusals) {

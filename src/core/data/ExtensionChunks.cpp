@@ -2,13 +2,14 @@
 // The list of chunk kinds. A new kind of data for the block adds its own file
 // with its ChunkKind and one line here.
 
+#include "core/data/CompetitionChunks.h"
 #include "core/data/ExtensionBlock.h"
 #include "core/data/MatchChunks.h"
 
 namespace rzk {
 
 std::span<const ChunkKind> KnownChunks() {
-    static const ChunkKind kinds[] = {ReportSettingsChunk(), MatchesChunk()};
+    static const ChunkKind kinds[] = {ReportSettingsChunk(), MatchesChunk(), CompetitionChunk()};
     return kinds;
 }
 

@@ -33,7 +33,4 @@ SquadList* SquadById(LeagueTable& table, int teamId);
 std::string_view PositionName(int code);  // "" outside 0..17
 int PositionCode(std::string_view name);  // -1 for a name that is no position
 
-// Number of match days of a season with the given number of teams.
-inline int MatchDayCount(int teams) { return teams < 2 ? 0 : 2 * (teams - 1); }
-
 }  // namespace rzk

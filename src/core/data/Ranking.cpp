@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -10,10 +12,15 @@ namespace rzk {
 
 namespace {
 
-// What one criterion step compares, best first; unused places stay 0.
-using Key = std::array<int, 4>;
+// What one criterion compares, best first; points take both places under
+// two points for a win (fewer minus points rank higher), else the second is 0.
+using Key = std::array<std::int64_t, 2>;
 using Group = std::vector<std::size_t>;  // indices into the team list, in their previous order
 using Run = std::span<const std::size_t>;
+
+// Points per game as a whole number: two different quotients of games up to
+// 30000 still differ after scaling, equal ones stay equal.
+constexpr std::int64_t kPerGameScale = 1'000'000'000;
 
 // Runs of teams one after the other, kept flat: a ranking is made for every
 // day of a replay, and a list per run cost more than the ranking.
@@ -39,6 +46,9 @@ struct Tally {
     int scored = 0;
     int conceded = 0;
     int awayScored = 0;
+    int wins = 0;
+    int awayWins = 0;
+    int games = 0;
 };
 using Tallies = std::array<Tally, kMaxTeams + 1>;
 
@@ -47,9 +57,12 @@ bool KnownId(int id) { return id >= 1 && id <= kMaxTeams; }
 void Count(Tally& team, int own, int other, bool away, int winPoints) {
     team.scored += own;
     team.conceded += other;
+    ++team.games;
     if (away) team.awayScored += own;
     if (own > other) {
         team.plus += winPoints;
+        ++team.wins;
+        if (away) ++team.awayWins;
     } else if (own < other) {
         team.minus += winPoints;
     } else {
@@ -60,8 +73,8 @@ void Count(Tally& team, int own, int other, bool away, int winPoints) {
 
 class Ranker {
 public:
-    Ranker(const TeamList& teams, const Rules& rules, Results results)
-        : teams_(teams), rules_(rules), results_(results) {}
+    Ranker(const TeamList& teams, PointRule points, const TieBreakOrder& order, Results results)
+        : teams_(teams), points_(points), order_(order), results_(results) {}
 
     // The teams in standings order, split into runs that are level on everything.
     Runs rank() {
@@ -69,34 +82,85 @@ public:
         for (std::size_t i = 0; i < all.size(); ++i) all[i] = i;
         Runs tiers;
         tiers.order.reserve(all.size());
-        if (rules_.order == TieBreak::HeadToHead) {
-            const Runs levels = split(all, [&](std::size_t t) { return pointsKey(overall(t), 0, 0); });
-            for (std::size_t k = 0; k < levels.size(); ++k) directComparison(levels[k], tiers);
-            return tiers;
-        }
-        const Runs levels = split(all, [&](std::size_t t) { return goalsKey(overall(t)); });
-        for (std::size_t k = 0; k < levels.size(); ++k) {
-            if (rules_.order == TieBreak::GoalDifference && levels[k].size() > 1) {
-                germanTieBreak(levels[k], tiers);
-            } else {
-                tiers.add(levels[k]);
-            }
-        }
+        rankFrom(all, 0, tiers);
         return tiers;
     }
 
 private:
+    const std::vector<Criterion>& criteria() const { return order_.criteria; }
+
+    // The figures the team counters hold (a manual correction included); the
+    // away figures are not among them and come from the results.
     Tally overall(std::size_t t) const {
         const TeamEntry& e = teams_[t];
-        return {e.plusPoints, e.minusPoints, e.goalsScored, e.goalsConceded, 0};
+        return {e.plusPoints, e.minusPoints, e.goalsScored, e.goalsConceded, 0, e.wins, 0, e.games};
     }
 
-    // Points first; under two points for a win fewer minus points count too.
-    Key pointsKey(const Tally& t, int third, int fourth) const {
-        const int minus = rules_.points == PointRule::TwoPoints ? -t.minus : 0;
-        return {t.plus, minus, third, fourth};
+    Key keyOf(Criterion c, const Tally& t) const {
+        switch (c) {
+        case Criterion::Points:
+        case Criterion::HeadToHeadPoints: return {t.plus, points_ == PointRule::TwoPoints ? -t.minus : 0};
+        case Criterion::PointsPerGame:
+            return {t.games > 0 ? std::int64_t{t.plus} * kPerGameScale / t.games : 0, 0};
+        case Criterion::GoalDifference:
+        case Criterion::HeadToHeadGoalDifference: return {t.scored - t.conceded, 0};
+        case Criterion::Goals:
+        case Criterion::HeadToHeadGoals: return {t.scored, 0};
+        case Criterion::Wins: return {t.wins, 0};
+        case Criterion::AwayGoals:
+        case Criterion::HeadToHeadAwayGoals: return {t.awayScored, 0};
+        case Criterion::AwayWins: return {t.awayWins, 0};
+        }
+        return {0, 0};
     }
-    Key goalsKey(const Tally& t) const { return pointsKey(t, t.scored - t.conceded, t.scored); }
+
+    // Criteria from `c` on, for a group level on every criterion before.
+    void rankFrom(Run group, std::size_t c, Runs& tiers) {
+        if (group.size() < 2 || c == criteria().size()) {
+            tiers.add(group);
+            return;
+        }
+        if (IsHeadToHead(criteria()[c])) {
+            std::size_t end = c;
+            while (end < criteria().size() && IsHeadToHead(criteria()[end])) ++end;
+            const Tallies mutual = between(group);
+            rankAmong(group, {c, c, end}, mutual, false, tiers);
+            return;
+        }
+        const Criterion criterion = criteria()[c];
+        // Only the away figures need the results counted; the rest is in the counters.
+        const bool fromResults = criterion == Criterion::AwayGoals || criterion == Criterion::AwayWins;
+        if (fromResults) countAll();
+        const Runs parts = split(
+            group, [&](std::size_t t) { return keyOf(criterion, fromResults ? ofAll(t) : overall(t)); });
+        for (std::size_t k = 0; k < parts.size(); ++k) rankFrom(parts[k], c + 1, tiers);
+    }
+
+    // A run of head-to-head criteria first..end, now at `at`, over one table
+    // of the games among the teams level when the run began.
+    struct Block {
+        std::size_t first, at, end;
+    };
+    void rankAmong(Run group, Block block, const Tallies& mutual, bool separated, Runs& tiers) {
+        if (group.size() < 2) {
+            tiers.add(group);
+            return;
+        }
+        if (block.at == block.end) {
+            // A group split off by the comparison compares again among itself.
+            if (separated && order_.reapplyHeadToHead) {
+                rankFrom(group, block.first, tiers);
+            } else {
+                rankFrom(group, block.end, tiers);
+            }
+            return;
+        }
+        const Criterion criterion = criteria()[block.at];
+        const Runs parts = split(group, [&](std::size_t t) { return keyOf(criterion, of(mutual, t)); });
+        for (std::size_t k = 0; k < parts.size(); ++k)
+            rankAmong(parts[k], {block.first, block.at + 1, block.end}, mutual, separated || parts.size() > 1,
+                      tiers);
+    }
 
     // Stable: equal keys keep the group's order. Best key first, then the runs of equal keys.
     template <class KeyOf>
@@ -130,10 +194,15 @@ private:
         return tally([&](int id) { return member[static_cast<std::size_t>(id)]; });
     }
 
+    // Every match, counted once when a criterion first needs it.
+    void countAll() {
+        if (!all_) all_ = tally([](int) { return true; });
+    }
+
     template <class Counts>
     Tallies tally(Counts counts) const {
         Tallies tallies{};
-        const int win = WinPoints(rules_.points);
+        const int win = WinPoints(points_);
         for (const MatchDayList& day : results_) {
             for (const MatchEntry& m : day) {
                 if (!m.hasResult() || m.homeTeam == m.guestTeam) continue;
@@ -151,48 +220,22 @@ private:
         const int id = teams_[t].id;
         return KnownId(id) ? tallies[static_cast<std::size_t>(id)] : none;
     }
-
-    // Level on points, goal difference and goals: the points of the matches
-    // between them, their away goals there, their away goals in all matches.
-    void germanTieBreak(Run level, Runs& tiers) const {
-        const Tallies mutual = between(level);
-        const Tallies all = tally([](int) { return true; });
-        const Runs parts = split(level, [&](std::size_t t) {
-            return pointsKey(of(mutual, t), of(mutual, t).awayScored, of(all, t).awayScored);
-        });
-        for (std::size_t k = 0; k < parts.size(); ++k) tiers.add(parts[k]);
-    }
-
-    // Level on points: the table of the matches between them, again for those
-    // it leaves level while it separates; what it cannot separate goes by the
-    // goals of all matches.
-    void directComparison(Run level, Runs& tiers) const {
-        if (level.size() < 2) {
-            tiers.add(level);
-            return;
-        }
-        const Tallies mutual = between(level);
-        const Runs parts = split(level, [&](std::size_t t) { return goalsKey(of(mutual, t)); });
-        if (parts.size() == 1) {
-            const Runs byGoals = split(level, [&](std::size_t t) {
-                const Tally o = overall(t);
-                return Key{o.scored - o.conceded, o.scored, 0, 0};
-            });
-            for (std::size_t k = 0; k < byGoals.size(); ++k) tiers.add(byGoals[k]);
-            return;
-        }
-        for (std::size_t k = 0; k < parts.size(); ++k) directComparison(parts[k], tiers);
+    const Tally& ofAll(std::size_t t) const {
+        static const Tally none;
+        return all_ ? of(*all_, t) : none;
     }
 
     const TeamList& teams_;
-    Rules rules_;
+    PointRule points_;
+    const TieBreakOrder& order_;
     Results results_;
+    std::optional<Tallies> all_;
 };
 
 }  // namespace
 
-void RankStandings(TeamList& teams, const Rules& rules, Results results) {
-    const Runs tiers = Ranker(teams, rules, results).rank();
+void RankStandings(TeamList& teams, PointRule points, const TieBreakOrder& order, Results results) {
+    const Runs tiers = Ranker(teams, points, order, results).rank();
     TeamList sorted;
     sorted.reserve(teams.size());
     for (std::size_t k = 0; k < tiers.size(); ++k) {
@@ -209,6 +252,12 @@ Results ResultsUpTo(const LeagueTable& table, int day) {
     return Results(table.days).first(static_cast<std::size_t>(std::clamp(day, 0, kMaxDays)));
 }
 
-void RankSeason(LeagueTable& table) { RankStandings(table.teams, table.header.rules(), table.days); }
+void RankStandings(TeamList& teams, const Rules& rules, Results results) {
+    RankStandings(teams, rules.points, NamedOrder(rules.order), results);
+}
+
+void RankSeason(LeagueTable& table) {
+    RankStandings(table.teams, table.header.pointRule, SeasonOrder(table), table.days);
+}
 
 }  // namespace rzk

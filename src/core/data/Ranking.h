@@ -8,6 +8,7 @@
 #include <span>
 
 #include "core/data/Records.h"
+#include "core/data/TieBreakOrder.h"
 
 namespace rzk {
 
@@ -30,10 +31,16 @@ using Results = std::span<const MatchDayList>;
 // the counters changes no match.
 void RankStandings(TeamList& teams, const Rules& rules, Results results);
 
+// The same under any order of criteria: each criterion splits the teams still
+// level; the head-to-head ones look at one table of the games among the teams
+// level when their run began. The three orders above are NamedOrder's lists.
+// Points per game and every figure but the away ones come from the counters.
+void RankStandings(TeamList& teams, PointRule points, const TieBreakOrder& order, Results results);
+
 // The results of days 1..day (0..78) of the season.
 Results ResultsUpTo(const LeagueTable& table, int day);
 
-// The season's own teams under its own rules, counting every stored result.
+// The season's own teams under its own rules and order, counting every stored result.
 void RankSeason(LeagueTable& table);
 
 }  // namespace rzk

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/data/Competition.h"
 #include "core/data/Extension.h"
 #include "core/data/MatchTime.h"
 #include "core/data/Rules.h"
@@ -149,6 +150,7 @@ struct LeagueTable {
     TeamList teams;
     std::array<MatchDayList, kMaxDays> days;  // index d - 1
     std::array<SquadList, kMaxTeams> squads;  // index team id - 1
+    Competition competition{};                // saved in the file's extension block
     Extension extension;                      // saved in the file's extension block
 
     MatchDayList& day(int d) { return days.at(static_cast<std::size_t>(d - 1)); }

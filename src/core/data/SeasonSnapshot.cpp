@@ -9,9 +9,9 @@ namespace {
 // (data the file's extension block keeps, say) must be taken and put back
 // too, or undo would silently drop it. Then extend Take, restoreInto, sameAs
 // and ownBytes, and this sum.
-static_assert(sizeof(LeagueTable) == sizeof(TableHeader) + sizeof(TeamList) +
-                                         sizeof(std::array<MatchDayList, kMaxDays>) +
-                                         sizeof(std::array<SquadList, kMaxTeams>) + sizeof(Extension),
+static_assert(sizeof(LeagueTable) ==
+                  sizeof(TableHeader) + sizeof(TeamList) + sizeof(std::array<MatchDayList, kMaxDays>) +
+                      sizeof(std::array<SquadList, kMaxTeams>) + sizeof(Competition) + sizeof(Extension),
               "LeagueTable has a part that SeasonSnapshot does not take");
 
 // The previous part when equal, else a copy of the current one.
@@ -34,6 +34,12 @@ std::size_t Bytes(const MatchDayList& day) { return sizeof day + day.capacity() 
 std::size_t Bytes(const SquadList& squad) {
     std::size_t n = sizeof squad;
     for (const PlayerEntry& p : squad) n += sizeof p + p.name.capacity();
+    return n;
+}
+std::size_t Bytes(const Competition& c) {
+    std::size_t n = sizeof c + c.order.capacity() + c.withdrawals.capacity() * sizeof(Withdrawal);
+    for (const PointCorrection& k : c.corrections) n += sizeof k + k.reason.capacity();
+    for (const AwardedResult& a : c.awarded) n += sizeof a + a.reason.capacity();
     return n;
 }
 std::size_t Bytes(const Extension& e) {
@@ -62,6 +68,7 @@ SeasonSnapshot SeasonSnapshot::Take(const Document& doc, const SeasonSnapshot* p
         s.squads_[t] = Shared(table.squads[t], previous ? &previous->squads_[t] : nullptr);
     s.extension_ = Shared(table.extension, previous ? &previous->extension_ : nullptr);
     s.menu_ = Shared(doc.menu, previous ? &previous->menu_ : nullptr);
+    s.competition_ = Shared(table.competition, previous ? &previous->competition_ : nullptr);
     return s;
 }
 
@@ -71,6 +78,7 @@ void SeasonSnapshot::restoreInto(Document& doc) const {
     table.teams = *teams_;
     for (std::size_t d = 0; d < kMaxDays; ++d) table.days[d] = *days_[d];
     for (std::size_t t = 0; t < kMaxTeams; ++t) table.squads[t] = *squads_[t];
+    table.competition = *competition_;
     table.extension = *extension_;
     doc.season = std::move(table);
     doc.menu = *menu_;
@@ -88,7 +96,9 @@ bool SeasonSnapshot::sameRecordsAs(const SeasonSnapshot& other) const {
         header.changed = other.header_->changed;
         if (!(header == *other.header_)) return false;
     }
-    if (!same(teams_, other.teams_) || !same(extension_, other.extension_)) return false;
+    if (!same(teams_, other.teams_) || !same(extension_, other.extension_) ||
+        !same(competition_, other.competition_))
+        return false;
     for (std::size_t d = 0; d < kMaxDays; ++d)
         if (!same(days_[d], other.days_[d])) return false;
     for (std::size_t t = 0; t < kMaxTeams; ++t)
@@ -101,6 +111,7 @@ std::size_t SeasonSnapshot::ownBytes(const SeasonSnapshot* previous) const {
     n += Own(header_, previous ? &previous->header_ : nullptr);
     n += Own(teams_, previous ? &previous->teams_ : nullptr);
     n += Own(menu_, previous ? &previous->menu_ : nullptr);
+    n += Own(competition_, previous ? &previous->competition_ : nullptr);
     n += Own(extension_, previous ? &previous->extension_ : nullptr);
     for (std::size_t d = 0; d < kMaxDays; ++d) n += Own(days_[d], previous ? &previous->days_[d] : nullptr);
     for (std::size_t t = 0; t < kMaxTeams; ++t)

@@ -40,6 +40,7 @@ private:
     std::array<std::shared_ptr<const SquadList>, kMaxTeams> squads_;
     std::shared_ptr<const Extension> extension_;
     std::shared_ptr<const MenuState> menu_;
+    std::shared_ptr<const Competition> competition_;
 };
 
 }  // namespace rzk

@@ -4,6 +4,7 @@
 // so that the operations cannot drift apart. A text of one operation stays
 // in that operation's header.
 
+#include <cstddef>
 #include <string>
 
 namespace rzk {
@@ -25,8 +26,10 @@ inline constexpr const char* kChooseTeamText = "Bitte wählen Sie zuerst eine Ma
 inline constexpr const char* kUnknownTeamText = "Diese Mannschaft gibt es in der Tabelle nicht!";
 inline constexpr const char* kNoSuchPairingText = "Diese Spielpaarung gibt es nicht!";
 inline constexpr const char* kDayNotPlannedText = "Dieser Spieltag ist nicht geplant!";
-inline constexpr const char* kTeamCountText =
-    "Bitte geben Sie eine gerade Anzahl von höchstens 40 Mannschaften ein!";
+inline constexpr const char* kTeamCountText = "Bitte geben Sie 2 bis 40 Mannschaften ein!";
+
+// A league of 2..40 teams, or one without teams yet.
+inline constexpr bool TeamCountOk(std::size_t teams) { return teams != 1 && teams <= 40; }
 
 // A match day named by number that has no pairings.
 inline std::string UnplannedDayText(int day) {

@@ -143,9 +143,10 @@ std::string UnstorableNamesText(const std::vector<std::string>& names) {
 
 ImportedSeason SeasonFromFixtures(const FixtureList& list, const ImportSettings& settings,
                                   const Date& today) {
-    if (settings.rounds != 0 && settings.rounds != 2)
-        Fail("Eine Tabelle hält bisher genau zwei Runden (Hin- und Rückspiele); " +
-             std::to_string(settings.rounds) + " Runden gehen nicht.");
+    if (settings.rounds != 0 && (settings.rounds < kMinRounds || settings.rounds > kMaxRounds))
+        Fail("Eine Tabelle hält 1 bis 4 Runden; " + std::to_string(settings.rounds) + " Runden gehen nicht.");
+    // Without a choice the data may show up to four rounds; two unless it needs more.
+    const int roundsLimit = settings.rounds != 0 ? settings.rounds : kMaxRounds;
     if (!settings.transliterate) {
         const std::vector<std::string> unstorable = UnstorableNames(list, settings);
         if (!unstorable.empty()) throw UnstorableNamesError(UnstorableNamesText(unstorable));
@@ -167,7 +168,7 @@ ImportedSeason SeasonFromFixtures(const FixtureList& list, const ImportSettings&
     };
 
     const std::vector<int> days = DaysOfRounds(list);
-    std::map<std::pair<int, int>, int> dayOfPairing;
+    std::map<std::pair<int, int>, std::vector<int>> daysOfPairing;  // home, guest: the days they meet
     bool anyMatch = false;
     for (std::size_t r = 0; r < list.rounds.size(); ++r) {
         const int d = days[r];
@@ -184,10 +185,12 @@ ImportedSeason SeasonFromFixtures(const FixtureList& list, const ImportSettings&
                     if (other.homeTeam == id || other.guestTeam == id)
                         Fail(what + ": die Mannschaft " + Quoted(teams[static_cast<std::size_t>(id - 1)]) +
                              " spielt am " + std::to_string(d) + ". Spieltag schon.");
-            const auto [it, fresh] = dayOfPairing.emplace(std::pair{entry.homeTeam, entry.guestTeam}, d);
-            if (!fresh)
-                Fail(what + ": diese Begegnung gibt es schon am " + std::to_string(it->second) +
-                     ". Spieltag; eine Tabelle hält bisher nur Hin- und Rückspiel.");
+            std::vector<int>& met = daysOfPairing[{entry.homeTeam, entry.guestTeam}];
+            if (static_cast<int>(met.size()) >= PairingLimit(roundsLimit))
+                Fail(what + ": diese Begegnung gibt es schon am " + std::to_string(met.back()) +
+                     ". Spieltag; in " + std::to_string(roundsLimit) + " Runden gibt es sie höchstens " +
+                     std::to_string(PairingLimit(roundsLimit)) + "-mal.");
+            met.push_back(d);
             entry.homeGoals = static_cast<std::int16_t>(m.homeGoals);
             entry.guestGoals = static_cast<std::int16_t>(m.guestGoals);
             if (m.kickOff) entry.kickoff = StoredKickoff(*m.kickOff);
@@ -197,15 +200,28 @@ ImportedSeason SeasonFromFixtures(const FixtureList& list, const ImportSettings&
     }
     if (!anyMatch) Fail("Die Daten enthalten kein Spiel einer Liga-Runde.");
     const int n = static_cast<int>(teams.size());
-    if (n % 2 != 0)
-        Fail("Die Daten nennen " + std::to_string(n) +
-             " Mannschaften; eine Tabelle hält bisher nur eine gerade Anzahl von Mannschaften.");
-    const int seasonDays = 2 * (n - 1);
     const int lastDay = *std::max_element(days.begin(), days.end());
+    int rounds = settings.rounds;
+    if (rounds == 0) {
+        // The fewest rounds from two on that hold every meeting and day.
+        std::map<std::pair<int, int>, int> meetings;  // either way round
+        int most = 0;
+        for (const auto& pairing : daysOfPairing) {
+            const auto key = std::minmax(pairing.first.first, pairing.first.second);
+            const int atHome = static_cast<int>(pairing.second.size());
+            most = std::max({most, meetings[key] += atHome, 2 * atHome - 1});
+        }
+        rounds = std::max(kDefaultRounds, most);
+        while (rounds < kMaxRounds && SeasonDays(n, rounds) < lastDay) ++rounds;
+    }
+    if (const auto fault = RoundsFault(n, rounds)) Fail(*fault);
+    const int seasonDays = SeasonDays(n, rounds);
     if (lastDay > seasonDays)
         Fail("Die Daten haben " + std::to_string(lastDay) + " Spieltage; " + std::to_string(n) +
-             " Mannschaften spielen in zwei Runden " + std::to_string(seasonDays) + ".");
+             " Mannschaften spielen in " + std::to_string(rounds) + " Runden " + std::to_string(seasonDays) +
+             ".");
 
+    table.competition.rounds = rounds;
     TableHeader& h = table.header;
     StartSeasonHeader(h, TableName(list, settings, out.notes), today);
     h.pointRule = settings.rules.points;

@@ -52,11 +52,10 @@ std::vector<std::string> UnstorableNames(const FixtureList& list, const ImportSe
 // "Die Tabellendatei kann diese Namen nicht speichern: „A“, „B“."
 std::string UnstorableNamesText(const std::vector<std::string>& names);
 
-// Refuses with ImportError what the season cannot hold: no match, an odd
-// count of teams or more than 40, more rounds or meetings than two rounds
-// give, a team twice on a day, a name too long or not storable (unless
-// transliterated: UnstorableNamesError naming them all). The season is
-// ranked by `settings.rules`.
+// Refuses with ImportError what the season cannot hold: no match, more than
+// 40 teams, more days or meetings than the rounds give (chosen, or as the
+// data shows: two, up to four when it needs them), a team twice on a day, a name too long or not storable
+// (unless transliterated: UnstorableNamesError naming them all). The season is ranked by `settings.rules`.
 ImportedSeason SeasonFromFixtures(const FixtureList& list, const ImportSettings& settings, const Date& today);
 
 // The imported season replaces the open one: untitled, modified, the menu of

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "core/data/Lookups.h"
+#include "core/data/SeasonLength.h"
 
 namespace rzk {
 
@@ -79,14 +79,13 @@ SpectatorChart MakeSpectatorChart(const LeagueTable& table) {
     chart.maximum = std::max<std::int64_t>(0, *std::max_element(chart.sums.begin(), chart.sums.end()));
 
     chart.spectatorsPerPixel = SpectatorsPerPixel(chart.maximum);
-    const int teams = static_cast<int>(table.teams.size());
-    chart.days = MatchDayCount(teams);
+    chart.days = SeasonDays(table);
 
     ChartFigure& figure = chart.figure = Heading(table);
     figure.originX = 1;
     figure.originY = 200;
     chart.dayLabels[0] = "0.";
-    if (teams > 2) {
+    if (chart.days > 2) {
         figure.axes = Axes(kChartWidth / 12);
         // Label k stands at k sixths of the axis, which ends at the last day:
         // the day there, to the nearest; a short season names whole days only.

@@ -56,7 +56,7 @@ inline constexpr int kDayLabels = 7;  // under the horizontal axis, left to righ
 struct SpectatorChart {
     std::array<std::int64_t, kMaxDays> sums{};  // day d at d - 1
     std::int64_t maximum = 0;
-    int days = 0;                // match days of the season, 2 * (teams - 1)
+    int days = 0;                // match days of the season, SeasonDays
     int spectatorsPerPixel = 0;  // the busiest day fits below the top of the axis
     std::array<std::string, kDayLabels> dayLabels;
     ChartFigure figure;

@@ -93,17 +93,23 @@ std::vector<std::string> ShuffledOrder(std::vector<std::string> names, std::uint
     return names;
 }
 
-Fixture RoundRobin(int teams, bool mirror) {
+Fixture RoundRobin(int teams, bool mirror, int rounds) {
     if (teams < 2) return {};
     const int count = teams % 2 == 0 ? teams : teams + 1;  // the extra position is the rest
     Fixture half = CircleHalf(count);
     // Starting two days into the circle keeps the turn between the halves
     // free of a third home or away game in a row.
     if (count >= 6) std::rotate(half.begin(), half.begin() + 2, half.end());
-    Fixture plan = half;
+    Fixture second;
     for (std::size_t d = 0; d < half.size(); ++d) {
         const std::size_t source = mirror ? d : (d + 1) % half.size();
-        plan.push_back(Swapped(half[source]));
+        second.push_back(Swapped(half[source]));
+    }
+    // Further rounds repeat the first two in turn.
+    Fixture plan;
+    for (int r = 0; r < rounds; ++r) {
+        const Fixture& round = r % 2 == 0 ? half : second;
+        plan.insert(plan.end(), round.begin(), round.end());
     }
     if (count != teams) {
         for (auto& day : plan)
@@ -133,7 +139,7 @@ Outcome GenerateSchedule(Document& doc, const GenerateScheduleInput& input, cons
     if (!input.order.empty() && !IsEveryTeamOnce(table.teams, input.order)) return Refuse(kCheckOrderText);
 
     const std::vector<std::string> order = ScheduleOrder(table, input);
-    const Fixture plan = RoundRobin(teams, input.mirror);
+    const Fixture plan = RoundRobin(teams, input.mirror, table.competition.rounds);
     if (plan.size() > static_cast<std::size_t>(kMaxDays)) return Refuse(kCheckOrderText);
 
     int planned = 0;
@@ -147,9 +153,10 @@ Outcome GenerateSchedule(Document& doc, const GenerateScheduleInput& input, cons
     // Nothing below can be refused, so the season is changed in place.
     std::map<std::string, int> ids;
     for (const TeamEntry& team : table.teams) ids.emplace(team.name, team.id);
-    std::set<std::pair<int, int>> existing;
+    std::map<std::pair<int, int>, int> existing;  // how often each pairing is planned
     for (const MatchDayList& list : table.days)
-        for (const MatchEntry& entry : list) existing.insert({entry.homeTeam, entry.guestTeam});
+        for (const MatchEntry& entry : list) ++existing[{entry.homeTeam, entry.guestTeam}];
+    const int limit = PairingLimit(table.competition.rounds);
     bool any = false;
     for (std::size_t d = 0; d < plan.size(); ++d) {
         MatchDayList& list = doc.season->day(static_cast<int>(d + 1));
@@ -158,7 +165,10 @@ Outcome GenerateSchedule(Document& doc, const GenerateScheduleInput& input, cons
             MatchEntry entry;  // no result, no tips, no goals, no line-ups, no spectators
             entry.homeTeam = static_cast<std::int16_t>(ids.at(order[static_cast<std::size_t>(home)]));
             entry.guestTeam = static_cast<std::int16_t>(ids.at(order[static_cast<std::size_t>(guest)]));
-            if (existing.insert({entry.homeTeam, entry.guestTeam}).second) list.push_back(entry);
+            if (int& count = existing[{entry.homeTeam, entry.guestTeam}]; count < limit) {
+                ++count;
+                list.push_back(entry);
+            }
         }
         if (list.empty()) continue;
         any = true;

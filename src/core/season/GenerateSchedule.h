@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The whole double round robin in one step. Every team meets every other once
-// in the first half and with home and away swapped in the second; the days are
+// The whole season's plan in one step. Every team meets every other once a
+// round, home and away swapped from one round to the next; the days are
 // written one by one through the planning operation, so its checks hold.
 
 #include <cstdint>
@@ -45,12 +45,13 @@ std::vector<std::string> ShuffledOrder(std::vector<std::string> names, std::uint
 
 // The pairings of every day as (home, guest) positions 0..teams-1 in the
 // order of the teams. Circle method: an odd count gets a resting team each
-// day (2 * teams days), an even count 2 * (teams - 1) days. With `mirror` the
-// second half repeats the first half's days in order, else it starts one day
-// later. No team has more than two home or two away games in a row, except
+// day (rounds * teams days), an even count rounds * (teams - 1) days. With
+// `mirror` the second round repeats the first round's days in order with
+// home and guest swapped, else it starts one day later; a third and fourth
+// round repeat the first and second. No team has more than two home or two away games in a row, except
 // the mirrored plan of four teams, where that cannot be avoided.
 using Fixture = std::vector<std::vector<std::pair<int, int>>>;
-Fixture RoundRobin(int teams, bool mirror);
+Fixture RoundRobin(int teams, bool mirror, int rounds = kDefaultRounds);
 
 struct GenerateScheduleInput {
     std::vector<std::string> order;     // every team name once; empty: the team list's order

@@ -42,6 +42,25 @@ std::vector<MatchDayRow> MatchDayRows(const LeagueTable& table, int day) {
     return rows;
 }
 
+std::string RestingTeams(const LeagueTable& table, int day) {
+    if (table.teams.size() % 2 == 0 || day < 1 || day > kMaxDays || table.day(day).empty()) return "";
+    std::string names;
+    for (const TeamEntry& team : table.teams) {
+        const bool plays =
+            std::any_of(table.day(day).begin(), table.day(day).end(),
+                        [&](const MatchEntry& e) { return e.homeTeam == team.id || e.guestTeam == team.id; });
+        if (plays) continue;
+        if (!names.empty()) names += ", ";
+        names += team.name;
+    }
+    return names;
+}
+
+std::string RestText(const LeagueTable& table, int day) {
+    const std::string names = RestingTeams(table, day);
+    return names.empty() ? "" : "spielfrei: " + names;
+}
+
 bool DayHasKickoff(const LeagueTable& table, int day) {
     if (day < 1 || day > kMaxDays) return false;
     const MatchDayList& list = table.day(day);

@@ -38,6 +38,14 @@ struct MatchDayRow {
 // or a day outside 1..78.
 std::vector<MatchDayRow> MatchDayRows(const LeagueTable& table, int day);
 
+// In a league of odd size one team rests each day: the names of the teams
+// without a pairing on a planned day, joined by ", " (several while the day
+// is planned only in part); "" for an even league, an unplanned day or one
+// where every team plays.
+std::string RestingTeams(const LeagueTable& table, int day);
+// "spielfrei: X", or "" when RestingTeams is.
+std::string RestText(const LeagueTable& table, int day);
+
 // Whether a pairing of the day has a kick-off.
 bool DayHasKickoff(const LeagueTable& table, int day);
 

@@ -7,6 +7,7 @@
 #include <set>
 
 #include "core/data/Lookups.h"
+#include "core/data/SeasonLength.h"
 #include "core/data/Texts.h"
 #include "core/season/NewTable.h"
 #include "core/data/NumberText.h"
@@ -40,7 +41,7 @@ std::string Padded(int value, std::size_t width) {
 }  // namespace
 
 std::optional<Notice> UnfinishedSeasonQuestion(const LeagueTable& table) {
-    const int days = MatchDayCount(static_cast<int>(table.teams.size()));
+    const int days = SeasonDays(table);
     int played = 0;
     for (int d = 1; d <= kMaxDays; ++d) {
         const MatchDayList& day = table.day(d);
@@ -103,7 +104,8 @@ Outcome CheckNewSeason(const Document& doc, const NewSeasonInput& input) {
             return Refuse("Die Mannschaft " + Quoted(name) + " ist schon in der Tabelle!");
     }
     const std::size_t count = staying + input.joining.size();
-    if (count % 2 != 0 || count > static_cast<std::size_t>(kMaxTeams)) return Refuse(kTeamCountText);
+    if (!TeamCountOk(count)) return Refuse(kTeamCountText);
+    if (auto fault = RoundsFault(static_cast<int>(count), old.competition.rounds)) return Refuse(*fault);
     return Outcome::Done();
 }
 
@@ -112,6 +114,7 @@ LeagueTable NextSeason(const LeagueTable& old, const NewSeasonInput& input, cons
     // Every setting travels, whatever the header holds; only what belongs to
     // one season starts anew.
     next.header = old.header;
+    next.competition = old.competition;
     TableHeader& h = next.header;
     StartSeasonHeader(h, input.name, today);
 

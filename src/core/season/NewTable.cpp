@@ -6,6 +6,8 @@
 #include "core/data/Cp1252.h"
 #include "core/data/MatchChunks.h"
 #include "core/data/Texts.h"
+#include "core/data/TieBreakOrder.h"
+#include "core/season/Settings.h"
 
 namespace rzk {
 
@@ -58,8 +60,12 @@ std::optional<std::string> TableNameFault(const std::string& name) {
 Outcome CreateTable(Document& doc, const NewTableInput& input, const Date& today, const Rules& rules) {
     if (auto fault = TableNameFault(input.name)) return Outcome::Refused(kErrorCaption, *fault);
     const std::size_t n = input.teams.size();
-    if (n % 2 != 0 || n > static_cast<std::size_t>(kMaxTeams))
-        return Outcome::Refused(kErrorCaption, kTeamCountText);
+    if (!TeamCountOk(n)) return Outcome::Refused(kErrorCaption, kTeamCountText);
+    if (auto fault = RoundsFault(static_cast<int>(n), input.rounds))
+        return Outcome::Refused(kErrorCaption, *fault);
+    if (input.order)
+        if (auto fault = OrderFault(*input.order)) return Outcome::Refused(kErrorCaption, *fault);
+    if (auto fault = AwardGoalsFault(input.awardGoals)) return Outcome::Refused(kErrorCaption, *fault);
     for (std::size_t i = 0; i < n; ++i) {
         if (auto fault = TeamNameFault(input.teams[i], static_cast<int>(i) + 1))
             return Outcome::Refused(kErrorCaption, *fault);
@@ -87,6 +93,12 @@ Outcome CreateTable(Document& doc, const NewTableInput& input, const Date& today
     h.backgroundColour = kGreen;
     h.scorerSource = 0;
 
+    table.competition.rounds = input.rounds;
+    if (input.order) {
+        table.competition.order = *input.order;
+        table.competition.reapplyHeadToHead = input.reapplyHeadToHead;
+    }
+    table.competition.awardGoals = input.awardGoals;
     table.teams.reserve(n);
     for (std::size_t i = 0; i < n; ++i) {
         TeamEntry team;  // place 1, counters 0, trend 1

@@ -3,6 +3,7 @@
 // Creating a new season: the table name and the team names as entered in the
 // new-table and team-entry dialogs become a complete season with every default.
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,6 +18,10 @@ namespace rzk {
 struct NewTableInput {
     std::string name;                // table name, UTF-8
     std::vector<std::string> teams;  // team names in entry order; empty = a table without teams
+    int rounds = kDefaultRounds;     // how often each pair of teams meets
+    std::optional<std::vector<Criterion>> order{};  // the league's own tie-break order; none: the named one
+    bool reapplyHeadToHead = false;                 // with `order`
+    std::array<int, 2> awardGoals{3, 0};
     // The match report's sizes: per team 2..5 substitutions and 5..12 on the
     // bench. The dialog offers today's (kNewSubstitutions, kNewBenchSize);
     // left alone, the table keeps the original records' and needs no block.

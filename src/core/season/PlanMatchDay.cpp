@@ -7,6 +7,7 @@
 #include "core/data/ChangeName.h"
 #include "core/data/Lookups.h"
 #include "core/data/MenuState.h"
+#include "core/data/SeasonLength.h"
 #include "core/data/Texts.h"
 #include "core/data/NumberText.h"
 #include "core/season/KickoffTimes.h"
@@ -35,7 +36,7 @@ bool RowFilled(const PlanRow& row) { return !row.home.empty() || !row.guest.empt
 
 std::vector<int> PlannableDays(const LeagueTable& table) {
     std::vector<int> days;
-    const int count = std::min(MatchDayCount(static_cast<int>(table.teams.size())), kMaxDays);
+    const int count = SeasonDays(table);
     for (int d = 1; d <= count; ++d)
         if (table.day(d).empty()) days.push_back(d);
     return days;
@@ -47,17 +48,24 @@ int ReadDayText(std::string_view text) {
 }
 
 int DayOfPairing(const LeagueTable& table, std::string_view home, std::string_view guest) {
-    for (int d = kMaxDays; d >= 1; --d)
+    const std::vector<int> days = DaysOfPairing(table, home, guest);
+    return days.empty() ? 0 : days.back();
+}
+
+std::vector<int> DaysOfPairing(const LeagueTable& table, std::string_view home, std::string_view guest) {
+    std::vector<int> days;
+    for (int d = 1; d <= kMaxDays; ++d)
         for (const MatchEntry& entry : table.day(d))
             if (TeamNameById(table.teams, entry.homeTeam) == home &&
                 TeamNameById(table.teams, entry.guestTeam) == guest)
-                return d;
-    return 0;
+                days.push_back(d);
+    return days;
 }
 
 Outcome CheckPlacement(const LeagueTable& table, std::string_view home, std::string_view guest) {
-    const int day = DayOfPairing(table, home, guest);
-    if (day == 0) return Outcome::Done();
+    const std::vector<int> days = DaysOfPairing(table, home, guest);
+    if (static_cast<int>(days.size()) < PairingLimit(table.competition.rounds)) return Outcome::Done();
+    const int day = days.back();
     return Outcome::Refused(kHintCaption,
                             "Diese Begegnung gibt es schon am " + std::to_string(day) + ". Spieltag!");
 }

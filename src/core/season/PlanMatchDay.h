@@ -36,7 +36,7 @@ struct PlanDayInput {
     std::string kickoff = {};   // the day's kick-off as typed, "22.8.2026 15:30"; "" = none
 };
 
-// The days the dialog offers: 1..2(n-1) for n teams, those still without
+// The days the dialog offers: the season's days (SeasonDays), those still without
 // pairings, ascending. None for fewer than two teams.
 std::vector<int> PlannableDays(const LeagueTable& table);
 
@@ -48,9 +48,13 @@ int ReadDayText(std::string_view text);
 // matches only an entry whose team id names no team.
 int DayOfPairing(const LeagueTable& table, std::string_view home, std::string_view guest);
 
+// Every day holding the ordered pairing, ascending, a day once per entry.
+std::vector<int> DaysOfPairing(const LeagueTable& table, std::string_view home, std::string_view guest);
+
 // The check made when a team is placed into a slot: refuses with
 // "Diese Begegnung gibt es schon am <d>. Spieltag!" (caption "Hinweis",
-// exclamation) when the ordered pairing exists on a day already. For a
+// exclamation, d the latest) when the ordered pairing is planned as often as
+// the season's rounds allow (once for two rounds). For a
 // half-filled row pass the empty slot as "".
 Outcome CheckPlacement(const LeagueTable& table, std::string_view home, std::string_view guest);
 

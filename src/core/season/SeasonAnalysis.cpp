@@ -27,10 +27,10 @@ TeamList FreshTeams(const TeamList& teams) {
 int ClampDay(int day) { return std::clamp(day, 0, kMaxDays); }
 
 // Day `d` taken into the standings of the days before it.
-void ReplayDay(TeamList& teams, const LeagueTable& table, const Rules& rules, int d) {
+void ReplayDay(TeamList& teams, const LeagueTable& table, const TieBreakOrder& order, int d) {
     const PlaceMemo before = NotePlaces(teams);
-    ApplyResults(teams, table.day(d), rules.points);
-    RankStandings(teams, rules, ResultsUpTo(table, d));
+    ApplyResults(teams, table.day(d), table.header.pointRule);
+    RankStandings(teams, table.header.pointRule, order, ResultsUpTo(table, d));
     SetTrends(teams, before);
 }
 
@@ -45,18 +45,18 @@ int LastPlayedDay(const LeagueTable& table) {
 
 TeamList StandingsAfter(const LeagueTable& table, int day) {
     TeamList teams = FreshTeams(table.teams);
-    const Rules rules = table.header.rules();
-    for (int d = 1; d <= ClampDay(day); ++d) ReplayDay(teams, table, rules, d);
+    const TieBreakOrder order = SeasonOrder(table);
+    for (int d = 1; d <= ClampDay(day); ++d) ReplayDay(teams, table, order, d);
     return teams;
 }
 
 void ForEachDayStandings(const LeagueTable& table, int day,
                          const std::function<void(int, const TeamList&)>& f) {
     TeamList teams = FreshTeams(table.teams);
-    const Rules rules = table.header.rules();
+    const TieBreakOrder order = SeasonOrder(table);
     f(0, teams);
     for (int d = 1; d <= ClampDay(day); ++d) {
-        ReplayDay(teams, table, rules, d);
+        ReplayDay(teams, table, order, d);
         f(d, teams);
     }
 }
@@ -104,15 +104,16 @@ CrossTable MakeCrossTable(const LeagueTable& table) {
             if (ids[i] == id) return static_cast<std::ptrdiff_t>(i);
         return std::ptrdiff_t{-1};
     };
-    // Later days last: a meeting stored twice shows its latest result.
+    // Teams that meet more than twice have several results in a cell, by day.
     for (int d = 1; d <= kMaxDays; ++d) {
         for (const MatchEntry& entry : table.day(d)) {
             if (!entry.hasResult()) continue;
             const auto row = indexOf(entry.homeTeam);
             const auto column = indexOf(entry.guestTeam);
             if (row < 0 || column < 0 || row == column) continue;
-            cross.cells[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)] =
-                std::to_string(entry.homeGoals) + ":" + std::to_string(entry.guestGoals);
+            std::string& cell = cross.cells[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
+            if (!cell.empty()) cell += ' ';
+            cell.append(std::to_string(entry.homeGoals)).append(":").append(std::to_string(entry.guestGoals));
         }
     }
     return cross;

@@ -39,7 +39,8 @@ TeamList VenueTable(const LeagueTable& table, Venue venue);
 
 // Every team against every other, rows and columns in standings order:
 // cells[row][column] is the result of the home team `row` against the guest
-// `column` ("2:1"), "" where they have not played (and on the diagonal).
+// `column` ("2:1"; several meetings by day: "2:1 0:0"), "" where they have
+// not played (and on the diagonal).
 struct CrossTable {
     std::vector<std::string> teams;
     std::vector<std::vector<std::string>> cells;

@@ -2,11 +2,14 @@
 #include "core/season/Settings.h"
 
 #include <algorithm>
+#include <map>
+#include <utility>
 
 #include "core/data/MatchChunks.h"
+#include "core/data/NumberText.h"
 #include "core/data/Ranking.h"
 #include "core/data/Texts.h"
-#include "core/data/NumberText.h"
+#include "core/data/TieBreakOrder.h"
 
 namespace rzk {
 
@@ -36,7 +39,25 @@ std::optional<TeamList> ConvertPoints(const TeamList& teams, PointRule to) {
     return converted;
 }
 
+// Reducing the rounds must leave every planned day and pairing in the season.
+bool PlanFitsRounds(const LeagueTable& table, int rounds) {
+    const int days = SeasonDays(static_cast<int>(table.teams.size()), rounds);
+    std::map<std::pair<int, int>, int> planned;
+    for (int d = 1; d <= kMaxDays; ++d)
+        for (const MatchEntry& e : table.day(d)) {
+            if (d > days) return false;
+            if (++planned[{e.homeTeam, e.guestTeam}] > PairingLimit(rounds)) return false;
+        }
+    return true;
+}
+
 }  // namespace
+
+std::optional<std::string> AwardGoalsFault(const std::array<int, 2>& goals) {
+    for (int g : goals)
+        if (g < 0 || g > 99) return std::string(kAwardGoalsText);
+    return std::nullopt;
+}
 
 namespace {
 
@@ -99,6 +120,17 @@ Outcome ApplySettings(Document& doc, const SettingsInput& input, const Date& tod
         used.substitutions > substitutions || used.bench > bench)
         return Refuse(kReportSizesUsedText);
 
+    const Competition& competition = table.competition;
+    if (rules.rounds && *rules.rounds != competition.rounds) {
+        if (auto fault = RoundsFault(teams, *rules.rounds)) return Outcome::Refused(kErrorCaption, *fault);
+        if (!PlanFitsRounds(table, *rules.rounds)) return Refuse(kRoundsTooFewText);
+    }
+    if (rules.criteria)
+        if (auto fault = OrderFault(*rules.criteria)) return Outcome::Refused(kErrorCaption, *fault);
+    if (rules.awardGoals)
+        if (auto fault = AwardGoalsFault(*rules.awardGoals)) return Outcome::Refused(kErrorCaption, *fault);
+
+    const TieBreakOrder orderBefore = SeasonOrder(table);
     const Rules before = table.header.rules();
     const Rules after{rules.pointRule.value_or(before.points), rules.tieBreak.value_or(before.order)};
     std::optional<TeamList> converted;
@@ -121,12 +153,21 @@ Outcome ApplySettings(Document& doc, const SettingsInput& input, const Date& tod
     header.backgroundColour = static_cast<std::uint32_t>(input.backgroundColour);
     table.extension.substitutions = static_cast<std::uint8_t>(substitutions);
     table.extension.benchSize = static_cast<std::uint8_t>(bench);
-    if (after != before) {
-        if (converted) table.teams = std::move(*converted);
-        header.pointRule = after.points;
-        header.tieBreak = after.order;
-        RankSeason(table);
-    }
+    Competition& own = table.competition;
+    if (rules.rounds) own.rounds = *rules.rounds;
+    if (rules.awardGoals) own.awardGoals = *rules.awardGoals;
+    if (rules.tieBreak) own.order.clear();
+    if (rules.criteria) own.order = *rules.criteria;
+    if (rules.reapplyHeadToHead) own.reapplyHeadToHead = *rules.reapplyHeadToHead;
+    if (own.order.empty() && rules.reapplyHeadToHead &&
+        *rules.reapplyHeadToHead != NamedOrder(after.order).reapplyHeadToHead)
+        own.order =
+            NamedOrder(after.order).criteria;  // a named order reapplied otherwise is a list of its own
+    if (own.order.empty()) own.reapplyHeadToHead = false;  // the named orders know their own
+    if (converted) table.teams = std::move(*converted);
+    header.pointRule = after.points;
+    header.tieBreak = after.order;
+    if (after != before || SeasonOrder(table) != orderBefore) RankSeason(table);
     doc.confirmChange(today, {}, kSettingsChange);
     return Outcome::Done();
 }

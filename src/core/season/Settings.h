@@ -3,8 +3,11 @@
 // The qualification settings, the two standings colours and the rules a
 // season is ranked by.
 
+#include <array>
 #include <cstdint>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "core/data/DateStamp.h"
 #include "core/data/Document.h"
@@ -42,11 +45,23 @@ struct SettingsInput {
     std::optional<int> benchSize = {};      // 5..12
 };
 
-// The choices of the group "Wertung"; none keeps the season's own.
+// The choices of the group "Wertung"; none keeps the season's own. A named
+// order replaces the league's own list; a list replaces the named order.
 struct RulesInput {
     std::optional<PointRule> pointRule;
     std::optional<TieBreak> tieBreak;
+    std::optional<std::vector<Criterion>> criteria{};
+    std::optional<bool> reapplyHeadToHead{};
+    std::optional<int> rounds{};
+    std::optional<std::array<int, 2>> awardGoals{};
 };
+
+inline constexpr const char* kAwardGoalsText = "Die Tore einer Spielwertung müssen zwischen 0 und 99 liegen!";
+inline constexpr const char* kRoundsTooFewText =
+    "Es sind schon mehr Spieltage oder Begegnungen geplant, als so wenige Runden zulassen!";
+
+// Why these goals cannot be awarded (each 0..99), or nothing.
+std::optional<std::string> AwardGoalsFault(const std::array<int, 2>& goals);
 
 // Checks, all with caption "Fehler" and the exclamation icon: leader title 0
 // or 1; in champion mode UEFA-cup count 0..6, first place 1..teams (0, an
@@ -55,12 +70,14 @@ struct RulesInput {
 // des UEFA-Cups!"); in promoted mode promoted count 0..6 and promoted +
 // relegated <= teams ("Anzahl der Aufsteiger und Absteiger übersteigen die
 // Anzahl der vorhandenen Teams!"); relegated count 0..6; colours 0..0xFFFFFF;
-// a new point rule must leave every team's points within 0..255.
+// a new point rule must leave every team's points within 0..255; rounds
+// 1..4 giving at most 78 days, none fewer than the days and pairings planned
+// already; an order of criteria without one twice; award goals 0..99.
 // On success writes the header: in champion mode the promoted count becomes
 // 0, in promoted mode the stored UEFA-cup values stay. A new point rule
 // converts the counters (to three points: plus points rise by the wins, minus
 // points by the losses; back again they fall by as much, so earlier manual
-// corrections stay); a new rule of either kind re-ranks the standings (trends
+// corrections stay); a new rule or order re-ranks the standings (trends
 // stay). Then confirms the change (no follow-ups).
 Outcome ApplySettings(Document& doc, const SettingsInput& input, const Date& today,
                       const RulesInput& rules = {});

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "core/data/Lookups.h"
+#include "core/data/SeasonLength.h"
 
 namespace rzk {
 
@@ -60,7 +61,7 @@ bool ResultsOutstanding(const LeagueTable& table) {
 }
 
 bool DaysUnplanned(const LeagueTable& table) {
-    const int days = std::min(MatchDayCount(static_cast<int>(table.teams.size())), kMaxDays);
+    const int days = SeasonDays(table);
     for (int d = 1; d <= days; ++d)
         if (table.day(d).empty()) return true;
     return false;
@@ -68,8 +69,7 @@ bool DaysUnplanned(const LeagueTable& table) {
 
 SeasonFigures ComputeSeasonFigures(const LeagueTable& table) {
     SeasonFigures f;
-    const auto teams = static_cast<std::int64_t>(table.teams.size());
-    f.seasonGames = teams * (teams - 1);
+    f.seasonGames = SeasonGames(table);
     ForEachPairing(table, [&](const MatchEntry& e) {
         ++f.planned;
         if (e.hasResult()) {

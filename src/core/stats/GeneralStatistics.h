@@ -20,7 +20,7 @@ std::string RoundedRatio(std::int64_t num, std::int64_t den, int width);
 
 // Some planned pairing has neither goal count entered.
 bool ResultsOutstanding(const LeagueTable& table);
-// Some match day 1..2 x (teams - 1) has no pairing (never with fewer than two teams).
+// Some match day of the season has no pairing (never with fewer than two teams).
 bool DaysUnplanned(const LeagueTable& table);
 
 // One pairing picked out by a record: its teams and its figure(s).
@@ -43,7 +43,7 @@ struct SeasonFigures {
     int tippedPlayed = 0;  // tipped and played
     int hits = 0;          // tip equals the result
     int yellow = 0, red = 0, yellowRed = 0;
-    std::int64_t seasonGames = 0;  // teams x (teams - 1)
+    std::int64_t seasonGames = 0;  // SeasonGames
 };
 
 SeasonFigures ComputeSeasonFigures(const LeagueTable& table);

@@ -10,14 +10,25 @@ namespace rzk {
 
 namespace {
 
+// The odd meeting of an odd number of rounds, whose venue the plan decides.
+constexpr const char* kOpenVenue = " (H/A)";
+
 bool LessIgnoringCase(const std::string& a, const std::string& b) {
     return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
         return std::tolower(static_cast<unsigned char>(x)) < std::tolower(static_cast<unsigned char>(y));
     });
 }
 
-void RemoveFirst(std::vector<std::string>& games, const std::string& game) {
-    if (const auto it = std::find(games.begin(), games.end(), game); it != games.end()) games.erase(it);
+bool RemoveFirst(std::vector<std::string>& games, const std::string& game) {
+    const auto it = std::find(games.begin(), games.end(), game);
+    if (it == games.end()) return false;
+    games.erase(it);
+    return true;
+}
+
+// A played game takes its own venue first, then a meeting of open venue.
+void RemovePlayed(std::vector<std::string>& games, const std::string& opponent, const char* venue) {
+    if (!RemoveFirst(games, opponent + venue)) RemoveFirst(games, opponent + kOpenVenue);
 }
 
 }  // namespace
@@ -41,16 +52,20 @@ TeamFixtures RemainingFixturesOf(const LeagueTable& table, const std::string& na
             half.goalsConceded = std::to_string(team.goalsConceded);
             continue;
         }
-        half.games.push_back(team.name + " (H)");
-        half.games.push_back(team.name + " (A)");
+        const int rounds = table.competition.rounds;
+        for (int k = 0; k < rounds / 2; ++k) {
+            half.games.push_back(team.name + " (H)");
+            half.games.push_back(team.name + " (A)");
+        }
+        if (rounds % 2 != 0) half.games.push_back(team.name + kOpenVenue);
     }
     for (const MatchDayList& day : table.days)
         for (const MatchEntry& e : day) {
             if (!e.hasResult()) continue;
             if (e.homeTeam == id)
-                RemoveFirst(half.games, TeamNameById(table.teams, e.guestTeam) + " (H)");
+                RemovePlayed(half.games, TeamNameById(table.teams, e.guestTeam), " (H)");
             else if (e.guestTeam == id)
-                RemoveFirst(half.games, TeamNameById(table.teams, e.homeTeam) + " (A)");
+                RemovePlayed(half.games, TeamNameById(table.teams, e.homeTeam), " (A)");
         }
     return half;
 }

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The remaining games of one team: every other team once at home " (H)" and
-// once away " (A)", less the games that have a result.
+// The remaining games of one team: every other team rounds / 2 times at home
+// " (H)" and as often away " (A)", once more " (H/A)" for an odd number of
+// rounds, less the games that have a result.
 
 #include <string>
 #include <vector>

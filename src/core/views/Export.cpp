@@ -266,6 +266,9 @@ void MatchDayInto(ExportItem& item, const LeagueTable& table, int day) {
         if (kickoffs) row[5] = KickoffText(m.kickoff);
     }
     item.table.rows.resize(n);
+    item.figures.clear();
+    if (std::string rest = RestingTeams(table, day); !rest.empty())
+        item.figures.emplace_back("spielfrei", rest);
 }
 
 ExportItem MatchDay(const LeagueTable& table, const Args& a) {
@@ -498,8 +501,9 @@ ExportItem Cross(const LeagueTable& table, const Args&) {
         for (const std::string& cell : cross.cells[r]) {
             const auto colon = cell.find(':');
             const std::string_view c = cell;
-            row.push_back(colon == std::string::npos ? Shown(c)
-                                                     : Ratio(c.substr(0, colon), c.substr(colon + 1)));
+            // Several meetings in one cell stay text; one result is a ratio.
+            const bool single = colon != std::string::npos && cell.find(' ') == std::string::npos;
+            row.push_back(!single ? Shown(c) : Ratio(c.substr(0, colon), c.substr(colon + 1)));
         }
         item.table.rows.push_back(std::move(row));
     }

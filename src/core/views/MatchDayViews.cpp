@@ -27,6 +27,8 @@ View MatchDayViewOf(const LeagueTable& table, const ViewArgs& args) {
                              r.homeTip, r.guestTip});
         if (kickoffs) view.rows.back().push_back(r.kickoff);
     }
+    // Only a league of odd size has the line, so even ones show what they did.
+    if (const std::string rest = RestText(table, day); !rest.empty()) view.add("90", "Spielfrei", rest);
     return view;
 }
 

@@ -12,7 +12,9 @@
 #include <algorithm>
 
 #include "core/data/Lookups.h"
+#include "core/data/SeasonLength.h"
 #include "core/season/KickoffTimes.h"
+#include "gui/widgets/EntryField.h"
 #include "gui/widgets/QtText.h"
 
 namespace rzk {
@@ -29,6 +31,7 @@ constexpr int kSearchLineId = 7;
 constexpr int kFullyPlannedId = 6;
 constexpr int kKickoffId = 5;
 constexpr int kKickoffChars = 16;  // "22.8.2026 15:30"
+constexpr int kRestId = 90;
 const char* const kTeamProperty = "team";
 
 bool IsHomeSlot(int id) { return id % 2 == 1; }
@@ -107,6 +110,8 @@ MatchDayPlanDialog::MatchDayPlanDialog(Document& doc, Services& services, QWidge
     }
     columns->addLayout(grid, 1);
     top->addLayout(columns);
+    rest_ = MakeStaticText(this, kRestId);
+    top->addWidget(rest_);
 
     QBoxLayout* buttons = makeButtonRow();
     next_ = new QPushButton(QStringLiteral("&Weiter..."), this);
@@ -128,7 +133,7 @@ MatchDayPlanDialog::MatchDayPlanDialog(Document& doc, Services& services, QWidge
         for (int d : PlannableDays(*doc_.season)) day_->addItem(QString::number(d));
         for (const TeamEntry& team : doc_.season->teams) choice_->addItem(qs(team.name));
         // Every day of the season has its pairings: said at once, not left to an empty list.
-        const int seasonDays = MatchDayCount(static_cast<int>(doc_.season->teams.size()));
+        const int seasonDays = SeasonDays(*doc_.season);
         if (seasonDays > 0 && day_->count() == 0) {
             auto* full = new QLabel(
                 QStringLiteral("Alle %1 Spieltage der Saison sind schon geplant.").arg(seasonDays), this);
@@ -202,7 +207,18 @@ void MatchDayPlanDialog::placeTeam(QListWidgetItem* item) {
     // The last team placed or the last slot filled: on to the tips.
     bool slotLeft = false;
     for (int k = 0; k < kSlots && !slotLeft; ++k) slotLeft = slotTeam(kFirstSlotId + k).isEmpty();
-    if (choice_->count() == 0 || !slotLeft) tips_.front()->setFocus(Qt::OtherFocusReason);
+    showRest();
+    if (choice_->count() == restCount() || !slotLeft) tips_.front()->setFocus(Qt::OtherFocusReason);
+}
+
+int MatchDayPlanDialog::restCount() const {
+    return doc_.isOpen() && doc_.season->teams.size() % 2 != 0 ? 1 : 0;
+}
+
+void MatchDayPlanDialog::showRest() {
+    // In a league of odd size the one team left over rests on this day.
+    const bool rests = restCount() == 1 && choice_->count() == 1;
+    rest_->setText(rests ? QStringLiteral("spielfrei: ") + choice_->item(0)->text() : QString());
 }
 
 void MatchDayPlanDialog::emptySlot(int id) {
@@ -210,6 +226,7 @@ void MatchDayPlanDialog::emptySlot(int id) {
     if (team.isEmpty()) return;
     setSlotTeam(id, QString());
     choice_->addItem(team);
+    showRest();
     if (!secondPage_) {
         if (placed_ == kSlots) next_->setEnabled(false);
         if (placed_ > 0) --placed_;

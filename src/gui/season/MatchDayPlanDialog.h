@@ -45,6 +45,8 @@ private:
     void setSlotTeam(int id, const QString& team);
     std::vector<PlanRow> pageRows() const;
     Outcome checkPlacement(const QString& home, const QString& guest) const;
+    int restCount() const;  // teams that rest on a day: 1 in a league of odd size
+    void showRest();
 
     Document& doc_;
     QComboBox* day_ = nullptr;
@@ -54,6 +56,7 @@ private:
     QList<QLineEdit*> tips_;     // ids 31..50
     QList<QLabel*> labels_;      // ids 51..60
     QPushButton* next_ = nullptr;
+    QLabel* rest_ = nullptr;  // "spielfrei: X"
 
     bool secondPage_ = false;
     int placed_ = 0;       // teams placed on the first page

@@ -22,6 +22,7 @@ constexpr int kFirstTipId = 31;   // home 29 + 2r, guest 30 + 2r
 constexpr int kFirstLabelId = 51;
 constexpr int kFirstResultId = 61;   // home 59 + 2r, guest 60 + 2r
 constexpr int kFirstKickoffId = 81;  // 80 + r
+constexpr int kRestId = 90;          // "spielfrei: X" in a league of odd size
 constexpr int kMaxRows = kMaxPairings;
 }  // namespace
 
@@ -61,6 +62,8 @@ MatchDayViewDialog::MatchDayViewDialog(Document& doc, Services& services, QWidge
     grid->setColumnMinimumWidth(2, 180);
     for (int c = 3; c <= 6; ++c) grid->setColumnMinimumWidth(c, 55);
     top->addLayout(grid);
+    rest_ = MakeStaticText(this, kRestId);
+    top->addWidget(rest_);
     top->addLayout(makeButtonRow({kOkButton, kHelpButton}));
     scroller_->setLabels(numbers);
 
@@ -80,6 +83,7 @@ void MatchDayViewDialog::dayChosen(int index) {
     day_ = days_->itemData(index).toInt();
     const auto count = static_cast<int>(MatchDayRows(*doc_.season, day_).size());
     scroller_->setScrollable(count > kVisibleRows);
+    rest_->setText(qs(RestText(*doc_.season, day_)));
     scroller_->reset();
     showRows(scroller_->firstRow());
 }

@@ -32,6 +32,7 @@ private:
     int day_ = 0;
     // Per screen row: home, guest, home goals, guest goals, home tip, guest tip, kick-off.
     QList<std::array<QLabel*, 7>> rows_;
+    QLabel* rest_ = nullptr;
 };
 
 }  // namespace rzk

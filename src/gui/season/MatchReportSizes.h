@@ -10,8 +10,8 @@ class QWidget;
 
 namespace rzk {
 
-inline constexpr int kSubstitutionCountId = 32;
-inline constexpr int kBenchSizeId = 33;
+inline constexpr int kSubstitutionCountId = 34;
+inline constexpr int kBenchSizeId = 35;
 
 struct MatchReportSizes {
     QComboBox* substitutions = nullptr;

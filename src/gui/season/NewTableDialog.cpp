@@ -35,7 +35,7 @@ NewTableDialog::NewTableDialog(Document& doc, Services& services, QWidget* paren
     top->addLayout(nameRow);
 
     // Seen before the first team is entered; the original rules unless changed.
-    rules_ = AddRulesChoice(this, top, Rules{});
+    rules_ = AddRulesChoice(this, top, Rules{}, kDefaultRounds);
     sizes_ = AddMatchReportSizes(this, top, kNewSubstitutions, kNewBenchSize);
 
     teamsButton_ = new QPushButton(QStringLiteral("&Mannschaften eintragen..."), this);
@@ -79,9 +79,11 @@ void NewTableDialog::confirm() {
                     "keine Mannschaften eintragen!",
                     Icon::Exclamation});
     }
-    const Outcome outcome =
-        CreateTable(doc_, {ss(name_->text()), teams_, sizes_.substitutionCount(), sizes_.benchSize()},
-                    services_.today(), rules_.rules());
+    NewTableInput input{ss(name_->text()), teams_};
+    input.rounds = rules_.roundsChosen();
+    input.substitutions = sizes_.substitutionCount();
+    input.benchSize = sizes_.benchSize();
+    const Outcome outcome = CreateTable(doc_, input, services_.today(), rules_.rules());
     if (!outcome.ok()) {
         showNotice(*outcome.refusal);
         return;

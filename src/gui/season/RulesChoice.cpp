@@ -6,7 +6,9 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QLabel>
+#include <QSpinBox>
 
+#include "core/data/Competition.h"
 #include "gui/widgets/RzkDialog.h"
 
 namespace rzk {
@@ -29,14 +31,21 @@ Rules RulesChoice::rules() const {
             TieBreakOfByte(static_cast<std::uint8_t>(std::max(order->currentIndex(), 0)))};
 }
 
-RulesChoice AddRulesChoice(QWidget* parent, QBoxLayout* into, const Rules& start) {
+int RulesChoice::roundsChosen() const { return rounds->value(); }
+
+RulesChoice AddRulesChoice(QWidget* parent, QBoxLayout* into, const Rules& start, int rounds) {
     auto* group = new QGroupBox(QStringLiteral("Wertung"), parent);
     auto* form = new QFormLayout(group);
     RulesChoice choice;
     choice.points = ChoiceList(group, kPointRuleId, kPointRuleNames, static_cast<int>(start.points));
     choice.order = ChoiceList(group, kTieBreakId, kTieBreakNames, static_cast<int>(start.order));
     form->addRow(QStringLiteral("&Punktregel:"), choice.points);
-    form->addRow(QStringLiteral("&Reihenfolge bei Punktgleichheit:"), choice.order);
+    form->addRow(QStringLiteral("Reihenfolge bei Punkt&gleichheit:"), choice.order);
+    choice.rounds = new QSpinBox(group);
+    RzkDialog::setControlId(choice.rounds, kRoundsId);
+    choice.rounds->setRange(kMinRounds, kMaxRounds);
+    choice.rounds->setValue(rounds);
+    form->addRow(QStringLiteral("&Runden:"), choice.rounds);
     into->addWidget(group);
     return choice;
 }

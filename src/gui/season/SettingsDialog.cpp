@@ -11,7 +11,9 @@
 #include <QRadioButton>
 #include <QScrollBar>
 
+#include "core/data/TieBreakOrder.h"
 #include "core/season/Settings.h"
+#include "gui/season/TieBreakOrderDialog.h"
 
 namespace rzk {
 
@@ -25,6 +27,7 @@ constexpr int kRelegatedCountId = 16;
 constexpr int kFirstSliderId = 17;  // 17..19 text, 20..22 background
 constexpr int kBackgroundSampleId = 95;
 constexpr int kTextSampleId = 96;
+constexpr int kOwnOrderId = 33;
 
 QColor ToColor(std::uint32_t value) {
     return QColor(static_cast<int>(value % 256), static_cast<int>(value / 256 % 256),
@@ -94,7 +97,18 @@ SettingsDialog::SettingsDialog(Document& doc, Services& services, QWidget* paren
     }
     lists->setColumnStretch(0, 1);
     top->addLayout(lists);
-    rules_ = AddRulesChoice(this, top, header.rules());
+    const Competition own = doc_.isOpen() ? doc_.season->competition : Competition{};
+    rules_ = AddRulesChoice(this, top, header.rules(), own.rounds);
+    auto* ownOrder = new QPushButton(QStringLiteral("&Eigene Reihenfolge..."), this);
+    setControlId(ownOrder, kOwnOrderId);
+    ownOrder->setAutoDefault(false);
+    connect(ownOrder, &QPushButton::clicked, this, &SettingsDialog::composeOrder);
+    // Another named order chosen afterwards replaces the list composed here.
+    connect(rules_.order, &QComboBox::currentIndexChanged, this, [this] { ownOrder_.reset(); });
+    auto* ownRow = new QHBoxLayout;
+    ownRow->addStretch(1);
+    ownRow->addWidget(ownOrder);
+    top->addLayout(ownRow);
     const Extension extension = doc_.isOpen() ? doc_.season->extension : Extension{};
     sizes_ = AddMatchReportSizes(this, top, extension.substitutions, extension.benchSize);
 
@@ -194,6 +208,19 @@ void SettingsDialog::backgroundSliderMoved() {
     backgroundSample_->setColour(ToColor(backgroundColour_));
 }
 
+void SettingsDialog::composeOrder() {
+    const Competition own = doc_.isOpen() ? doc_.season->competition : Competition{};
+    const TieBreakOrder& named = NamedOrder(rules_.rules().order);
+    std::vector<Criterion> start = ownOrder_ ? *ownOrder_ : own.order.empty() ? named.criteria : own.order;
+    const bool reapply = ownOrder_           ? ownReapply_
+                         : own.order.empty() ? named.reapplyHeadToHead
+                                             : own.reapplyHeadToHead;
+    TieBreakOrderDialog dialog(start, reapply, services_, this);
+    if (dialog.exec() != QDialog::Accepted) return;
+    ownOrder_ = dialog.criteria();
+    ownReapply_ = dialog.reapplyHeadToHead();
+}
+
 void SettingsDialog::confirm() {
     SettingsInput input;
     input.leaderTitle = champion_->isChecked() ? 0 : 1;
@@ -206,7 +233,17 @@ void SettingsDialog::confirm() {
     input.substitutions = sizes_.substitutionCount();
     input.benchSize = sizes_.benchSize();
     const Rules rules = rules_.rules();
-    const Outcome outcome = ApplySettings(doc_, input, services_.today(), {rules.points, rules.order});
+    RulesInput chosen{rules.points, std::nullopt};
+    if (ownOrder_) {
+        chosen.criteria = ownOrder_;
+        chosen.reapplyHeadToHead = ownReapply_;
+    } else if (!doc_.isOpen() || rules.order != doc_.season->header.tieBreak ||
+               doc_.season->competition.order.empty()) {
+        // The named order replaces the league's own only when another one is chosen.
+        chosen.tieBreak = rules.order;
+    }
+    chosen.rounds = rules_.roundsChosen();
+    const Outcome outcome = ApplySettings(doc_, input, services_.today(), chosen);
     if (!outcome.ok()) {
         showNotice(*outcome.refusal);
         return;

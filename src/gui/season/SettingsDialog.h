@@ -6,7 +6,10 @@
 #include <QColor>
 #include <QWidget>
 #include <cstdint>
+#include <optional>
+#include <vector>
 
+#include "core/data/Competition.h"
 #include "gui/season/MatchReportSizes.h"
 #include "gui/season/RulesChoice.h"
 #include "gui/widgets/RzkDialog.h"
@@ -49,6 +52,7 @@ private:
     void promotedChosen();
     void textSliderMoved();
     void backgroundSliderMoved();
+    void composeOrder();  // "Eigene Reihenfolge..."
 
     Document& doc_;
     QRadioButton* champion_ = nullptr;
@@ -59,6 +63,8 @@ private:
     QComboBox* relegatedCount_ = nullptr;
     RulesChoice rules_;
     MatchReportSizes sizes_;
+    std::optional<std::vector<Criterion>> ownOrder_;  // composed in this dialog, not stored yet
+    bool ownReapply_ = false;
     QScrollBar* sliders_[6] = {};  // text red, green, blue; background red, green, blue
     ColourSample* textSample_ = nullptr;
     ColourSample* backgroundSample_ = nullptr;

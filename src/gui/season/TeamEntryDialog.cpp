@@ -81,12 +81,14 @@ int TeamEntryDialog::emptyFields() const {
     return empty;
 }
 
+int TeamEntryDialog::teamCount() const {
+    return static_cast<int>(pending_.size()) + static_cast<int>(edits_.size()) - emptyFields();
+}
+
 void TeamEntryDialog::fieldChanged() {
-    // Every earlier page holds ten names, so an even number of empty fields
-    // means an even number of teams.
     const int empty = emptyFields();
     next_->setEnabled(empty == 0 && !lastPage_);
-    ok_->setEnabled(empty % 2 == 0);
+    ok_->setEnabled(teamCount() != 1);  // no teams at all, or a league of two or more
     checkDone_ = false;
 }
 
@@ -131,7 +133,7 @@ void TeamEntryDialog::nextPage() {
 }
 
 void TeamEntryDialog::confirm() {
-    if (emptyFields() % 2 != 0) return;  // OK stands for an even number of teams only
+    if (teamCount() == 1) return;  // a league needs two teams
     names_ = pending_;
     for (const QLineEdit* edit : edits_)
         if (!edit->text().isEmpty()) names_.append(edit->text());

@@ -34,6 +34,7 @@ private:
     void fieldLeft(int index);
     void nextPage();
     int emptyFields() const;
+    int teamCount() const;  // names on earlier pages and on this one
 
     QList<QLineEdit*> edits_;
     QList<QLabel*> labels_;

@@ -37,9 +37,9 @@ void PutChunk(Bytes& b, const char* tag, const Bytes& payload) {
     Put32(b, static_cast<std::uint32_t>(crc));
 }
 
-Bytes Block(const Bytes& payload) {
+Bytes Block(const Bytes& payload, const char* tag = "ZUKU") {
     Bytes b = {'R', 'Z', 'K', 'X', 1, 0};
-    PutChunk(b, "ZUKU", payload);
+    PutChunk(b, tag, payload);
     PutChunk(b, "END ", {});
     return b;
 }
@@ -200,6 +200,81 @@ TEST(ExtensionBlock, TodaysMatchRoundTripsAndOldReadersSeeTheRecords) {
         expected.extension.damaged = true;
         EXPECT_EQ(*damaged, expected) << at;
     }
+}
+
+TEST(ExtensionBlock, LeagueRulesRoundTripAndTheOriginalModelNeedsNoBlock) {
+    const LeagueTable base = MakeSeason(10, 18, 5, 12);
+    struct Case {
+        const char* what;
+        Competition rules;
+        bool block;
+    };
+    Competition named;  // a named order chosen in the header needs no list
+    Competition rounds3;
+    rounds3.rounds = 3;
+    Competition own;
+    own.order = {Criterion::PointsPerGame, Criterion::Wins, Criterion::HeadToHeadPoints,
+                 Criterion::HeadToHeadAwayGoals, Criterion::AwayGoals};
+    own.reapplyHeadToHead = true;
+    Competition awardGoals;
+    awardGoals.awardGoals = {2, 0};
+    Competition all = own;
+    all.rounds = 4;
+    all.awardGoals = {5, 1};
+    const std::vector<Case> cases = {
+        {"defaults", named, false},        {"three rounds", rounds3, true}, {"own order", own, true},
+        {"award goals", awardGoals, true}, {"everything", all, true},
+    };
+    for (TieBreak order : {TieBreak::Classic, TieBreak::GoalDifference, TieBreak::HeadToHead}) {
+        for (const Case& c : cases) {
+            LeagueTable season = base;
+            season.header.tieBreak = order;
+            const Bytes records = EncodeTable(season);
+            season.competition = c.rules;
+            const Bytes file = EncodeTable(season);
+            EXPECT_EQ(!EncodeBlock(season).empty(), c.block) << c.what;
+            if (!c.block) {
+                EXPECT_EQ(file, records) << c.what;
+            }
+            // The counted records stay as an older reader knows them.
+            ASSERT_GE(file.size(), records.size());
+            EXPECT_TRUE(std::equal(records.begin(), records.end(), file.begin())) << c.what;
+            const auto loaded = DecodeTable(file);
+            ASSERT_TRUE(loaded.has_value()) << c.what;
+            EXPECT_EQ(*loaded, season) << c.what;
+            EXPECT_EQ(EncodeTable(*loaded), file) << c.what;
+        }
+    }
+}
+
+TEST(ExtensionBlock, MalformedLeagueRulesAreADamagedBlock) {
+    const LeagueTable season = MakeSeason(10, 18, 5, 12);
+    const Bytes records = EncodeTable(season);
+    // rounds, reapply, award goals home and guest, count, criteria
+    const std::vector<std::pair<const char*, Bytes>> cases = {
+        {"five rounds", {5, 0, 3, 0, 0}},           {"no rounds", {0, 0, 3, 0, 0}},
+        {"unknown criterion", {2, 0, 3, 0, 1, 11}}, {"criterion twice", {2, 0, 3, 0, 2, 0, 0}},
+        {"reapplied named order", {2, 1, 3, 0, 0}}, {"reapply not a flag", {2, 2, 3, 0, 1, 0}},
+        {"100 goals", {2, 0, 100, 0, 0}},           {"criteria missing", {2, 0, 3, 0, 2, 0}},
+        {"bytes left over", {3, 0, 3, 0, 0, 0}},
+    };
+    for (const auto& c : cases) {
+        Bytes file = records;
+        const Bytes block = Block(c.second, "COMP");
+        file.insert(file.end(), block.begin(), block.end());
+        const auto loaded = DecodeTable(file);
+        ASSERT_TRUE(loaded.has_value()) << c.first;
+        EXPECT_TRUE(loaded->extension.damaged) << c.first;
+        EXPECT_EQ(loaded->competition, Competition{}) << c.first;
+    }
+    // Forty teams cannot meet three times within 78 days.
+    LeagueTable big = MakeSeason(40, 2, 20, 0);
+    Bytes file = EncodeTable(big);
+    const Bytes block = Block({3, 0, 3, 0, 0}, "COMP");
+    file.insert(file.end(), block.begin(), block.end());
+    const auto loaded = DecodeTable(file);
+    ASSERT_TRUE(loaded.has_value());
+    EXPECT_TRUE(loaded->extension.damaged);
 }
 
 }  // namespace

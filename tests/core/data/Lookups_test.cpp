@@ -53,8 +53,6 @@ TEST(Lookups, PositionNamesAndCodes) {
     EXPECT_EQ(PositionName(255), "");
     EXPECT_EQ(PositionName(-1), "");
     for (int code = 0; code < 18; ++code) EXPECT_EQ(PositionCode(PositionName(code)), code);
-    EXPECT_EQ(MatchDayCount(18), 34);
-    EXPECT_EQ(MatchDayCount(1), 0);
 }
 
 TEST(DateStamp, WritesWithoutLeadingZerosAndParsesRealDates) {

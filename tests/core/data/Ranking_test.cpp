@@ -28,11 +28,13 @@ constexpr Rules kDirect2{PointRule::TwoPoints, TieBreak::HeadToHead};
 constexpr Rules kDirect3{PointRule::ThreePoints, TieBreak::HeadToHead};
 
 // The teams in the order given (their previous standings), every game
-// counted under the rule, then ranked.
-LeagueTable Played(const std::string& order, const std::vector<Game>& games, const Rules& rules) {
+// counted under the rule, then ranked (by the league's own order when given).
+LeagueTable Played(const std::string& order, const std::vector<Game>& games, const Rules& rules,
+                   const Competition& own = {}) {
     LeagueTable table;
     table.header.pointRule = rules.points;
     table.header.tieBreak = rules.order;
+    table.competition = own;
     for (char name : order) table.teams.push_back(MakeTeam(name - 'A' + 1, std::string(1, name)));
     for (const Game& g : games)
         table.day(g.day).push_back(
@@ -150,6 +152,80 @@ TEST(Ranking, LevelOnPointsFollowsThePointRule) {
         EXPECT_EQ(Order(three), compared ? "BA" : "AB") << static_cast<int>(order);
         EXPECT_EQ(Places(three), (std::vector<int>{1, compared ? 2 : 1})) << static_cast<int>(order);
     }
+}
+
+TEST(Ranking, NamedOrdersRankAsTheirListsOfCriteria) {
+    const std::pair<std::string, const std::vector<Game>*> fixtures[] = {
+        {"ABCD", &kDuel},     {"DCBA", &kCircle},    {"FEDCBA", &kFour}, {"DCBA", &kLevelOverall},
+        {"CBA", &kAwayGoals}, {"BA", &kAwayBetween}, {"DBCA", &kDraws},  {"DBCA", &kHalfDraws},
+        {"BADC", &kDuel},     {"ABCDEF", &kFour}};
+    for (const auto& [before, games] : fixtures)
+        for (PointRule points : {PointRule::TwoPoints, PointRule::ThreePoints})
+            for (TieBreak named : {TieBreak::Classic, TieBreak::GoalDifference, TieBreak::HeadToHead}) {
+                const LeagueTable expected = Played(before, *games, {points, named});
+                Competition own;
+                own.order = NamedOrder(named).criteria;
+                own.reapplyHeadToHead = NamedOrder(named).reapplyHeadToHead;
+                // Stored beside another named order, which the list overrides.
+                const LeagueTable listed = Played(before, *games, {points, TieBreak::Classic}, own);
+                const std::string what = before + " " + std::to_string(static_cast<int>(named));
+                EXPECT_EQ(Order(listed.teams), Order(expected.teams)) << what;
+                EXPECT_EQ(Places(listed.teams), Places(expected.teams)) << what;
+            }
+}
+
+TEST(Ranking, LeaguesOwnOrders) {
+    using C = Criterion;
+    // A season cut short: A played two games and won both, B has more points from three.
+    const std::vector<Game> cutShort{{1, 'A', 'C', 2, 0},
+                                     {2, 'C', 'A', 0, 1},
+                                     {1, 'B', 'D', 1, 0},
+                                     {2, 'D', 'B', 0, 1},
+                                     {3, 'B', 'C', 1, 1}};
+    // A won once and lost heavily, B drew three times: level on points, B on goal difference.
+    const std::vector<Game> winsOrDraws{{1, 'A', 'C', 1, 0},
+                                        {2, 'D', 'A', 5, 0},
+                                        {1, 'B', 'D', 0, 0},
+                                        {2, 'B', 'C', 0, 0},
+                                        {3, 'E', 'B', 0, 0}};
+    struct Case {
+        const char* what;
+        const std::vector<Game>& games;
+        std::vector<Criterion> order;
+        std::string after;
+    } cases[] = {
+        {"points first", cutShort, {C::Points, C::GoalDifference, C::Goals}, "BACED"},
+        {"points per game", cutShort, {C::PointsPerGame, C::Points, C::GoalDifference}, "ABCED"},
+        {"goal difference after points", winsOrDraws, {C::Points, C::GoalDifference, C::Goals}, "DBAEC"},
+        {"wins first", winsOrDraws, {C::Points, C::Wins, C::GoalDifference, C::Goals}, "DABEC"},
+        {"away wins", winsOrDraws, {C::Points, C::AwayWins, C::GoalDifference}, "DBAEC"},
+    };
+    for (const Case& c : cases) {
+        Competition own;
+        own.order = c.order;
+        const LeagueTable table = Played("ABCDE", c.games, kClassic3, own);
+        EXPECT_EQ(Order(table.teams), c.after) << c.what;
+    }
+}
+
+TEST(Ranking, EveryCriterionHasAKeyAndAName) {
+    for (int k = 0; k < kCriteria; ++k) {
+        const auto c = static_cast<Criterion>(k);
+        EXPECT_EQ(CriterionOfKey(CriterionKey(c)), c);
+        EXPECT_NE(std::string(CriterionName(c)), "");
+    }
+    EXPECT_FALSE(CriterionOfKey("tore"));
+    EXPECT_EQ(OrderDescription(NamedOrder(TieBreak::Classic)), "Tordifferenz, Tore");
+    EXPECT_EQ(OrderDescription(NamedOrder(TieBreak::GoalDifference)),
+              "Tordifferenz, Tore, direkter Vergleich, Auswärtstore im direkten Vergleich, Auswärtstore");
+    EXPECT_EQ(OrderDescription(NamedOrder(TieBreak::HeadToHead)),
+              "direkter Vergleich (wiederholt), Tordifferenz, Tore");
+    EXPECT_EQ(OrderDescription({{Criterion::PointsPerGame, Criterion::Wins}, false}),
+              "Punkte je Spiel, Siege");
+    EXPECT_FALSE(OrderFault({Criterion::Points}));
+    EXPECT_EQ(*OrderFault({}), "Die Reihenfolge braucht mindestens ein Kriterium!");
+    EXPECT_EQ(*OrderFault({Criterion::Goals, Criterion::Wins, Criterion::Goals}),
+              "Das Kriterium „Tore“ steht zweimal in der Reihenfolge!");
 }
 
 TEST(Ranking, DirectComparisonCountsMatchesNotCorrections) {

@@ -122,12 +122,16 @@ TEST(ImportSeason, RefusesWhatASeasonCannotHold) {
     odd.rounds[2].matches.push_back(M("E", "F"));
     odd.rounds[2].matches.push_back(M("F", "G"));
     refused(odd, "Spiel („F“ – „G“): die Mannschaft „F“ spielt am 3. Spieltag schon.");
-    odd.rounds[2].matches.pop_back();
-    odd.rounds[1].matches.push_back(M("E", "G"));
-    refused(odd, "Die Daten nennen 7 Mannschaften; eine Tabelle hält bisher nur eine gerade Anzahl");
+    ImportSettings two;
+    two.rounds = 2;
     FixtureList again = FourTeams();
     again.rounds[2].matches[0] = M("A", "B");
-    refused(again, "diese Begegnung gibt es schon am 1. Spieltag");
+    refused(again, "diese Begegnung gibt es schon am 1. Spieltag; in 2 Runden gibt es sie höchstens 1-mal.",
+            two);
+    FixtureList thrice = FourTeams();
+    thrice.rounds[2].matches = {M("A", "B")};
+    thrice.rounds.push_back({"Runde 4", 0, {M("A", "B")}});
+    refused(thrice, "diese Begegnung gibt es schon am 3. Spieltag; in 4 Runden gibt es sie höchstens 2-mal.");
     FixtureList self = FourTeams();
     self.rounds[0].matches[0].guest = "A";
     refused(self, "eine Mannschaft spielt gegen sich selbst.");
@@ -138,11 +142,47 @@ TEST(ImportSeason, RefusesWhatASeasonCannotHold) {
     tooManyDays.rounds[2].number = 7;
     tooManyDays.rounds[0].number = 1;
     tooManyDays.rounds[1].number = 2;
-    refused(tooManyDays, "Die Daten haben 7 Spieltage; 4 Mannschaften spielen in zwei Runden 6.");
+    refused(tooManyDays, "Die Daten haben 7 Spieltage; 4 Mannschaften spielen in 2 Runden 6.", two);
+    tooManyDays.rounds[2].number = 13;
+    refused(tooManyDays, "Die Daten haben 13 Spieltage; 4 Mannschaften spielen in 4 Runden 12.");
     refused(FixtureList{}, "Die Daten enthalten kein Spiel einer Liga-Runde.");
-    ImportSettings three;
-    three.rounds = 3;
-    refused(FourTeams(), "Eine Tabelle hält bisher genau zwei Runden", three);
+    ImportSettings five;
+    five.rounds = 5;
+    refused(FourTeams(), "Eine Tabelle hält 1 bis 4 Runden; 5 Runden gehen nicht.", five);
+}
+
+TEST(ImportSeason, TakesOddLeaguesAndTheRoundsTheDataShows) {
+    struct Case {
+        const char* what;
+        FixtureList list;
+        int chosen;
+        int rounds;
+    };
+    FixtureList odd = FourTeams();  // E rests on days 1 and 3, A on day 2
+    odd.rounds[1].matches[1] = M("D", "E", 1, 0);
+    FixtureList twiceAtHome = FourTeams();  // A at home to B again on day 4
+    twiceAtHome.rounds.push_back({"Runde 4", 0, {M("A", "B", 1, 1)}});
+    FixtureList late = FourTeams();  // the third day is day 7: beyond two rounds' six
+    late.rounds[2].number = 7;
+    FixtureList fourth = FourTeams();  // A and B meet four times
+    fourth.rounds[2].matches = {M("B", "A", 0, 0)};
+    fourth.rounds.push_back({"Runde 4", 0, {M("A", "B", 2, 2)}});
+    fourth.rounds.push_back({"Runde 5", 0, {M("B", "A", 1, 0)}});
+    const std::vector<Case> cases = {
+        {"first half", FourTeams(), 0, 2},
+        {"one round chosen", FourTeams(), 1, 1},
+        {"five teams", odd, 0, 2},
+        {"A twice at home to B", twiceAtHome, 0, 3},
+        {"day 7", late, 0, 3},
+        {"four meetings", fourth, 0, 4},
+    };
+    for (const Case& c : cases) {
+        ImportSettings settings;
+        settings.rounds = c.chosen;
+        const ImportedSeason season = Import(c.list, settings);
+        EXPECT_EQ(season.table.competition.rounds, c.rounds) << c.what;
+    }
+    EXPECT_EQ(Import(odd).table.teams.size(), 5u);
 }
 
 TEST(ImportSeason, OpensWithTheMenuOfAPlayedSeason) {

@@ -143,6 +143,30 @@ TEST(GenerateScheduleTest, OddTeamCountRestsOneTeamADay) {
     EXPECT_LE(LongestVenueRun(doc, 10), 2);
 }
 
+TEST(GenerateScheduleTest, RoundsSetHowOftenEachPairMeets) {
+    struct Case {
+        int teams, rounds, days;
+    };
+    for (const Case c : {Case{10, 4, 36}, Case{5, 3, 15}, Case{7, 1, 7}, Case{2, 4, 4}, Case{26, 3, 75}}) {
+        SCOPED_TRACE(std::to_string(c.teams) + " teams, " + std::to_string(c.rounds) + " rounds");
+        Document doc = test::SeasonOf(c.teams);
+        doc.season->competition.rounds = c.rounds;
+        ASSERT_TRUE(Generate(doc, {{}, std::nullopt, true}).ok());
+        std::map<std::pair<int, int>, int> ordered, meetings;
+        for (int d = 1; d <= kMaxDays; ++d) {
+            const MatchDayList& list = doc.season->day(d);
+            ASSERT_EQ(list.size(), d <= c.days ? static_cast<std::size_t>(c.teams / 2) : 0u) << "day " << d;
+            for (const MatchEntry& e : list) {
+                ++ordered[{e.homeTeam, e.guestTeam}];
+                ++meetings[{std::min(e.homeTeam, e.guestTeam), std::max(e.homeTeam, e.guestTeam)}];
+            }
+        }
+        EXPECT_EQ(meetings.size(), static_cast<std::size_t>(c.teams * (c.teams - 1) / 2));
+        for (const auto& [pair, count] : meetings) EXPECT_EQ(count, c.rounds);
+        for (const auto& [pair, count] : ordered) EXPECT_LE(count, PairingLimit(c.rounds));
+    }
+}
+
 TEST(GenerateScheduleTest, RefusalsLeaveTheSeasonAlone) {
     struct Case {
         const char* what;

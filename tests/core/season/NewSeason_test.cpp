@@ -149,7 +149,7 @@ TEST_F(NewSeasonTest, RefusesWhatCannotMakeASeason) {
         {{"Liga", {"X"}, {}}, "Die Mannschaft „X“ gibt es in der Tabelle nicht!"},
         {{"Liga", {}, {"A"}}, "Die Mannschaft „A“ ist schon in der Tabelle!"},
         {{"Liga", {"A"}, {"G", "G"}}, "Die Mannschaft „G“ ist schon in der Tabelle!"},
-        {{"Liga", {"A"}, {}}, kTeamCountText},
+        {{"Liga", {"A", "B", "C", "D", "E"}, {}}, kTeamCountText},
         {{"Liga", {}, {"G\tH", "I"}},
          "Der Name der 7. Mannschaft enthält Steuerzeichen (etwa Zeilenumbruch oder Tabulator)!"},
     };

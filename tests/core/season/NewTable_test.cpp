@@ -8,6 +8,7 @@
 #include "core/data/Cp1252.h"
 #include "core/data/Lookups.h"
 #include "core/data/MenuState.h"
+#include "core/data/SeasonLength.h"
 
 namespace rzk {
 namespace {
@@ -54,7 +55,7 @@ TEST(CreateTable, EighteenTeamsGetEveryDefault) {
                       team.homeGames + team.awayGames + team.wins + team.draws + team.losses,
                   0);
     }
-    EXPECT_EQ(MatchDayCount(static_cast<int>(t.teams.size())), 34);
+    EXPECT_EQ(SeasonDays(t), 34);
     for (const auto& day : t.days) EXPECT_TRUE(day.empty());
     for (const auto& squad : t.squads) EXPECT_TRUE(squad.empty());
 }
@@ -82,7 +83,7 @@ TEST(CreateTable, EqualNamesAreKeptAndTheLaterOneIsFound) {
 }
 
 TEST(CreateTable, RefusesBadInputAndLeavesTheDocumentAlone) {
-    const std::string evenMessage = "Bitte geben Sie eine gerade Anzahl von höchstens 40 Mannschaften ein!";
+    const std::string countMessage = "Bitte geben Sie 2 bis 40 Mannschaften ein!";
     struct Case {
         const char* what;
         NewTableInput input;
@@ -96,9 +97,14 @@ TEST(CreateTable, RefusesBadInputAndLeavesTheDocumentAlone) {
         {"not in Windows-1252",
          {"Liga \u4e2d", Teams(4)},
          "Der Tabellenname enthält Zeichen, die in der Tabellendatei nicht gespeichert werden können!"},
-        {"odd count", {"Liga", Teams(5)}, evenMessage},
-        {"41 teams", {"Liga", Teams(41)}, evenMessage},
-        {"42 teams", {"Liga", Teams(42)}, evenMessage},
+        {"one team", {"Liga", Teams(1)}, countMessage},
+        {"41 teams", {"Liga", Teams(41)}, countMessage},
+        {"42 teams", {"Liga", Teams(42)}, countMessage},
+        {"no rounds", {"Liga", Teams(4), 0}, "Die Anzahl der Runden muss zwischen 1 und 4 liegen!"},
+        {"five rounds", {"Liga", Teams(4), 5}, "Die Anzahl der Runden muss zwischen 1 und 4 liegen!"},
+        {"over 78 days",
+         {"Liga", Teams(27), 3},
+         "Mit 27 Mannschaften und 3 Runden hätte die Saison mehr als 78 Spieltage!"},
         {"empty team", {"Liga", {"A", ""}}, "Der Name der 2. Mannschaft fehlt!"},
         {"long team",
          {"Liga", {std::string(31, 'y'), "B"}},

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "core/data/MenuState.h"
+#include "core/season/MatchDayView.h"
 #include "core/season/OpsFixture.h"
 
 namespace rzk {
@@ -133,6 +134,41 @@ TEST(PlanMatchDay, PairingOnAnotherDayNamesTheHighestDay) {
     EXPECT_TRUE(doc.season->day(6).empty());
 
     EXPECT_TRUE(PlanMatchDay(doc, PlanDayInput{"6", {Row("B", "A")}}, kOpsToday).ok());
+}
+
+TEST(PlanMatchDay, MoreRoundsAllowAPairingAtHomeMoreOften) {
+    struct Case {
+        int rounds, planned;
+        bool allowed;
+    };
+    for (const Case c :
+         {Case{1, 1, false}, Case{3, 1, true}, Case{3, 2, false}, Case{4, 1, true}, Case{4, 2, false}}) {
+        Document doc = test::SeasonWith({"A", "B", "C"});
+        doc.season->competition.rounds = c.rounds;
+        for (int d = 1; d <= c.planned; ++d) test::PutPairings(doc, d, {{1, 2}});
+        const Outcome outcome = PlanMatchDay(doc, PlanDayInput{"9", {Row("A", "B")}}, kOpsToday);
+        EXPECT_EQ(outcome.ok(), c.allowed) << c.rounds << " rounds, planned " << c.planned;
+        if (!c.allowed) {
+            EXPECT_EQ(outcome.refusal->text,
+                      "Diese Begegnung gibt es schon am " + std::to_string(c.planned) + ". Spieltag!");
+        }
+    }
+}
+
+TEST(PlanMatchDay, AnOddLeagueOffersEveryDayOfItsRoundsAndNamesTheTeamThatRests) {
+    Document doc = test::SeasonWith({"A", "B", "C", "D", "E"});
+    EXPECT_EQ(PlannableDays(*doc.season).size(), 10u);
+    ASSERT_TRUE(PlanMatchDay(doc, PlanDayInput{"1", {Row("A", "B"), Row("C", "D")}}, kOpsToday).ok());
+    ASSERT_TRUE(PlanMatchDay(doc, PlanDayInput{"2", {Row("E", "A")}}, kOpsToday).ok());
+    EXPECT_EQ(RestText(*doc.season, 1), "spielfrei: E");
+    EXPECT_EQ(RestText(*doc.season, 2), "spielfrei: B, C, D");  // planned in part
+    EXPECT_EQ(RestText(*doc.season, 3), "");                    // not planned
+    doc.season->competition.rounds = 4;
+    EXPECT_EQ(PlannableDays(*doc.season).size(), 18u);
+
+    Document even = test::SeasonWith({"A", "B", "C", "D"});
+    ASSERT_TRUE(PlanMatchDay(even, PlanDayInput{"1", {Row("A", "B")}}, kOpsToday).ok());
+    EXPECT_EQ(RestText(*even.season, 1), "");
 }
 
 TEST(PlanMatchDay, CheckAloneStoresNothing) {

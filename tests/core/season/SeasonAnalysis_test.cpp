@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <numeric>
 #include <random>
 
@@ -84,6 +85,18 @@ TEST_F(AnalysisTest, CrossTableShowsEachMeetingByHomeRowAndGuestColumn) {
     EXPECT_THAT(cross.cells[1], ElementsAre("1:1", "", "", ""));  // C-D
     EXPECT_THAT(cross.cells[2], ElementsAre("", "", "", "2:0"));  // A-B; A-C only planned
     EXPECT_THAT(cross.cells[3], ElementsAre("", "1:1", "", ""));  // B-C
+}
+
+TEST_F(AnalysisTest, CrossTableShowsEveryMeetingOfAPairingByDay) {
+    doc.season->competition.rounds = 4;
+    test::PutPairings(doc, 4, {{1, 2}});
+    Enter(doc, 4, {{"0", "0"}});
+    const CrossTable cross = MakeCrossTable(*doc.season);
+    const auto at = [&](const char* name) {
+        return static_cast<std::size_t>(std::find(cross.teams.begin(), cross.teams.end(), name) -
+                                        cross.teams.begin());
+    };
+    EXPECT_EQ(cross.cells[at("A")][at("B")], "2:0 0:0");  // days 1 and 4
 }
 
 TEST(PlaceZonesTest, FollowTheSettings) {

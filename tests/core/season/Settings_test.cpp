@@ -7,6 +7,7 @@
 #include "core/data/MenuState.h"
 #include "core/data/Ranking.h"
 #include "core/data/TableFile.h"
+#include "core/data/TieBreakOrder.h"
 #include "core/season/EnterResults.h"
 #include "core/season/OpsFixture.h"
 
@@ -204,6 +205,48 @@ TEST(ApplySettings, OrderOnlyReranks) {
     // Without a choice both rules stay.
     ASSERT_TRUE(ChangeRules(doc, {}, {}).ok());
     EXPECT_EQ(doc.season->header.rules(), (Rules{PointRule::ThreePoints, TieBreak::HeadToHead}));
+}
+
+TEST(ApplySettings, RoundsAndTheLeaguesOwnOrder) {
+    Document doc = PlayedSeason();
+    const TableHeader& h = doc.season->header;
+    const SettingsInput same{h.leaderTitle, h.uefaCount,  h.uefaFirstPlace,  h.promoted,
+                             h.relegated,   h.textColour, h.backgroundColour};
+    const auto apply = [&](RulesInput rules) { return ApplySettings(doc, same, kOpsToday, rules); };
+    RulesInput rounds;
+    rounds.rounds = 4;
+    ASSERT_TRUE(apply(rounds).ok());
+    EXPECT_EQ(doc.season->competition.rounds, 4);
+
+    test::PutPairings(doc, 4, {{2, 1}});
+    const LeagueTable before = *doc.season;
+    for (const auto& [value, text] : {std::pair<int, std::string>{1, kRoundsTooFewText},
+                                      {0, "Die Anzahl der Runden muss zwischen 1 und 4 liegen!"}}) {
+        rounds.rounds = value;
+        const Outcome outcome = apply(rounds);
+        ASSERT_FALSE(outcome.ok()) << value;
+        EXPECT_EQ(outcome.refusal->text, text);
+        EXPECT_EQ(*doc.season, before);
+    }
+
+    // T2 won twice; a wins-first order keeps it ahead, a list with a criterion twice is refused.
+    RulesInput own;
+    own.criteria = {{Criterion::Wins, Criterion::Points}};
+    ASSERT_TRUE(apply(own).ok());
+    EXPECT_EQ(doc.season->competition.order, own.criteria);
+    EXPECT_EQ(test::Order(doc).front(), "T2");
+    own.criteria = {{Criterion::Wins, Criterion::Wins}};
+    EXPECT_FALSE(apply(own).ok());
+
+    // A named order replaces the list; reapplying it otherwise makes it a list again.
+    RulesInput named;
+    named.tieBreak = TieBreak::GoalDifference;
+    ASSERT_TRUE(apply(named).ok());
+    EXPECT_TRUE(doc.season->competition.order.empty());
+    named.reapplyHeadToHead = true;
+    ASSERT_TRUE(apply(named).ok());
+    EXPECT_EQ(doc.season->competition.order, NamedOrder(TieBreak::GoalDifference).criteria);
+    EXPECT_TRUE(doc.season->competition.reapplyHeadToHead);
 }
 
 }  // namespace

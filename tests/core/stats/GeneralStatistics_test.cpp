@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include "core/scorers/Charts.h"
+#include "core/season/GenerateSchedule.h"
+#include "core/season/MatchDayView.h"
 #include "core/stats/StatsFixture.h"
 
 namespace rzk {
@@ -187,6 +190,33 @@ TEST(GeneralStatistics, RecordGameOfAnUnknownTeamIsNotShown) {
     e.spectators = 500;
     const GeneralStatisticsShown s = ShowGeneralStatistics(*doc.season);
     ExpectFields(s, {{11, "4"}, {15, k19}, {17, k7}, {19, "500"}, {21, k20}, {22, k20}});
+}
+
+TEST(GeneralStatistics, LeaguesOfOddSizeAndMoreRoundsPlayOut) {
+    struct Case {
+        int teams, rounds, days;
+        const char* games;
+    };
+    for (const Case c : {Case{19, 2, 38, "342"}, Case{21, 2, 42, "420"}, Case{10, 4, 36, "180"}}) {
+        SCOPED_TRACE(std::to_string(c.teams) + " teams, " + std::to_string(c.rounds) + " rounds");
+        Document doc = test::NewTableOf(c.teams);
+        doc.season->competition.rounds = c.rounds;
+        ASSERT_TRUE(GenerateSchedule(
+                        doc, {}, [](const Notice&) { return true; }, test::kOpsToday)
+                        .ok());
+        EXPECT_FALSE(doc.season->day(c.days).empty());
+        EXPECT_TRUE(doc.season->day(c.days + 1).empty());
+        EXPECT_EQ(MakeSpectatorChart(*doc.season).days, c.days);
+        EXPECT_EQ(RestText(*doc.season, 1).empty(), c.teams % 2 == 0);
+        for (MatchDayList& day : doc.season->days)
+            for (MatchEntry& e : day) {
+                e.homeGoals = 1;
+                e.guestGoals = 0;
+            }
+        const GeneralStatisticsShown s = ShowGeneralStatistics(*doc.season);
+        ExpectFields(s, {{12, "100.00"}, {43, c.games}, {44, "0"}, {45, "100.00"}});
+        EXPECT_EQ(RadiosOf(s), (Radios{false, true, false, true}));
+    }
 }
 
 }  // namespace

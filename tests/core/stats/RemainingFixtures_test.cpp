@@ -41,6 +41,34 @@ TEST(RemainingFixtures, AResultTakesTheGameFromBothTeams) {
     EXPECT_EQ(RemainingFixturesOf(*doc.season, "T3").games.size(), 6u);  // planned, no result
 }
 
+TEST(RemainingFixtures, RoundsSetHowOftenEachOpponentIsLeft) {
+    struct Case {
+        int rounds;
+        std::vector<std::string> before, after;  // T1's games with T2, before and after T1-T2 is played
+    };
+    const Case cases[] = {
+        {1, {"T2 (H/A)"}, {}},
+        {3, {"T2 (H)", "T2 (A)", "T2 (H/A)"}, {"T2 (A)", "T2 (H/A)"}},
+        {4, {"T2 (H)", "T2 (A)", "T2 (H)", "T2 (A)"}, {"T2 (A)", "T2 (H)", "T2 (A)"}},
+    };
+    for (const Case& c : cases) {
+        Document doc = test::NewTableOf(2);
+        doc.season->competition.rounds = c.rounds;
+        EXPECT_EQ(RemainingFixturesOf(*doc.season, "T1").games, c.before) << c.rounds;
+        test::PutPairings(doc, 1, {{1, 2}});
+        ASSERT_TRUE(EnterResults(doc, {1, {{"1", "0"}}}, test::kOpsToday).ok());
+        EXPECT_EQ(RemainingFixturesOf(*doc.season, "T1").games, c.after) << c.rounds;
+    }
+    // A second home win under three rounds takes the open meeting.
+    Document doc = test::NewTableOf(2);
+    doc.season->competition.rounds = 3;
+    test::PutPairings(doc, 1, {{1, 2}});
+    test::PutPairings(doc, 2, {{1, 2}});
+    ASSERT_TRUE(EnterResults(doc, {1, {{"1", "0"}}}, test::kOpsToday).ok());
+    ASSERT_TRUE(EnterResults(doc, {2, {{"1", "0"}}}, test::kOpsToday).ok());
+    EXPECT_EQ(RemainingFixturesOf(*doc.season, "T1").games, std::vector<std::string>{"T2 (A)"});
+}
+
 TEST(RemainingFixtures, NamesSortedIgnoringCase) {
     const Document doc = test::SeasonWith({"b", "A", "a", "C"});
     EXPECT_EQ(SortedTeamNames(doc.season->teams), (std::vector<std::string>{"A", "a", "b", "C"}));

@@ -240,6 +240,22 @@ TEST(MatchDayPlanDialog, CursorKeysOnlyMoveSpaceAndReturnPlace) {
     EXPECT_FALSE(f.doc.modified);
 }
 
+TEST(MatchDayPlanDialog, AnOddLeagueTakesTwoPairingsOfFiveAndNamesTheTeamThatRests) {
+    PlanFixture f(NewSeason({"Aachen", "Bochum", "Bremen", "Dortmund", "Essen"}));
+    f.choice()->setFocus();
+    Press(Qt::Key_Home);
+    Press(Qt::Key_Return, Qt::NoModifier, 3);
+    EXPECT_EQ(f.dialog->control<QLabel>(90)->text(), "");
+    Press(Qt::Key_Return);  // the fourth team: the fifth rests, the tips are next
+    EXPECT_EQ(f.choiceNames(), QStringList({"Essen"}));
+    EXPECT_EQ(f.dialog->control<QLabel>(90)->text(), "spielfrei: Essen");
+    EXPECT_EQ(QApplication::focusWidget(), f.dialog->control<QWidget>(31));
+    test::PressMnemonic(f.button(kOkButton), Qt::Key_O);
+    EXPECT_TRUE(f.scripted.messages.shown.empty()) << f.scripted.messages.lastText();
+    ASSERT_EQ(f.doc.season->day(1).size(), 2u);
+    EXPECT_EQ(f.doc.season->day(1)[1].guestTeam, 4);
+}
+
 // Type-ahead searches the whole list from the top, a blank typed at once
 // belongs to the name, and Return places the team found.
 TEST(MatchDayPlanDialog, TypedNamesWithBlanksPlaceTheRightTeams) {

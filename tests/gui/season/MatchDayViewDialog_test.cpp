@@ -132,5 +132,25 @@ TEST(MatchDayViewDialog, KeysChooseTheDayAndScrollItsRows) {
     EXPECT_EQ(QApplication::focusWidget(), f.dialog.control<QPushButton>(kOkButton));
 }
 
+TEST(MatchDayViewDialog, AnOddLeagueNamesTheTeamThatRests) {
+    Document doc = test::NewSeason(5);
+    for (const auto& [home, guest] : {std::pair{1, 2}, std::pair{3, 4}}) {
+        MatchEntry entry;
+        entry.homeTeam = static_cast<std::int16_t>(home);
+        entry.guestTeam = static_cast<std::int16_t>(guest);
+        doc.season->day(1).push_back(entry);
+    }
+    test::ScriptedServices scripted;
+    MatchDayViewDialog dialog(doc, scripted.services, nullptr);
+    test::ShowActive(&dialog);
+    EXPECT_EQ(dialog.control<QLabel>(90)->text(), "");
+    test::Press(Qt::Key_Down);  // day 1
+    EXPECT_EQ(dialog.control<QLabel>(90)->text(), "spielfrei: T05");
+
+    ViewFixture even;
+    even.choose("4");
+    EXPECT_EQ(even.text(90), "");
+}
+
 }  // namespace
 }  // namespace rzk

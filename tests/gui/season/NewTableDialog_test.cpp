@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // New table: the name, the one run of team entry, the season made on OK and
 // nothing left behind on Cancel.
+#include "gui/season/MatchReportSizes.h"
 #include "gui/season/NewTableDialog.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -131,32 +133,44 @@ TEST_F(NewTableTest, RulesAreChosenBeforeTheTeamsByKeyboard) {
     EXPECT_EQ(points->currentText(), "Zwei Punkte für einen Sieg");
     EXPECT_EQ(order->currentText(), "Tordifferenz, dann Tore (ohne direkten Vergleich)");
     test::Type("Premier League");
-    // Name, then the two choices, then team entry: the choice comes first.
+    auto* rounds = dialog.control<QSpinBox>(32);
+    EXPECT_EQ(rounds->value(), 2);
+    // Name, then the three choices, then team entry: the choice comes first.
     test::Press(Qt::Key_Tab);
     ASSERT_EQ(QApplication::focusWidget(), points);
     test::Press(Qt::Key_Down);
     test::Press(Qt::Key_Tab);
     ASSERT_EQ(QApplication::focusWidget(), order);
+    test::Press(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), rounds);
     // The match report's sizes ("Spielbericht") follow the rules.
-    auto* bench = dialog.control<QComboBox>(33);
-    EXPECT_EQ(dialog.control<QComboBox>(32)->currentText(), "5");
+    auto* substitutions = dialog.control<QComboBox>(kSubstitutionCountId);
+    auto* bench = dialog.control<QComboBox>(kBenchSizeId);
+    EXPECT_EQ(substitutions->currentText(), "5");
     EXPECT_EQ(bench->currentText(), "9");
-    test::Press(Qt::Key_Tab, Qt::NoModifier, 2);
+    test::Press(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), substitutions);
+    test::Press(Qt::Key_Tab);
     ASSERT_EQ(QApplication::focusWidget(), bench);
     test::Press(Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), teamsButton());
     test::Press(Qt::Key_B, Qt::AltModifier);
     ASSERT_EQ(QApplication::focusWidget(), bench);
     test::Press(Qt::Key_Up, Qt::NoModifier, 2);
-    test::Press(Qt::Key_R, Qt::AltModifier);
+    test::Press(Qt::Key_G, Qt::AltModifier);
     ASSERT_EQ(QApplication::focusWidget(), order);
     test::Press(Qt::Key_Down);
+    test::Press(Qt::Key_R, Qt::AltModifier);
+    ASSERT_EQ(QApplication::focusWidget(), rounds);
+    test::Press(Qt::Key_Up, Qt::NoModifier, 2);
+    test::Press(Qt::Key_Up);  // no further than four
     test::Press(Qt::Key_P, Qt::AltModifier);
     EXPECT_EQ(QApplication::focusWidget(), points);
     test::PressMnemonic(dialog.control<QPushButton>(kOkButton), Qt::Key_O);
     ASSERT_TRUE(doc.isOpen());
     EXPECT_EQ(doc.season->header.rules(), (Rules{PointRule::ThreePoints, TieBreak::GoalDifference}));
     EXPECT_EQ(doc.season->extension.benchSize, 7);
+    EXPECT_EQ(doc.season->competition.rounds, 4);
 }
 
 TEST_F(NewTableTest, WithoutTeamEntryTheTableHasNoTeamsAfterAHint) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Settings: the lists and radios as the header holds them, their enable and
 // re-select rules, the two checks on OK, and the live colour samples.
+#include "gui/season/MatchReportSizes.h"
 #include "gui/season/SettingsDialog.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QSpinBox>
 #include <QTest>
 
 #include "gui/widgets/ScriptedServices.h"
@@ -109,8 +111,9 @@ TEST(SettingsDialog, KeyboardReachesEveryControlAndMovesTheSliders) {
     Press(Qt::Key_Right);  // the other radio button, as a click
     EXPECT_TRUE(f.radio(12)->isChecked());
     EXPECT_TRUE(f.list(15)->isEnabled());
-    QList<QWidget*> chain{f.list(15), f.list(16), f.list(30),
-                          f.list(31), f.list(32), f.list(33)};  // the UEFA-cup lists are off now
+    QList<QWidget*> chain{f.list(15), f.list(16), f.list(30), f.list(31)};  // the UEFA-cup lists are off now
+    chain << f.dialog->control<QSpinBox>(32) << f.dialog->control<QPushButton>(33);  // rounds, own order
+    chain << f.list(kSubstitutionCountId) << f.list(kBenchSizeId);
     for (int id = 17; id <= 22; ++id) chain << f.slider(id);
     chain << f.dialog->control<QPushButton>(kOkButton);
     for (QWidget* next : chain) {
@@ -171,7 +174,7 @@ TEST(SettingsDialog, RulesChosenByKeyboardConvertAndRerank) {
     Press(Qt::Key_P, Qt::AltModifier);
     ASSERT_EQ(QApplication::focusWidget(), f.list(30));
     Press(Qt::Key_Down);
-    Press(Qt::Key_R, Qt::AltModifier);
+    Press(Qt::Key_G, Qt::AltModifier);
     ASSERT_EQ(QApplication::focusWidget(), f.list(31));
     Press(Qt::Key_Down, Qt::NoModifier, 2);
     EXPECT_EQ(f.list(31)->currentText(), "Direkter Vergleich zuerst");
@@ -265,10 +268,10 @@ TEST(SettingsDialog, MatchReportSizesByKeyboard) {
     doc.season->extension.substitutions = 3;
     SettingsFixture f(std::move(doc));
     test::ShowActive(f.dialog.get());
-    EXPECT_EQ(f.list(32)->currentText(), "3");
-    EXPECT_EQ(f.list(33)->currentText(), "5");
+    EXPECT_EQ(f.list(kSubstitutionCountId)->currentText(), "3");
+    EXPECT_EQ(f.list(kBenchSizeId)->currentText(), "5");
     Press(Qt::Key_W, Qt::AltModifier);
-    ASSERT_EQ(QApplication::focusWidget(), f.list(32));
+    ASSERT_EQ(QApplication::focusWidget(), f.list(kSubstitutionCountId));
     Press(Qt::Key_Up);
     f.ok();
     EXPECT_EQ(f.scripted.messages.texts().size(), 1u);

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Team entry: pages of ten, OK only for an even number of teams, the
+// Team entry: pages of ten, OK for no team or two and more, the
 // duplicate warning on leaving a field, and the names handed back.
 #include "gui/season/TeamEntryDialog.h"
 
@@ -110,9 +110,11 @@ TEST_F(TeamEntryTest, TypingAndDeletingOneNameGivesNoTeams) {
     EXPECT_TRUE(confirm().isEmpty());
 }
 
-TEST_F(TeamEntryTest, OkFollowsAnEvenNumberOfNamesAndWeiterAFullPage) {
-    fillPage(1, 9);
-    EXPECT_FALSE(ok()->isEnabled());
+TEST_F(TeamEntryTest, OkFollowsTwoOrMoreNamesAndWeiterAFullPage) {
+    type(0, "Team 1");
+    EXPECT_FALSE(ok()->isEnabled());  // one team is no league
+    for (int k = 1; k < 9; ++k) type(k, QStringLiteral("Team %1").arg(k + 1));
+    EXPECT_TRUE(ok()->isEnabled());  // an odd number: one team rests each day
     EXPECT_FALSE(next()->isEnabled());
     edit(8)->clear();  // eight names
     EXPECT_TRUE(ok()->isEnabled());
