@@ -18,7 +18,7 @@ View MatchDayViewOf(const LeagueTable& table, const ViewArgs& args) {
     // The kick-off column only for a day that has one, so older seasons show as before.
     const bool kickoffs = DayHasKickoff(table, day);
     if (kickoffs) {
-        view.rowControls.push_back("71");
+        view.rowControls.push_back("81");
         view.rowHeadings.push_back("Anstoß");
     }
     int number = 0;
@@ -28,7 +28,7 @@ View MatchDayViewOf(const LeagueTable& table, const ViewArgs& args) {
         if (kickoffs) view.rows.back().push_back(r.kickoff);
     }
     // Only a league of odd size has the line, so even ones show what they did.
-    if (const std::string rest = RestText(table, day); !rest.empty()) view.add("90", "Spielfrei", rest);
+    if (const std::string rest = RestText(table, day); !rest.empty()) view.add("91", "Spielfrei", rest);
     return view;
 }
 

@@ -22,7 +22,7 @@ constexpr int kFirstTipId = 31;   // home 29 + 2r, guest 30 + 2r
 constexpr int kFirstLabelId = 51;
 constexpr int kFirstResultId = 61;   // home 59 + 2r, guest 60 + 2r
 constexpr int kFirstKickoffId = 81;  // 80 + r
-constexpr int kRestId = 90;          // "spielfrei: X" in a league of odd size
+constexpr int kRestId = 91;          // "spielfrei: X" in a league of odd size
 constexpr int kMaxRows = kMaxPairings;
 }  // namespace
 

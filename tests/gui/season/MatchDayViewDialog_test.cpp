@@ -143,13 +143,12 @@ TEST(MatchDayViewDialog, AnOddLeagueNamesTheTeamThatRests) {
     test::ScriptedServices scripted;
     MatchDayViewDialog dialog(doc, scripted.services, nullptr);
     test::ShowActive(&dialog);
-    EXPECT_EQ(dialog.control<QLabel>(90)->text(), "");
-    test::Press(Qt::Key_Down);  // day 1
-    EXPECT_EQ(dialog.control<QLabel>(90)->text(), "spielfrei: T05");
+    // It opens on day 1, the day without all results.
+    EXPECT_EQ(dialog.control<QLabel>(91)->text(), "spielfrei: T05");
 
     ViewFixture even;
     even.choose("4");
-    EXPECT_EQ(even.text(90), "");
+    EXPECT_EQ(even.text(91), "");
 }
 
 }  // namespace

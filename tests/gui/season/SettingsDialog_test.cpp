@@ -140,7 +140,7 @@ TEST(SettingsDialog, EveryListHasItsOwnAltLetter) {
         << ss(test::AltLetterClashes(f.dialog.get()).join(QStringLiteral(", ")));
     f.radio(12)->click();  // promoted: the number of promoted teams is open
     const std::pair<Qt::Key, int> keys[] = {
-        {Qt::Key_F, 15}, {Qt::Key_T, 16}, {Qt::Key_P, 30}, {Qt::Key_R, 31}};
+        {Qt::Key_F, 15}, {Qt::Key_T, 16}, {Qt::Key_P, 30}, {Qt::Key_G, 31}};
     for (const auto& key : keys) {
         Press(key.first, Qt::AltModifier);
         EXPECT_EQ(QApplication::focusWidget(), f.list(key.second)) << key.second;
