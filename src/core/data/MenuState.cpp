@@ -27,7 +27,7 @@ constexpr MenuItem kMenu[] = {
     {121, "&Planen...", "&Planen...", false},
     {122, "&Anzeigen...", "&Anzeigen...", false},
     {123, "Ergebnisse &eintragen...", "Ergebnisse &eintragen...", false},
-    {125, "Ans&toßzeiten...", "Ans&toßzeiten...", false},
+    {cmd::KickoffTimes, "Ans&toßzeiten...", "Ans&toßzeiten...", false},
     {124, "&Spielplan erstellen...", "&Spielplan erstellen...", false},
     {131, "&Manipulation...", "&Manipulation...", false},
     {132, "&Schriftart...", "&Schriftart...", false},
@@ -36,7 +36,7 @@ constexpr MenuItem kMenu[] = {
     {135, "&Kreuztabelle...", "&Kreuztabelle...", false},
     {136, "Tabellen&verlauf...", "Tabellen&verlauf...", false},
     {137, "Saison &prüfen...", "Saison &prüfen...", false},
-    {138, "Mannschaften &umbenennen...", "Mannschaften &umbenennen...", false},
+    {cmd::RenameTeams, "Mannschaften &umbenennen...", "Mannschaften &umbenennen...", false},
     {141, "&Aufstellung festlegen...", "&Aufstellung festlegen...", false},
     {142, "Auswechslung &eingeben...", "Auswechslung &eingeben...", false},
     {143, "&Kader festlegen...", "&Kader festlegen...", false},
@@ -69,10 +69,6 @@ const MenuItem* Find(int command) {
         if (item.command == command) return &item;
     return nullptr;
 }
-
-// "Mannschaften umbenennen" follows the open season alone, as the commands of
-// kSeasonOpenCommands do.
-constexpr int kRenameTeamsCommand = 138;
 
 // The commands that stay enabled when no season is open.
 constexpr int kNoSeasonEnabled[] = {111, 112, 115, 117};
@@ -107,12 +103,11 @@ std::string MenuState::text(int command) const {
 std::span<const int> MenuState::menuCommands() { return kCommandOrder; }
 
 bool IsSeasonOpenCommand(int command) {
-    return command == kRenameTeamsCommand || std::find(kSeasonOpenCommands.begin(), kSeasonOpenCommands.end(),
-                                                       command) != kSeasonOpenCommands.end();
+    return std::find(kSeasonOpenCommands.begin(), kSeasonOpenCommands.end(), command) !=
+           kSeasonOpenCommands.end();
 }
 
-// 125: "Anstoßzeiten...", like the match report not in the stored menu state.
-bool NeedsPlannedDay(int command) { return command == cmd::MatchReport || command == 125; }
+bool NeedsPlannedDay(int command) { return command == cmd::MatchReport || command == cmd::KickoffTimes; }
 
 void StoreMenuState(const MenuState& menu, TableHeader& header) {
     header.menuState.fill(0);

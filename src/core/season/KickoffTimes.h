@@ -13,11 +13,6 @@
 
 namespace rzk {
 
-namespace cmd {
-inline constexpr int KickoffTimes =
-    125;  // "Anstoßzeiten..." in the "Spieltag" menu, available with a planned day
-}  // namespace cmd
-
 inline constexpr const char* kKickoffChange = "Anstoßzeiten";  // the undo menu names the change
 inline constexpr const char* kCheckKickoffText =
     "Bitte geben Sie den Anstoß als Datum mit Uhrzeit ein, etwa 22.8.2026 15:30, oder lassen Sie das Feld "

@@ -13,9 +13,6 @@
 
 namespace rzk {
 
-// Its command in the "Tabelle" menu, also its help topic.
-inline constexpr int kRenameTeamsCommand = 138;
-
 inline constexpr const char* kRenameTeamsChange =
     "Mannschaften umbenennen";  // the undo menu names the change
 

@@ -21,7 +21,7 @@ constexpr int kShownRows = 20;  // more teams scroll
 }
 
 RenameTeamsDialog::RenameTeamsDialog(Document& doc, Services& services, QWidget* parent)
-    : RzkDialog(services, QStringLiteral("Mannschaften umbenennen"), kRenameTeamsCommand, parent), doc_(doc) {
+    : RzkDialog(services, QStringLiteral("Mannschaften umbenennen"), cmd::RenameTeams, parent), doc_(doc) {
     auto* top = new QVBoxLayout(this);
     auto* rows = new QWidget(this);
     auto* grid = new QGridLayout(rows);

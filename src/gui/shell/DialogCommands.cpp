@@ -216,7 +216,7 @@ const std::map<int, DialogCommand>& DialogCommands() {
         {cmd::CrossTable, Run<CrossTableDialog>},
         {cmd::PlaceCurve, Run<PlaceCurveDialog>},
         {cmd::SeasonCheck, RunSeasonCheck},
-        {kRenameTeamsCommand, Run<RenameTeamsDialog>},
+        {cmd::RenameTeams, Run<RenameTeamsDialog>},
     };
     return commands;
 }

@@ -96,7 +96,7 @@ TEST_F(SeasonCommandsTest, EveryCommandOpensItsDialogAndItsHelpTopic) {
         {cmd::CrossTable, "Kreuztabelle", 135},
         {cmd::PlaceCurve, "Tabellenverlauf", 136},
         {cmd::SeasonCheck, "Saison prüfen", 137},
-        {kRenameTeamsCommand, "Mannschaften umbenennen", 138},
+        {cmd::RenameTeams, "Mannschaften umbenennen", 138},
         {cmd::EnterAttendance, "Zuschauerzahlen eines Spieltags eingeben", 164},
         {cmd::RemainingFixtures, "Restliche Begegnungen zweier Mannschaften", 166},
         {cmd::GeneralStats, "Allgemeine Statistik und Informationen zur Liga", 167},
@@ -150,7 +150,7 @@ TEST_F(SeasonCommandsTest, ConfirmingNothingOrCancellingRecordsNoStep) {
         std::function<void(QDialog&)> drive;
     } rows[] = {
         {cmd::Font, ok},        {cmd::Settings, ok},       {cmd::Squad, ok},
-        {cmd::PlanDay, escape}, {cmd::Manipulate, escape}, {kRenameTeamsCommand, ok},
+        {cmd::PlanDay, escape}, {cmd::Manipulate, escape}, {cmd::RenameTeams, ok},
     };
     for (const Row& row : rows) {
         RunModal([&] { window->runCommand(row.command); }, row.drive);
