@@ -104,13 +104,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Lookups(*season);
 
     // The command-line "show", as text and as JSON; the JSON imports back to
-    // the same file unless import refuses it.
+    // the same file unless import refuses it. Chunks of a later version are
+    // kept by load and save but have no JSON, so they are left out here.
     (void)rzk::StandingsText(*season);
     const rzk::cli::Json json = rzk::cli::SeasonToJson(*season);
     (void)json.dump();
     try {
         const nlohmann::json read = nlohmann::json::parse(json.dump());
-        Require(rzk::EncodeTable(rzk::cli::SeasonFromJson(read)) == rzk::EncodeTable(*season));
+        rzk::LeagueTable known = *season;
+        known.extension.unknown.clear();
+        Require(rzk::EncodeTable(rzk::cli::SeasonFromJson(read)) == rzk::EncodeTable(known));
     } catch (const rzk::cli::SeasonJsonError&) {
     }
 
