@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "core/data/ChunkBytes.h"
+#include "core/data/MatchChunks.h"
 
 namespace rzk {
 
@@ -113,7 +114,9 @@ bool DecodeBlock(std::span<const std::uint8_t> bytes, LeagueTable& table) {
             return false;
         }
     }
-    return true;
+    // Slots past the season's sizes are shown, typed and exported nowhere: a
+    // block that fills them was not written by this program.
+    return MatchesFitReportSizes(table);
 }
 
 }  // namespace rzk

@@ -161,6 +161,22 @@ bool ReadMatches(std::span<const std::uint8_t> payload, LeagueTable& table) {
 
 }  // namespace
 
+bool MatchesFitReportSizes(const LeagueTable& table) {
+    const std::size_t subs = table.extension.substitutions;
+    const std::size_t bench = table.extension.benchSize;
+    const auto fits = [&](const MatchSide& s) {
+        for (std::size_t i = subs; i < kSubstitutions; ++i)
+            if (s.playersOff[i] != 0 || s.playersOn[i] != 0 || s.substitutionMinute[i] != -1) return false;
+        for (std::size_t i = bench; i < kBenchSlots; ++i)
+            if (s.bench[i] != 0 || s.benchShirts[i] != -1) return false;
+        return !AnyFrom(s.cautions, 11 + subs, std::uint8_t{0});
+    };
+    for (int d = 1; d <= kMaxDays; ++d)
+        for (const MatchEntry& m : table.day(d))
+            if (!fits(m.homeSide) || !fits(m.guestSide)) return false;
+    return true;
+}
+
 bool ValidReportSettings(int substitutions, int benchSize) {
     return substitutions >= kOldSubstitutions && substitutions <= kSubstitutions &&
            benchSize >= kOldBenchSize && benchSize <= kBenchSlots;

@@ -202,6 +202,47 @@ TEST(ExtensionBlock, TodaysMatchRoundTripsAndOldReadersSeeTheRecords) {
     }
 }
 
+// The window, the JSON and every export show as many slots as the sizes
+// say: a block that fills one past them was not written here.
+TEST(ExtensionBlock, SlotsPastTheSeasonsSizesAreDamage) {
+    struct Case {
+        const char* what;
+        void (*fill)(MatchSide&);
+    } cases[] = {
+        {"bench slot 12", [](MatchSide& s) { s.bench[11] = 1; }},
+        {"its shirt", [](MatchSide& s) { s.benchShirts[11] = 7; }},
+        {"substitution 5", [](MatchSide& s) { s.playersOn[4] = 1; }},
+        {"its minute", [](MatchSide& s) { s.substitutionMinute[4] = 70; }},
+        {"card of slot 16", [](MatchSide& s) { s.cautions[15] = 1; }},
+    };
+    for (const Case& c : cases) {
+        LeagueTable season = test::ModernSeason();
+        season.extension.substitutions = 3;
+        season.extension.benchSize = 9;
+        for (MatchDayList& day : season.days)
+            for (MatchEntry& m : day)
+                for (MatchSide* side : {&m.homeSide, &m.guestSide}) {
+                    for (std::size_t i = 3; i < kSubstitutions; ++i) {
+                        side->playersOff[i] = side->playersOn[i] = 0;
+                        side->substitutionMinute[i] = -1;
+                        side->substitutionAdded[i] = 0;
+                    }
+                    for (std::size_t i = 9; i < kBenchSlots; ++i) {
+                        side->bench[i] = 0;
+                        side->benchShirts[i] = -1;
+                    }
+                    for (std::size_t i = 14; i < kCautionSlots; ++i) side->cautions[i] = 0;
+                }
+        const auto fitting = DecodeTable(EncodeTable(season));
+        ASSERT_TRUE(fitting.has_value());
+        EXPECT_FALSE(fitting->extension.damaged) << c.what;
+        c.fill(season.day(1).front().guestSide);
+        const auto loaded = DecodeTable(EncodeTable(season));
+        ASSERT_TRUE(loaded.has_value());
+        EXPECT_TRUE(loaded->extension.damaged) << c.what;
+    }
+}
+
 TEST(ExtensionBlock, LeagueRulesRoundTripAndTheOriginalModelNeedsNoBlock) {
     const LeagueTable base = MakeSeason(10, 18, 5, 12);
     struct Case {
