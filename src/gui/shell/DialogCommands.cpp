@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QRandomGenerator>
 #include <QScrollBar>
+#include <QTabWidget>
 #include <algorithm>
 #include <cstdlib>
 
@@ -122,8 +123,9 @@ int ScrollToRow(const RzkDialog& dialog, int row, int visible) {
 }
 
 // By the dialogs' control numbers: a line-up or bench slot's player list,
-// a card's yellow box, a goal's scorer list (its running score when it names
-// no player), a squad row's name.
+// a substitution's list of the player taken off, a card's yellow box, a
+// goal's scorer list (its running score when it names no player), a squad
+// row's name. Slots past the original records' count as well.
 void FocusSlot(RzkDialog& dialog, const Document& doc, const Finding& finding) {
     const std::size_t space = finding.slot.rfind(' ');
     const int number = space == std::string::npos ? 0 : std::atoi(finding.slot.c_str() + space + 1);
@@ -139,10 +141,13 @@ void FocusSlot(RzkDialog& dialog, const Document& doc, const Finding& finding) {
         if (number >= 1 && number <= kLineupSlots) id = (guest ? 51 : 11) + number - 1;
         break;
     case MendDialog::Substitutes:
-        if (number >= 1 && number <= kRecordBenchSlots) id = (guest ? 31 : 11) + number - 1;
+        if (number >= 1 && number <= kBenchSlots) id = (guest ? 51 : 11) + number - 1;
+        break;
+    case MendDialog::Substitutions:
+        if (number >= 1 && number <= kSubstitutions) id = (guest ? 60 : 10) + number;
         break;
     case MendDialog::Cautions:  // its yellow box
-        if (number >= 1 && number <= kRecordCautionSlots) id = (guest ? 90 : 30) + number;
+        if (number >= 1 && number <= kCautionSlots) id = (guest ? 90 : 30) + number;
         break;
     case MendDialog::Goals:
         if (number >= 1 && number <= kMaxGoals) {
@@ -150,13 +155,21 @@ void FocusSlot(RzkDialog& dialog, const Document& doc, const Finding& finding) {
             id = finding.playerId == 0 ? first : first + (guest ? 3 : 2);
         }
         break;
+    case MendDialog::MatchReport: id = 501; break;  // the spectators, the one thing it mends
     case MendDialog::Squad:
         if (finding.playerId >= 1 && finding.playerId <= kMaxPlayers)
             id = 8 + 3 * ScrollToRow(dialog, finding.playerId, SquadDialog::kVisibleRows);
         break;
     default: break;
     }
-    if (QWidget* field = id ? dialog.control<QWidget>(id) : nullptr) field->setFocus();
+    QWidget* field = id ? dialog.control<QWidget>(id) : nullptr;
+    if (!field) return;
+    // A field on another page of the dialog: that page first.
+    for (QWidget* page = field; page && page != &dialog; page = page->parentWidget())
+        for (QWidget* up = page->parentWidget(); up && up != &dialog; up = up->parentWidget())
+            if (auto* tabs = qobject_cast<QTabWidget*>(up); tabs && tabs->indexOf(page) >= 0)
+                tabs->setCurrentWidget(page);
+    field->setFocus();
 }
 
 // The dialog that mends a finding of the season check, opened on its pairing.
@@ -167,11 +180,13 @@ bool Mend(Document& doc, Services& services, const Finding& finding, QWidget* pa
     case MendDialog::LineUp: return RunEventAt<LineUpDialog>(doc, services, pairing, parent, &finding);
     case MendDialog::Substitutes:
         return RunEventAt<SubstitutesDialog>(doc, services, pairing, parent, &finding);
-    case MendDialog::Substitutions: return RunEvent<SubstitutionsDialog>(doc, services, pairing, parent);
+    case MendDialog::Substitutions:
+        return RunEventAt<SubstitutionsDialog>(doc, services, pairing, parent, &finding);
     case MendDialog::Cautions: return RunEventAt<CautionsDialog>(doc, services, pairing, parent, &finding);
     case MendDialog::Goals: return RunEventAt<GoalScorerDialog>(doc, services, pairing, parent, &finding);
     case MendDialog::None: return false;
-    case MendDialog::MatchReport: return RunEvent<MatchReportDialog>(doc, services, pairing, parent);
+    case MendDialog::MatchReport:
+        return RunEventAt<MatchReportDialog>(doc, services, pairing, parent, &finding);
     }
     return false;
 }

@@ -268,7 +268,8 @@ TEST_F(SeasonCommandsTest, RenamingTeamsByKeysIsOneStepThatUndoReverts) {
 
 // Enter on a finding of "Saison prüfen" opens its dialog with the focus on
 // the slot it names, scrolled into view: the guest's third line-up place, the
-// card on it, the scorer list of the guest's twelfth goal.
+// card on it, his place on the bench, the substitution that takes him off,
+// the scorer list of the guest's twelfth goal, the match report's spectators.
 TEST(SeasonCheckMend, EnterOpensTheDialogAtTheNamedSlot) {
     struct Case {
         const char* what;
@@ -283,6 +284,20 @@ TEST(SeasonCheckMend, EnterOpensTheDialogAtTheNamedSlot) {
          },
          {"Mannschaftsaufstellung festlegen", "c53", ""}},
         {"card", [](MatchEntry& m) { m.guestSide.cautions[2] = 1; }, {"Verwarnungen eingeben", "c93", ""}},
+        {"bench",
+         [](MatchEntry& m) { m.guestSide.bench[1] = 3; },
+         {"Auswechselspieler festlegen", "c52", ""}},
+        {"substitution",
+         [](MatchEntry& m) {
+             for (int i = 0; i < kLineupSlots; ++i)
+                 m.guestSide.lineup[static_cast<std::size_t>(i)] =
+                     static_cast<std::int16_t>(i == 2 ? 12 : i + 1);
+             m.guestSide.bench[0] = 13;
+             m.guestSide.playersOff[0] = 3;
+             m.guestSide.playersOn[0] = 13;
+         },
+         {"Auswechslungen eingeben", "c61", ""}},
+        {"spectators", [](MatchEntry& m) { m.spectators = -5; }, {"Spielbericht", "c501", ""}},
         {"goal",
          [](MatchEntry& m) {
              m.homeGoals = 0;
