@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The group "Spielbericht" of the new-table and settings dialogs: how many
-// substitutions a team makes (control 32) and how many substitutes sit on
-// the bench (control 33), each a drop-down list reached with its Alt letter.
+// substitutions a team makes (control 34) and how many substitutes sit on
+// the bench (control 35), each a drop-down list reached with its Alt letter.
 
 class QBoxLayout;
 class QComboBox;
