@@ -7,7 +7,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config ccache
   qt6-base-dev qt6-translations-l10n libgl1-mesa-dev
-  libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev libfontconfig-dev zlib1g-dev libxlsxwriter-dev
+  libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev libfontconfig-dev zlib1g-dev libdeflate-dev libxlsxwriter-dev
   clang libclang-rt-14-dev clang-format
   fonts-liberation fonts-dejavu-core
   xvfb xauth

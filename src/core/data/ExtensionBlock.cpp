@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/data/ExtensionBlock.h"
 
-#include <zlib.h>
+#include <libdeflate.h>
 
 #include <algorithm>
 #include <cstring>
@@ -22,13 +22,13 @@ constexpr bool kCheckCrc = false;  // a fuzzer's changed payloads must reach the
 constexpr bool kCheckCrc = true;
 #endif
 
+// zlib's and PNG's CRC-32. libdeflate computes it with the processor's
+// carry-less multiply where there is one: the match chunk of a long season
+// is a few hundred kilobytes, and zlib's table walk cost a third of loading it.
 std::uint32_t Crc(const ChunkTag& tag, std::span<const std::uint8_t> payload) {
-    uLong crc = crc32(0L, Z_NULL, 0);
-    crc = crc32(crc, reinterpret_cast<const Bytef*>(tag.data()), 4);
-    // zlib takes lengths as uInt; a payload is never near 4 GiB here. An empty
-    // payload is left out: zlib answers 0 for no bytes at a null address.
-    if (!payload.empty()) crc = crc32(crc, payload.data(), static_cast<uInt>(payload.size()));
-    return static_cast<std::uint32_t>(crc);
+    const std::uint32_t crc = libdeflate_crc32(0, tag.data(), tag.size());
+    // An empty payload is left out: both libraries answer 0 for a null address.
+    return payload.empty() ? crc : libdeflate_crc32(crc, payload.data(), payload.size());
 }
 
 void PutChunk(ChunkWriter& out, const ChunkTag& tag, std::span<const std::uint8_t> payload) {

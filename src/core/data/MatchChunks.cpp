@@ -50,8 +50,25 @@ void PutSide(ChunkWriter& out, const MatchSide& s) {
     for (std::size_t i = kRecordCards; i < kCautionSlots; ++i) out.u8(s.cautions[i]);
 }
 
+// Reads an entry whose size the chunk's length already vouched for, so no
+// read needs a bounds check of its own.
+class EntryReader {
+public:
+    explicit EntryReader(const std::uint8_t* at) : at_(at) {}
+    std::uint8_t u8() { return *at_++; }
+    std::int16_t i16() {
+        const auto v = static_cast<std::uint16_t>(at_[0] | (at_[1] << 8));
+        at_ += 2;
+        return static_cast<std::int16_t>(v);
+    }
+    const std::uint8_t* at() const { return at_; }
+
+private:
+    const std::uint8_t* at_;
+};
+
 // Inlined into the entry loop, where its reads stay in registers.
-inline bool GetSide(ChunkReader& in, MatchSide& s) {
+inline bool GetSide(EntryReader& in, MatchSide& s) {
     for (std::size_t i = kRecordSubs; i < kSubstitutions; ++i) s.playersOff[i] = in.i16();
     for (std::size_t i = kRecordSubs; i < kSubstitutions; ++i) s.playersOn[i] = in.i16();
     for (std::size_t i = 0; i < kSubstitutions; ++i) {
@@ -65,7 +82,7 @@ inline bool GetSide(ChunkReader& in, MatchSide& s) {
         s.cautions[i] = in.u8();
         if (s.cautions[i] > 3) return false;
     }
-    return in.ok();
+    return true;
 }
 
 std::optional<std::vector<std::uint8_t>> WriteReportSettings(const LeagueTable& table) {
@@ -129,8 +146,10 @@ bool ReadMatches(std::span<const std::uint8_t> payload, LeagueTable& table) {
     const std::size_t count = all.u16();
     // Every entry has the same size: checked once for the whole chunk.
     if (!all.ok() || all.left() != count * kEntryBytes) return false;
+    const std::uint8_t* const entries = all.take(count * kEntryBytes).data();
     for (std::size_t e = 0; e < count; ++e) {
-        ChunkReader in(all.take(kEntryBytes));
+        const std::uint8_t* const start = entries + e * kEntryBytes;
+        EntryReader in(start);
         const int d = in.u8();
         const std::size_t j = in.u8();
         if (d < 1 || d > kMaxDays || j >= table.day(d).size()) return false;
@@ -154,7 +173,8 @@ bool ReadMatches(std::span<const std::uint8_t> payload, LeagueTable& table) {
             m.minute[g] = minute;
             m.added[g] = added;
         }
-        if (!GetSide(in, m.homeSide) || !GetSide(in, m.guestSide) || !in.done()) return false;
+        if (!GetSide(in, m.homeSide) || !GetSide(in, m.guestSide)) return false;
+        if (in.at() != start + kEntryBytes) return false;  // the layout and its size disagree
     }
     return all.done();
 }
