@@ -7,7 +7,7 @@
 #include <string>
 
 #include "gui/shell/FocusFrameStyle.h"
-#include "gui/shell/MainWindow.h"
+#include "gui/shell/AppIcon.h"
 
 namespace rzk {
 
@@ -44,6 +44,11 @@ bool DisplayAvailable(const std::function<const char*(const char*)>& env) {
         start = end + 1;
     }
     return false;
+}
+
+HelpWindow& LazyHelp::window() {
+    if (!window_) window_ = std::make_unique<HelpWindow>(messages_);
+    return *window_;
 }
 
 ProgramServices::ProgramServices()

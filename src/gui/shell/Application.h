@@ -11,6 +11,7 @@
 #include "gui/widgets/Services.h"
 
 #include <functional>
+#include <memory>
 
 class QApplication;
 
@@ -32,6 +33,26 @@ inline constexpr const char* kNoDisplayText =
 
 void PrepareApplication(QApplication& app);
 
+// The help window, made when help is first asked for: most sessions never
+// open it, and the program should not pay for it at start.
+class LazyHelp : public HelpViewer {
+public:
+    explicit LazyHelp(Messages& messages) : messages_(messages) {}
+    void showContents() override { window().showContents(); }
+    void showHelpOnHelp() override { window().showHelpOnHelp(); }
+    void showTopic(int topic) override { window().showTopic(topic); }
+    void quit() override {
+        if (window_) window_->quit();
+    }
+    bool made() const { return window_ != nullptr; }
+
+private:
+    HelpWindow& window();
+
+    Messages& messages_;
+    std::unique_ptr<HelpWindow> window_;
+};
+
 class ProgramServices {
 public:
     ProgramServices();
@@ -39,11 +60,10 @@ public:
     ProgramServices& operator=(const ProgramServices&) = delete;
 
     Services& services() { return services_; }
-    HelpWindow& help() { return help_; }
 
 private:
     QtMessages messages_;
-    HelpWindow help_{messages_};
+    LazyHelp help_{messages_};
     Services services_;
     DialogFileChooser files_;  // needs services_, which refers to it
 };

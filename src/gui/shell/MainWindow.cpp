@@ -21,6 +21,7 @@
 #include "gui/shell/ImportCommand.h"
 #include "gui/season/NewTableDialog.h"
 #include "gui/shell/AboutDialog.h"
+#include "gui/shell/AppIcon.h"
 #include "gui/widgets/QtText.h"
 #include "gui/shell/Resources.h"
 #include "gui/shell/StandingsWindow.h"
@@ -82,14 +83,6 @@ QString CommandName(const std::string& text) {
 }
 
 }  // namespace
-
-QIcon AppIcon() {
-    EnsureResources();
-    QIcon icon;
-    for (int size : {16, 32, 48, 128})
-        icon.addFile(QStringLiteral(":/icons/appicon-%1.png").arg(size), QSize(size, size));
-    return icon;
-}
 
 MainWindow::MainWindow(Services& services, QWidget* parent)
     : QMainWindow(parent),

@@ -33,8 +33,6 @@ inline constexpr const char* kGeometryKey = "mainWindowGeometry";  // in Program
 inline constexpr const char* kFileGoneText =
     "Die Datei gibt es nicht mehr; sie wird aus der Liste entfernt:\n";
 
-QIcon AppIcon();  // APPICON in the sizes we have
-
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:

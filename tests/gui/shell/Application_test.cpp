@@ -6,6 +6,7 @@
 #include <map>
 #include <string>
 
+#include "gui/shell/AppIcon.h"
 #include "gui/shell/Application.h"
 
 namespace rzk {
@@ -36,6 +37,21 @@ TEST(DisplayAvailable, FromTheEnvironmentBeforeQtStarts) {
         for (const auto& [name, value] : c.env) described += name + "=" + value + " ";
         EXPECT_EQ(available, c.available) << described;
     }
+}
+
+// The icon decodes its files only when asked, so a wrong name would show
+// first on a desktop: every size a window system may ask for gives a picture.
+TEST(AppIcon, GivesEverySizeItOffers) {
+    QIcon icon = AppIcon();
+    const QList<QSize> sizes = icon.availableSizes();
+    ASSERT_EQ(sizes.size(), 4);
+    for (const QSize& size : sizes) {
+        const QPixmap pixmap = icon.pixmap(size);
+        EXPECT_FALSE(pixmap.isNull()) << size.width();
+        EXPECT_EQ(pixmap.size(), size);
+    }
+    EXPECT_EQ(icon.pixmap(QSize(24, 24)).size(), QSize(24, 24));      // scaled from the next larger file
+    EXPECT_EQ(icon.pixmap(QSize(256, 256)).size(), QSize(128, 128));  // never blown up
 }
 
 }  // namespace
