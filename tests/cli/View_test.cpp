@@ -52,6 +52,16 @@ TEST_F(ViewCall, TextAlignsRowsByCharacters) {
     EXPECT_NE(r.out.find("2.  Köln            D"), std::string::npos) << r.out;
 }
 
+TEST_F(ViewCall, ALeagueOfOddSizeNamesItsRestingTeamOnce) {
+    Document doc = SeasonWith({"A", "B", "C", "D", "E"});
+    PutPairings(doc, 1, {{1, 2}, {3, 4}});
+    ASSERT_TRUE(SaveTableFile(file(), *doc.season));
+    const CallResult r = Call({"view", file(), "matchday", "1"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find("\nspielfrei: E\n"), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find("Spielfrei"), std::string::npos) << r.out;
+}
+
 TEST_F(ViewCall, RefusalsAndUsage) {
     struct Case {
         std::vector<std::string> args;

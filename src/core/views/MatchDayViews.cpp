@@ -28,7 +28,7 @@ View MatchDayViewOf(const LeagueTable& table, const ViewArgs& args) {
         if (kickoffs) view.rows.back().push_back(r.kickoff);
     }
     // Only a league of odd size has the line, so even ones show what they did.
-    if (const std::string rest = RestText(table, day); !rest.empty()) view.add("91", "Spielfrei", rest);
+    if (const std::string rest = RestText(table, day); !rest.empty()) view.add("91", "", rest);
     return view;
 }
 

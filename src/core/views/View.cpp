@@ -60,7 +60,11 @@ std::string ViewToText(const View& view) {
     for (const ViewField& f : view.fields) {
         const std::string& label = f.label.empty() ? f.control : f.label;
         if (const auto* text = std::get_if<std::string>(&f.value)) {
-            out << label << ": " << *text << "\n";
+            // A line that names itself ("spielfrei: E") is printed as it is.
+            if (f.label.empty())
+                out << *text << "\n";
+            else
+                out << label << ": " << *text << "\n";
         } else if (const auto* on = std::get_if<bool>(&f.value)) {
             out << label << ": " << (*on ? "ja" : "nein") << "\n";
         } else {

@@ -22,7 +22,7 @@ using ViewValue = std::variant<std::string, bool, std::vector<std::string>>;
 
 struct ViewField {
     std::string control;  // control number, the JSON key
-    std::string label;    // what the text output puts before the value
+    std::string label;    // what the text output puts before the value; none for a text that names itself
     ViewValue value;
 };
 
