@@ -349,26 +349,25 @@ ExportItem GeneralItem(const LeagueTable& table, const Args&) {
     add("Ergebnisse",
         shown.resultsOutstanding ? "Ergebniseintragungen stehen noch aus" : "bisher vollständig eingetragen");
     add("Saison", shown.seasonFinished ? "abgeschlossen" : "Spieltage stehen noch aus");
-    add("Tore insgesamt", Shown(shown.text(11)));
-    add("Tore pro Spiel", Shown(shown.text(13)));
-    add("Richtig getippte Spiele (%)", Shown(shown.text(14)));
+    // A figure under its reader's name, the dialog's where that has none.
+    const auto name = [](int control) {
+        const GeneralLabel* label = GeneralLabelOf(control);
+        return std::string(label->readerText ? label->readerText : label->text);
+    };
+    const auto figure = [&](int control) { add(name(control), Shown(shown.text(control))); };
+    figure(11);
+    figure(13);
+    figure(14);
     if (f.played > 0 && f.topScoring)
-        add("Torreichstes Spiel",
+        add(name(15),
             game(*f.topScoring) + Num(f.topScoring->homeGoals) + ":" + Num(f.topScoring->guestGoals));
     if (f.spectatorGames > 0) {
-        add("Zuschauer insgesamt", Num(f.spectators));
-        add("Zuschauer pro Spiel", Num((f.spectators + f.spectatorGames / 2) / f.spectatorGames));
+        add(name(19), Num(f.spectators));
+        add(name(20), Num((f.spectators + f.spectatorGames / 2) / f.spectatorGames));
         if (f.bestAttended)
-            add("Höchste Zuschauerzahl",
-                game(*f.bestAttended) + GermanNumber(Num(f.bestAttended->spectators)));
+            add(name(21), game(*f.bestAttended) + GermanNumber(Num(f.bestAttended->spectators)));
     }
-    add("Gelbe Karten insgesamt", Shown(shown.text(39)));
-    add("Rote Karten insgesamt", Shown(shown.text(40)));
-    add("Gelb-Rote Karten insgesamt", Shown(shown.text(41)));
-    add("Gelbe Karten pro Spiel", Shown(shown.text(42)));
-    add("Absolvierte Spiele", Shown(shown.text(43)));
-    add("Verbleibende Spiele", Shown(shown.text(44)));
-    add("Absolvierte Spiele (%)", Shown(shown.text(45)));
+    for (int control : {39, 40, 41, 42, 43, 44, 45}) figure(control);
     return item;
 }
 
