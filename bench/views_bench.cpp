@@ -8,7 +8,7 @@
 
 #include <filesystem>
 
-#include "core/views/View.h"
+#include "core/views/ViewRegistry.h"
 #include "core/data/Lookups.h"
 #include "core/data/SeasonFixtures.h"
 #include "core/data/TableFile.h"
@@ -67,8 +67,8 @@ void BM_LoadLargestSeason(benchmark::State& state) {
 
 // The view by name with its arguments, as the command line would call it.
 void RunView(benchmark::State& state, const std::string& name, rzk::ViewArgs args) {
-    const rzk::ViewSpec& spec = rzk::Views().at(name);
-    for (auto _ : state) benchmark::DoNotOptimize(spec.make(Data().season, args));
+    const rzk::ViewEntry& entry = *rzk::FindView(name);
+    for (auto _ : state) benchmark::DoNotOptimize(entry.view(Data().season, args));
 }
 
 rzk::ViewArgs LastPairingOfLastDay() {

@@ -5,6 +5,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cctype>
 #include <filesystem>
 #include <set>
@@ -232,6 +233,32 @@ int ExportFiles(const Arguments& a, const CallIo& io) {
     return kExitOk;
 }
 
+// A paragraph of the usage text, indented, in lines of at most 78 characters.
+std::string Indented(const std::string& text) {
+    constexpr std::size_t kWidth = 78;
+    const std::string indent(6, ' ');
+    std::string out, line;
+    std::size_t lineWidth = 0;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const std::size_t end = std::min(text.find(' ', start), text.size());
+        const std::string word = text.substr(start, end - start);
+        start = end + 1;
+        // Characters, not bytes: umlauts count once.
+        const auto width = static_cast<std::size_t>(std::count_if(
+            word.begin(), word.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+        if (!line.empty() && indent.size() + lineWidth + 1 + width > kWidth) {
+            out += indent + line + "\n";
+            line.clear();
+            lineWidth = 0;
+        }
+        line += (line.empty() ? "" : " ") + word;
+        lineWidth += (lineWidth ? 1 : 0) + width;
+    }
+    if (!line.empty()) out += indent + line + "\n";
+    return out;
+}
+
 }  // namespace
 
 Call ExportCall() {
@@ -241,19 +268,15 @@ Call ExportCall() {
             "      Gibt Tabellenstand und Anzeigen als PDF, HTML-Seite, CSV,\n"
             "      Arbeitsmappe (XLSX, ein Blatt je Anzeige) oder JSON für Skripte (benannte\n"
             "      Spalten, Zahlen als Zahlen) aus; ics: die Spielpaarungen\n"
-            "      mit Anstoß als Kalender (iCalendar), mit --team nur die einer Mannschaft.\n"
-            "      LISTE, durch Kommas getrennt: standings, matchday:TAG, scorers,\n"
-            "      scorers-day:TAG, scorers-match:TAG:PAARUNG, general, qualification,\n"
-            "      remaining:MANNSCHAFT:MANNSCHAFT, standings-after:TAG, home-table,\n"
-            "      away-table, cross-table, place-curve[:MANNSCHAFT...], goal-chart,\n"
-            "      spectator-chart, all (alle Anzeigen). Ohne --what: Tabelle, der\n"
-            "      aktuelle Spieltag und die Torschützenliste. CSV schreibt eine Datei\n"
-            "      je Ausgabe: bei mehreren PFAD ohne Endung plus -NAME.csv, oder in den\n"
-            "      Ordner PFAD als NAME.csv. HTML nach PFAD/ (mit Schrägstrich): eine kleine\n"
-            "      Website mit index.html, einer Seite je gespieltem Spieltag und je\n"
-            "      Anzeige (ohne --what: alle). XLSX und JSON ohne --what: alle Anzeigen.\n"
-            "      Die Tipps der Spieltage nur mit --tips. PDF mit --a3: breite Tabellen\n"
-            "      (die Kreuztabelle) auf A3 quer statt A4.\n",
+            "      mit Anstoß als Kalender (iCalendar), mit --team nur die einer Mannschaft.\n" +
+                Indented("LISTE, durch Kommas getrennt: " + ExportKindList() +
+                         " (alle Anzeigen). Ohne --what: Tabelle, der aktuelle Spieltag und die "
+                         "Torschützenliste. CSV schreibt eine Datei je Ausgabe: bei mehreren PFAD ohne "
+                         "Endung plus -NAME.csv, oder in den Ordner PFAD als NAME.csv. HTML nach PFAD/ "
+                         "(mit Schrägstrich): eine kleine Website mit index.html, einer Seite je gespieltem "
+                         "Spieltag und je Anzeige (ohne --what: alle). XLSX und JSON ohne --what: alle "
+                         "Anzeigen. Die Tipps der Spieltage nur mit --tips. PDF mit --a3: breite Tabellen "
+                         "(die Kreuztabelle) auf A3 quer statt A4."),
             {"--format", "--what", "--team", "--out"},
             {"--tips", "--a3"},
             1,

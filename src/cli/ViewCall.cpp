@@ -1,35 +1,38 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // `view FILE NAME [ARGS] [--json]`: what a read-only dialog shows.
 
-#include <algorithm>
-
 #include "cli/Call.h"
 #include "cli/SeasonJson.h"
-#include "core/views/View.h"
+#include "core/views/ViewRegistry.h"
 
 namespace rzk::cli {
 
 namespace {
 
 int ShowView(const Arguments& a, const CallIo& io) {
-    const auto found = Views().find(a.files[1]);
-    if (found == Views().end()) return UsageError(io, "Unbekannte Ansicht " + Quoted(a.files[1]) + ".");
-    const ViewSpec& spec = found->second;
+    const std::string& name = a.files[1];
+    const ViewEntry* entry = FindView(name);
+    if (!entry || !entry->view) return UsageError(io, "Unbekannte Ansicht " + Quoted(name) + ".");
     ViewArgs viewArgs;
     viewArgs.args.assign(a.files.begin() + 2, a.files.end());
-    if (viewArgs.args.size() < spec.minArgs || viewArgs.args.size() > spec.maxArgs)
-        return UsageError(io, "Die Ansicht " + Quoted(found->first) + " erwartet " +
-                                  (spec.args.empty() ? std::string("keine Argumente") : spec.args) + ".");
+    if (!ArgsFit(entry->takes, viewArgs.args, ViewCaller::View)) {
+        std::string args = ArgsUsage(entry->takes, ViewCaller::View);
+        if (const std::string older = OlderViewArgs(entry->takes); !older.empty()) args += " oder " + older;
+        return UsageError(io, "Die Ansicht " + Quoted(name) + " erwartet " +
+                                  (args.empty() ? std::string("keine Argumente") : args) + ".");
+    }
     for (const auto& [option, value] : a.values) {
-        if (std::find(spec.valueOptions.begin(), spec.valueOptions.end(), option) == spec.valueOptions.end())
-            return UsageError(io, option + " gilt nicht für die Ansicht " + Quoted(found->first) + ".");
+        if (!ViewOptionFits(entry->takes, option, viewArgs.args.size()))
+            return UsageError(io,
+                              option + " gilt nicht für die Ansicht " + Quoted(name) +
+                                  (entry->takes == ViewArgKind::DayAndPairing ? " mit TAG PAARUNG." : "."));
         viewArgs.options[option] = value;
     }
     const std::optional<LeagueTable> table = LoadForCall(a.files[0], io.err);
     if (!table) return kExitBadFile;
     View view;
     try {
-        view = spec.make(*table, viewArgs);
+        view = entry->view(*table, viewArgs);
     } catch (const ViewRefused& e) {
         io.err << e.what() << "\n";
         return kExitRefused;
@@ -47,9 +50,14 @@ std::string ViewUsage() {
         "view DATEI NAME [ARGUMENTE] [--json]\n"
         "      Gibt aus, was der Anzeigedialog NAME zeigt, als Text oder mit --json\n"
         "      nach Kontrollnummern. NAME ist einer von:\n";
-    for (const auto& [name, spec] : Views())
-        text +=
-            "        " + name + (spec.args.empty() ? "" : " " + spec.args) + "  (" + spec.description + ")\n";
+    for (const ViewEntry& e : ViewEntries()) {
+        if (!e.view) continue;
+        const std::string args = ArgsUsage(e.takes, ViewCaller::View);
+        std::string also;
+        if (const std::string older = OlderViewArgs(e.takes); !older.empty()) also += "; auch " + older;
+        for (const std::string& alias : e.aliases) also += "; auch " + alias;
+        text += "        " + e.name + (args.empty() ? "" : " " + args) + "  (" + e.description + also + ")\n";
+    }
     return text;
 }
 
@@ -57,10 +65,7 @@ std::string ViewUsage() {
 
 Call ViewCall() {
     // FILE and NAME come first; the view decides how many arguments follow.
-    std::set<std::string> valueOptions;
-    for (const auto& [name, spec] : Views())
-        valueOptions.insert(spec.valueOptions.begin(), spec.valueOptions.end());
-    return {"view", ViewUsage(), valueOptions, {"--json"}, 2, std::size_t(-1), ShowView};
+    return {"view", ViewUsage(), {kPairingOption}, {"--json"}, 2, std::size_t(-1), ShowView};
 }
 
 }  // namespace rzk::cli

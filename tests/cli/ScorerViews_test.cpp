@@ -72,6 +72,9 @@ TEST_F(ScorerViews, MatchByPlaceAndEveryGoalSlot) {
               json::parse(R"({"51": "3.", "11": "2", "12": "1", "13": "Jung", "14": "", "15": ""})"));
     EXPECT_EQ(j["rows"][19],
               json::parse(R"({"51": "20.", "11": "", "12": "", "13": "", "14": "", "15": ""})"));
+    // The pairing by its number, as export names it, and the scorers by their old name.
+    EXPECT_EQ(View({"scorers-match", "2", "2"}), j);
+    EXPECT_EQ(View({"scorers"}), View({"scorers-season"}));
 
     const CallResult text = Call({"view", Path("t.rzk"), "scorers-match", "3", "Bonn", "Aachen"});
     ASSERT_EQ(text.status, 0) << text.err;
@@ -114,7 +117,9 @@ TEST_F(ScorerViews, Refusals) {
         {{"scorers-match", "2", "Bonn", "Köln"}, 3, "gibt es am 2. Spieltag nicht"},
         {{"scorers-match", "2", "Köln", "Bonn", "--pairing", "3"}, 3, "Die 3. Spielpaarung"},
         {{"scorers-match", "2", "Köln", "Bonn", "--pairing", "x"}, 3, "„x“ ist keine Nummer"},
-        {{"scorers-match", "2", "Köln"}, 2, "erwartet TAG HEIM GAST"},
+        {{"scorers-match", "2", "Köln"}, 2, "erwartet TAG PAARUNG oder TAG HEIM GAST [--pairing N]."},
+        {{"scorers-match", "2", "3"}, 3, "„3“ ist keine Spielpaarung des 2. Spieltages (1 bis 2)."},
+        {{"scorers-match", "2", "2", "--pairing", "2"}, 2, "--pairing gilt nicht"},
         {{"scorers-season", "2"}, 2, "erwartet keine Argumente"},
         {{"goal-chart", "--pairing", "1"}, 2, "--pairing gilt nicht"},
     };

@@ -155,4 +155,35 @@ GeneralStatisticsShown ShowGeneralStatistics(const LeagueTable& table) {
     return shown;
 }
 
+const std::vector<GeneralLabel>& GeneralLabels() {
+    static const std::vector<GeneralLabel> labels{
+        {31, "Tabellenstatus", "Ergebniseintragungen stehen noch aus"},
+        {32, "Tabellenstatus", "Ergebnisse bisher vollständig eingetragen"},
+        {33, "Tabellenstatus", "Noch ausstehende Spieltage in der Saison"},
+        {34, "Tabellenstatus", "Saison abgeschlossen"},
+        {11, "Tore", "Tore insgesamt"},
+        {12, "Tore", "% absolvierter Spiele"},
+        {13, "Tore", "Tore pro Spiel"},
+        {14, "Tore", "% richtig getippter Spiele", "Richtig getippte Spiele (%)"},
+        {15, "Tore", "Meiste Tore in einem Spiel", "Torreichstes Spiel"},
+        {39, "Verwarnungen", "Gelbe Karten insgesamt"},
+        {40, "Verwarnungen", "Rote Karten insgesamt"},
+        {41, "Verwarnungen", "Gelb-Rote Karten insgesamt"},
+        {42, "Verwarnungen", "Gelbe Karten pro Spiel"},
+        {19, "Zuschauer", "Zuschauer insgesamt"},
+        {20, "Zuschauer", "Zuschauer pro Spiel"},
+        {21, "Zuschauer", "Max. Zuschauerzahl pro Spiel", "Höchste Zuschauerzahl"},
+        {43, "Spiele", "Absolvierte Spiele"},
+        {44, "Spiele", "Verbleibende Spiele"},
+        {45, "Spiele", "% absolvierter Spiele", "Absolvierte Spiele (%)"},
+    };
+    return labels;
+}
+
+const GeneralLabel* GeneralLabelOf(int control) {
+    for (const GeneralLabel& label : GeneralLabels())
+        if (label.control == control) return &label;
+    return nullptr;
+}
+
 }  // namespace rzk

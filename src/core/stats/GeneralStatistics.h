@@ -65,4 +65,21 @@ struct GeneralStatisticsShown {
 
 GeneralStatisticsShown ShowGeneralStatistics(const LeagueTable& table);
 
+// The labels of the statistics, once for the dialog (which puts a colon
+// after a figure's label), `view`'s text and the exports.
+struct GeneralLabel {
+    int control;
+    const char* group;  // the dialog's box
+    const char* text;   // a figure's label or an indicator's text
+    // An export's name for the figure where a reader's page words it its
+    // own way; nullptr: the text.
+    const char* readerText = nullptr;
+};
+// The indicators, then each box's figures in the dialog's order. A record
+// game is labelled by its first control (15, 21); 16..18, 22 and 23 are the
+// rest of it.
+const std::vector<GeneralLabel>& GeneralLabels();
+// The label of a control; nullptr for one without.
+const GeneralLabel* GeneralLabelOf(int control);
+
 }  // namespace rzk

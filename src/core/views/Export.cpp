@@ -21,7 +21,9 @@
 #include "core/stats/GeneralStatistics.h"
 #include "core/stats/Qualification.h"
 #include "core/stats/RemainingFixtures.h"
+#include "core/views/ExportItems.h"
 #include "core/views/StandingsText.h"
+#include "core/views/ViewRegistry.h"
 
 namespace rzk {
 
@@ -271,13 +273,15 @@ void MatchDayInto(ExportItem& item, const LeagueTable& table, int day) {
         item.figures.emplace_back("spielfrei", rest);
 }
 
-ExportItem MatchDay(const LeagueTable& table, const Args& a) {
+}  // namespace
+
+ExportItem MatchDayItem(const LeagueTable& table, const Args& a) {
     ExportItem item;
     MatchDayInto(item, table, DayArg(table, a));
     return item;
 }
 
-ExportItem SeasonScorers(const LeagueTable& table, const Args&) {
+ExportItem SeasonScorersItem(const LeagueTable& table, const Args&) {
     const Ranking ranking = SeasonRanking(table);
     ExportItem item;
     ScorersInto(item, RowsOf(ranking), MoreInSeason(table, ranking));
@@ -286,34 +290,34 @@ ExportItem SeasonScorers(const LeagueTable& table, const Args&) {
     return item;
 }
 
-void DayScorersInto(ExportItem& item, const LeagueTable& table, int day) {
+static void DayScorersInto(ExportItem& item, const LeagueTable& table, int day) {
     // Every scorer of the day: a page has room for more than the dialog's 20.
     ScorersInto(item, MatchDayRankingRows(table, day, std::numeric_limits<std::size_t>::max()), 0);
     item.key = "scorers-day-" + Num(day);
     item.title = "Torschützen des " + Num(day) + ". Spieltags";
 }
 
-ExportItem DayScorers(const LeagueTable& table, const Args& a) {
+ExportItem DayScorersItem(const LeagueTable& table, const Args& a) {
     ExportItem item;
     DayScorersInto(item, table, DayArg(table, a));
     return item;
 }
 
 ExportItem MatchScorersItem(const LeagueTable& table, const Args& a) {
-    const int day = DayArg(table, a);
-    const auto& pairings = table.days[static_cast<std::size_t>(day - 1)];
-    const long number = ReadInteger(a.at(1)).value_or(0);  // 0 is refused below
-    if (number < 1 || number > static_cast<long>(pairings.size()))
-        throw ViewRefused(Quoted(a.at(1)) + " ist keine Spielpaarung des " + Num(day) +
-                          ". Spieltages (1 bis " + Num(static_cast<long long>(pairings.size())) + ").");
-    const MatchEntry& p = pairings[static_cast<std::size_t>(number - 1)];
     ViewArgs args;
-    args.args = {Num(day), TeamNameById(table.teams, p.homeTeam), TeamNameById(table.teams, p.guestTeam)};
-    args.options["--pairing"] = Num(number);
+    args.args = a;
+    const PairingRef ref = PairingArg(table, args);
+    const int day = ref.day;
+    const long long number = ref.index + 1;
+    const MatchEntry& p = *PairingOf(table, ref);
+    const std::string home = TeamNameById(table.teams, p.homeTeam),
+                      guest = TeamNameById(table.teams, p.guestTeam);
+    args.args = {Num(day), Num(number)};
+    args.options.clear();
     const View v = ScorersMatchViewOf(table, args);
     ExportItem item;
     item.key = "scorers-match-" + Num(day) + "-" + Num(number);
-    item.title = "Torschützen: " + args.args[1] + " – " + args.args[2];
+    item.title = "Torschützen: " + home + " – " + guest;
     const auto field = [&](const char* control) {
         for (const ViewField& f : v.fields)
             if (f.control == control) return Shown(std::get<std::string>(f.value));
@@ -322,9 +326,8 @@ ExportItem MatchScorersItem(const LeagueTable& table, const Args& a) {
     item.figures = {{"Spieltag", Num(day)}, {"Ergebnis", Ratio(field("39"), field("40"))}};
     item.hasTable = true;
     item.table.columns = {Col("Spielstand", Kind::Ratio, "Stand", true, {"Tore Heim", "Tore Gast"}),
-                          Col("Torschütze " + args.args[1], Kind::Text, args.args[1]),
-                          Col("Torschütze " + args.args[2], Kind::Text, args.args[2]),
-                          Col("Minute", Kind::Number, "Min.")};
+                          Col("Torschütze " + home, Kind::Text, home),
+                          Col("Torschütze " + guest, Kind::Text, guest), Col("Minute", Kind::Number, "Min.")};
     for (const auto& r : v.rows)
         if (!Shown(r[1]).empty() || !Shown(r[2]).empty())
             item.table.rows.push_back({Ratio(r[1], r[2]), Shown(r[3]), Shown(r[4]), Shown(r[5])});
@@ -333,7 +336,7 @@ ExportItem MatchScorersItem(const LeagueTable& table, const Args& a) {
 
 // The general statistics as a reader asks for them: one row per figure, a
 // record game in one row with its teams, whole spectators.
-ExportItem General(const LeagueTable& table, const Args&) {
+ExportItem GeneralItem(const LeagueTable& table, const Args&) {
     const GeneralStatisticsShown shown = ShowGeneralStatistics(table);
     const SeasonFigures f = ComputeSeasonFigures(table);
     ExportItem item;
@@ -346,26 +349,25 @@ ExportItem General(const LeagueTable& table, const Args&) {
     add("Ergebnisse",
         shown.resultsOutstanding ? "Ergebniseintragungen stehen noch aus" : "bisher vollständig eingetragen");
     add("Saison", shown.seasonFinished ? "abgeschlossen" : "Spieltage stehen noch aus");
-    add("Tore insgesamt", Shown(shown.text(11)));
-    add("Tore pro Spiel", Shown(shown.text(13)));
-    add("Richtig getippte Spiele (%)", Shown(shown.text(14)));
+    // A figure under its reader's name, the dialog's where that has none.
+    const auto name = [](int control) {
+        const GeneralLabel* label = GeneralLabelOf(control);
+        return std::string(label->readerText ? label->readerText : label->text);
+    };
+    const auto figure = [&](int control) { add(name(control), Shown(shown.text(control))); };
+    figure(11);
+    figure(13);
+    figure(14);
     if (f.played > 0 && f.topScoring)
-        add("Torreichstes Spiel",
+        add(name(15),
             game(*f.topScoring) + Num(f.topScoring->homeGoals) + ":" + Num(f.topScoring->guestGoals));
     if (f.spectatorGames > 0) {
-        add("Zuschauer insgesamt", Num(f.spectators));
-        add("Zuschauer pro Spiel", Num((f.spectators + f.spectatorGames / 2) / f.spectatorGames));
+        add(name(19), Num(f.spectators));
+        add(name(20), Num((f.spectators + f.spectatorGames / 2) / f.spectatorGames));
         if (f.bestAttended)
-            add("Höchste Zuschauerzahl",
-                game(*f.bestAttended) + GermanNumber(Num(f.bestAttended->spectators)));
+            add(name(21), game(*f.bestAttended) + GermanNumber(Num(f.bestAttended->spectators)));
     }
-    add("Gelbe Karten insgesamt", Shown(shown.text(39)));
-    add("Rote Karten insgesamt", Shown(shown.text(40)));
-    add("Gelb-Rote Karten insgesamt", Shown(shown.text(41)));
-    add("Gelbe Karten pro Spiel", Shown(shown.text(42)));
-    add("Absolvierte Spiele", Shown(shown.text(43)));
-    add("Verbleibende Spiele", Shown(shown.text(44)));
-    add("Absolvierte Spiele (%)", Shown(shown.text(45)));
+    for (int control : {39, 40, 41, 42, 43, 44, 45}) figure(control);
     return item;
 }
 
@@ -389,7 +391,7 @@ ExportItem QualificationItem(const LeagueTable& table, const Args&) {
     return item;
 }
 
-ExportItem Remaining(const LeagueTable& table, const Args& a) {
+ExportItem RemainingItem(const LeagueTable& table, const Args& a) {
     ViewArgs args;
     args.args = {a.at(0), a.at(1)};
     const View v = RemainingViewOf(table, args);
@@ -431,7 +433,7 @@ ExportItem Remaining(const LeagueTable& table, const Args& a) {
     return item;
 }
 
-ExportItem StandingsNow(const LeagueTable& table, const Args&) {
+ExportItem StandingsItem(const LeagueTable& table, const Args&) {
     ExportItem item = Standings(table, table.teams, true);
     item.key = "standings";
     item.title = "Tabelle";
@@ -439,7 +441,7 @@ ExportItem StandingsNow(const LeagueTable& table, const Args&) {
     return item;
 }
 
-void StandingsAfterInto(ExportItem& item, const LeagueTable& table, int day, const TeamList& teams) {
+static void StandingsAfterInto(ExportItem& item, const LeagueTable& table, int day, const TeamList& teams) {
     StandingsInto(item, table, teams, false);
     item.key = "standings-after-" + Num(day);
     item.title = "Tabelle nach dem " + Num(day) + ". Spieltag";
@@ -455,7 +457,7 @@ ExportItem StandingsAfterItem(const LeagueTable& table, const Args& a) {
 
 // A venue table without the columns that say nothing there: the other
 // venue's games (always 0) and the trend (never moves).
-void DropColumns(ExportTable& t, std::initializer_list<std::size_t> columns) {
+static void DropColumns(ExportTable& t, std::initializer_list<std::size_t> columns) {
     for (auto c = std::rbegin(columns); c != std::rend(columns); ++c) {
         t.columns.erase(t.columns.begin() + static_cast<std::ptrdiff_t>(*c));
         for (Row& row : t.rows)
@@ -463,7 +465,7 @@ void DropColumns(ExportTable& t, std::initializer_list<std::size_t> columns) {
     }
 }
 
-ExportItem HomeTable(const LeagueTable& table, const Args&) {
+ExportItem HomeTableItem(const LeagueTable& table, const Args&) {
     ExportItem item = Standings(table, VenueTable(table, Venue::Home), false);
     DropColumns(item.table, {4, 11});
     item.key = "home-table";
@@ -471,7 +473,7 @@ ExportItem HomeTable(const LeagueTable& table, const Args&) {
     return item;
 }
 
-ExportItem AwayTable(const LeagueTable& table, const Args&) {
+ExportItem AwayTableItem(const LeagueTable& table, const Args&) {
     ExportItem item = Standings(table, VenueTable(table, Venue::Away), false);
     DropColumns(item.table, {3, 11});
     item.key = "away-table";
@@ -479,7 +481,7 @@ ExportItem AwayTable(const LeagueTable& table, const Args&) {
     return item;
 }
 
-ExportItem Cross(const LeagueTable& table, const Args&) {
+ExportItem CrossTableItem(const LeagueTable& table, const Args&) {
     const CrossTable cross = MakeCrossTable(table);
     ExportItem item;
     item.key = "cross-table";
@@ -512,9 +514,9 @@ ExportItem Cross(const LeagueTable& table, const Args&) {
 
 // Of more curves than colours, the ones worth following in colour: the
 // top three, the first and last place of each zone, and the last.
-std::vector<bool> ChosenCurves(const LeagueTable& table,
-                               const std::vector<std::pair<int, std::string>>& teams,
-                               const std::vector<int>& zones) {
+static std::vector<bool> ChosenCurves(const LeagueTable& table,
+                                      const std::vector<std::pair<int, std::string>>& teams,
+                                      const std::vector<int>& zones) {
     if (teams.size() <= kSeriesPaint.size()) return {};
     const int n = static_cast<int>(zones.size());
     std::set<int> places{1, 2, 3, n};
@@ -532,7 +534,7 @@ std::vector<bool> ChosenCurves(const LeagueTable& table,
     return chosen;
 }
 
-ExportItem PlaceCurve(const LeagueTable& table, const Args& a) {
+ExportItem PlaceCurveItem(const LeagueTable& table, const Args& a) {
     std::vector<std::pair<int, std::string>> teams;  // id, name
     if (a.empty()) {
         for (const TeamEntry& t : table.teams)
@@ -584,8 +586,8 @@ ExportItem PlaceCurve(const LeagueTable& table, const Args& a) {
 }
 
 // A distribution over x: the chart and its points as a table.
-ExportItem Distribution(std::string key, std::string title, const std::string& xTitle,
-                        const std::string& yTitle, const std::vector<long long>& values) {
+static ExportItem Distribution(std::string key, std::string title, const std::string& xTitle,
+                               const std::string& yTitle, const std::vector<long long>& values) {
     ExportItem item;
     item.key = std::move(key);
     item.title = std::move(title);
@@ -626,65 +628,30 @@ ExportItem SpectatorChartItem(const LeagueTable& table, const Args&) {
     return item;
 }
 
-// An entry of --what: its name, its arguments after ':' and what makes it.
-struct Entry {
-    const char* what;
-    const char* args;  // for the usage text, ":TAG"
-    std::size_t minArgs, maxArgs;
-    ExportItem (*make)(const LeagueTable&, const Args&);
-};
-
-const std::vector<Entry>& Entries() {
-    static const std::vector<Entry> entries{
-        {"standings", "", 0, 0, StandingsNow},
-        {"matchday", ":TAG", 1, 1, MatchDay},
-        {"scorers", "", 0, 0, SeasonScorers},
-        {"scorers-day", ":TAG", 1, 1, DayScorers},
-        {"scorers-match", ":TAG:PAARUNG", 2, 2, MatchScorersItem},
-        {"general", "", 0, 0, General},
-        {"qualification", "", 0, 0, QualificationItem},
-        {"remaining", ":MANNSCHAFT:MANNSCHAFT", 2, 2, Remaining},
-        {"standings-after", ":TAG", 1, 1, StandingsAfterItem},
-        {"home-table", "", 0, 0, HomeTable},
-        {"away-table", "", 0, 0, AwayTable},
-        {"cross-table", "", 0, 0, Cross},
-        {"place-curve", "[:MANNSCHAFT...]", 0, kMaxTeams, PlaceCurve},
-        {"goal-chart", "", 0, 0, GoalChartItem},
-        {"spectator-chart", "", 0, 0, SpectatorChartItem},
-    };
-    return entries;
-}
-
-const Entry* FindEntry(const std::string& what) {
-    for (const Entry& e : Entries())
-        if (e.what == what) return &e;
-    return nullptr;
-}
-
-bool DayPlanned(const LeagueTable& table, int day) {
+static bool DayPlanned(const LeagueTable& table, int day) {
     return day >= 1 && day <= kMaxDays && !table.days[static_cast<std::size_t>(day - 1)].empty();
 }
 
-// "all": every view that needs no choice, and the current day.
-std::vector<ExportRequest> AllRequests(const LeagueTable& table) {
-    std::vector<ExportRequest> all{{"standings", {}}};
-    if (DayPlanned(table, table.header.currentDay))
-        all.push_back({"matchday", {Num(table.header.currentDay)}});
-    for (const char* kind : {"scorers", "general", "qualification", "home-table", "away-table", "cross-table",
-                             "place-curve", "goal-chart", "spectator-chart"})
-        all.push_back({kind, {}});
+// "all": the entries marked for it, a day entry with the current day when
+// that is planned.
+static std::vector<ExportRequest> AllRequests(const LeagueTable& table) {
+    std::vector<ExportRequest> all;
+    for (const ViewEntry& e : ViewEntries()) {
+        if (!e.inAll) continue;
+        if (e.takes != ViewArgKind::Day)
+            all.push_back({e.name, {}});
+        else if (DayPlanned(table, table.header.currentDay))
+            all.push_back({e.name, {Num(table.header.currentDay)}});
+    }
     return all;
 }
 
-}  // namespace
-
 std::string ExportKindList() {
     std::string list;
-    for (const Entry& e : Entries()) list += (list.empty() ? "" : ", ") + std::string(e.what) + e.args;
+    for (const ViewEntry& e : ViewEntries())
+        if (e.item) list += (list.empty() ? "" : ", ") + e.name + ArgsUsage(e.takes, ViewCaller::Export);
     return list + ", all";
 }
-
-bool ExportAvailable(const std::string& kind) { return FindEntry(kind) != nullptr; }
 
 std::vector<ExportRequest> ParseExportList(const std::string& what) {
     std::vector<ExportRequest> requests;
@@ -707,18 +674,20 @@ std::vector<ExportRequest> ParseExportList(const std::string& what) {
             requests.push_back(std::move(r));
             continue;
         }
-        const Entry* e = FindEntry(r.kind);
-        if (!e)
+        const ViewEntry* e = FindView(r.kind);
+        if (!e || !e->item)
             throw ExportUsageError("Unbekannte Ausgabe " + Quoted(entry) +
                                    " für --what (möglich: " + ExportKindList() + ").");
-        if (r.args.size() < e->minArgs || r.args.size() > e->maxArgs ||
-            std::any_of(r.args.begin(), r.args.end(), [](const std::string& s) { return s.empty(); })) {
-            if (e->maxArgs == 0) throw ExportUsageError(Quoted(r.kind) + " hat keinen Spieltag.");
-            if (std::string(e->args) == ":TAG")
+        if (!ArgsFit(e->takes, r.args, ViewCaller::Export)) {
+            if (e->takes == ViewArgKind::None)
+                throw ExportUsageError(Quoted(r.kind) + " hat keinen Spieltag.");
+            if (e->takes == ViewArgKind::Day)
                 throw ExportUsageError("Zu " + Quoted(r.kind) + " fehlt der Spieltag, z. B. " + r.kind +
                                        ":5.");
-            throw ExportUsageError("Zu " + Quoted(r.kind) + " gehört " + r.kind + e->args + ".");
+            throw ExportUsageError("Zu " + Quoted(r.kind) + " gehört " + r.kind +
+                                   ArgsUsage(e->takes, ViewCaller::Export) + ".");
         }
+        r.kind = e->name;  // an older name asks for the same output
         requests.push_back(std::move(r));
     }
     if (requests.empty()) throw ExportUsageError("--what nennt keine Ausgabe.");
@@ -733,11 +702,11 @@ std::vector<ExportItem> ExportItemsOf(const LeagueTable& table, const std::vecto
                 items.push_back(std::move(item));
             continue;
         }
-        const Entry* e = FindEntry(r.kind);
-        if (!e || r.args.size() < e->minArgs || r.args.size() > e->maxArgs)
+        const ViewEntry* e = FindView(r.kind);
+        if (!e || !e->item || !ArgsFit(e->takes, r.args, ViewCaller::Export))
             throw ExportUsageError("Unbekannte Ausgabe " + Quoted(r.kind) + " (möglich: " + ExportKindList() +
                                    ").");
-        items.push_back(e->make(table, r.args));
+        items.push_back(e->item(table, r.args));
     }
     return items;
 }
@@ -862,20 +831,6 @@ std::vector<ExportItem> DefaultExportItems(const LeagueTable& table) {
         requests.push_back({"matchday", {Num(table.header.currentDay)}});
     requests.push_back({"scorers", {}});
     return ExportItemsOf(table, requests);
-}
-
-std::vector<ExportKind> ExportKinds() {
-    std::vector<ExportKind> kinds;
-    for (const Entry& e : Entries()) {
-        const std::string_view args = e.args;
-        const ExportArgs takes = args.empty()             ? ExportArgs::None
-                                 : args == ":TAG"         ? ExportArgs::Day
-                                 : args == ":TAG:PAARUNG" ? ExportArgs::DayAndPairing
-                                 : e.minArgs == 2         ? ExportArgs::TwoTeams
-                                                          : ExportArgs::SomeTeams;
-        kinds.push_back({e.what, takes});
-    }
-    return kinds;
 }
 
 }  // namespace rzk

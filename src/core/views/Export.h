@@ -135,18 +135,8 @@ std::vector<ExportItem> TeamPageItems(const LeagueTable& table, int team,
 // Without --what: the standings, the current match day when it is planned,
 // and the season's top scorers.
 std::vector<ExportItem> DefaultExportItems(const LeagueTable& table);
-// Whether --what knows an entry ("scorers", "matchday").
-bool ExportAvailable(const std::string& kind);
 // The --what entries for the usage text: "standings, matchday:TAG, ...".
 std::string ExportKindList();
-// What an entry takes after its name, for choosers that offer it.
-enum class ExportArgs { None, Day, DayAndPairing, TwoTeams, SomeTeams };
-struct ExportKind {
-    std::string what;  // "scorers-match"
-    ExportArgs args;
-};
-// Every --what entry but "all", in the order of the usage text.
-std::vector<ExportKind> ExportKinds();
 
 // What is written: escaped for HTML text and attributes; one CSV field,
 // quoted when it holds ';' or '"'. A cell that does not read as a number in

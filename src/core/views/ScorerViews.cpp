@@ -36,15 +36,6 @@ void AddCurve(View& view, const ChartFigure& figure) {
     for (const ChartPoint& p : figure.curve) view.points.emplace_back(p.x, p.y);
 }
 
-std::optional<int> PlaceOption(const ViewArgs& args) {
-    const auto it = args.options.find("--pairing");
-    if (it == args.options.end()) return std::nullopt;
-    const std::string& text = it->second;
-    const auto place = ReadInteger(text);
-    if (!place) throw ViewRefused("„" + text + "“ ist keine Nummer einer Spielpaarung.");
-    return static_cast<int>(*place);
-}
-
 }  // namespace
 
 View ScorersSeasonViewOf(const LeagueTable& table, const ViewArgs&) {
@@ -66,12 +57,7 @@ View ScorersDayViewOf(const LeagueTable& table, const ViewArgs& args) {
 }
 
 View ScorersMatchViewOf(const LeagueTable& table, const ViewArgs& args) {
-    const int day = PlannedDayArg(table, args.args.at(0));
-    std::string problem;
-    const std::optional<PairingRef> ref =
-        FindPairing(table, day, args.args.at(1), args.args.at(2), PlaceOption(args), &problem);
-    if (!ref) throw ViewRefused(problem);
-    const std::optional<MatchScorerList> list = MatchScorers(table, *ref);
+    const std::optional<MatchScorerList> list = MatchScorers(table, PairingArg(table, args));
     View view;
     view.add("36", "Spieltag", list->day);
     view.add("37", "Heimmannschaft", list->home);

@@ -2,6 +2,10 @@
 // The views of the statistics dialogs.
 
 #include "core/views/View.h"
+
+#include <algorithm>
+#include <string_view>
+
 #include "core/stats/GeneralStatistics.h"
 #include "core/stats/Qualification.h"
 #include "core/stats/RemainingFixtures.h"
@@ -10,30 +14,21 @@ namespace rzk {
 
 namespace {
 
-const char* GeneralLabel(int control) {
-    switch (control) {
-    case 11: return "Tore insgesamt";
-    case 12: return "% absolvierter Spiele (Tore)";
-    case 13: return "Tore pro Spiel";
-    case 14: return "% richtig getippter Spiele";
-    case 15: return "Meisten Tore pro Spiel, Heimmannschaft";
-    case 16: return "Meisten Tore pro Spiel, Gastmannschaft";
-    case 17: return "Meisten Tore pro Spiel, Heimtore";
-    case 18: return "Meisten Tore pro Spiel, Gasttore";
-    case 19: return "Zuschauer insgesamt";
-    case 20: return "Zuschauer pro Spiel";
-    case 21: return "Max. Zuschauerzahl pro Spiel";
-    case 22: return "Max. Zuschauerzahl, Heimmannschaft";
-    case 23: return "Max. Zuschauerzahl, Gastmannschaft";
-    case 39: return "Gelbe Karten insgesamt";
-    case 40: return "Rote Karten insgesamt";
-    case 41: return "Gelb-Rote Karten insgesamt";
-    case 42: return "Gelbe Karten pro Spiel";
-    case 43: return "Absolvierte Spiele";
-    case 44: return "Verbleibende Spiele";
-    case 45: return "% absolvierter Spiele";
-    default: return "";
-    }
+// The dialog's label; the rest of a record game is named by the game's label
+// and its part, a label the dialog shows twice by its box as well.
+std::string GeneralViewLabel(int control) {
+    static const std::pair<int, std::pair<int, const char*>> parts[] = {
+        {15, {15, "Heimmannschaft"}}, {16, {15, "Gastmannschaft"}}, {17, {15, "Heimtore"}},
+        {18, {15, "Gasttore"}},       {22, {21, "Heimmannschaft"}}, {23, {21, "Gastmannschaft"}}};
+    for (const auto& [part, game] : parts)
+        if (part == control) return std::string(GeneralLabelOf(game.first)->text) + ", " + game.second;
+    const GeneralLabel* label = GeneralLabelOf(control);
+    if (!label) return {};
+    const auto& all = GeneralLabels();
+    const bool twice = std::count_if(all.begin(), all.end(), [&](const GeneralLabel& other) {
+                           return std::string_view(other.text) == label->text;
+                       }) > 1;
+    return twice ? std::string(label->text) + " (" + label->group + ")" : label->text;
 }
 
 void AddHalf(View& view, int first, const std::string& name, const TeamFixtures& half) {
@@ -52,12 +47,12 @@ void AddHalf(View& view, int first, const std::string& name, const TeamFixtures&
 View GeneralViewOf(const LeagueTable& table, const ViewArgs&) {
     const GeneralStatisticsShown shown = ShowGeneralStatistics(table);
     View view;
-    view.add("31", "Ergebniseintragungen stehen noch aus", shown.resultsOutstanding);
-    view.add("32", "Ergebnisse bisher vollständig eingetragen", shown.resultsComplete);
-    view.add("33", "Noch ausstehende Spieltage in der Saison", shown.daysOutstanding);
-    view.add("34", "Saison abgeschlossen", shown.seasonFinished);
+    view.add("31", GeneralViewLabel(31), shown.resultsOutstanding);
+    view.add("32", GeneralViewLabel(32), shown.resultsComplete);
+    view.add("33", GeneralViewLabel(33), shown.daysOutstanding);
+    view.add("34", GeneralViewLabel(34), shown.seasonFinished);
     for (const auto& field : shown.fields)
-        view.add(std::to_string(field.control), GeneralLabel(field.control), field.text);
+        view.add(std::to_string(field.control), GeneralViewLabel(field.control), field.text);
     return view;
 }
 

@@ -32,6 +32,15 @@ nlohmann::ordered_json Coordinate(double v) {
 
 std::string CoordinateText(double v) { return Coordinate(v).dump(); }
 
+std::optional<int> PlaceOption(const ViewArgs& args) {
+    const auto it = args.options.find("--pairing");
+    if (it == args.options.end()) return std::nullopt;
+    const std::string& text = it->second;
+    const auto place = ReadInteger(text);
+    if (!place) throw ViewRefused("„" + text + "“ ist keine Nummer einer Spielpaarung.");
+    return static_cast<int>(*place);
+}
+
 }  // namespace
 
 nlohmann::ordered_json ViewToJson(const View& view) {
@@ -114,6 +123,24 @@ int TeamIdArg(const LeagueTable& table, const std::string& name) {
     const int id = TeamIdByName(table.teams, name);
     if (id == 0) throw ViewRefused("Die Mannschaft „" + name + "“ gibt es in dieser Tabelle nicht.");
     return id;
+}
+
+PairingRef PairingArg(const LeagueTable& table, const ViewArgs& args) {
+    const int day = PlannedDayArg(table, args.args.at(0));
+    if (args.args.size() == 2) {
+        const std::string& text = args.args[1];
+        const auto& pairings = table.days[static_cast<std::size_t>(day - 1)];
+        const long number = ReadInteger(text).value_or(0);  // 0 is refused below
+        if (number < 1 || number > static_cast<long>(pairings.size()))
+            throw ViewRefused("„" + text + "“ ist keine Spielpaarung des " + std::to_string(day) +
+                              ". Spieltages (1 bis " + std::to_string(pairings.size()) + ").");
+        return {day, static_cast<int>(number - 1)};
+    }
+    std::string problem;
+    const std::optional<PairingRef> ref =
+        FindPairing(table, day, args.args.at(1), args.args.at(2), PlaceOption(args), &problem);
+    if (!ref) throw ViewRefused(problem);
+    return *ref;
 }
 
 }  // namespace rzk

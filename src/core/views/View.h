@@ -2,9 +2,9 @@
 #pragma once
 // `rasenchronist view`: what a read-only dialog shows, keyed by its control
 // numbers. A view function fills a View from the same core function that
-// fills the dialog; this file turns it into text or JSON.
+// fills the dialog; this file turns it into text or JSON. The views by name
+// are in ViewRegistry.h.
 
-#include <functional>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
@@ -13,6 +13,7 @@
 #include <variant>
 #include <vector>
 
+#include "core/data/PairingRef.h"
 #include "core/data/Records.h"
 
 namespace rzk {
@@ -53,18 +54,6 @@ struct ViewArgs {
     std::map<std::string, std::string> options;  // --pairing N and the like
 };
 
-struct ViewSpec {
-    std::string args;         // usage, e.g. "TAG"
-    std::string description;  // one line, German
-    std::size_t minArgs = 0;
-    std::size_t maxArgs = 0;
-    std::vector<std::string> valueOptions;  // e.g. {"--pairing"}
-    std::function<View(const LeagueTable&, const ViewArgs&)> make;
-};
-
-// Every view by name.
-const std::map<std::string, ViewSpec>& Views();
-
 nlohmann::ordered_json ViewToJson(const View& view);
 std::string ViewToText(const View& view);
 
@@ -72,6 +61,9 @@ std::string ViewToText(const View& view);
 // line that must be planned, and a team by its name.
 int PlannedDayArg(const LeagueTable& table, const std::string& text);
 int TeamIdArg(const LeagueTable& table, const std::string& name);
+// A pairing as TAG PAARUNG (its number in the day's list) or TAG HEIM GAST,
+// the latter with the place from --pairing when the names fit several.
+PairingRef PairingArg(const LeagueTable& table, const ViewArgs& args);
 
 // The view functions, one per read-only dialog.
 View MatchDayViewOf(const LeagueTable& table, const ViewArgs& args);

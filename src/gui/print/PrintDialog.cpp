@@ -17,35 +17,12 @@
 #include "core/data/TableFile.h"
 #include "core/data/Texts.h"
 #include "core/season/MatchDayView.h"
+#include "core/views/ViewRegistry.h"
 #include "gui/widgets/QtText.h"
 
 namespace rzk {
 
 namespace {
-
-// The entries' texts, each with its own Alt letter in this dialog.
-const char* LabelOf(const std::string& kind) {
-    static const std::pair<const char*, const char*> labels[] = {
-        {"standings", "Ta&belle"},
-        {"matchday", "&Spieltag mit Ergebnissen und Tipps"},
-        {"scorers", "Torschützen der Sa&ison"},
-        {"scorers-day", "Torschüt&zen des Spieltags"},
-        {"scorers-match", "Tors&chützen eines Spiels"},
-        {"general", "All&gemeine Statistik"},
-        {"qualification", "&Qualifikation"},
-        {"remaining", "&Restprogramm zweier Mannschaften"},
-        {"standings-after", "Tabelle nach &dem Spieltag"},
-        {"home-table", "Hei&mtabelle"},
-        {"away-table", "Aus&wärtstabelle"},
-        {"cross-table", "&Kreuztabelle"},
-        {"place-curve", "Tabellen&verlauf"},
-        {"goal-chart", "Torv&erteilung"},
-        {"spectator-chart", "Z&uschauerverteilung"},
-    };
-    for (const auto& [what, label] : labels)
-        if (kind == what) return label;
-    return nullptr;
-}
 
 // "scorers-day" -> "scorersDay": the check box's name, also what is remembered.
 QString BoxName(const std::string& kind) {
@@ -62,7 +39,7 @@ QString BoxName(const std::string& kind) {
     return name;
 }
 
-bool TakesDay(ExportArgs args) { return args == ExportArgs::Day || args == ExportArgs::DayAndPairing; }
+bool TakesDay(ViewArgKind args) { return args == ViewArgKind::Day || args == ViewArgKind::DayAndPairing; }
 
 // A remembered argument: "day:5" gives 5 for "day".
 std::optional<int> Remembered(const std::vector<std::string>& choice, const std::string& key) {
@@ -84,13 +61,14 @@ PrintDialog::PrintDialog(Document& doc, Services& services, QWidget* parent)
     auto* columns = new QHBoxLayout;
     auto* left = new QVBoxLayout;
     auto* right = new QVBoxLayout;
-    const std::vector<ExportKind> kinds = ExportKinds();
-    for (std::size_t k = 0; k < kinds.size(); ++k) {
-        const char* label = LabelOf(kinds[k].what);
-        auto* box = new QCheckBox(label ? QString::fromUtf8(label) : qs(kinds[k].what), this);
-        box->setObjectName(BoxName(kinds[k].what));
-        (2 * k < kinds.size() ? left : right)->addWidget(box);
-        entries_.push_back({box, kinds[k]});
+    std::vector<const ViewEntry*> printed;
+    for (const ViewEntry& e : ViewEntries())
+        if (e.item) printed.push_back(&e);
+    for (std::size_t k = 0; k < printed.size(); ++k) {
+        auto* box = new QCheckBox(qs(printed[k]->printLabel), this);
+        box->setObjectName(BoxName(printed[k]->name));
+        (2 * k < printed.size() ? left : right)->addWidget(box);
+        entries_.push_back({box, printed[k]});
     }
     left->addStretch();
     right->addStretch();
@@ -127,11 +105,11 @@ PrintDialog::PrintDialog(Document& doc, Services& services, QWidget* parent)
     }
     connect(day_, &QComboBox::currentIndexChanged, this, &PrintDialog::fillPairings);
 
-    // An entry is offered when its view is built in and what it needs is there.
+    // An entry is offered when what it needs is there.
     for (const Entry& e : entries_) {
-        const bool needsDay = TakesDay(e.kind.args);
-        const bool needsTeams = e.kind.args == ExportArgs::TwoTeams;
-        e.box->setEnabled(doc_.season && ExportAvailable(e.kind.what) && (!needsDay || day_->count() > 0) &&
+        const bool needsDay = TakesDay(e.view->takes);
+        const bool needsTeams = e.view->takes == ViewArgKind::TwoTeams;
+        e.box->setEnabled(doc_.season && (!needsDay || day_->count() > 0) &&
                           (!needsTeams || team1_->count() >= 2));
     }
     windowColours_ = new QCheckBox(QStringLiteral("Tabelle in den &Farben des Fensters"), this);
@@ -225,9 +203,9 @@ void PrintDialog::syncChoosers() {
     bool day = false, pairing = false, teams = false;
     for (const Entry& e : entries_) {
         if (!e.box->isEnabled() || !e.box->isChecked()) continue;
-        day = day || TakesDay(e.kind.args);
-        pairing = pairing || e.kind.args == ExportArgs::DayAndPairing;
-        teams = teams || e.kind.args == ExportArgs::TwoTeams;
+        day = day || TakesDay(e.view->takes);
+        pairing = pairing || e.view->takes == ViewArgKind::DayAndPairing;
+        teams = teams || e.view->takes == ViewArgKind::TwoTeams;
     }
     day_->setEnabled(day);
     pairing_->setEnabled(pairing);
@@ -240,13 +218,13 @@ std::vector<ExportRequest> PrintDialog::requests() const {
     const std::string day = ss(day_->currentData().toString());
     for (const Entry& e : entries_) {
         if (!e.box->isEnabled() || !e.box->isChecked()) continue;
-        ExportRequest& r = out.emplace_back(ExportRequest{e.kind.what, {}});
-        switch (e.kind.args) {
-        case ExportArgs::Day: r.args = {day}; break;
-        case ExportArgs::DayAndPairing: r.args = {day, ss(pairing_->currentData().toString())}; break;
-        case ExportArgs::TwoTeams: r.args = {ss(team1_->currentText()), ss(team2_->currentText())}; break;
-        case ExportArgs::None:
-        case ExportArgs::SomeTeams: break;  // the place curve of every team
+        ExportRequest& r = out.emplace_back(ExportRequest{e.view->name, {}});
+        switch (e.view->takes) {
+        case ViewArgKind::Day: r.args = {day}; break;
+        case ViewArgKind::DayAndPairing: r.args = {day, ss(pairing_->currentData().toString())}; break;
+        case ViewArgKind::TwoTeams: r.args = {ss(team1_->currentText()), ss(team2_->currentText())}; break;
+        case ViewArgKind::None:
+        case ViewArgKind::SomeTeams: break;  // the place curve of every team
         }
     }
     return out;

@@ -3,7 +3,7 @@
 // "Druckausgabe...": what to print, then Qt's print preview with the
 // system's printers, or straight into a PDF file. Every view that exports is
 // offered, with the day, the game or the two teams it needs; entries whose
-// view this build does not have stay disabled.
+// day or teams the season lacks stay disabled.
 
 #include <QPushButton>  // RzkDialog.h needs it complete
 #include <QString>
@@ -17,6 +17,8 @@ class QCheckBox;
 class QComboBox;
 
 namespace rzk {
+
+struct ViewEntry;
 
 class PrintDialog : public RzkDialog {
     Q_OBJECT
@@ -34,7 +36,7 @@ protected:
 private:
     struct Entry {
         QCheckBox* box;
-        ExportKind kind;
+        const ViewEntry* view;
     };
     void savePdf();
     void syncChoosers();

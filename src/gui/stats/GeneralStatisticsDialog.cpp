@@ -16,16 +16,19 @@ namespace rzk {
 namespace {
 
 struct Line {
-    const char* label;  // "" for none
+    QString label;  // empty for none
     int first;
     int second;      // a game: the guest team; 0 for one figure
     int homeFigure;  // a game: its two figures, 0 for none
     int guestFigure;
 };
 
-Line Figure(const char* label, int id) { return {label, id, 0, 0, 0}; }
-Line Game(const char* label, int home, int guest, int homeFigure = 0, int guestFigure = 0) {
-    return {label, home, guest, homeFigure, guestFigure};
+QString LabelOf(int control) { return qs(GeneralLabelOf(control)->text); }
+
+// A figure's label with its colon; a game's label stands above it.
+Line Figure(int id) { return {LabelOf(id) + QLatin1Char(':'), id, 0, 0, 0}; }
+Line Game(int home, int guest, int homeFigure = 0, int guestFigure = 0) {
+    return {homeFigure ? LabelOf(home) + QLatin1Char(':') : QString(), home, guest, homeFigure, guestFigure};
 }
 
 // A game reads "home – guest 4:3" on the line below its label, each name
@@ -48,17 +51,18 @@ void AddGame(QWidget* box, QGridLayout* grid, int row, const Line& line) {
     grid->addLayout(game, row, 0, 1, 3);
 }
 
-QGroupBox* Group(QWidget* parent, const char* title, std::initializer_list<Line> lines) {
-    auto* box = new QGroupBox(QString::fromUtf8(title), parent);
+// The box is named as its first figure's group.
+QGroupBox* Group(QWidget* parent, std::initializer_list<Line> lines) {
+    auto* box = new QGroupBox(qs(GeneralLabelOf(lines.begin()->first)->group), parent);
     auto* grid = new QGridLayout(box);
     int row = 0;
     for (const Line& line : lines) {
         if (line.second) {
-            if (*line.label) grid->addWidget(new QLabel(QString::fromUtf8(line.label), box), row++, 0, 1, 3);
+            if (!line.label.isEmpty()) grid->addWidget(new QLabel(line.label, box), row++, 0, 1, 3);
             AddGame(box, grid, row++, line);
             continue;
         }
-        grid->addWidget(new QLabel(QString::fromUtf8(line.label), box), row, 0);
+        grid->addWidget(new QLabel(line.label, box), row, 0);
         QLabel* first = MakeFigure(box, line.first);
         first->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         grid->addWidget(first, row, 1);
@@ -75,34 +79,19 @@ GeneralStatisticsDialog::GeneralStatisticsDialog(Document& doc, Services& servic
                 cmd::GeneralStats, parent) {
     auto* top = new QVBoxLayout(this);
 
-    auto* status = new QGroupBox(QStringLiteral("Tabellenstatus"), this);
+    auto* status = new QGroupBox(qs(GeneralLabelOf(31)->group), this);
     auto* statusGrid = new QGridLayout(status);
-    statusGrid->addWidget(MakeIndicator(status, 31, QStringLiteral("Ergebniseintragungen stehen noch aus")),
-                          0, 0);
-    statusGrid->addWidget(
-        MakeIndicator(status, 32, QStringLiteral("Ergebnisse bisher vollständig eingetragen")), 1, 0);
-    statusGrid->addWidget(
-        MakeIndicator(status, 33, QStringLiteral("Noch ausstehende Spieltage in der Saison")), 0, 1);
-    statusGrid->addWidget(MakeIndicator(status, 34, QStringLiteral("Saison abgeschlossen")), 1, 1);
+    for (int id = 31; id <= 34; ++id)
+        statusGrid->addWidget(MakeIndicator(status, id, LabelOf(id)), (id - 31) % 2, (id - 31) / 2);
     top->addWidget(status);
 
     auto* columns = new QHBoxLayout;
     auto* left = new QVBoxLayout;
     auto* right = new QVBoxLayout;
-    left->addWidget(Group(
-        this, "Tore",
-        {Figure("Tore insgesamt: ", 11), Figure("% absolvierter Spiele:", 12), Figure("Tore pro Spiel: ", 13),
-         Figure("% richtig getippter Spiele:", 14), Game("Meiste Tore in einem Spiel: ", 15, 16, 17, 18)}));
-    left->addWidget(
-        Group(this, "Verwarnungen",
-              {Figure("Gelbe Karten insgesamt: ", 39), Figure("Rote Karten insgesamt:", 40),
-               Figure("Gelb-Rote Karten insgesamt:", 41), Figure("Gelbe Karten pro Spiel:", 42)}));
-    right->addWidget(Group(this, "Zuschauer",
-                           {Figure("Zuschauer insgesamt: ", 19), Figure("Zuschauer pro Spiel: ", 20),
-                            Figure("Max. Zuschauerzahl pro Spiel:", 21), Game("", 22, 23)}));
-    right->addWidget(Group(this, "Spiele",
-                           {Figure("Absolvierte Spiele:", 43), Figure("Verbleibende Spiele:", 44),
-                            Figure("% absolvierter Spiele:", 45)}));
+    left->addWidget(Group(this, {Figure(11), Figure(12), Figure(13), Figure(14), Game(15, 16, 17, 18)}));
+    left->addWidget(Group(this, {Figure(39), Figure(40), Figure(41), Figure(42)}));
+    right->addWidget(Group(this, {Figure(19), Figure(20), Figure(21), Game(22, 23)}));
+    right->addWidget(Group(this, {Figure(43), Figure(44), Figure(45)}));
     columns->addLayout(left);
     columns->addLayout(right);
     top->addLayout(columns);

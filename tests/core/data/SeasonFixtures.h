@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/data/Records.h"
+#include "core/data/SeasonBuilder.h"
 
 namespace rzk::test {
 
@@ -83,9 +84,9 @@ inline LeagueTable MakeSeason(int teams, int days, int pairings, int players, bo
     h.scorerSource = 1;
     for (std::size_t i = 0; i < 29; ++i) h.menuState[i] = static_cast<std::uint8_t>(i % 2);
 
+    t.teams = SeasonBuilder::Numbered(teams, umlauts ? "Fortuna Düsseldorf ß€ " : "Team ").table().teams;
     for (int i = 1; i <= teams; ++i) {
-        std::string name = (umlauts ? "Fortuna Düsseldorf ß€ " : "Team ") + std::to_string(i);
-        TeamEntry e = MakeTeam(i, name);
+        TeamEntry& e = t.teams[static_cast<std::size_t>(i - 1)];
         e.place = static_cast<std::uint8_t>(i);
         e.plusPoints = static_cast<std::uint8_t>(2 * i);
         e.minusPoints = static_cast<std::uint8_t>(i + 1);
@@ -98,7 +99,6 @@ inline LeagueTable MakeSeason(int teams, int days, int pairings, int players, bo
         e.draws = static_cast<std::int16_t>(i + 10);
         e.losses = static_cast<std::int16_t>(i + 11);
         e.trend = static_cast<std::uint8_t>(i % 3);
-        t.teams.push_back(e);
     }
     for (int d = 1; d <= days; ++d) {
         for (int j = 0; j < pairings; ++j) {

@@ -3,20 +3,19 @@
 
 #include <gtest/gtest.h>
 
+#include "core/data/SeasonBuilder.h"
+
 namespace rzk {
 namespace {
 
+// Each team with one game won.
 LeagueTable Season(const std::vector<std::string>& names) {
-    LeagueTable t;
-    int id = 0;
-    for (const std::string& name : names) {
-        TeamEntry& e = t.teams.emplace_back();
-        e.id = ++id;
-        e.name = name;
-        e.games = 1;
-        e.wins = 1;
-    }
-    return t;
+    return test::SeasonBuilder(names)
+        .eachTeam([](TeamEntry& e) {
+            e.games = 1;
+            e.wins = 1;
+        })
+        .table();
 }
 
 // Thousands of seasons at the largest counters: far past an int.

@@ -130,28 +130,6 @@ TEST(ExportItems, WrongEntriesAreUsageErrorsOrRefusedViews) {
         EXPECT_THROW(ExportItems(table, refused), ViewRefused) << refused;
 }
 
-// The kinds a chooser offers say what each entry takes after its name.
-TEST(ExportItems, EveryKindSaysWhatItTakes) {
-    std::map<std::string, ExportArgs> takes;
-    for (const ExportKind& k : ExportKinds()) takes[k.what] = k.args;
-    EXPECT_EQ(takes.size(), 15u);
-    // What takes nothing exports on its name alone.
-    const LeagueTable table = Season();
-    for (const auto& [what, args] : takes) {
-        if (args == ExportArgs::None) {
-            EXPECT_EQ(ExportItems(table, what).size(), 1u) << what;
-        }
-    }
-    const std::pair<const char*, ExportArgs> cases[] = {{"standings", ExportArgs::None},
-                                                        {"cross-table", ExportArgs::None},
-                                                        {"matchday", ExportArgs::Day},
-                                                        {"standings-after", ExportArgs::Day},
-                                                        {"scorers-match", ExportArgs::DayAndPairing},
-                                                        {"remaining", ExportArgs::TwoTeams},
-                                                        {"place-curve", ExportArgs::SomeTeams}};
-    for (const auto& [what, args] : cases) EXPECT_EQ(takes.at(what), args) << what;
-}
-
 TEST(ExportCsv, StandingsGiveEveryFigureItsOwnNumberColumn) {
     const LeagueTable table = Season();
     const auto rows = ParseCsv(ExportCsv(table, ExportItems(table, "standings")[0]));

@@ -21,6 +21,7 @@
 #include <map>
 
 #include "core/data/SeasonFixtures.h"
+#include "core/views/ViewRegistry.h"
 #include "gui/season/NewSeason.h"
 #include "gui/season/Typing.h"
 #include "gui/widgets/AltLetter.h"
@@ -193,7 +194,8 @@ TEST(PrintDialog, OffersEveryExportedViewWithTheArgumentsItTakes) {
         "goal-chart,spectator-chart");
     std::vector<std::string> offered, exported;
     for (const ExportRequest& r : f.dialog.requests()) offered.push_back(r.kind);
-    for (const ExportKind& k : ExportKinds()) exported.push_back(k.what);
+    for (const ViewEntry& e : ViewEntries())
+        if (e.item) exported.push_back(e.name);
     EXPECT_EQ(offered, exported);
     EXPECT_TRUE(f.dialog.document().has_value());
     EXPECT_TRUE(f.scripted.messages.shown.empty()) << f.scripted.messages.lastText();

@@ -16,6 +16,7 @@
 #include <functional>
 
 #include "gui/widgets/ScriptedServices.h"
+#include "gui/season/RulesChoice.h"
 #include "Typing.h"
 #include "gui/widgets/QtText.h"
 #include "gui/season/TeamEntryDialog.h"
@@ -128,12 +129,12 @@ TEST_F(NewTableTest, EighteenTeamsMakeTheSeason) {
 TEST_F(NewTableTest, RulesAreChosenBeforeTheTeamsByKeyboard) {
     test::ShowActive(&dialog);
     ASSERT_EQ(QApplication::focusWidget(), name());
-    auto* points = dialog.control<QComboBox>(30);
-    auto* order = dialog.control<QComboBox>(31);
+    auto* points = dialog.control<QComboBox>(kPointRuleId);
+    auto* order = dialog.control<QComboBox>(kTieBreakId);
     EXPECT_EQ(points->currentText(), "Zwei Punkte für einen Sieg");
     EXPECT_EQ(order->currentText(), "Tordifferenz, dann Tore (ohne direkten Vergleich)");
     test::Type("Premier League");
-    auto* rounds = dialog.control<QSpinBox>(32);
+    auto* rounds = dialog.control<QSpinBox>(kRoundsId);
     EXPECT_EQ(rounds->value(), 2);
     // Name, then the three choices, then team entry: the choice comes first.
     test::Press(Qt::Key_Tab);

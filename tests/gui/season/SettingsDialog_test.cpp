@@ -16,6 +16,7 @@
 #include <QTest>
 
 #include "gui/widgets/ScriptedServices.h"
+#include "gui/season/RulesChoice.h"
 #include "gui/season/NewSeason.h"
 #include "core/data/Ranking.h"
 #include "core/data/Standings.h"
@@ -111,8 +112,9 @@ TEST(SettingsDialog, KeyboardReachesEveryControlAndMovesTheSliders) {
     Press(Qt::Key_Right);  // the other radio button, as a click
     EXPECT_TRUE(f.radio(12)->isChecked());
     EXPECT_TRUE(f.list(15)->isEnabled());
-    QList<QWidget*> chain{f.list(15), f.list(16), f.list(30), f.list(31)};  // the UEFA-cup lists are off now
-    chain << f.dialog->control<QSpinBox>(32) << f.dialog->control<QPushButton>(33);  // rounds, own order
+    // The UEFA-cup lists are off now; then the rules, the rounds and the own order.
+    QList<QWidget*> chain{f.list(15), f.list(16), f.list(kPointRuleId), f.list(kTieBreakId)};
+    chain << f.dialog->control<QSpinBox>(kRoundsId) << f.dialog->control<QPushButton>(33);
     chain << f.list(kSubstitutionCountId) << f.list(kBenchSizeId);
     for (int id = 17; id <= 22; ++id) chain << f.slider(id);
     chain << f.dialog->control<QPushButton>(kOkButton);
@@ -169,15 +171,15 @@ TEST(SettingsDialog, RulesChosenByKeyboardConvertAndRerank) {
 
     SettingsFixture f(std::move(doc));
     test::ShowActive(f.dialog.get());
-    EXPECT_EQ(f.list(30)->currentText(), "Zwei Punkte für einen Sieg");
-    EXPECT_EQ(f.list(31)->currentText(), "Tordifferenz, dann Tore (ohne direkten Vergleich)");
+    EXPECT_EQ(f.list(kPointRuleId)->currentText(), "Zwei Punkte für einen Sieg");
+    EXPECT_EQ(f.list(kTieBreakId)->currentText(), "Tordifferenz, dann Tore (ohne direkten Vergleich)");
     Press(Qt::Key_P, Qt::AltModifier);
-    ASSERT_EQ(QApplication::focusWidget(), f.list(30));
+    ASSERT_EQ(QApplication::focusWidget(), f.list(kPointRuleId));
     Press(Qt::Key_Down);
     Press(Qt::Key_G, Qt::AltModifier);
-    ASSERT_EQ(QApplication::focusWidget(), f.list(31));
+    ASSERT_EQ(QApplication::focusWidget(), f.list(kTieBreakId));
     Press(Qt::Key_Down, Qt::NoModifier, 2);
-    EXPECT_EQ(f.list(31)->currentText(), "Direkter Vergleich zuerst");
+    EXPECT_EQ(f.list(kTieBreakId)->currentText(), "Direkter Vergleich zuerst");
     test::PressMnemonic(f.dialog->control<QPushButton>(kOkButton), Qt::Key_O);
     EXPECT_TRUE(f.scripted.messages.shown.empty()) << f.scripted.messages.lastText();
 
@@ -196,7 +198,7 @@ TEST(SettingsDialog, ConversionBeyondAByteIsShownAndNothingChanges) {
     doc.season->teams[0].plusPoints = 250;
     doc.season->teams[0].wins = 6;
     SettingsFixture f(std::move(doc));
-    f.list(30)->setCurrentIndex(1);
+    f.list(kPointRuleId)->setCurrentIndex(1);
     f.ok();
     ASSERT_EQ(f.scripted.messages.shown.size(), 1u);
     EXPECT_EQ(f.scripted.messages.shown[0].notice,

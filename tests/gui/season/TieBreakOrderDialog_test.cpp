@@ -36,8 +36,8 @@ TEST(TieBreakOrderDialog, KeysComposeTheOrder) {
     test::ScriptedServices scripted;
     TieBreakOrderDialog dialog({Criterion::Points}, false, scripted.services, nullptr);
     test::ShowActive(&dialog);
-    auto* left = dialog.control<QListWidget>(10);
-    auto* order = dialog.control<QListWidget>(11);
+    auto* left = dialog.control<QListWidget>(kCriteriaLeftId);
+    auto* order = dialog.control<QListWidget>(kOrderListId);
     ASSERT_EQ(QApplication::focusWidget(), left);
     EXPECT_EQ(left->count(), kCriteria - 1);
     EXPECT_EQ(Names(order), QStringList({"Punkte"}));
@@ -57,7 +57,7 @@ TEST(TieBreakOrderDialog, KeysComposeTheOrder) {
     EXPECT_EQ(Names(order), QStringList({"Punkte je Spiel", "Punkte"}));
     EXPECT_EQ(left->item(2)->text(), "Siege");
 
-    test::PressMnemonic(dialog.control<QCheckBox>(12), Qt::Key_W);  // Alt and the letter tick it
+    test::PressMnemonic(dialog.control<QCheckBox>(kReapplyId), Qt::Key_W);  // Alt and the letter tick it
     test::PressMnemonic(dialog.control<QPushButton>(kOkButton), Qt::Key_O);
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(dialog.criteria(), (std::vector<Criterion>{Criterion::PointsPerGame, Criterion::Points}));
@@ -68,7 +68,7 @@ TEST(TieBreakOrderDialog, AnEmptyOrderIsRefused) {
     test::ScriptedServices scripted;
     TieBreakOrderDialog dialog({}, false, scripted.services, nullptr);
     dialog.show();
-    EXPECT_EQ(dialog.control<QListWidget>(10)->count(), kCriteria);
+    EXPECT_EQ(dialog.control<QListWidget>(kCriteriaLeftId)->count(), kCriteria);
     dialog.control<QPushButton>(kOkButton)->click();
     ASSERT_EQ(scripted.messages.shown.size(), 1u);
     EXPECT_EQ(scripted.messages.shown[0].notice,
@@ -89,9 +89,9 @@ TEST(TieBreakOrderDialog, SettingsStoreTheComposedOrder) {
         reached = true;
         timer.stop();
         // The named order of the season to start from.
-        auto* order = d->control<QListWidget>(11);
+        auto* order = d->control<QListWidget>(kOrderListId);
         EXPECT_EQ(Names(order), QStringList({"Punkte", "Tordifferenz", "Tore"}));
-        auto* left = d->control<QListWidget>(10);
+        auto* left = d->control<QListWidget>(kCriteriaLeftId);
         left->setCurrentRow(1);  // "Siege", after "Punkte je Spiel"
         QTest::keyClick(left, Qt::Key_Return);
         d->control<QPushButton>(kOkButton)->click();
