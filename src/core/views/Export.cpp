@@ -313,7 +313,6 @@ ExportItem MatchScorersItem(const LeagueTable& table, const Args& a) {
     const std::string home = TeamNameById(table.teams, p.homeTeam),
                       guest = TeamNameById(table.teams, p.guestTeam);
     args.args = {Num(day), Num(number)};
-    args.options.clear();
     const View v = ScorersMatchViewOf(table, args);
     ExportItem item;
     item.key = "scorers-match-" + Num(day) + "-" + Num(number);
