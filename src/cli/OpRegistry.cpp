@@ -23,6 +23,8 @@ const std::map<std::string, OpHandler>& Operations() {
         {"generate_schedule", GenerateScheduleOp},
         {"new_season", NewSeasonOp},
         {"rename_teams", RenameTeamsOp},
+        {"correct_points", CorrectPointsOp},
+        {"remove_correction", RemoveCorrectionOp},
     };
     return ops;
 }

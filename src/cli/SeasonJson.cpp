@@ -14,6 +14,7 @@
 #include "core/data/Cp1252.h"
 #include "core/data/ExtensionBlock.h"
 #include "core/data/MatchTime.h"
+#include "core/data/PointCorrections.h"
 #include "core/data/TableFile.h"
 #include "core/data/TieBreakOrder.h"
 #include "core/stats/EnterAttendance.h"
@@ -284,6 +285,24 @@ void ReadCompetition(const In& s, Competition& c) {
             c.awardGoals[k] =
                 static_cast<int>(WholeNumber(goals[k], Index("settings.award_goals", k), 0, 99));
     }
+}
+
+// The league's point corrections, after the teams they name.
+void ReadCorrections(const In& json, LeagueTable& table) {
+    const In& list =
+        LimitedList(json, "corrections", "", kMaxCorrections,
+                    "eine Tabelle hat höchstens " + std::to_string(kMaxCorrections) + " Punktkorrekturen");
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        const std::string at = Index("corrections", i);
+        PointCorrection c;
+        c.teamId = Ranged<std::int16_t>(list[i], "team", at, 1, kMaxTeams);
+        c.points = Ranged<int>(list[i], "points", at, -kMaxCorrectionPoints, kMaxCorrectionPoints);
+        c.reason = Text(list[i], "reason", at, kCorrectionReasonChars);
+        c.fromDay = Ranged<int>(list[i], "from_day", at, 0, kMaxDays);
+        if (auto fault = CorrectionFault(table, c, kMaxDays)) Fail(Quoted(at) + ": " + *fault);
+        table.competition.corrections.push_back(std::move(c));
+    }
+    SetCorrections(table.teams, table.competition, StandingsDay(table));
 }
 
 void ReadHeader(const In& json, TableHeader& h, Extension& x) {
@@ -719,6 +738,20 @@ void WriteSeasonJson(const LeagueTable& table, std::ostream& out) {
         w.end();
     }
     w.end();
+    // Only when there are any, so that older seasons read as before.
+    if (!table.competition.corrections.empty()) {
+        w.key("corrections");
+        w.beginArray();
+        for (const PointCorrection& c : table.competition.corrections) {
+            w.beginObject(true);
+            w.field("team", c.teamId);
+            w.field("points", c.points);
+            w.field("reason", c.reason);
+            w.field("from_day", c.fromDay);
+            w.end();
+        }
+        w.end();
+    }
     w.end();
     w.finish();
 }
@@ -777,6 +810,7 @@ LeagueTable SeasonFromJson(const nlohmann::json& json) {
         for (std::size_t k = 0; k < players.size(); ++k)
             squad.push_back(PlayerFromJson(players[k], Index(Join(at, "players"), k), t));
     }
+    if (json.contains("corrections")) ReadCorrections(json, table);
     // Whatever the loader would refuse must not be written: `show` could not read it back.
     if (!DecodeTable(EncodeTable(table)))
         Fail("Die Werte ergeben keine Tabellendatei, die sich wieder laden lässt.");

@@ -10,6 +10,7 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QStringList>
 #include <algorithm>
 #include <memory>
 #include <numbers>
@@ -116,6 +117,8 @@ void PrintDocument::addStandings(QPaintDevice& device, QSize pixels, const Expor
     const std::vector<std::string> legend = item.legend;
     const std::vector<ExportZone> legendZones = item.legendZones;
     const QString rules = qs(item.table.note);
+    QStringList footnotes;
+    for (const std::string& line : item.table.footnotes) footnotes << qs(line);
     const int markX = painter->right(*layout, fm) + f;
     int markWidth = 0;
     for (const ExportZone& z : legendZones) markWidth = std::max(markWidth, fm.horizontalAdvance(qs(z.mark)));
@@ -161,6 +164,10 @@ void PrintDocument::addStandings(QPaintDevice& device, QSize pixels, const Expor
                 }
                 if (!legend.empty()) y += line;
                 p.drawText(QRect(f, y, width, line), Qt::AlignLeft | Qt::AlignVCenter, rules);
+                for (const QString& note : footnotes) {
+                    y += line;
+                    p.drawText(QRect(f, y, width, line), Qt::AlignLeft | Qt::AlignVCenter, note);
+                }
             }
             // Text search and copying read turned text poorly: the titles once
             // more, level and invisible, each on a line of its own in the
@@ -182,9 +189,10 @@ void PrintDocument::addStandings(QPaintDevice& device, QSize pixels, const Expor
     }
     // Rows that fit below the titles, at least one a page.
     const int firstRowTop = layout->rows.front().y - top;
-    // Two lines kept free under the rows for the legend and the rules.
+    // Lines kept free under the rows for the legend, the rules and the corrections.
+    const int below = (3 + static_cast<int>(footnotes.size())) * line;
     const std::size_t perPage =
-        static_cast<std::size_t>(std::max(1, (height - firstRowTop - f / 2 - 3 * line) / line));
+        static_cast<std::size_t>(std::max(1, (height - firstRowTop - f / 2 - below) / line));
     for (std::size_t first = 0; first < n; first += perPage)
         pages.push_back(page(first, std::min(n, first + perPage)));
 }
@@ -371,6 +379,7 @@ void PrintDocument::addView(QPaintDevice& device, QSize pixels, const ExportItem
                 put(line, [=](QPainter& p, int at) { cells(p, at, shown, normal, false); });
             }
             if (!table.note.empty()) text(qs(table.note));
+            for (const std::string& line : table.footnotes) text(qs(line));
         }
     }
     flush();

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/data/PointCorrections.h"
 #include "core/views/StandingsText.h"
 #include "paint/QtText.h"
 
@@ -67,7 +68,7 @@ StandingsLayout layoutStandings(const LeagueTable& season, int fontSize, const T
     const int wColon = width(QStringLiteral(":"));
     const int wBlanks = width(QStringLiteral("   "));
     int longestName = 0;
-    for (const TeamEntry& t : season.teams) longestName = std::max(longestName, width(qs(t.name)));
+    for (const TeamEntry& t : season.teams) longestName = std::max(longestName, width(qs(MarkedName(t))));
 
     int y = y0 + 5 * line;
     for (const TeamEntry& t : season.teams) {
@@ -87,7 +88,7 @@ StandingsLayout layoutStandings(const LeagueTable& season, int fontSize, const T
 
         put(num(t.place) + QLatin1Char('.'), Align::Right);
         x += w3 + 2;
-        put(qs(t.name), Align::Left);
+        put(qs(MarkedName(t)), Align::Left);
         x += longestName + 3 * w2;
         put(num(t.games), Align::Right, 2);
         x += 2 * w2;
@@ -110,13 +111,13 @@ StandingsLayout layoutStandings(const LeagueTable& season, int fontSize, const T
         if (h.pointRule == PointRule::ThreePoints) {
             // The plus points alone, ending where the colon would stand; the trend keeps its place.
             const int right = x + wColon;
-            row.cells.push_back({num(t.plusPoints), right, y, Align::Right});
+            row.cells.push_back({num(t.plusPoints + t.correction), right, y, Align::Right});
             if (first)
                 out.titles.push_back(
                     {QString::fromUtf8(PointsColumnTitle(h.pointRule)), right - w2, y - f / 2, Align::Left});
             x += 2 * wColon + 2;
         } else {
-            put(num(t.plusPoints), Align::Right);
+            put(num(t.plusPoints + t.correction), Align::Right);
             x += wColon;
             put(QStringLiteral(":"), Align::Centre, 9);
             x += wColon + 2;
@@ -128,6 +129,10 @@ StandingsLayout layoutStandings(const LeagueTable& season, int fontSize, const T
 
         out.rows.push_back(std::move(row));
         y += line;
+    }
+    for (const std::string& note : CorrectionNotes(season, StandingsDay(season))) {
+        y += line;
+        out.notes.push_back({qs(note), f, y, Align::Left});
     }
     return out;
 }
@@ -218,6 +223,15 @@ void StandingsPainter::paint(QPainter& painter, const StandingsLayout& layout, s
             drawTrend(painter, layout.rows[i], dy);
         }
     }
+    painter.restore();
+}
+
+void StandingsPainter::paintNotes(QPainter& painter, const StandingsLayout& layout) const {
+    painter.save();
+    painter.setFont(normalFont_);
+    painter.setPen(text_);
+    const QFontMetrics fm = painter.fontMetrics();
+    for (const PlacedText& t : layout.notes) painter.drawText(QPoint(t.x, t.y + fm.ascent()), t.text);
     painter.restore();
 }
 

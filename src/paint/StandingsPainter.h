@@ -52,6 +52,7 @@ struct StandingsLayout {
     std::vector<PlacedText> header;  // the four header lines
     std::vector<PlacedText> titles;  // turned 45 degrees, rising to the upper right
     std::vector<StandingsRow> rows;  // team list order
+    std::vector<PlacedText> notes;   // the point corrections counted, a line apart below the rows
 };
 
 using TextWidth = std::function<int(const QString&)>;
@@ -89,6 +90,10 @@ public:
     // titles always. Coordinates are the window's content coordinates.
     void paint(QPainter& painter, const StandingsLayout& layout, std::size_t firstRow, std::size_t endRow,
                bool headerLines) const;
+
+    // The notes of the layout, as the window shows them under the rows (print
+    // puts them under its own legend).
+    void paintNotes(QPainter& painter, const StandingsLayout& layout) const;
 
     // Rightmost and topmost ink of the layout (turned titles included).
     int right(const StandingsLayout& layout, const QFontMetrics& fm) const;

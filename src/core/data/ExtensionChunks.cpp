@@ -3,13 +3,15 @@
 // with its ChunkKind and one line here.
 
 #include "core/data/CompetitionChunks.h"
+#include "core/data/CorrectionChunk.h"
 #include "core/data/ExtensionBlock.h"
 #include "core/data/MatchChunks.h"
 
 namespace rzk {
 
 std::span<const ChunkKind> KnownChunks() {
-    static const ChunkKind kinds[] = {ReportSettingsChunk(), MatchesChunk(), CompetitionChunk()};
+    static const ChunkKind kinds[] = {ReportSettingsChunk(), MatchesChunk(), CompetitionChunk(),
+                                      CorrectionChunk()};
     return kinds;
 }
 

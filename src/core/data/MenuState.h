@@ -20,7 +20,7 @@ inline constexpr int NewTable = 111, LoadTable = 112, SaveTable = 113, SaveTable
 // KickoffTimes needs a planned day, as the match report does; RenameTeams
 // follows the open season alone. Neither is in the stored menu state.
 inline constexpr int PlanDay = 121, ShowDay = 122, EnterResults = 123, KickoffTimes = 125;
-inline constexpr int Manipulate = 131, Font = 132, RenameTeams = 138;
+inline constexpr int Manipulate = 131, Font = 132, RenameTeams = 138, PointCorrections = 139;
 inline constexpr int Lineup = 141, Substitution = 142, Squad = 143, MatchReport = 144;
 inline constexpr int Cautions = 151;
 inline constexpr int EnterScorers = 161, ScorersSeason = 1621, ScorersDay = 1622, ScorersMatch = 1623,
@@ -37,7 +37,7 @@ inline constexpr int TeamEntryHelp = 101, PairingHelp = 102, SubstitutesHelp = 1
 
 // Commands that are not part of the stored menu state (the table file's menu
 // bytes keep their meaning): available exactly while a season is open.
-inline constexpr std::array<int, 8> kSeasonOpenCommands{118, 124, 133, 134, 135, 136, 137, 138};
+inline constexpr std::array<int, 9> kSeasonOpenCommands{118, 124, 133, 134, 135, 136, 137, 138, 139};
 bool IsSeasonOpenCommand(int command);
 
 // The match report is not stored either: available while an open season has

@@ -8,6 +8,8 @@
 #include <span>
 #include <vector>
 
+#include "core/data/PointCorrections.h"
+
 namespace rzk {
 
 namespace {
@@ -89,11 +91,19 @@ public:
 private:
     const std::vector<Criterion>& criteria() const { return order_.criteria; }
 
-    // The figures the team counters hold (a manual correction included); the
-    // away figures are not among them and come from the results.
+    // The figures the team counters hold (a manual correction included) and
+    // the league's point corrections; the away figures are not among them
+    // and come from the results.
     Tally overall(std::size_t t) const {
         const TeamEntry& e = teams_[t];
-        return {e.plusPoints, e.minusPoints, e.goalsScored, e.goalsConceded, 0, e.wins, 0, e.games};
+        return {e.plusPoints + e.correction,
+                e.minusPoints,
+                e.goalsScored,
+                e.goalsConceded,
+                0,
+                e.wins,
+                0,
+                e.games};
     }
 
     Key keyOf(Criterion c, const Tally& t) const {
@@ -257,6 +267,7 @@ void RankStandings(TeamList& teams, const Rules& rules, Results results) {
 }
 
 void RankSeason(LeagueTable& table) {
+    SetCorrections(table.teams, table.competition, StandingsDay(table));
     RankStandings(table.teams, table.header.pointRule, SeasonOrder(table), table.days);
 }
 

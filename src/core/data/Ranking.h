@@ -40,7 +40,8 @@ void RankStandings(TeamList& teams, PointRule points, const TieBreakOrder& order
 // The results of days 1..day (0..78) of the season.
 Results ResultsUpTo(const LeagueTable& table, int day);
 
-// The season's own teams under its own rules and order, counting every stored result.
+// The season's own teams under its own rules and order, counting every stored
+// result and the point corrections up to the season's current day.
 void RankSeason(LeagueTable& table);
 
 }  // namespace rzk

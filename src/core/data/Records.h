@@ -79,6 +79,10 @@ struct TeamEntry {
     std::int16_t draws = 0;
     std::int16_t losses = 0;
     std::uint8_t trend = 1;  // 0 up, 1 unchanged, 2 down
+    // The league's point corrections counted in this standings (PointCorrections.h);
+    // not a counter, so never stored in the counted record.
+    int correction = 0;
+    bool corrected = false;
 };
 
 // What one team of a pairing fielded. Player ids: 0 = none; shirts: -1 = none.

@@ -87,12 +87,13 @@ Outcome EnterResults(Document& doc, const EnterResultsInput& input, const Date& 
                                  "gelöscht.");
         }
 
+    // The current day first: it decides which point corrections the standings count.
+    if (input.day >= table.header.currentDay) table.header.currentDay = static_cast<std::uint8_t>(input.day);
     const PlaceMemo before = NotePlaces(table.teams);
     ApplyResults(table.teams, day, rule);
     RankSeason(table);
     SetTrends(table.teams, before);
 
-    if (input.day >= table.header.currentDay) table.header.currentDay = static_cast<std::uint8_t>(input.day);
     doc.confirmChange(today, followup::ResultsEntered, DayChangeName(kResultsChange, input.day));
     return done;
 }

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "core/data/PointCorrections.h"
 #include "core/data/Ranking.h"
 #include "core/data/Standings.h"
 
@@ -30,8 +31,17 @@ int ClampDay(int day) { return std::clamp(day, 0, kMaxDays); }
 void ReplayDay(TeamList& teams, const LeagueTable& table, const TieBreakOrder& order, int d) {
     const PlaceMemo before = NotePlaces(teams);
     ApplyResults(teams, table.day(d), table.header.pointRule);
+    SetCorrections(teams, table.competition, d);
     RankStandings(teams, table.header.pointRule, order, ResultsUpTo(table, d));
     SetTrends(teams, before);
+}
+
+// Before the first game only corrections of day 0 can part the teams.
+TeamList DayZero(const LeagueTable& table, const TieBreakOrder& order) {
+    TeamList teams = FreshTeams(table.teams);
+    SetCorrections(teams, table.competition, 0);
+    RankStandings(teams, table.header.pointRule, order, ResultsUpTo(table, 0));
+    return teams;
 }
 
 }  // namespace
@@ -44,16 +54,16 @@ int LastPlayedDay(const LeagueTable& table) {
 }
 
 TeamList StandingsAfter(const LeagueTable& table, int day) {
-    TeamList teams = FreshTeams(table.teams);
     const TieBreakOrder order = SeasonOrder(table);
+    TeamList teams = DayZero(table, order);
     for (int d = 1; d <= ClampDay(day); ++d) ReplayDay(teams, table, order, d);
     return teams;
 }
 
 void ForEachDayStandings(const LeagueTable& table, int day,
                          const std::function<void(int, const TeamList&)>& f) {
-    TeamList teams = FreshTeams(table.teams);
     const TieBreakOrder order = SeasonOrder(table);
+    TeamList teams = DayZero(table, order);
     f(0, teams);
     for (int d = 1; d <= ClampDay(day); ++d) {
         ReplayDay(teams, table, order, d);
@@ -138,10 +148,8 @@ std::string TrendText(int trend) {
 std::vector<std::vector<std::string>> StandingsRows(const TeamList& teams, PointRule rule) {
     std::vector<std::vector<std::string>> rows;
     for (const TeamEntry& t : teams) {
-        // Appended piece by piece: GCC 12 at -O3 warns falsely on a chain of "+".
-        std::string points = std::to_string(t.plusPoints);
-        if (rule == PointRule::TwoPoints) points.append(":").append(std::to_string(t.minusPoints));
-        rows.push_back({std::to_string(t.place) + ".", t.name, std::to_string(t.games),
+        const std::string points = PointsText(t, rule);
+        rows.push_back({std::to_string(t.place) + ".", MarkedName(t), std::to_string(t.games),
                         std::to_string(t.homeGames), std::to_string(t.awayGames), std::to_string(t.wins),
                         std::to_string(t.draws), std::to_string(t.losses),
                         std::to_string(t.goalsScored) + ":" + std::to_string(t.goalsConceded), points,

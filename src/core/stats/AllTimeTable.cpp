@@ -69,11 +69,12 @@ std::vector<AllTimeRow> AllTimeTable(const std::vector<const LeagueTable*>& seas
             row.losses += team.losses;
             row.goalsScored += team.goalsScored;
             row.goalsConceded += team.goalsConceded;
+            row.corrections += team.correction;
         }
     }
     std::vector<AllTimeRow> rows;
     for (auto& [name, row] : byName) {
-        row.points = row.wins * rule.pointsPerWin + row.draws;
+        row.points = row.wins * rule.pointsPerWin + row.draws + row.corrections;
         rows.push_back(row);
     }
     std::stable_sort(rows.begin(), rows.end(),

@@ -2,7 +2,8 @@
 #pragma once
 // The all-time table over several seasons: teams matched by name across the
 // seasons, their games, results and goals summed, points under one chosen
-// rule, and the number of seasons each played.
+// rule plus the league's point corrections, and the number of seasons each
+// played.
 
 #include <cstdint>
 #include <map>
@@ -27,6 +28,7 @@ struct AllTimeRow {
     std::int64_t goalsScored = 0;
     std::int64_t goalsConceded = 0;
     std::int64_t points = 0;
+    std::int64_t corrections = 0;  // the league's point corrections of every season, in `points`
 
     friend bool operator==(const AllTimeRow&, const AllTimeRow&) = default;
 };

@@ -3,6 +3,7 @@
 // and away tables, the cross table and the place curve.
 
 #include "core/views/View.h"
+#include "core/data/PointCorrections.h"
 #include "core/season/MatchDayView.h"
 #include "core/season/SeasonAnalysis.h"
 
@@ -28,6 +29,9 @@ View StandingsAfterViewOf(const LeagueTable& table, const ViewArgs& args) {
     for (int d : PlannedDays(table)) days.push_back(std::to_string(d));
     view.add("10", "Spieltag", days);
     AddStandingsRows(view, StandingsAfter(table, day), table.header.pointRule);
+    // Only a season with corrections has the line, so other output stays as it was.
+    if (const auto notes = CorrectionNotes(table, day); !notes.empty())
+        view.add("32", "Punktkorrekturen", notes);
     return view;
 }
 

@@ -21,6 +21,7 @@
 #include "core/stats/GeneralStatistics.h"
 #include "core/stats/Qualification.h"
 #include "core/stats/RemainingFixtures.h"
+#include "core/data/PointCorrections.h"
 #include "core/views/ExportItems.h"
 #include "core/views/StandingsText.h"
 #include "core/views/ViewRegistry.h"
@@ -159,7 +160,7 @@ void StandingsRows(ExportTable& out, const TeamList& teams, PointRule rule) {
     for (const TeamEntry& e : teams) {
         Row& row = RowAt(out, r++, 12);
         SetNum(row[0], e.place);
-        row[1] = e.name;
+        row[1] = MarkedName(e);
         SetNum(row[2], e.games);
         SetNum(row[3], e.homeGames);
         SetNum(row[4], e.awayGames);
@@ -172,26 +173,30 @@ void StandingsRows(ExportTable& out, const TeamList& teams, PointRule rule) {
         if (diff > 0) row[9] += '+';
         AppendNum(row[9], diff);
         if (three)
-            SetNum(row[10], e.plusPoints);
+            SetNum(row[10], e.plusPoints + e.correction);
         else
-            SetRatio(row[10], e.plusPoints, e.minusPoints);
+            SetRatio(row[10], e.plusPoints + e.correction, e.minusPoints);
         row[11] = TrendSymbol(e.trend);
     }
     out.rows.resize(r);
 }
 
-// The standings table into `item`, its columns kept when already made.
-void StandingsInto(ExportItem& item, const LeagueTable& table, const TeamList& teams, bool zones) {
+// The standings table after `day` into `item`, its columns kept when already
+// made; the corrections of that day are noted when the teams count any.
+void StandingsInto(ExportItem& item, const LeagueTable& table, const TeamList& teams, bool zones, int day) {
     item.hasTable = true;
     if (item.table.columns.empty()) item.table.columns = StandingsColumns(table.header.pointRule);
     StandingsRows(item.table, teams, table.header.pointRule);
     item.table.note = RankingRulesLine(table.header);
+    item.table.footnotes.clear();
+    if (std::any_of(teams.begin(), teams.end(), [](const TeamEntry& t) { return t.corrected; }))
+        item.table.footnotes = CorrectionNotes(table, day);
     if (zones) item.table.zones = Zones(table, teams.size(), item);
 }
 
-ExportItem Standings(const LeagueTable& table, const TeamList& teams, bool zones) {
+ExportItem Standings(const LeagueTable& table, const TeamList& teams, bool zones, int day = 0) {
     ExportItem item;
-    StandingsInto(item, table, teams, zones);
+    StandingsInto(item, table, teams, zones, day);
     return item;
 }
 
@@ -433,7 +438,7 @@ ExportItem RemainingItem(const LeagueTable& table, const Args& a) {
 }
 
 ExportItem StandingsItem(const LeagueTable& table, const Args&) {
-    ExportItem item = Standings(table, table.teams, true);
+    ExportItem item = Standings(table, table.teams, true, StandingsDay(table));
     item.key = "standings";
     item.title = "Tabelle";
     item.standings = true;
@@ -441,7 +446,7 @@ ExportItem StandingsItem(const LeagueTable& table, const Args&) {
 }
 
 static void StandingsAfterInto(ExportItem& item, const LeagueTable& table, int day, const TeamList& teams) {
-    StandingsInto(item, table, teams, false);
+    StandingsInto(item, table, teams, false, day);
     item.key = "standings-after-" + Num(day);
     item.title = "Tabelle nach dem " + Num(day) + ". Spieltag";
     if (const std::string dates = DayDates(table, day); !dates.empty()) item.title += " (" + dates + ")";

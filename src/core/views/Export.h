@@ -38,6 +38,7 @@ struct ExportTable {
     std::vector<std::vector<std::string>> rows;  // figures plain: "12", "-3", "3.52", "54:37"; "" empty
     std::vector<int> zones;                      // per row: 1 + index into the item's legend, 0 none
     std::string note;                            // under the table, e.g. how many more share the last place
+    std::vector<std::string> footnotes;          // lines under the note: the point corrections counted
 };
 
 // How a zone of the legend is told: its colour and a short text mark that

@@ -384,6 +384,7 @@ void TableHtml(const ExportItem& item, Html& html) {
     }
     html += "</tbody></table></div>\n";
     if (!t.note.empty()) Add(html, "<p class=\"note\">", Esc{t.note}, "</p>\n");
+    for (const std::string& line : t.footnotes) Add(html, "<p class=\"note\">", Esc{line}, "</p>\n");
 }
 
 void LegendHtml(const ExportItem& item, Html& html) {

@@ -72,6 +72,11 @@ Json TableJson(const ExportTable& table, const std::vector<std::string>& legend)
         out["zones"] = std::move(zones);
     }
     if (!table.note.empty()) out["note"] = WithoutControls(table.note);
+    if (!table.footnotes.empty()) {
+        Json lines = Json::array();
+        for (const std::string& line : table.footnotes) lines.push_back(WithoutControls(line));
+        out["footnotes"] = std::move(lines);
+    }
     return out;
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/views/StandingsText.h"
 
+#include "core/data/PointCorrections.h"
 #include "core/data/Rules.h"
 
 #include <algorithm>
@@ -98,10 +99,9 @@ StandingsTable StandingsCells(const LeagueTable& table) {
     out.titles[9] = PointsColumnTitle(table.header.pointRule);
     const auto num = [](int v) { return std::to_string(v); };
     for (const TeamEntry& t : table.teams) {
-        std::string points = num(t.plusPoints);
-        if (table.header.pointRule == PointRule::TwoPoints) points.append(":").append(num(t.minusPoints));
-        out.rows.push_back({num(t.place) + ".", t.name, num(t.games), num(t.homeGames), num(t.awayGames),
-                            num(t.wins), num(t.draws), num(t.losses),
+        const std::string points = PointsText(t, table.header.pointRule);
+        out.rows.push_back({num(t.place) + ".", MarkedName(t), num(t.games), num(t.homeGames),
+                            num(t.awayGames), num(t.wins), num(t.draws), num(t.losses),
                             num(t.goalsScored) + ":" + num(t.goalsConceded), points, TrendSymbol(t.trend)});
     }
     return out;
@@ -135,7 +135,7 @@ std::string StandingsText(const LeagueTable& table) {
     std::vector<std::pair<int, int>> goals, points;
     for (const TeamEntry& t : table.teams) {
         goals.emplace_back(t.goalsScored, t.goalsConceded);
-        points.emplace_back(t.plusPoints, t.minusPoints);
+        points.emplace_back(t.plusPoints + t.correction, t.minusPoints);
     }
     columns[8].cells = Ratios(goals);
     if (table.header.pointRule == PointRule::TwoPoints) columns[9].cells = Ratios(points);
@@ -162,6 +162,9 @@ std::string StandingsText(const LeagueTable& table) {
     });
     for (std::size_t row = 0; row < table.teams.size(); ++row)
         text += line([&](std::size_t i) { return Pad(columns[i].cells[row], widths[i], columns[i].align); });
+    const std::vector<std::string> notes = CorrectionNotes(table, StandingsDay(table));
+    if (!notes.empty()) text += "\n";
+    for (const std::string& note : notes) text += OneLine(note) + "\n";
     return text;
 }
 

@@ -22,7 +22,8 @@ std::vector<std::string> StandingsHeaderLines(const TableHeader& header);
 // pro Sieg; bei Punktgleichheit: Tordifferenz, Tore, direkter Vergleich".
 std::string RankingRulesLine(const TableHeader& header);
 
-// UTF-8, lines ending in '\n'. A season without teams gives the header lines only.
+// UTF-8, lines ending in '\n'. A season without teams gives the header lines
+// only; the point corrections counted follow the rows.
 std::string StandingsText(const LeagueTable& table);
 
 // The figures of the text above, unpadded, for the exports: titles, then one

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QTableWidget>
 
+#include "core/data/PointCorrections.h"
 #include "core/season/MatchDayView.h"
 #include "core/season/SeasonAnalysis.h"
 #include "gui/season/StandingsGrid.h"
@@ -18,6 +19,7 @@ namespace {
 constexpr int kDayListId = 10;
 constexpr int kGridId = 30;
 constexpr int kAwayGridId = 31;
+constexpr int kNotesId = 32;
 constexpr int kHomeGamesColumn = 3, kAwayGamesColumn = 4, kTrendColumn = 10;  // of MakeStandingsGrid
 
 QLabel* Heading(QWidget* parent, const QString& text, QWidget* buddy) {
@@ -35,6 +37,9 @@ StandingsAfterDayDialog::StandingsAfterDayDialog(Document& doc, Services& servic
     grid_ = MakeStandingsGrid(this, kGridId);
     AskForContentSize(grid_);
     top->addWidget(grid_);
+    notes_ = new QLabel(this);
+    setControlId(notes_, kNotesId);
+    top->addWidget(notes_);
     top->addLayout(makeButtonRow({kOkButton, kHelpButton}));
 
     int start = -1;
@@ -54,8 +59,12 @@ StandingsAfterDayDialog::StandingsAfterDayDialog(Document& doc, Services& servic
 
 void StandingsAfterDayDialog::dayChosen(int index) {
     if (index < 0 || !doc_.isOpen()) return;
-    FillGrid(grid_, StandingsRows(StandingsAfter(*doc_.season, days_->itemData(index).toInt()),
-                                  doc_.season->header.pointRule));
+    const int day = days_->itemData(index).toInt();
+    FillGrid(grid_, StandingsRows(StandingsAfter(*doc_.season, day), doc_.season->header.pointRule));
+    QStringList notes;
+    for (const std::string& note : CorrectionNotes(*doc_.season, day)) notes << qs(note);
+    notes_->setText(notes.join(QLatin1Char('\n')));
+    notes_->setVisible(!notes.isEmpty());
 }
 
 HomeAwayTableDialog::HomeAwayTableDialog(Document& doc, Services& services, QWidget* parent)

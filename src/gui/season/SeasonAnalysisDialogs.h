@@ -5,6 +5,7 @@
 #include "gui/widgets/RzkDialog.h"
 
 class QComboBox;
+class QLabel;
 class QTableWidget;
 
 namespace rzk {
@@ -22,6 +23,7 @@ private:
     Document& doc_;
     QComboBox* days_ = nullptr;
     QTableWidget* grid_ = nullptr;
+    QLabel* notes_ = nullptr;  // the point corrections counted by the day
 };
 
 // "Heim- und Auswärtstabelle": the standings from home games only and from

@@ -21,6 +21,7 @@
 #include "gui/season/MatchDayViewDialog.h"
 #include "gui/season/PlaceCurveDialog.h"
 #include "gui/season/RenameTeamsDialog.h"
+#include "gui/season/CorrectPointsDialog.h"
 #include "gui/season/SeasonAnalysisDialogs.h"
 #include "gui/season/TableManipulationDialog.h"
 #include "gui/season/FontDialog.h"
@@ -232,6 +233,7 @@ const std::map<int, DialogCommand>& DialogCommands() {
         {cmd::PlaceCurve, Run<PlaceCurveDialog>},
         {cmd::SeasonCheck, RunSeasonCheck},
         {cmd::RenameTeams, Run<RenameTeamsDialog>},
+        {cmd::PointCorrections, Run<CorrectPointsDialog>},
     };
     return commands;
 }

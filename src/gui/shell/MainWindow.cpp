@@ -48,7 +48,7 @@ const Popup kPopups[] = {
       117}},
     {"&Bearbeiten", {kUndo, kRedo}},
     {"&Spieltag", {121, 122, 125, kSeparator, 123, kSeparator, 124}},
-    {"&Tabelle", {131, 138, kSeparator, 132, kSeparator, 133, 134, 135, 136, kSeparator, 137}},
+    {"&Tabelle", {131, 138, 139, kSeparator, 132, kSeparator, 133, 134, 135, 136, kSeparator, 137}},
     {"&Mannschaft", {141, kSeparator, 142, kSeparator, 143, kSeparator, 144}},
     {"&Verwarnungen", {151}},
     {"St&atistik",

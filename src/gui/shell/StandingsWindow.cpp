@@ -98,6 +98,10 @@ QSize StandingsWindow::wantedSize() const {
                 content.setWidth(std::max(content.width(), right + fm.averageCharWidth()));
             }
         }
+        for (const PlacedText& note : laid.notes) {
+            content.setHeight(std::max(content.height(), note.y + 2 * fm.height()));
+            content.setWidth(std::max(content.width(), note.x + fm.horizontalAdvance(note.text)));
+        }
     }
     return content + (size() - canvas_->viewport()->size());
 }
@@ -125,6 +129,7 @@ void StandingsWindow::paintStandings(QPainter& painter, const QRect& area) const
     const QFontMetrics fm(painter_.normalFont(), painter.device());
     const StandingsLayout layout = painter_.layout(season, fm);
     painter_.paint(painter, layout, 0, layout.rows.size(), true);
+    painter_.paintNotes(painter, layout);
     painter.restore();
 }
 

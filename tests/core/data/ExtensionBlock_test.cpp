@@ -13,6 +13,7 @@
 #include <iterator>
 
 #include "core/data/SeasonFixtures.h"
+#include "core/data/PointCorrections.h"
 #include "core/data/TableFile.h"
 
 namespace rzk {
@@ -316,6 +317,58 @@ TEST(ExtensionBlock, MalformedLeagueRulesAreADamagedBlock) {
     const auto loaded = DecodeTable(file);
     ASSERT_TRUE(loaded.has_value());
     EXPECT_TRUE(loaded->extension.damaged);
+}
+
+TEST(ExtensionBlock, PointCorrectionsRoundTripBesideTheCountedRecords) {
+    LeagueTable season = MakeSeason(10, 18, 5, 12);
+    season.header.currentDay = 18;
+    const Bytes records = EncodeTable(season);
+    season.competition.corrections = {
+        {3, -12, "Insolvenz", 0}, {3, 2, "", 18}, {7, 99, "Lizenzverstoß €", 19}};
+    // Loading counts those reached by the current day into the standings.
+    SetCorrections(season.teams, season.competition, 18);
+    const Bytes file = EncodeTable(season);
+    ASSERT_GT(file.size(), records.size());
+    EXPECT_TRUE(std::equal(records.begin(), records.end(), file.begin()));
+    const auto loaded = DecodeTable(file);
+    ASSERT_TRUE(loaded.has_value());
+    EXPECT_FALSE(loaded->extension.damaged);
+    EXPECT_EQ(*loaded, season);
+    EXPECT_EQ(EncodeTable(*loaded), file);
+}
+
+TEST(ExtensionBlock, MalformedCorrectionsAreADamagedBlock) {
+    const LeagueTable season = MakeSeason(10, 18, 5, 12);
+    const Bytes records = EncodeTable(season);
+    // count, then team, points (i16), from day, reason (u16 length, bytes)
+    const std::vector<std::pair<const char*, Bytes>> cases = {
+        {"no corrections", {0, 0}},
+        {"unknown team", {1, 0, 11, 0xF4, 0xFF, 0, 0, 0}},
+        {"zero points", {1, 0, 3, 0, 0, 0, 0, 0}},
+        {"100 points", {1, 0, 3, 100, 0, 0, 0, 0}},
+        {"day 79", {1, 0, 3, 0xF4, 0xFF, 79, 0, 0}},
+        {"reason not UTF-8", {1, 0, 3, 0xF4, 0xFF, 0, 1, 0, 0xE4}},
+        {"reason with a line feed", {1, 0, 3, 0xF4, 0xFF, 0, 1, 0, '\n'}},
+        {"reason cut short", {1, 0, 3, 0xF4, 0xFF, 0, 5, 0, 'a'}},
+        {"second correction missing", {2, 0, 3, 0xF4, 0xFF, 0, 0, 0}},
+        {"bytes left over", {1, 0, 3, 0xF4, 0xFF, 0, 0, 0, 0}},
+    };
+    for (const auto& c : cases) {
+        Bytes file = records;
+        const Bytes block = Block(c.second, "CORR");
+        file.insert(file.end(), block.begin(), block.end());
+        const auto loaded = DecodeTable(file);
+        ASSERT_TRUE(loaded.has_value()) << c.first;
+        EXPECT_TRUE(loaded->extension.damaged) << c.first;
+        EXPECT_TRUE(loaded->competition.corrections.empty()) << c.first;
+    }
+    // 61 characters of reason
+    Bytes payload = {1, 0, 3, 0xF4, 0xFF, 0, 61, 0};
+    payload.insert(payload.end(), 61, 'x');
+    Bytes file = records;
+    const Bytes block = Block(payload, "CORR");
+    file.insert(file.end(), block.begin(), block.end());
+    EXPECT_TRUE(DecodeTable(file)->extension.damaged);
 }
 
 }  // namespace

@@ -97,6 +97,7 @@ TEST_F(SeasonCommandsTest, EveryCommandOpensItsDialogAndItsHelpTopic) {
         {cmd::PlaceCurve, "Tabellenverlauf", 136},
         {cmd::SeasonCheck, "Saison prüfen", 137},
         {cmd::RenameTeams, "Mannschaften umbenennen", 138},
+        {cmd::PointCorrections, "Punktkorrekturen", 139},
         {cmd::EnterAttendance, "Zuschauerzahlen eines Spieltags eingeben", 164},
         {cmd::RemainingFixtures, "Restliche Begegnungen zweier Mannschaften", 166},
         {cmd::GeneralStats, "Allgemeine Statistik und Informationen zur Liga", 167},
