@@ -23,6 +23,7 @@ const std::map<std::string, OpHandler>& Operations() {
         {"generate_schedule", GenerateScheduleOp},
         {"new_season", NewSeasonOp},
         {"rename_teams", RenameTeamsOp},
+        {"award_result", AwardResultOp},
     };
     return ops;
 }

@@ -45,5 +45,6 @@ Outcome NewSeasonOp(Document& doc, const nlohmann::json& op, const Date& today);
 Outcome MatchReportOp(Document& doc, const nlohmann::json& op, const Date& today);
 Outcome GenerateScheduleOp(Document& doc, const nlohmann::json& op, const Date& today);
 Outcome RenameTeamsOp(Document& doc, const nlohmann::json& op, const Date& today);
+Outcome AwardResultOp(Document& doc, const nlohmann::json& op, const Date& today);
 
 }  // namespace rzk::cli

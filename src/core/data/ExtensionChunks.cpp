@@ -5,11 +5,13 @@
 #include "core/data/CompetitionChunks.h"
 #include "core/data/ExtensionBlock.h"
 #include "core/data/MatchChunks.h"
+#include "core/data/ResultChunks.h"
 
 namespace rzk {
 
 std::span<const ChunkKind> KnownChunks() {
-    static const ChunkKind kinds[] = {ReportSettingsChunk(), MatchesChunk(), CompetitionChunk()};
+    static const ChunkKind kinds[] = {ReportSettingsChunk(), MatchesChunk(), CompetitionChunk(),
+                                      AwardedChunk()};
     return kinds;
 }
 
