@@ -24,6 +24,7 @@ TEST(AwardResultDialog, KeysSetAnAwardARefusalKeepsTheDialogAndEmptyGoalsTakeItB
     Document doc = test::NewSeason(4);
     test::PutPairings(doc, 1, {{1, 2}, {3, 4}});
     ASSERT_TRUE(EnterResults(doc, {1, {{"1", "0"}, {"1", "1"}}}, test::kOpsToday, nullptr).ok());
+    doc.modified = false;
     test::ScriptedServices env;
     {
         AwardResultDialog dialog(doc, env.services, nullptr);
