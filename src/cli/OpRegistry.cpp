@@ -25,6 +25,7 @@ const std::map<std::string, OpHandler>& Operations() {
         {"rename_teams", RenameTeamsOp},
         {"correct_points", CorrectPointsOp},
         {"remove_correction", RemoveCorrectionOp},
+        {"award_result", AwardResultOp},
     };
     return ops;
 }

@@ -47,5 +47,6 @@ Outcome GenerateScheduleOp(Document& doc, const nlohmann::json& op, const Date& 
 Outcome RenameTeamsOp(Document& doc, const nlohmann::json& op, const Date& today);
 Outcome CorrectPointsOp(Document& doc, const nlohmann::json& op, const Date& today);
 Outcome RemoveCorrectionOp(Document& doc, const nlohmann::json& op, const Date& today);
+Outcome AwardResultOp(Document& doc, const nlohmann::json& op, const Date& today);
 
 }  // namespace rzk::cli

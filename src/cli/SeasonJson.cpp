@@ -12,6 +12,7 @@
 
 #include "cli/JsonWriter.h"
 #include "core/data/Cp1252.h"
+#include "core/data/CountedResult.h"
 #include "core/data/ExtensionBlock.h"
 #include "core/data/MatchTime.h"
 #include "core/data/PointCorrections.h"
@@ -259,6 +260,29 @@ PlayerEntry PlayerFromJson(const In& p, const std::string& path, int teamId) {
     e.shirt = Field<std::int16_t>(p, "shirt", path);
     e.seasonGoals = Field<std::int16_t>(p, "season_goals", path);
     return e;
+}
+
+// A pairing's awarded result; a second one for an equal pairing of the day
+// could not be told apart from the first.
+void ReadAward(const In& a, const std::string& path, int day, const MatchEntry& m, Competition& c) {
+    ExpectObject(a, path);
+    if (AwardOf(c, day, m))
+        Fail(Quoted(path) + ": diese Begegnung hat an diesem Spieltag schon eine Wertung.");
+    AwardedResult award;
+    award.day = day;
+    award.homeTeam = m.homeTeam;
+    award.guestTeam = m.guestTeam;
+    award.homeGoals = Ranged<int>(a, "home_goals", path, 0, kMaxAwardGoals);
+    award.guestGoals = Ranged<int>(a, "guest_goals", path, 0, kMaxAwardGoals);
+    const In& reason = Member(a, "reason", path);
+    const std::string where = Join(path, "reason");
+    if (!reason.is_string()) Fail(Quoted(where) + " muss ein Text sein.");
+    award.reason = reason.get<std::string>();
+    if (IsBlankText(award.reason) || Utf8Length(award.reason) > kAwardReasonChars ||
+        !IsPrintableText(award.reason))
+        Fail(Quoted(where) + " muss 1 bis " + std::to_string(kAwardReasonChars) +
+             " Zeichen ohne Steuerzeichen haben.");
+    c.awarded.push_back(std::move(award));
 }
 
 // The league's own settings; absent ones keep the defaults of every earlier season.
@@ -571,7 +595,7 @@ void WriteSubstitutions(JsonWriter& w, std::string_view key, const MatchSide& si
     w.end();
 }
 
-void WritePairing(JsonWriter& w, const MatchEntry& m, const Shape& shape) {
+void WritePairing(JsonWriter& w, const MatchEntry& m, const Shape& shape, const AwardedResult* award) {
     w.beginObject();
     w.field("home", m.homeTeam);
     w.field("guest", m.guestTeam);
@@ -608,6 +632,14 @@ void WritePairing(JsonWriter& w, const MatchEntry& m, const Shape& shape) {
             w.value(KickoffIso(m.kickoff));
         else
             w.null();
+    }
+    if (award) {
+        w.key("awarded");
+        w.beginObject(true);
+        w.field("home_goals", award->homeGoals);
+        w.field("guest_goals", award->guestGoals);
+        w.field("reason", award->reason);
+        w.end();
     }
     w.end();
 }
@@ -710,7 +742,7 @@ void WriteSeasonJson(const LeagueTable& table, std::ostream& out) {
         w.field("results_flag", flag);
         w.key("pairings");
         w.beginArray();
-        for (const MatchEntry& m : list) WritePairing(w, m, shape);
+        for (const MatchEntry& m : list) WritePairing(w, m, shape, AwardOf(table.competition, d, m));
         w.end();
         w.end();
     }
@@ -791,8 +823,12 @@ LeagueTable SeasonFromJson(const nlohmann::json& json) {
         const In& pairings =
             LimitedList(days[i], "pairings", at, kMaxPairings, "ein Spieltag hat höchstens 20 Paarungen");
         MatchDayList& list = table.day(d);
-        for (std::size_t k = 0; k < pairings.size(); ++k)
-            list.push_back(PairingFromJson(pairings[k], Index(Join(at, "pairings"), k), sizes));
+        for (std::size_t k = 0; k < pairings.size(); ++k) {
+            const std::string where = Index(Join(at, "pairings"), k);
+            list.push_back(PairingFromJson(pairings[k], where, sizes));
+            if (const auto award = pairings[k].find("awarded"); award != pairings[k].end())
+                ReadAward(*award, Join(where, "awarded"), d, list.back(), table.competition);
+        }
     }
 
     const In& squads = List(json, "squads", "");

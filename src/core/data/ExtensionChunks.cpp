@@ -6,12 +6,13 @@
 #include "core/data/CorrectionChunk.h"
 #include "core/data/ExtensionBlock.h"
 #include "core/data/MatchChunks.h"
+#include "core/data/ResultChunks.h"
 
 namespace rzk {
 
 std::span<const ChunkKind> KnownChunks() {
     static const ChunkKind kinds[] = {ReportSettingsChunk(), MatchesChunk(), CompetitionChunk(),
-                                      CorrectionChunk()};
+                                      CorrectionChunk(), AwardedChunk()};
     return kinds;
 }
 

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "core/data/CompetitionCommands.h"
+
 namespace rzk {
 
 namespace {
@@ -28,6 +30,7 @@ constexpr MenuItem kMenu[] = {
     {122, "&Anzeigen...", "&Anzeigen...", false},
     {123, "Ergebnisse &eintragen...", "Ergebnisse &eintragen...", false},
     {cmd::KickoffTimes, "Ans&toßzeiten...", "Ans&toßzeiten...", false},
+    {cmd::AwardResult, "Spiel&wertung...", "Spiel&wertung...", false},
     {124, "&Spielplan erstellen...", "&Spielplan erstellen...", false},
     {131, "&Manipulation...", "&Manipulation...", false},
     {132, "&Schriftart...", "&Schriftart...", false},
@@ -104,11 +107,13 @@ std::string MenuState::text(int command) const {
 std::span<const int> MenuState::menuCommands() { return kCommandOrder; }
 
 bool IsSeasonOpenCommand(int command) {
-    return std::find(kSeasonOpenCommands.begin(), kSeasonOpenCommands.end(), command) !=
-           kSeasonOpenCommands.end();
+    return command == cmd::WithdrawTeam || std::find(kSeasonOpenCommands.begin(), kSeasonOpenCommands.end(),
+                                                     command) != kSeasonOpenCommands.end();
 }
 
-bool NeedsPlannedDay(int command) { return command == cmd::MatchReport || command == cmd::KickoffTimes; }
+bool NeedsPlannedDay(int command) {
+    return command == cmd::MatchReport || command == cmd::KickoffTimes || command == cmd::AwardResult;
+}
 
 void StoreMenuState(const MenuState& menu, TableHeader& header) {
     header.menuState.fill(0);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/data/PointCorrections.h"
+#include "core/data/CountedResult.h"
 
 namespace rzk {
 
@@ -213,13 +214,18 @@ private:
     Tallies tally(Counts counts) const {
         Tallies tallies{};
         const int win = WinPoints(points_);
-        for (const MatchDayList& day : results_) {
-            for (const MatchEntry& m : day) {
-                if (!m.hasResult() || m.homeTeam == m.guestTeam) continue;
+        const Competition* counting =
+            results_.competition && AdjustsResults(*results_.competition) ? results_.competition : nullptr;
+        for (std::size_t d = 0; d < results_.days.size(); ++d) {
+            for (const MatchEntry& m : results_.days[d]) {
+                if (m.homeTeam == m.guestTeam) continue;
                 if (!KnownId(m.homeTeam) || !KnownId(m.guestTeam)) continue;
                 if (!counts(m.homeTeam) || !counts(m.guestTeam)) continue;
-                Count(tallies[static_cast<std::size_t>(m.homeTeam)], m.homeGoals, m.guestGoals, false, win);
-                Count(tallies[static_cast<std::size_t>(m.guestTeam)], m.guestGoals, m.homeGoals, true, win);
+                const Score s = counting ? CountedScore(*counting, static_cast<int>(d + 1), m)
+                                         : Score{m.homeGoals, m.guestGoals};
+                if (!s.counts()) continue;
+                Count(tallies[static_cast<std::size_t>(m.homeTeam)], s.home, s.guest, false, win);
+                Count(tallies[static_cast<std::size_t>(m.guestTeam)], s.guest, s.home, true, win);
             }
         }
         return tallies;
@@ -259,7 +265,9 @@ void RankStandings(TeamList& teams, PointRule points, const TieBreakOrder& order
 }
 
 Results ResultsUpTo(const LeagueTable& table, int day) {
-    return Results(table.days).first(static_cast<std::size_t>(std::clamp(day, 0, kMaxDays)));
+    return {std::span<const MatchDayList>(table.days)
+                .first(static_cast<std::size_t>(std::clamp(day, 0, kMaxDays))),
+            &table.competition};
 }
 
 void RankStandings(TeamList& teams, const Rules& rules, Results results) {
@@ -268,7 +276,7 @@ void RankStandings(TeamList& teams, const Rules& rules, Results results) {
 
 void RankSeason(LeagueTable& table) {
     SetCorrections(table.teams, table.competition, StandingsDay(table));
-    RankStandings(table.teams, table.header.pointRule, SeasonOrder(table), table.days);
+    RankStandings(table.teams, table.header.pointRule, SeasonOrder(table), ResultsUpTo(table, kMaxDays));
 }
 
 }  // namespace rzk

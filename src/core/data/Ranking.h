@@ -5,6 +5,7 @@
 // standings after result entry and manipulation, the replayed tables, the
 // home and away tables.
 
+#include <concepts>
 #include <span>
 
 #include "core/data/Records.h"
@@ -12,8 +13,17 @@
 
 namespace rzk {
 
-// The stored results the direct comparison looks at: match days 1..n, index d - 1.
-using Results = std::span<const MatchDayList>;
+// The results the direct comparison looks at: match days 1..n, index d - 1,
+// counted as the season's competition says (awarded, annulled) when given.
+struct Results {
+    Results() = default;
+    template <class Days>
+    requires std::convertible_to<const Days&, std::span<const MatchDayList>> Results(
+        const Days& stored, const Competition* counting = nullptr)  // NOLINT: implicit on purpose
+        : days(stored), competition(counting) {}
+    std::span<const MatchDayList> days{};
+    const Competition* competition = nullptr;
+};
 
 // Sorts the teams into standings order and writes each team's place.
 // "Level on points": equal plus and minus points under two points for a win,
@@ -37,7 +47,7 @@ void RankStandings(TeamList& teams, const Rules& rules, Results results);
 // Points per game and every figure but the away ones come from the counters.
 void RankStandings(TeamList& teams, PointRule points, const TieBreakOrder& order, Results results);
 
-// The results of days 1..day (0..78) of the season.
+// The results of days 1..day (0..78) of the season, counted by its competition.
 Results ResultsUpTo(const LeagueTable& table, int day);
 
 // The season's own teams under its own rules and order, counting every stored

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "core/data/ChangeName.h"
+#include "core/data/CountedResult.h"
 #include "core/data/MenuState.h"
 #include "core/data/Ranking.h"
 #include "core/data/Standings.h"
@@ -50,12 +51,18 @@ Outcome EnterResults(Document& doc, const EnterResultsInput& input, const Date& 
 
     const PointRule rule = table.header.pointRule;
     // A manipulated table may sit at the edge of what its counters hold.
+    // The standings count what the league counts: an awarded or annulled
+    // pairing keeps its counted result whatever is entered.
+    MatchDayList scratch;
     TeamList retracted = table.teams;
-    RetractResults(retracted, day, rule);
+    RetractResults(retracted, CountedDay(table, input.day, scratch), rule);
     MatchDayList entered = day;
     for (std::size_t k = 0; k < day.size(); ++k) {
         entered[k].homeGoals = static_cast<std::int16_t>(goals[k].first);
         entered[k].guestGoals = static_cast<std::int16_t>(goals[k].second);
+        const Score counted = CountedScore(table.competition, input.day, entered[k]);
+        entered[k].homeGoals = static_cast<std::int16_t>(counted.home);
+        entered[k].guestGoals = static_cast<std::int16_t>(counted.guest);
     }
     if (!CountersHold(retracted, entered, rule)) return Outcome::Refused(kErrorCaption, kResultsOverflowText);
 
@@ -67,12 +74,14 @@ Outcome EnterResults(Document& doc, const EnterResultsInput& input, const Date& 
     const bool clear =
         !beyond.empty() && (!ask || ask(Notice{kWarningCaption, kGoalsBeyondResultQuestion, Icon::Question}));
 
-    RetractResults(table.teams, day, rule);  // the old results leave before any goal changes
+    // The old results leave before any goal changes.
+    RetractResults(table.teams, CountedDay(table, input.day, scratch), rule);
     bool anyResult = false;
     for (std::size_t k = 0; k < day.size(); ++k) {
         day[k].homeGoals = static_cast<std::int16_t>(goals[k].first);
         day[k].guestGoals = static_cast<std::int16_t>(goals[k].second);
-        anyResult = anyResult || day[k].homeGoals != -1;
+        anyResult = anyResult || day[k].homeGoals != -1 ||
+                    CountedScore(table.competition, input.day, day[k]).counts();
     }
     table.header.resultsFlag[static_cast<std::size_t>(input.day - 1)] = anyResult ? 1 : 0;
 
@@ -90,7 +99,7 @@ Outcome EnterResults(Document& doc, const EnterResultsInput& input, const Date& 
     // The current day first: it decides which point corrections the standings count.
     if (input.day >= table.header.currentDay) table.header.currentDay = static_cast<std::uint8_t>(input.day);
     const PlaceMemo before = NotePlaces(table.teams);
-    ApplyResults(table.teams, day, rule);
+    ApplyResults(table.teams, CountedDay(table, input.day, scratch), rule);
     RankSeason(table);
     SetTrends(table.teams, before);
 

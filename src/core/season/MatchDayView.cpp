@@ -4,7 +4,9 @@
 #include <algorithm>
 #include <tuple>
 
+#include "core/data/CountedResult.h"
 #include "core/data/Lookups.h"
+#include "core/season/AwardResult.h"
 
 namespace rzk {
 
@@ -38,8 +40,17 @@ std::vector<MatchDayRow> MatchDayRows(const LeagueTable& table, int day) {
     for (const MatchEntry& entry : table.day(day))
         rows.push_back({TeamNameById(table.teams, entry.homeTeam), TeamNameById(table.teams, entry.guestTeam),
                         ShownNumber(entry.homeGoals), ShownNumber(entry.guestGoals),
-                        ShownNumber(entry.homeTip), ShownNumber(entry.guestTip), KickoffText(entry.kickoff)});
+                        ShownNumber(entry.homeTip), ShownNumber(entry.guestTip), KickoffText(entry.kickoff),
+                        CountedResultNote(table, day, entry)});
     return rows;
+}
+
+bool DayHasCountedNote(const LeagueTable& table, int day) {
+    if (day < 1 || day > kMaxDays || !AdjustsResults(table.competition)) return false;
+    const MatchDayList& list = table.day(day);
+    return std::any_of(list.begin(), list.end(), [&](const MatchEntry& m) {
+        return CountingOf(table.competition, day, m) != Counting::Played;
+    });
 }
 
 std::string RestingTeams(const LeagueTable& table, int day) {

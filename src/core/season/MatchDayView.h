@@ -32,6 +32,7 @@ struct MatchDayRow {
     std::string homeTip;
     std::string guestTip;
     std::string kickoff = {};  // "Sa 22.8.2026 15:30"; "" = none
+    std::string counted = {};  // "3:0 gew. (gespielt 1:1)" where the league counts another result
 };
 
 // One row per pairing of the day, in list order; none for an unplanned day
@@ -45,6 +46,9 @@ std::vector<MatchDayRow> MatchDayRows(const LeagueTable& table, int day);
 std::string RestingTeams(const LeagueTable& table, int day);
 // "spielfrei: X", or "" when RestingTeams is.
 std::string RestText(const LeagueTable& table, int day);
+
+// Whether the league counts another result than the one played for a pairing of the day.
+bool DayHasCountedNote(const LeagueTable& table, int day);
 
 // Whether a pairing of the day has a kick-off.
 bool DayHasKickoff(const LeagueTable& table, int day);

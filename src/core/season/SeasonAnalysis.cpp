@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "core/data/PointCorrections.h"
+#include "core/data/CountedResult.h"
 #include "core/data/Ranking.h"
 #include "core/data/Standings.h"
 
@@ -30,7 +31,8 @@ int ClampDay(int day) { return std::clamp(day, 0, kMaxDays); }
 // Day `d` taken into the standings of the days before it.
 void ReplayDay(TeamList& teams, const LeagueTable& table, const TieBreakOrder& order, int d) {
     const PlaceMemo before = NotePlaces(teams);
-    ApplyResults(teams, table.day(d), table.header.pointRule);
+    MatchDayList scratch;
+    ApplyResults(teams, CountedDay(table, d, scratch), table.header.pointRule);
     SetCorrections(teams, table.competition, d);
     RankStandings(teams, table.header.pointRule, order, ResultsUpTo(table, d));
     SetTrends(teams, before);
@@ -49,7 +51,7 @@ TeamList DayZero(const LeagueTable& table, const TieBreakOrder& order) {
 int LastPlayedDay(const LeagueTable& table) {
     for (int d = kMaxDays; d >= 1; --d)
         for (const MatchEntry& entry : table.day(d))
-            if (entry.hasResult()) return d;
+            if (entry.hasResult() || CountedScore(table.competition, d, entry).counts()) return d;
     return 0;
 }
 
@@ -90,8 +92,9 @@ std::vector<std::vector<int>> PlacesByDay(const LeagueTable& table, int day) {
 
 TeamList VenueTable(const LeagueTable& table, Venue venue) {
     TeamList teams = FreshTeams(table.teams);
+    MatchDayList scratch;
     for (int d = 1; d <= kMaxDays; ++d)
-        ApplyResults(teams, table.day(d), table.header.pointRule,
+        ApplyResults(teams, CountedDay(table, d, scratch), table.header.pointRule,
                      venue == Venue::Home ? Sides::Home : Sides::Guest);
     // Points, goal difference and goals of those games only: the direct
     // comparison would count games of the other venue.
@@ -115,8 +118,9 @@ CrossTable MakeCrossTable(const LeagueTable& table) {
         return std::ptrdiff_t{-1};
     };
     // Teams that meet more than twice have several results in a cell, by day.
+    MatchDayList scratch;
     for (int d = 1; d <= kMaxDays; ++d) {
-        for (const MatchEntry& entry : table.day(d)) {
+        for (const MatchEntry& entry : CountedDay(table, d, scratch)) {
             if (!entry.hasResult()) continue;
             const auto row = indexOf(entry.homeTeam);
             const auto column = indexOf(entry.guestTeam);

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "core/data/CountedResult.h"
 #include "core/data/Lookups.h"
 #include "core/data/SeasonLength.h"
 
@@ -25,10 +26,12 @@ bool Shown(const std::optional<RecordGame>& game) {
     return game && !game->home.empty() && !game->guest.empty();
 }
 
+// Every pairing with the result the league counts for it.
 template <class F>
 void ForEachPairing(const LeagueTable& table, F f) {
-    for (const MatchDayList& day : table.days)
-        for (const MatchEntry& entry : day) f(entry);
+    MatchDayList scratch;
+    for (int d = 1; d <= kMaxDays; ++d)
+        for (const MatchEntry& entry : CountedDay(table, d, scratch)) f(entry);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "core/data/CountedResult.h"
 #include "core/data/Lookups.h"
 
 namespace rzk {
@@ -59,8 +60,9 @@ TeamFixtures RemainingFixturesOf(const LeagueTable& table, const std::string& na
         }
         if (rounds % 2 != 0) half.games.push_back(team.name + kOpenVenue);
     }
-    for (const MatchDayList& day : table.days)
-        for (const MatchEntry& e : day) {
+    MatchDayList scratch;
+    for (int d = 1; d <= kMaxDays; ++d)
+        for (const MatchEntry& e : CountedDay(table, d, scratch)) {
             if (!e.hasResult()) continue;
             if (e.homeTeam == id)
                 RemovePlayed(half.games, TeamNameById(table.teams, e.guestTeam), " (H)");

@@ -16,6 +16,7 @@
 #include "core/scorers/Charts.h"
 #include "core/scorers/ScorerLists.h"
 #include "core/data/NumberText.h"
+#include "core/season/AwardResult.h"
 #include "core/season/MatchDayView.h"
 #include "core/season/SeasonAnalysis.h"
 #include "core/stats/GeneralStatistics.h"
@@ -238,6 +239,7 @@ int MoreInSeason(const LeagueTable& table, const Ranking& shown) {
 int DayArg(const LeagueTable& table, const Args& a) { return PlannedDayArg(table, a.at(0)); }
 
 constexpr const char* kTipColumn = "Tipp";
+constexpr const char* kCountedColumn = "Wertung";
 
 // The results of a planned day into `item`, its columns kept when already made.
 void MatchDayInto(ExportItem& item, const LeagueTable& table, int day) {
@@ -249,10 +251,14 @@ void MatchDayInto(ExportItem& item, const LeagueTable& table, int day) {
                               Col("Gastmannschaft", Kind::Text, "Gast"),
                               Col("Ergebnis", Kind::Ratio, "Erg.", true, {"Tore Heim", "Tore Gast"}),
                               Col(kTipColumn, Kind::Ratio, "", false, {"Tipp Heim", "Tipp Gast"})};
+    if (item.table.columns.back().title == kCountedColumn) item.table.columns.pop_back();
     // The kick-off column only for a day that has one, so older seasons export as before.
     const bool kickoffs = DayHasKickoff(table, day);
     if (kickoffs && item.table.columns.size() == 5) item.table.columns.push_back(Col("Anstoß", Kind::Text));
     if (!kickoffs && item.table.columns.size() == 6) item.table.columns.pop_back();
+    // Likewise the results the league counts in place of the played ones.
+    const bool counted = DayHasCountedNote(table, day);
+    if (counted) item.table.columns.push_back(Col(kCountedColumn, Kind::Text));
     const std::size_t width = item.table.columns.size();
     // The last team of each id, as a search from the end finds it, noted once.
     std::array<const std::string*, kMaxTeams + 1> names{};
@@ -271,6 +277,7 @@ void MatchDayInto(ExportItem& item, const LeagueTable& table, int day) {
         SetShownRatio(row[3], m.homeGoals, m.guestGoals);
         SetShownRatio(row[4], m.homeTip, m.guestTip);
         if (kickoffs) row[5] = KickoffText(m.kickoff);
+        if (counted) row[width - 1] = CountedResultNote(table, day, m);
     }
     item.table.rows.resize(n);
     item.figures.clear();

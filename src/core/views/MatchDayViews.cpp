@@ -21,11 +21,18 @@ View MatchDayViewOf(const LeagueTable& table, const ViewArgs& args) {
         view.rowControls.push_back("81");
         view.rowHeadings.push_back("Anstoß");
     }
+    // Likewise the column of results the league counts in place of the played ones.
+    const bool counted = DayHasCountedNote(table, day);
+    if (counted) {
+        view.rowControls.push_back("101");
+        view.rowHeadings.push_back("Wertung");
+    }
     int number = 0;
     for (const MatchDayRow& r : MatchDayRows(table, day)) {
         view.rows.push_back({std::to_string(++number) + ".", r.home, r.guest, r.homeGoals, r.guestGoals,
                              r.homeTip, r.guestTip});
         if (kickoffs) view.rows.back().push_back(r.kickoff);
+        if (counted) view.rows.back().push_back(r.counted);
     }
     // Only a league of odd size has the line, so even ones show what they did.
     if (const std::string rest = RestText(table, day); !rest.empty()) view.add("91", "", rest);

@@ -30,8 +30,9 @@ private:
     QComboBox* days_ = nullptr;
     RowScroller* scroller_ = nullptr;
     int day_ = 0;
-    // Per screen row: home, guest, home goals, guest goals, home tip, guest tip, kick-off.
-    QList<std::array<QLabel*, 7>> rows_;
+    // Per screen row: home, guest, home goals, guest goals, home tip, guest tip, kick-off,
+    // the result the league counts instead.
+    QList<std::array<QLabel*, 8>> rows_;
     QLabel* rest_ = nullptr;
 };
 

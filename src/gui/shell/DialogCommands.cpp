@@ -34,11 +34,13 @@
 #include "gui/report/MatchReportDialog.h"
 #include "core/season/KickoffTimes.h"
 #include "gui/season/KickoffTimesDialog.h"
+#include "gui/season/AwardResultDialog.h"
 #include "gui/teams/PairingSelectDialog.h"
 #include "gui/teams/SeasonCheckDialog.h"
 #include "gui/teams/SquadDialog.h"
 #include "gui/teams/SubstitutesDialog.h"
 #include "gui/teams/SubstitutionsDialog.h"
+#include "core/data/CompetitionCommands.h"
 
 namespace rzk {
 
@@ -208,6 +210,7 @@ const std::map<int, DialogCommand>& DialogCommands() {
         {cmd::PlanDay, Run<MatchDayPlanDialog>},
         {cmd::ShowDay, Run<MatchDayViewDialog>},
         {cmd::KickoffTimes, Run<KickoffTimesDialog>},
+        {cmd::AwardResult, Run<AwardResultDialog>},
         {cmd::EnterResults, RunDayEntry<DayCells::Results>},
         {cmd::Manipulate, Run<TableManipulationDialog>},
         {cmd::Font, Run<FontDialog>},

@@ -26,6 +26,7 @@
 #include "gui/shell/Resources.h"
 #include "gui/shell/StandingsWindow.h"
 #include "gui/shell/StartPanel.h"
+#include "core/data/CompetitionCommands.h"
 
 namespace rzk {
 
@@ -47,7 +48,7 @@ const Popup kPopups[] = {
      {111, 118, kSeparator, 112, kRecentPopup, 119, 113, 114, kSeparator, 115, kSeparator, 116, kSeparator,
       117}},
     {"&Bearbeiten", {kUndo, kRedo}},
-    {"&Spieltag", {121, 122, 125, kSeparator, 123, kSeparator, 124}},
+    {"&Spieltag", {121, 122, 125, kSeparator, 123, cmd::AwardResult, kSeparator, 124}},
     {"&Tabelle", {131, 138, 139, kSeparator, 132, kSeparator, 133, 134, 135, 136, kSeparator, 137}},
     {"&Mannschaft", {141, kSeparator, 142, kSeparator, 143, kSeparator, 144}},
     {"&Verwarnungen", {151}},

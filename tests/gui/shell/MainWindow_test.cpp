@@ -191,7 +191,7 @@ TEST_F(MainWindowTest, MenuHasEveryPopupInOrder) {
                       "&Datei: cmd111 cmd118 - cmd112 &Zuletzt geöffnet cmd119 cmd113 cmd114 - cmd115 - "
                       "cmd116 - cmd117"),
                   "&Bearbeiten: cmdUndo cmdRedo",
-                  "&Spieltag: cmd121 cmd122 cmd125 - cmd123 - cmd124",
+                  "&Spieltag: cmd121 cmd122 cmd125 - cmd123 cmd126 - cmd124",
                   "&Tabelle: cmd131 cmd138 cmd139 - cmd132 - cmd133 cmd134 cmd135 cmd136 - cmd137",
                   "&Mannschaft: cmd141 - cmd142 - cmd143 - cmd144",
                   "&Verwarnungen: cmd151",
