@@ -115,6 +115,8 @@ LeagueTable NextSeason(const LeagueTable& old, const NewSeasonInput& input, cons
     // one season starts anew.
     next.header = old.header;
     next.competition = old.competition;
+    // The league's corrections belong to the season they were made in.
+    next.competition.corrections.clear();
     TableHeader& h = next.header;
     StartSeasonHeader(h, input.name, today);
 

@@ -84,8 +84,12 @@ TEST_F(NewSeasonTest, ZonesOfTheSettingsArePreselected) {
 TEST_F(NewSeasonTest, StayingTeamsKeepOrderAndSquadsEverythingElseStartsAnew) {
     const TeamList old = doc.season->teams;  // standings order: A, F, C/D, ...
     const TableHeader oldHeader = doc.season->header;
+    doc.season->competition.corrections = {{1, -3, "Lizenzverstoß", 0}};
+    doc.season->competition.rounds = 4;
     ASSERT_TRUE(NewSeason(doc, {"Liga 2027/28", {"B", "C"}, {"G", "H"}}, kToday).ok());
     const LeagueTable& t = *doc.season;
+    EXPECT_TRUE(t.competition.corrections.empty());  // this season's deductions stay with it
+    EXPECT_EQ(t.competition.rounds, 4);
 
     std::vector<std::string> expected;
     for (const TeamEntry& team : old)

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "core/data/SeasonBuilder.h"
+#include "core/data/TableFile.h"
 
 namespace rzk {
 namespace {
@@ -28,6 +29,22 @@ TEST(AllTimeTable, SumsTakeSixtyFourBits) {
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0].goalsScored, 32767LL * 70000);
     EXPECT_EQ(rows[0].points, 32767LL * 70000 * 3);  // two per win, one per draw
+}
+
+// A deduction stored with a season counts once that season is loaded again.
+TEST(AllTimeTable, SumsTheLeaguesPointCorrections) {
+    LeagueTable first = Season({"A", "B"});
+    first.header.currentDay = 1;
+    first.competition.corrections = {{2, -5, "Lizenzverstoß", 0}, {2, 1, "", 2}};  // the second not reached
+    const auto loaded = DecodeTable(EncodeTable(first));
+    ASSERT_TRUE(loaded.has_value());
+    const LeagueTable second = Season({"A", "B"});
+    const std::vector<AllTimeRow> rows = AllTimeTable({&*loaded, &second}, {});
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].name, "A");
+    EXPECT_EQ(rows[0].points, 4);
+    EXPECT_EQ(rows[1].name, "B");
+    EXPECT_EQ(rows[1].points, -1);
 }
 
 TEST(AllTimeTable, RenamesJoinOverSeveralStepsAndInACircle) {

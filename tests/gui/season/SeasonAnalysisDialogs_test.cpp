@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QImage>
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
@@ -75,6 +76,24 @@ TEST(StandingsAfterDayDialog, StartsAtTheLastPlayedDayAndFollowsTheChoice) {
     EXPECT_EQ(scripted.help.topics, std::vector<int>{133});
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_O, Qt::AltModifier);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !dialog.isVisible(); }));  // the mnemonic clicks a moment later
+}
+
+// A deduction from day 2 marks D there and is listed under the grid; on day 1 neither.
+TEST(StandingsAfterDayDialog, ListsTheCorrectionsTheChosenDayCounts) {
+    Document doc = Season();
+    doc.season->competition.corrections = {{4, -3, "Lizenzverstoß", 2}};
+    test::ScriptedServices scripted;
+    StandingsAfterDayDialog dialog(doc, scripted.services);
+    dialog.show();
+    auto* grid = dialog.control<QTableWidget>(30);
+    auto* notes = dialog.control<QLabel>(32);
+    ASSERT_NE(notes, nullptr);
+    EXPECT_EQ(Row(grid, 3), QStringList({"4.", "D *", "2", "1", "1", "1", "1", "0", "4:1", "0:1", "↓"}));
+    EXPECT_TRUE(notes->isVisible());
+    EXPECT_EQ(notes->text(), "* D: 3 Punkte abgezogen (Lizenzverstoß)");
+    QTest::keyClick(dialog.control<QComboBox>(10), Qt::Key_Up);
+    EXPECT_EQ(Column(grid, 1), QStringList({"A", "C", "D", "B"}));
+    EXPECT_FALSE(notes->isVisible());
 }
 
 // Side by side, so that both show every row where the screen has the height.
