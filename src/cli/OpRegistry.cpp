@@ -24,6 +24,7 @@ const std::map<std::string, OpHandler>& Operations() {
         {"new_season", NewSeasonOp},
         {"rename_teams", RenameTeamsOp},
         {"award_result", AwardResultOp},
+        {"withdraw_team", WithdrawTeamOp},
     };
     return ops;
 }

@@ -46,5 +46,6 @@ Outcome MatchReportOp(Document& doc, const nlohmann::json& op, const Date& today
 Outcome GenerateScheduleOp(Document& doc, const nlohmann::json& op, const Date& today);
 Outcome RenameTeamsOp(Document& doc, const nlohmann::json& op, const Date& today);
 Outcome AwardResultOp(Document& doc, const nlohmann::json& op, const Date& today);
+Outcome WithdrawTeamOp(Document& doc, const nlohmann::json& op, const Date& today);
 
 }  // namespace rzk::cli

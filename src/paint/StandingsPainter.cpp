@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/data/Ranking.h"
 #include "core/views/StandingsText.h"
 #include "paint/QtText.h"
 
@@ -85,7 +86,7 @@ StandingsLayout layoutStandings(const LeagueTable& season, int fontSize, const T
         };
         auto num = [](int v) { return QString::number(v); };
 
-        put(num(t.place) + QLatin1Char('.'), Align::Right);
+        put(qs(PlaceText(t.place)), Align::Right);
         x += w3 + 2;
         put(qs(t.name), Align::Left);
         x += longestName + 3 * w2;

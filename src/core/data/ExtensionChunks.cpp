@@ -11,7 +11,7 @@ namespace rzk {
 
 std::span<const ChunkKind> KnownChunks() {
     static const ChunkKind kinds[] = {ReportSettingsChunk(), MatchesChunk(), CompetitionChunk(),
-                                      AwardedChunk()};
+                                      AwardedChunk(), WithdrawnChunk()};
     return kinds;
 }
 

@@ -88,7 +88,8 @@ TeamList VenueTable(const LeagueTable& table, Venue venue) {
                      venue == Venue::Home ? Sides::Home : Sides::Guest);
     // Points, goal difference and goals of those games only: the direct
     // comparison would count games of the other venue.
-    RankStandings(teams, {table.header.pointRule, TieBreak::Classic}, {});
+    RankStandings(teams, {table.header.pointRule, TieBreak::Classic},
+                  Results(std::span<const MatchDayList>(), &table.competition));
     return teams;
 }
 
@@ -145,9 +146,9 @@ std::vector<std::vector<std::string>> StandingsRows(const TeamList& teams, Point
         // Appended piece by piece: GCC 12 at -O3 warns falsely on a chain of "+".
         std::string points = std::to_string(t.plusPoints);
         if (rule == PointRule::TwoPoints) points.append(":").append(std::to_string(t.minusPoints));
-        rows.push_back({std::to_string(t.place) + ".", t.name, std::to_string(t.games),
-                        std::to_string(t.homeGames), std::to_string(t.awayGames), std::to_string(t.wins),
-                        std::to_string(t.draws), std::to_string(t.losses),
+        rows.push_back({PlaceText(t.place), t.name, std::to_string(t.games), std::to_string(t.homeGames),
+                        std::to_string(t.awayGames), std::to_string(t.wins), std::to_string(t.draws),
+                        std::to_string(t.losses),
                         std::to_string(t.goalsScored) + ":" + std::to_string(t.goalsConceded), points,
                         TrendText(t.trend)});
     }

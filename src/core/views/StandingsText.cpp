@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/views/StandingsText.h"
 
+#include "core/data/Ranking.h"
 #include "core/data/Rules.h"
 
 #include <algorithm>
@@ -100,7 +101,7 @@ StandingsTable StandingsCells(const LeagueTable& table) {
     for (const TeamEntry& t : table.teams) {
         std::string points = num(t.plusPoints);
         if (table.header.pointRule == PointRule::TwoPoints) points.append(":").append(num(t.minusPoints));
-        out.rows.push_back({num(t.place) + ".", t.name, num(t.games), num(t.homeGames), num(t.awayGames),
+        out.rows.push_back({PlaceText(t.place), t.name, num(t.games), num(t.homeGames), num(t.awayGames),
                             num(t.wins), num(t.draws), num(t.losses),
                             num(t.goalsScored) + ":" + num(t.goalsConceded), points, TrendSymbol(t.trend)});
     }
