@@ -35,7 +35,7 @@ std::vector<Line> Lines(const TeamList& teams) {
 
 // Four teams, home and away over six days; D leaves before day 4, when only
 // B - A has been played. D had won two of its three games.
-class Withdrawal : public ::testing::Test {
+class WithdrawnTeam : public ::testing::Test {
 protected:
     void SetUp() override {
         doc.season->header.pointRule = PointRule::ThreePoints;
@@ -57,7 +57,7 @@ protected:
     Document doc = test::SeasonWith({"A", "B", "C", "D"});
 };
 
-TEST_F(Withdrawal, AnnulledResultsCountForNoOneAndStayVisible) {
+TEST_F(WithdrawnTeam, AnnulledResultsCountForNoOneAndStayVisible) {
     withdraw(WithdrawalRule::Annul);
     const std::vector<Line> expected{
         {"A", 1, 5, 3, 4, 2}, {"C", 2, 2, 2, 3, 3}, {"B", 3, 2, 3, 3, 5}, {"D", kWithdrawnPlace, 0, 0, 0, 0}};
@@ -73,7 +73,7 @@ TEST_F(Withdrawal, AnnulledResultsCountForNoOneAndStayVisible) {
     EXPECT_EQ(RemainingFixturesOf(*doc.season, "A").games, (std::vector<std::string>{"C (A)"}));
 }
 
-TEST_F(Withdrawal, AwardedRemainingGamesGoToTheOpponents) {
+TEST_F(WithdrawnTeam, AwardedRemainingGamesGoToTheOpponents) {
     withdraw(WithdrawalRule::Award);
     const std::vector<Line> expected{{"A", 1, 8, 5, 7, 3},
                                      {"C", 2, 6, 4, 7, 4},
@@ -94,7 +94,7 @@ TEST_F(Withdrawal, AwardedRemainingGamesGoToTheOpponents) {
     EXPECT_EQ(test::Team(doc, "A").plusPoints, 5);
 }
 
-TEST_F(Withdrawal, TheFileKeepsItAndRefusalsChangeNothing) {
+TEST_F(WithdrawnTeam, TheFileKeepsItAndRefusalsChangeNothing) {
     withdraw(WithdrawalRule::Award);
     const auto reread = DecodeTable(EncodeTable(*doc.season));
     ASSERT_TRUE(reread);
