@@ -115,6 +115,9 @@ LeagueTable NextSeason(const LeagueTable& old, const NewSeasonInput& input, cons
     // one season starts anew.
     next.header = old.header;
     next.competition = old.competition;
+    // The league's rulings on results and withdrawals were about last season's games.
+    next.competition.awarded.clear();
+    next.competition.withdrawals.clear();
     TableHeader& h = next.header;
     StartSeasonHeader(h, input.name, today);
 
