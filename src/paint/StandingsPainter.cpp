@@ -68,7 +68,12 @@ StandingsLayout layoutStandings(const LeagueTable& season, int fontSize, const T
     const int wColon = width(QStringLiteral(":"));
     const int wBlanks = width(QStringLiteral("   "));
     int longestName = 0;
-    for (const TeamEntry& t : season.teams) longestName = std::max(longestName, width(qs(t.name)));
+    // A withdrawn team's "zurückgezogen" is wider than any place: the rows move right for it.
+    int placeWidth = w3;
+    for (const TeamEntry& t : season.teams) {
+        longestName = std::max(longestName, width(qs(t.name)));
+        if (t.place == kWithdrawnPlace) placeWidth = std::max(placeWidth, width(qs(PlaceText(t.place))));
+    }
 
     int y = y0 + 5 * line;
     for (const TeamEntry& t : season.teams) {
@@ -76,7 +81,7 @@ StandingsLayout layoutStandings(const LeagueTable& season, int fontSize, const T
         StandingsRow row;
         row.y = y;
         row.trend = t.trend;
-        int x = f + w3 + 20;
+        int x = f + placeWidth + 20;
         // `title`: the column's index among the standings titles, its title over this cell.
         auto put = [&](const QString& text, Align align, int title = -1) {
             row.cells.push_back({text, x, y, align});
