@@ -7,6 +7,7 @@
 #include "cli/OpJson.h"
 #include "cli/Ops.h"
 #include "core/season/AwardResult.h"
+#include "core/season/WithdrawTeam.h"
 
 namespace rzk::cli {
 
@@ -31,6 +32,19 @@ Outcome AwardResultOp(Document& doc, const json& op, const Date& today) {
     if (!pairing) return refused;
     input.pairing = *pairing;
     return AwardResult(doc, input, today);
+}
+
+// {"op": "withdraw_team", "team": "A", "day": 20, "rule": "annul" | "award"}
+Outcome WithdrawTeamOp(Document& doc, const json& op, const Date& today) {
+    constexpr const char* kOp = "withdraw_team";
+    WithdrawInput input;
+    input.team = Text(Member(op, kOp, "team", "die Mannschaft"), "withdraw_team: „team“");
+    input.day = IntegerText(Member(op, kOp, "day", "der Spieltag"), "withdraw_team: „day“");
+    const json& rule = Member(op, kOp, "rule", "die Regel");
+    if (rule != "annul" && rule != "award")
+        throw OpUsageError("withdraw_team: „rule“ muss „annul“ oder „award“ sein.");
+    input.rule = rule == "annul" ? WithdrawalRule::Annul : WithdrawalRule::Award;
+    return WithdrawTeam(doc, input, today);
 }
 
 }  // namespace rzk::cli

@@ -26,6 +26,7 @@ const std::map<std::string, OpHandler>& Operations() {
         {"correct_points", CorrectPointsOp},
         {"remove_correction", RemoveCorrectionOp},
         {"award_result", AwardResultOp},
+        {"withdraw_team", WithdrawTeamOp},
     };
     return ops;
 }

@@ -48,5 +48,6 @@ Outcome RenameTeamsOp(Document& doc, const nlohmann::json& op, const Date& today
 Outcome CorrectPointsOp(Document& doc, const nlohmann::json& op, const Date& today);
 Outcome RemoveCorrectionOp(Document& doc, const nlohmann::json& op, const Date& today);
 Outcome AwardResultOp(Document& doc, const nlohmann::json& op, const Date& today);
+Outcome WithdrawTeamOp(Document& doc, const nlohmann::json& op, const Date& today);
 
 }  // namespace rzk::cli

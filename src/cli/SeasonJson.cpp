@@ -285,6 +285,26 @@ void ReadAward(const In& a, const std::string& path, int day, const MatchEntry& 
     c.awarded.push_back(std::move(award));
 }
 
+// The withdrawn teams by id; one team at most once, and one team stays.
+void ReadWithdrawn(const In& list, const std::set<int>& teams, Competition& c) {
+    std::set<int> seen;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        const std::string at = Index("withdrawn", i);
+        Withdrawal w;
+        w.teamId = Ranged<std::int16_t>(list[i], "team", at, 1, kMaxTeams);
+        if (!teams.count(w.teamId) || !seen.insert(w.teamId).second)
+            Fail(Quoted(Join(at, "team")) + ": keine Mannschaft der Tabelle oder schon zurückgezogen.");
+        w.day = Ranged<int>(list[i], "day", at, 1, kMaxDays);
+        const In& rule = Member(list[i], "rule", at);
+        if (rule != "annul" && rule != "award")
+            Fail(Quoted(Join(at, "rule")) + " muss „annul“ oder „award“ sein.");
+        w.rule = rule == "annul" ? WithdrawalRule::Annul : WithdrawalRule::Award;
+        c.withdrawals.push_back(w);
+    }
+    if (!c.withdrawals.empty() && c.withdrawals.size() + 1 > teams.size())
+        Fail(Quoted("withdrawn") + ": mindestens eine Mannschaft muss im Wettbewerb bleiben.");
+}
+
 // The league's own settings; absent ones keep the defaults of every earlier season.
 void ReadCompetition(const In& s, Competition& c) {
     if (s.contains("rounds")) c.rounds = Ranged<int>(s, "rounds", "settings", kMinRounds, kMaxRounds);
@@ -784,6 +804,19 @@ void WriteSeasonJson(const LeagueTable& table, std::ostream& out) {
         }
         w.end();
     }
+    // Only a season with a withdrawn team has the list, so older ones print as before.
+    if (!table.competition.withdrawals.empty()) {
+        w.key("withdrawn");
+        w.beginArray();
+        for (const Withdrawal& t : table.competition.withdrawals) {
+            w.beginObject(true);
+            w.field("team", t.teamId);
+            w.field("day", t.day);
+            w.field("rule", t.rule == WithdrawalRule::Annul ? "annul" : "award");
+            w.end();
+        }
+        w.end();
+    }
     w.end();
     w.finish();
 }
@@ -847,6 +880,7 @@ LeagueTable SeasonFromJson(const nlohmann::json& json) {
             squad.push_back(PlayerFromJson(players[k], Index(Join(at, "players"), k), t));
     }
     if (json.contains("corrections")) ReadCorrections(json, table);
+    if (json.contains("withdrawn")) ReadWithdrawn(List(json, "withdrawn", ""), idsSeen, table.competition);
     // Whatever the loader would refuse must not be written: `show` could not read it back.
     if (!DecodeTable(EncodeTable(table)))
         Fail("Die Werte ergeben keine Tabellendatei, die sich wieder laden lässt.");

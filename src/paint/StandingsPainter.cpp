@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "core/data/PointCorrections.h"
+#include "core/data/Ranking.h"
 #include "core/views/StandingsText.h"
 #include "paint/QtText.h"
 
@@ -68,7 +69,12 @@ StandingsLayout layoutStandings(const LeagueTable& season, int fontSize, const T
     const int wColon = width(QStringLiteral(":"));
     const int wBlanks = width(QStringLiteral("   "));
     int longestName = 0;
-    for (const TeamEntry& t : season.teams) longestName = std::max(longestName, width(qs(MarkedName(t))));
+    // A withdrawn team's "zurückgezogen" is wider than any place: the rows move right for it.
+    int placeWidth = w3;
+    for (const TeamEntry& t : season.teams) {
+        longestName = std::max(longestName, width(qs(MarkedName(t))));
+        if (t.place == kWithdrawnPlace) placeWidth = std::max(placeWidth, width(qs(PlaceText(t.place))));
+    }
 
     int y = y0 + 5 * line;
     for (const TeamEntry& t : season.teams) {
@@ -76,7 +82,7 @@ StandingsLayout layoutStandings(const LeagueTable& season, int fontSize, const T
         StandingsRow row;
         row.y = y;
         row.trend = t.trend;
-        int x = f + w3 + 20;
+        int x = f + placeWidth + 20;
         // `title`: the column's index among the standings titles, its title over this cell.
         auto put = [&](const QString& text, Align align, int title = -1) {
             row.cells.push_back({text, x, y, align});
@@ -86,7 +92,7 @@ StandingsLayout layoutStandings(const LeagueTable& season, int fontSize, const T
         };
         auto num = [](int v) { return QString::number(v); };
 
-        put(num(t.place) + QLatin1Char('.'), Align::Right);
+        put(qs(PlaceText(t.place)), Align::Right);
         x += w3 + 2;
         put(qs(MarkedName(t)), Align::Left);
         x += longestName + 3 * w2;

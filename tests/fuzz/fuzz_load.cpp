@@ -76,7 +76,9 @@ void Standings(rzk::LeagueTable& t) {
         rzk::RankSeason(t);
         rzk::SetTrends(t.teams, before);
         for (const rzk::TeamEntry& team : t.teams) {
-            Require(team.place >= 1 && team.place <= t.teams.size());
+            // A withdrawn team has no place.
+            Require(team.place <= t.teams.size());
+            Require(team.place >= 1 || !t.competition.withdrawals.empty());
             Require(team.trend <= 2);
         }
     }

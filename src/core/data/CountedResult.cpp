@@ -41,6 +41,12 @@ Score CountedScore(const Competition& c, int day, const MatchEntry& m) {
     return played;
 }
 
+bool OutOfSeason(const Competition& c, int day, const MatchEntry& m) {
+    if (c.withdrawals.empty()) return false;
+    if (!WithdrawalOf(c, m.homeTeam) && !WithdrawalOf(c, m.guestTeam)) return false;
+    return !CountedScore(c, day, m).counts();
+}
+
 Counting CountingOf(const Competition& c, int day, const MatchEntry& m) {
     if (!AdjustsResults(c)) return Counting::Played;
     const Score counted = CountedScore(c, day, m);

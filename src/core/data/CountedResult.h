@@ -32,6 +32,9 @@ const AwardedResult* AwardOf(const Competition& c, int day, const MatchEntry& m)
 // won by the opponent with the season's award goals; else the played result.
 Score CountedScore(const Competition& c, int day, const MatchEntry& m);
 
+// Whether a withdrawal takes the pairing out of the season: it counts for no one.
+bool OutOfSeason(const Competition& c, int day, const MatchEntry& m);
+
 // Why a counted result differs from the played one, for the match views.
 enum class Counting { Played, Awarded, Annulled };
 Counting CountingOf(const Competition& c, int day, const MatchEntry& m);

@@ -12,7 +12,7 @@ namespace rzk {
 
 std::span<const ChunkKind> KnownChunks() {
     static const ChunkKind kinds[] = {ReportSettingsChunk(), MatchesChunk(), CompetitionChunk(),
-                                      CorrectionChunk(), AwardedChunk()};
+                                      CorrectionChunk(),     AwardedChunk(), WithdrawnChunk()};
     return kinds;
 }
 

@@ -41,6 +41,7 @@ constexpr MenuItem kMenu[] = {
     {137, "Saison &prüfen...", "Saison &prüfen...", false},
     {cmd::RenameTeams, "Mannschaften &umbenennen...", "Mannschaften &umbenennen...", false},
     {cmd::PointCorrections, "Pu&nktkorrekturen...", "Pu&nktkorrekturen...", false},
+    {cmd::WithdrawTeam, "Mannschaft &zurückziehen...", "Mannschaft &zurückziehen...", false},
     {141, "&Aufstellung festlegen...", "&Aufstellung festlegen...", false},
     {142, "Auswechslung &eingeben...", "Auswechslung &eingeben...", false},
     {143, "&Kader festlegen...", "&Kader festlegen...", false},

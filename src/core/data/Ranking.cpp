@@ -262,6 +262,22 @@ void RankStandings(TeamList& teams, PointRule points, const TieBreakOrder& order
         }
     }
     teams = std::move(sorted);
+    const Competition* c = results.competition;
+    if (!c || c->withdrawals.empty()) return;
+    const auto gone = [c](const TeamEntry& t) {
+        return std::any_of(c->withdrawals.begin(), c->withdrawals.end(),
+                           [&t](const Withdrawal& w) { return w.teamId == t.id; });
+    };
+    const auto first =
+        std::stable_partition(teams.begin(), teams.end(), [&](const TeamEntry& t) { return !gone(t); });
+    // The others close up: places shared before stay shared.
+    int before = -1, place = 0;
+    for (auto it = teams.begin(); it != first; ++it) {
+        if (it->place != before) place = static_cast<int>(it - teams.begin()) + 1;
+        before = it->place;
+        it->place = static_cast<std::uint8_t>(place);
+    }
+    for (auto it = first; it != teams.end(); ++it) it->place = kWithdrawnPlace;
 }
 
 Results ResultsUpTo(const LeagueTable& table, int day) {

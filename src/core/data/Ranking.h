@@ -6,6 +6,8 @@
 // home and away tables.
 
 #include <concepts>
+#include <cstdint>
+#include <string>
 #include <span>
 
 #include "core/data/Records.h"
@@ -24,6 +26,12 @@ struct Results {
     std::span<const MatchDayList> days{};
     const Competition* competition = nullptr;
 };
+
+// A withdrawn team has no place: it is listed below all others as "zurückgezogen".
+inline constexpr std::uint8_t kWithdrawnPlace = 0;
+inline std::string PlaceText(int place) {
+    return place == kWithdrawnPlace ? std::string("zurückgezogen") : std::to_string(place) + ".";
+}
 
 // Sorts the teams into standings order and writes each team's place.
 // "Level on points": equal plus and minus points under two points for a win,

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/data/ResultChunks.h"
 
+#include <algorithm>
 #include <set>
 #include <utility>
 
@@ -75,8 +76,43 @@ bool ReadAwarded(std::span<const std::uint8_t> payload, LeagueTable& table) {
     return true;
 }
 
+std::optional<std::vector<std::uint8_t>> WriteWithdrawn(const LeagueTable& table) {
+    const std::vector<Withdrawal>& withdrawals = table.competition.withdrawals;
+    if (withdrawals.empty()) return std::nullopt;
+    ChunkWriter out;
+    out.u8(static_cast<std::uint8_t>(withdrawals.size()));
+    for (const Withdrawal& w : withdrawals) {
+        out.u8(static_cast<std::uint8_t>(w.teamId));
+        out.u8(static_cast<std::uint8_t>(w.day));
+        out.u8(static_cast<std::uint8_t>(w.rule));
+    }
+    return out.take();
+}
+
+bool ReadWithdrawn(std::span<const std::uint8_t> payload, LeagueTable& table) {
+    ChunkReader in(payload);
+    const int count = in.u8();
+    std::vector<Withdrawal> withdrawals;
+    std::set<int> seen;
+    for (int i = 0; i < count && in.ok(); ++i) {
+        const int team = in.u8();
+        const int day = in.u8();
+        const int rule = in.u8();
+        const bool known = std::any_of(table.teams.begin(), table.teams.end(),
+                                       [team](const TeamEntry& t) { return t.id == team; });
+        if (!in.ok() || !known || !seen.insert(team).second) return false;
+        if (day < 1 || day > kMaxDays || rule > static_cast<int>(WithdrawalRule::Award)) return false;
+        withdrawals.push_back({static_cast<std::int16_t>(team), day, static_cast<WithdrawalRule>(rule)});
+    }
+    // At least one team stays in the league.
+    if (!in.done() || count == 0 || withdrawals.size() + 1 > table.teams.size()) return false;
+    table.competition.withdrawals = std::move(withdrawals);
+    return true;
+}
+
 }  // namespace
 
 ChunkKind AwardedChunk() { return {{'A', 'W', 'R', 'D'}, WriteAwarded, ReadAwarded}; }
+ChunkKind WithdrawnChunk() { return {{'W', 'D', 'R', 'N'}, WriteWithdrawn, ReadWithdrawn}; }
 
 }  // namespace rzk

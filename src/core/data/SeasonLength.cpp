@@ -19,8 +19,12 @@ int SeasonDays(const LeagueTable& table) {
 }
 
 std::int64_t SeasonGames(const LeagueTable& table) {
-    const auto n = static_cast<std::int64_t>(table.teams.size());
-    return n * (n - 1) / 2 * table.competition.rounds;
+    // A team whose results are annulled plays no game that counts.
+    const auto annulled =
+        std::count_if(table.competition.withdrawals.begin(), table.competition.withdrawals.end(),
+                      [](const Withdrawal& w) { return w.rule == WithdrawalRule::Annul; });
+    const auto n = static_cast<std::int64_t>(table.teams.size()) - annulled;
+    return n < 2 ? 0 : n * (n - 1) / 2 * table.competition.rounds;
 }
 
 }  // namespace rzk

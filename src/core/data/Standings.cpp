@@ -181,7 +181,7 @@ void SetTrends(TeamList& teams, const PlaceMemo& before) {
     for (TeamEntry& team : teams) {
         if (team.id < 1 || team.id > kMaxTeams) continue;
         const std::uint8_t old = before.places[static_cast<std::size_t>(team.id)];
-        if (!before.anyGames)
+        if (!before.anyGames || team.place == 0 || old == 0)  // a withdrawn team has no place to compare
             team.trend = 1;
         else
             team.trend = team.place < old ? 0 : (team.place == old ? 1 : 2);

@@ -117,6 +117,9 @@ LeagueTable NextSeason(const LeagueTable& old, const NewSeasonInput& input, cons
     next.competition = old.competition;
     // The league's corrections belong to the season they were made in.
     next.competition.corrections.clear();
+    // The league's rulings on results and withdrawals were about last season's games.
+    next.competition.awarded.clear();
+    next.competition.withdrawals.clear();
     TableHeader& h = next.header;
     StartSeasonHeader(h, input.name, today);
 

@@ -98,7 +98,8 @@ TeamList VenueTable(const LeagueTable& table, Venue venue) {
                      venue == Venue::Home ? Sides::Home : Sides::Guest);
     // Points, goal difference and goals of those games only: the direct
     // comparison would count games of the other venue.
-    RankStandings(teams, {table.header.pointRule, TieBreak::Classic}, {});
+    RankStandings(teams, {table.header.pointRule, TieBreak::Classic},
+                  Results(std::span<const MatchDayList>(), &table.competition));
     return teams;
 }
 
@@ -153,7 +154,7 @@ std::vector<std::vector<std::string>> StandingsRows(const TeamList& teams, Point
     std::vector<std::vector<std::string>> rows;
     for (const TeamEntry& t : teams) {
         const std::string points = PointsText(t, rule);
-        rows.push_back({std::to_string(t.place) + ".", MarkedName(t), std::to_string(t.games),
+        rows.push_back({PlaceText(t.place), MarkedName(t), std::to_string(t.games),
                         std::to_string(t.homeGames), std::to_string(t.awayGames), std::to_string(t.wins),
                         std::to_string(t.draws), std::to_string(t.losses),
                         std::to_string(t.goalsScored) + ":" + std::to_string(t.goalsConceded), points,

@@ -26,12 +26,16 @@ bool Shown(const std::optional<RecordGame>& game) {
     return game && !game->home.empty() && !game->guest.empty();
 }
 
-// Every pairing with the result the league counts for it.
+// Every pairing with the result the league counts for it; none that a
+// withdrawal takes out of the season.
 template <class F>
 void ForEachPairing(const LeagueTable& table, F f) {
     MatchDayList scratch;
-    for (int d = 1; d <= kMaxDays; ++d)
-        for (const MatchEntry& entry : CountedDay(table, d, scratch)) f(entry);
+    for (int d = 1; d <= kMaxDays; ++d) {
+        const MatchDayList& counted = CountedDay(table, d, scratch);
+        for (std::size_t j = 0; j < counted.size(); ++j)
+            if (!OutOfSeason(table.competition, d, table.day(d)[j])) f(counted[j]);
+    }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <cctype>
 
 #include "core/data/CountedResult.h"
+#include "core/data/Ranking.h"
 #include "core/data/Lookups.h"
 
 namespace rzk {
@@ -46,6 +47,8 @@ TeamFixtures RemainingFixturesOf(const LeagueTable& table, const std::string& na
     const int id = TeamIdByName(table.teams, name);
     if (id == 0) return half;
     for (const TeamEntry& team : table.teams) {
+        // A withdrawn team plays no more games.
+        if (team.place == kWithdrawnPlace) continue;
         if (team.id == id) {
             half.plusPoints = std::to_string(team.plusPoints);
             half.minusPoints = std::to_string(team.minusPoints);

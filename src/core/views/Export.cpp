@@ -12,6 +12,7 @@
 #include <set>
 
 #include "core/data/Lookups.h"
+#include "core/data/Ranking.h"
 #include "core/data/Rules.h"
 #include "core/scorers/Charts.h"
 #include "core/scorers/ScorerLists.h"
@@ -160,7 +161,10 @@ void StandingsRows(ExportTable& out, const TeamList& teams, PointRule rule) {
     std::size_t r = 0;
     for (const TeamEntry& e : teams) {
         Row& row = RowAt(out, r++, 12);
-        SetNum(row[0], e.place);
+        if (e.place == kWithdrawnPlace)
+            row[0] = PlaceText(e.place);
+        else
+            SetNum(row[0], e.place);
         row[1] = MarkedName(e);
         SetNum(row[2], e.games);
         SetNum(row[3], e.homeGames);
@@ -193,6 +197,9 @@ void StandingsInto(ExportItem& item, const LeagueTable& table, const TeamList& t
     if (std::any_of(teams.begin(), teams.end(), [](const TeamEntry& t) { return t.corrected; }))
         item.table.footnotes = CorrectionNotes(table, day);
     if (zones) item.table.zones = Zones(table, teams.size(), item);
+    // A withdrawn team is in no zone.
+    for (std::size_t r = 0; r < teams.size() && r < item.table.zones.size(); ++r)
+        if (teams[r].place == kWithdrawnPlace) item.table.zones[r] = 0;
 }
 
 ExportItem Standings(const LeagueTable& table, const TeamList& teams, bool zones, int day = 0) {

@@ -2,6 +2,7 @@
 #include "core/views/StandingsText.h"
 
 #include "core/data/PointCorrections.h"
+#include "core/data/Ranking.h"
 #include "core/data/Rules.h"
 
 #include <algorithm>
@@ -100,7 +101,7 @@ StandingsTable StandingsCells(const LeagueTable& table) {
     const auto num = [](int v) { return std::to_string(v); };
     for (const TeamEntry& t : table.teams) {
         const std::string points = PointsText(t, table.header.pointRule);
-        out.rows.push_back({num(t.place) + ".", MarkedName(t), num(t.games), num(t.homeGames),
+        out.rows.push_back({PlaceText(t.place), MarkedName(t), num(t.games), num(t.homeGames),
                             num(t.awayGames), num(t.wins), num(t.draws), num(t.losses),
                             num(t.goalsScored) + ":" + num(t.goalsConceded), points, TrendSymbol(t.trend)});
     }

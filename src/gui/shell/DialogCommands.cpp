@@ -35,6 +35,7 @@
 #include "core/season/KickoffTimes.h"
 #include "gui/season/KickoffTimesDialog.h"
 #include "gui/season/AwardResultDialog.h"
+#include "gui/season/WithdrawTeamDialog.h"
 #include "gui/teams/PairingSelectDialog.h"
 #include "gui/teams/SeasonCheckDialog.h"
 #include "gui/teams/SquadDialog.h"
@@ -211,6 +212,7 @@ const std::map<int, DialogCommand>& DialogCommands() {
         {cmd::ShowDay, Run<MatchDayViewDialog>},
         {cmd::KickoffTimes, Run<KickoffTimesDialog>},
         {cmd::AwardResult, Run<AwardResultDialog>},
+        {cmd::WithdrawTeam, Run<WithdrawTeamDialog>},
         {cmd::EnterResults, RunDayEntry<DayCells::Results>},
         {cmd::Manipulate, Run<TableManipulationDialog>},
         {cmd::Font, Run<FontDialog>},

@@ -146,6 +146,19 @@ TEST_F(NewSeasonTest, StayingTeamsKeepOrderAndSquadsEverythingElseStartsAnew) {
     EXPECT_FALSE(doc.menu.isEnabled(cmd::EnterResults));
 }
 
+// Last season's awards and withdrawals were about its own games; its rules stay.
+TEST_F(NewSeasonTest, AwardsAndWithdrawalsStayWithTheOldSeason) {
+    Competition& c = doc.season->competition;
+    c.awardGoals = {2, 0};
+    c.awarded.push_back({1, 1, 2, 0, 3, "Nichtantreten"});
+    c.withdrawals.push_back({6, 2, WithdrawalRule::Award});
+    ASSERT_TRUE(NewSeason(doc, {"Liga 2027/28", {}, {}}, kToday).ok());
+    const Competition& next = doc.season->competition;
+    EXPECT_TRUE(next.awarded.empty());
+    EXPECT_TRUE(next.withdrawals.empty());
+    EXPECT_EQ(next.awardGoals, (std::array<int, 2>{2, 0}));
+}
+
 TEST_F(NewSeasonTest, RefusesWhatCannotMakeASeason) {
     const LeagueTable before = *doc.season;
     const std::pair<NewSeasonInput, std::string> cases[] = {

@@ -192,7 +192,7 @@ TEST_F(MainWindowTest, MenuHasEveryPopupInOrder) {
                       "cmd116 - cmd117"),
                   "&Bearbeiten: cmdUndo cmdRedo",
                   "&Spieltag: cmd121 cmd122 cmd125 - cmd123 cmd126 - cmd124",
-                  "&Tabelle: cmd131 cmd138 cmd139 - cmd132 - cmd133 cmd134 cmd135 cmd136 - cmd137",
+                  "&Tabelle: cmd131 cmd138 cmd139 cmd130 - cmd132 - cmd133 cmd134 cmd135 cmd136 - cmd137",
                   "&Mannschaft: cmd141 - cmd142 - cmd143 - cmd144",
                   "&Verwarnungen: cmd151",
                   QString::fromUtf8("St&atistik: cmd161 &Torschützen anzeigen{cmd1621,cmd1622,cmd1623} "
