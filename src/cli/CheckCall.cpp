@@ -35,6 +35,10 @@ const char* KindName(FindingKind kind) {
     case FindingKind::NegativeShirt: return "negative_shirt";
     case FindingKind::GoalBeyondResult: return "goal_beyond_result";
     case FindingKind::SpectatorsOutOfRange: return "spectators_out_of_range";
+    case FindingKind::CountersDiffer: return "counters_differ";
+    case FindingKind::TeamTwiceOnDay: return "team_twice_on_day";
+    case FindingKind::PairingTooOften: return "pairing_too_often";
+    case FindingKind::ResultAfterWithdrawal: return "result_after_withdrawal";
     }
     return "";
 }

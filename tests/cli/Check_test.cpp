@@ -16,10 +16,10 @@ namespace {
 
 class CheckCall : public CliFiles {
 protected:
-    // Borussia (id 2) fielded rows 1..11 on day 1, pairing 2; row 3 has left.
+    // Borussia (id 2) fielded rows 1..11 on day 1; row 3 has left.
     std::string Spoiled() {
-        Document doc = TeamsSeason();
-        MatchSide& guest = doc.season->day(1)[1].guestSide;
+        Document doc = CheckedTeamsSeason();
+        MatchSide& guest = doc.season->day(1)[0].guestSide;
         for (int i = 0; i < kLineupSlots; ++i)
             guest.lineup[static_cast<std::size_t>(i)] = static_cast<std::int16_t>(i + 1);
         std::erase_if(doc.season->squad(2), [](const PlayerEntry& p) { return p.playerId == 3; });
@@ -30,7 +30,7 @@ protected:
 };
 
 TEST_F(CheckCall, CleanSeasonExitsZero) {
-    ASSERT_TRUE(SaveTableFile(Path("clean.rzk"), *TeamsSeason().season));
+    ASSERT_TRUE(SaveTableFile(Path("clean.rzk"), *CheckedTeamsSeason().season));
     CallResult r = Call({"check", Path("clean.rzk")});
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.out, "Keine Unstimmigkeiten gefunden.\n");
@@ -44,10 +44,10 @@ TEST_F(CheckCall, FindingsAsTextAndJsonExitFour) {
     CallResult r = Call({"check", file});
     EXPECT_EQ(r.status, 4);
     EXPECT_EQ(r.out,
-              "1. Spieltag, 2. Paarung (Eintracht - Borussia), Borussia, Aufstellung 3, Kaderzeile 3: Der "
+              "1. Spieltag, 1. Paarung (Eintracht - Borussia), Borussia, Aufstellung 3, Kaderzeile 3: Der "
               "aufgestellte Spieler aus Kaderzeile 3 steht nicht mehr im Kader. Aufstellung neu festlegen "
               "(Mannschaft, Aufstellung festlegen).\n"
-              "1. Spieltag, 2. Paarung (Eintracht - Borussia), Borussia, Karte 13: Eine Karte steht auf dem "
+              "1. Spieltag, 1. Paarung (Eintracht - Borussia), Borussia, Karte 13: Eine Karte steht auf dem "
               "Platz eines Eingewechselten, doch niemand wurde eingewechselt. Verwarnungen neu eingeben "
               "(Verwarnungen, Eingeben).\n");
     EXPECT_EQ(r.err, "");
@@ -59,7 +59,7 @@ TEST_F(CheckCall, FindingsAsTextAndJsonExitFour) {
     const nlohmann::json& first = json["findings"][0];
     EXPECT_EQ(first["kind"], "lineup_player_gone");
     EXPECT_EQ(first["day"], 1);
-    EXPECT_EQ(first["pairing"], 2);
+    EXPECT_EQ(first["pairing"], 1);
     EXPECT_EQ(first["team"], "Borussia");
     EXPECT_EQ(first["slot"], "Aufstellung 3");
     EXPECT_EQ(first["player_id"], 3);
@@ -91,7 +91,7 @@ TEST_F(CheckCall, UsageAndUnreadableFiles) {
 // `check` names the damage as its only finding and `show` warns.
 TEST_F(CheckCall, DamagedBlockIsAFindingAndAWarning) {
     const std::string file = Path("block.rzk");
-    ASSERT_TRUE(SaveTableFile(file, *TeamsSeason().season));
+    ASSERT_TRUE(SaveTableFile(file, *CheckedTeamsSeason().season));
     {
         std::ofstream out(file, std::ios::binary | std::ios::app);
         out << "RZKX\x01\x00garbage";

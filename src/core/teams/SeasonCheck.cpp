@@ -8,6 +8,7 @@
 #include "core/data/ExtensionBlock.h"
 #include "core/data/Lookups.h"
 #include "core/data/ScoringSide.h"
+#include "core/season/SeasonAnalysis.h"
 #include "core/stats/EnterAttendance.h"
 
 namespace rzk {
@@ -21,6 +22,7 @@ constexpr const char* kRedoSubstitutions = "Auswechslungen neu eingeben (Mannsch
 constexpr const char* kRedoCautions = "Verwarnungen neu eingeben (Verwarnungen, Eingeben).";
 constexpr const char* kRedoGoals = "Torschützen des Spiels neu eintragen (Statistik, Torschützen eingeben).";
 constexpr const char* kRedoSpectators = "Zuschauerzahl neu eingeben (Statistik, Zuschauerzahlen eingeben).";
+constexpr const char* kRedoPlan = "Spieltag neu planen (Spieltag, Planen).";
 constexpr const char* kRedoSquadRow =
     "Spieler im Kader entfernen und neu eintragen; danach die Torschützen seiner Spiele neu eintragen.";
 
@@ -55,6 +57,7 @@ public:
             }
         }
         seasonGoals();
+        counters();
         return std::move(findings_);
     }
 
@@ -84,6 +87,7 @@ private:
     }
 
     void pairing(int day, int place, const MatchEntry& m) {
+        plan(day, place, m);
         side(at(day, place, m, m.homeTeam), m.homeSide);
         side(at(day, place, m, m.guestTeam), m.guestSide);
         goals(day, place, m);
@@ -193,6 +197,75 @@ private:
         }
     }
 
+    // Whether the plan holds: each team once a day, each home/guest pairing
+    // as often as the rounds allow, a withdrawn team without results from
+    // its withdrawal on.
+    void plan(int day, int place, const MatchEntry& m) {
+        for (const int team : {m.homeTeam, m.guestTeam}) {
+            if (team != 0 && playing_[{day, team}]++ == 1)
+                add(at(day, place, m, team), FindingKind::TeamTwiceOnDay, "", 0,
+                    "Die Mannschaft spielt an diesem Spieltag ein weiteres Mal.", kRedoPlan,
+                    MendDialog::None);
+        }
+        const int limit = PairingLimit(table_.competition.rounds);
+        if (++planned_[{m.homeTeam, m.guestTeam}] == limit + 1)
+            add(at(day, place, m, m.homeTeam), FindingKind::PairingTooOften, "", 0,
+                "Die Begegnung ist öfter geplant, als " + std::to_string(table_.competition.rounds) +
+                    (table_.competition.rounds == 1 ? " Runde" : " Runden") + " erlauben (höchstens " +
+                    std::to_string(limit) + "-mal mit diesem Heimrecht).",
+                kRedoPlan, MendDialog::None);
+        if (!m.hasResult()) return;
+        for (const Withdrawal& w : table_.competition.withdrawals) {
+            if ((w.teamId != m.homeTeam && w.teamId != m.guestTeam) || day < w.day) continue;
+            add(at(day, place, m, w.teamId), FindingKind::ResultAfterWithdrawal, "", 0,
+                "Die Mannschaft hat sich zum " + std::to_string(w.day) +
+                    ". Spieltag zurückgezogen, doch das Spiel hat ein Ergebnis.",
+                "Ergebnis löschen (Spieltag, Ergebnisse eintragen).", MendDialog::None);
+        }
+    }
+
+    // The counters must be what the results give; only "Manipulation" sets them otherwise.
+    void counters() {
+        const TeamList replayed = StandingsAfter(table_, kMaxDays);
+        const bool two = table_.header.pointRule == PointRule::TwoPoints;
+        for (const TeamEntry& team : table_.teams) {
+            const TeamEntry* r = TeamById(replayed, team.id);
+            if (r == nullptr) continue;
+            std::string differ;
+            const auto pair = [&](const char* what, int stored, int stored2, int counted, int counted2) {
+                if (stored == counted && stored2 == counted2) return;
+                differ += std::string(differ.empty() ? "" : ", ") + what + " " + std::to_string(stored) +
+                          ":" + std::to_string(stored2) + " statt " + std::to_string(counted) + ":" +
+                          std::to_string(counted2);
+            };
+            const auto one = [&](const char* what, int stored, int counted) {
+                if (stored == counted) return;
+                differ += std::string(differ.empty() ? "" : ", ") + what + " " + std::to_string(stored) +
+                          " statt " + std::to_string(counted);
+            };
+            if (two)
+                pair("Punkte", team.plusPoints, team.minusPoints, r->plusPoints, r->minusPoints);
+            else
+                one("Punkte", team.plusPoints, r->plusPoints);
+            pair("Tore", team.goalsScored, team.goalsConceded, r->goalsScored, r->goalsConceded);
+            one("Spiele", team.games, r->games);
+            one("Heimspiele", team.homeGames, r->homeGames);
+            one("Auswärtsspiele", team.awayGames, r->awayGames);
+            one("Siege", team.wins, r->wins);
+            one("Unentschieden", team.draws, r->draws);
+            one("Niederlagen", team.losses, r->losses);
+            if (differ.empty()) continue;
+            Finding f;
+            f.teamId = team.id;
+            f.team = team.name;
+            add(std::move(f), FindingKind::CountersDiffer, "", 0,
+                "Die Tabelle passt nicht zu den Ergebnissen: " + differ + ".",
+                "Wurde die Tabelle mit „Manipulation“ geändert, stammt der Unterschied von dort; Punkte des "
+                "Verbands gehören in die Punktkorrekturen (Tabelle, Punktkorrekturen).",
+                MendDialog::None);
+        }
+    }
+
     // Season goals must equal the normal goals credited in all goal slots.
     void seasonGoals() {
         for (int team = 1; team <= kMaxTeams; ++team) {
@@ -222,6 +295,8 @@ private:
     const LeagueTable& table_;
     std::vector<Finding> findings_;
     std::map<std::pair<int, int>, std::vector<std::pair<int, int>>> credited_;  // (team, row) -> (day, place)
+    std::map<std::pair<int, int>, int> playing_;                                // (day, team) -> pairings
+    std::map<std::pair<int, int>, int> planned_;                                // (home, guest) -> days
 };
 
 }  // namespace

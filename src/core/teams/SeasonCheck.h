@@ -16,21 +16,25 @@ inline constexpr const char* kCheckCleanText = "Keine Unstimmigkeiten gefunden."
 
 // What a finding is about; also which dialog mends it.
 enum class FindingKind {
-    LineUpPlayerGone,      // a line-up slot holds a row no longer in the squad
-    BenchPlayerGone,       // the same for a bench slot
-    BenchPlayerInLineUp,   // a bench player also stands in the line-up
-    OffNotInLineUp,        // a substitution takes off a player not in the line-up
-    OnNotOnBench,          // a substitution brings on a player not on the bench
-    HalfSubstitution,      // a substitution with only one of its two players
-    CardWithoutPlayer,     // a card on a slot nobody stands in
-    ScorerGone,            // a goal credited to a row no longer in the squad
-    SeasonGoalsDiffer,     // a player's season goals differ from his goals in the matches
-    LineUpPlayerTwice,     // one player in two line-up slots
-    SubstitutedTwice,      // one player taken off, or brought on, twice
-    NegativeShirt,         // a shirt number below 0 (-1 is none)
-    GoalBeyondResult,      // goals recorded beyond the result's goals
-    SpectatorsOutOfRange,  // spectators outside -1 (none) .. 999999
-    BlockDamaged,          // the file's extension block could not be loaded
+    LineUpPlayerGone,       // a line-up slot holds a row no longer in the squad
+    BenchPlayerGone,        // the same for a bench slot
+    BenchPlayerInLineUp,    // a bench player also stands in the line-up
+    OffNotInLineUp,         // a substitution takes off a player not in the line-up
+    OnNotOnBench,           // a substitution brings on a player not on the bench
+    HalfSubstitution,       // a substitution with only one of its two players
+    CardWithoutPlayer,      // a card on a slot nobody stands in
+    ScorerGone,             // a goal credited to a row no longer in the squad
+    SeasonGoalsDiffer,      // a player's season goals differ from his goals in the matches
+    LineUpPlayerTwice,      // one player in two line-up slots
+    SubstitutedTwice,       // one player taken off, or brought on, twice
+    NegativeShirt,          // a shirt number below 0 (-1 is none)
+    GoalBeyondResult,       // goals recorded beyond the result's goals
+    SpectatorsOutOfRange,   // spectators outside -1 (none) .. 999999
+    BlockDamaged,           // the file's extension block could not be loaded
+    CountersDiffer,         // a team's counters contradict the results
+    TeamTwiceOnDay,         // a team in two pairings of one day
+    PairingTooOften,        // a home/guest pairing planned more often than the rounds allow
+    ResultAfterWithdrawal,  // a result of a withdrawn team from its withdrawal on
 };
 
 // None: no dialog mends it.
@@ -56,7 +60,7 @@ struct Finding {
 
 // Every finding: a damaged extension block first, then by day, pairing, home
 // before guest, slot order; then the season goals of every squad by team id
-// and row.
+// and row; then the team counters in list order.
 std::vector<Finding> CheckSeason(const LeagueTable& table);
 
 // The finding as one line of text: where, who, what, and what to do.

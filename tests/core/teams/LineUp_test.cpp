@@ -198,7 +198,7 @@ TEST(StoreSubstitutes, RefusalsInOrder) {
 // are no longer there: substitutions and the card of a player brought on go,
 // a bench player moved into the line-up leaves the bench, and the notes say so.
 TEST(StoreLineUp, StoringAgainDropsSubstitutionsOfPlayersNoLongerThere) {
-    Document doc = test::TeamsSeason();
+    Document doc = test::CheckedTeamsSeason();
     for (std::int16_t n : {17, 18}) {
         PlayerEntry extra;
         extra.teamId = 1;

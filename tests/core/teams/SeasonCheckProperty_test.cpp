@@ -16,6 +16,7 @@
 #include "core/report/MatchReport.h"
 #include "core/scorers/GoalScorer.h"
 #include "core/teams/Cautions.h"
+#include "core/data/Standings.h"
 #include "core/teams/SeasonCheck.h"
 #include "core/teams/Squad.h"
 #include "core/teams/Substitutions.h"
@@ -72,11 +73,16 @@ private:
                 MatchEntry m;
                 m.homeTeam = static_cast<std::int16_t>(1 + (p + d) % teams);
                 m.guestTeam = static_cast<std::int16_t>(1 + (p + d + teams / 2) % teams);
+                if (d == 2 && teams > 2) std::swap(m.homeTeam, m.guestTeam);
                 m.homeGoals = static_cast<std::int16_t>(pick(4));
                 m.guestGoals = static_cast<std::int16_t>(pick(4));
                 doc.season->day(d).push_back(m);
             }
+            ApplyResults(doc.season->teams, doc.season->day(d), doc.season->header.pointRule);
         }
+        // The rotation meets a pair up to three times; with the second
+        // day's home and guest swapped, four rounds allow that.
+        doc.season->competition.rounds = 4;
         return doc;
     }
 
@@ -237,7 +243,7 @@ TEST(SeasonCheckProperty, NoStepLeavesAFindingItCouldHavePrevented) {
     for (unsigned seed = 1; seed <= 40; ++seed) {
         Sequence run(seed);
         std::set<Key> before = Keys(run.season());
-        ASSERT_TRUE(before.empty());
+        ASSERT_TRUE(before.empty()) << FindingText(CheckSeason(run.season())[0]);
         for (int step = 0; step < 250; ++step) {
             const bool warned = run.step();
             const std::set<Key> after = Keys(run.season());

@@ -6,6 +6,9 @@
 
 #include <functional>
 
+#include "core/data/Standings.h"
+#include "core/season/ManipulateTable.h"
+#include "core/season/WithdrawTeam.h"
 #include "core/teams/SeasonCheck.h"
 #include "core/teams/TeamsFixture.h"
 
@@ -15,7 +18,7 @@ namespace {
 // Day 1, pairing 1 (Eintracht - Borussia) played 1:0: line-ups rows 1..11,
 // benches 12..16, E2 off for E12 with a yellow card for E12, the goal by E5.
 Document Consistent() {
-    Document doc = test::TeamsSeason();
+    Document doc = test::CheckedTeamsSeason();
     MatchEntry& m = doc.season->day(1)[0];
     for (MatchSide* side : {&m.homeSide, &m.guestSide}) {
         for (int i = 0; i < kLineupSlots; ++i)
@@ -33,6 +36,7 @@ Document Consistent() {
     m.runningGuest[0] = 0;
     m.scorer[0] = 5;
     doc.season->squad(1)[4].seasonGoals = 1;
+    ApplyResults(doc.season->teams, doc.season->day(1), doc.season->header.pointRule);
     return doc;
 }
 
@@ -42,12 +46,14 @@ TEST(SeasonCheck, ConsistentSeasonIsClean) {
     // An own goal credits nobody: E5 scoring for Borussia keeps the season clean
     // once his season goal is gone.
     MatchEntry& m = doc.season->day(1)[0];
+    RetractResults(doc.season->teams, doc.season->day(1), doc.season->header.pointRule);
     m.runningHome[0] = 0;
     m.runningGuest[0] = 1;
     m.homeGoals = 0;
     m.guestGoals = 1;
     m.ownGoal[0] = 1;
     doc.season->squad(1)[4].seasonGoals = 0;
+    ApplyResults(doc.season->teams, doc.season->day(1), doc.season->header.pointRule);
     EXPECT_TRUE(CheckSeason(*doc.season).empty());
 }
 
@@ -117,7 +123,13 @@ TEST(SeasonCheck, EachSpoiledRecordIsFoundWithItsPlaceAndMend) {
          2, "Aufstellung 3", 0, MendDialog::LineUp},
         {"negative bench shirt number", [](LeagueTable& t) { Guest(t).benchShirts[0] = -2; },
          FindingKind::NegativeShirt, 2, "Bank 1", 0, MendDialog::Substitutes},
-        {"goal recorded beyond the result", [](LeagueTable& t) { t.day(1)[0].homeGoals = 0; },
+        {"goal recorded beyond the result",
+         [](LeagueTable& t) {
+             // As result entry would: the standings follow the result.
+             RetractResults(t.teams, t.day(1), t.header.pointRule);
+             t.day(1)[0].homeGoals = 0;
+             ApplyResults(t.teams, t.day(1), t.header.pointRule);
+         },
          FindingKind::GoalBeyondResult, 1, "Tor 1", 0, MendDialog::Goals},
         {"spectators beyond 999999", [](LeagueTable& t) { t.day(1)[0].spectators = 1000000; },
          FindingKind::SpectatorsOutOfRange, 1, "", 0, MendDialog::MatchReport},
@@ -190,6 +202,58 @@ TEST(SeasonCheck, PlayerHasEventsLooksAtEveryRecordOfHisTeam) {
     goalOnly.season->squad(1)[4].seasonGoals = 0;
     EXPECT_TRUE(PlayerHasEvents(*goalOnly.season, 1, 5));
     EXPECT_FALSE(PlayerHasEvents(*goalOnly.season, 1, 11));
+}
+
+// The plan and the standings: a team twice on a day, a pairing planned more
+// often than the rounds allow, a result after a withdrawal and counters set
+// by hand are each found once, on their pairing or team.
+TEST(SeasonCheck, PlanAndStandingsThatContradictTheRules) {
+    struct PlanCase {
+        const char* what;
+        std::function<void(Document&)> spoil;
+        FindingKind kind;
+        int team;
+        int day;
+        const char* problem;
+    };
+    const PlanCase cases[] = {
+        {"Borussia twice on day 1",
+         [](Document& d) {
+             test::PutPairings(d, 1, {{3, 2}});
+         },
+         FindingKind::TeamTwiceOnDay, 2, 1, "Die Mannschaft spielt an diesem Spieltag ein weiteres Mal."},
+        {"Eintracht - Borussia at home twice in two rounds",
+         [](Document& d) {
+             test::PutPairings(d, 2, {{1, 2}});
+         },
+         FindingKind::PairingTooOften, 1, 2,
+         "Die Begegnung ist öfter geplant, als 2 Runden erlauben (höchstens 1-mal mit diesem Heimrecht)."},
+        {"a result on the day Borussia withdrew",
+         [](Document& d) {
+             ASSERT_TRUE(WithdrawTeam(d, {"Borussia", "1", WithdrawalRule::Annul}, test::kOpsToday).ok());
+         },
+         FindingKind::ResultAfterWithdrawal, 2, 1,
+         "Die Mannschaft hat sich zum 1. Spieltag zurückgezogen, doch das Spiel hat ein Ergebnis."},
+        {"Borussia's points set by hand",
+         [](Document& d) {
+             ASSERT_TRUE(
+                 ManipulateTable(
+                     d, {"Borussia", "7", "0", "0", "1"}, [](const Notice&) { return true; }, test::kOpsToday)
+                     .ok());
+         },
+         FindingKind::CountersDiffer, 2, 0,
+         "Die Tabelle passt nicht zu den Ergebnissen: Punkte 7:0 statt 0:2."},
+    };
+    for (const PlanCase& c : cases) {
+        Document doc = Consistent();
+        c.spoil(doc);
+        const std::vector<Finding> found = CheckSeason(*doc.season);
+        ASSERT_EQ(found.size(), 1u) << c.what << ": " << (found.empty() ? "" : FindingText(found[0]));
+        EXPECT_EQ(found[0].kind, c.kind) << c.what;
+        EXPECT_EQ(found[0].teamId, c.team) << c.what;
+        EXPECT_EQ(found[0].day, c.day) << c.what;
+        EXPECT_EQ(found[0].problem, c.problem) << c.what;
+    }
 }
 
 }  // namespace

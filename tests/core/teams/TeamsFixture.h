@@ -3,7 +3,7 @@
 // A season with squads for the team operations: "Eintracht" (id 1) and
 // "Borussia" (id 2) with players "E1".."E16" and "B1".."B16" wearing 1..16,
 // and a second "Eintracht" (id 3) whose squad holds only "Fremder". Day 1:
-// Eintracht - Borussia, twice.
+// Eintracht - Borussia, twice: a plan the season check finds fault with.
 
 #include <string>
 
@@ -22,6 +22,13 @@ inline Document TeamsSeason() {
     stranger.name = "Fremder";
     doc.season->squad(3).push_back(stranger);
     PutPairings(doc, 1, {{1, 2}, {1, 2}});
+    return doc;
+}
+
+// The same with day 1 as the season check wants it: Eintracht - Borussia once.
+inline Document CheckedTeamsSeason() {
+    Document doc = TeamsSeason();
+    doc.season->day(1).pop_back();
     return doc;
 }
 

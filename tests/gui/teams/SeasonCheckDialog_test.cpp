@@ -19,7 +19,7 @@ namespace {
 
 // Borussia's line-up of day 1, pairing 1 names rows 1..11; rows 3 and 4 have left.
 Document Spoiled() {
-    Document doc = test::TeamsSeason();
+    Document doc = test::CheckedTeamsSeason();
     MatchSide& guest = doc.season->day(1)[0].guestSide;
     for (int i = 0; i < kLineupSlots; ++i)
         guest.lineup[static_cast<std::size_t>(i)] = static_cast<std::int16_t>(i + 1);
@@ -83,7 +83,7 @@ TEST(SeasonCheckDialog, EnterOnAFindingOpensItsMendAndChecksAgain) {
 }
 
 TEST(SeasonCheckDialog, CleanSeasonHasNothingToMend) {
-    Document doc = test::TeamsSeason();
+    Document doc = test::CheckedTeamsSeason();
     test::ScriptedServices env;
     int calls = 0;
     SeasonCheckDialog dialog(doc, env.services, [&](const Finding&, QWidget*) { return ++calls > 0; });
