@@ -2,7 +2,9 @@
 #include "core/stats/Qualification.h"
 
 #include <algorithm>
+#include <iterator>
 
+#include "core/data/Ranking.h"
 #include "core/stats/GeneralStatistics.h"
 
 namespace rzk {
@@ -23,23 +25,32 @@ std::array<std::string, 6> Rows(const TeamList& teams, int first, int count) {
     return rows;
 }
 
+// The teams that hold a place: a withdrawn team, listed last, is in no zone.
+TeamList Placed(const TeamList& teams) {
+    TeamList placed;
+    std::copy_if(teams.begin(), teams.end(), std::back_inserter(placed),
+                 [](const TeamEntry& t) { return t.place != kWithdrawnPlace; });
+    return placed;
+}
+
 }  // namespace
 
 QualificationShown ShowQualification(const LeagueTable& table) {
     const TableHeader& h = table.header;
+    const TeamList placed = Placed(table.teams);
     QualificationShown shown;
     shown.championMode = h.leaderTitle == 0;
     if (shown.championMode) {
         shown.title = "Deutscher Meister";
         shown.leftHeading = "UEFA-Cup-Qualifikanten";
-        shown.left = Rows(table.teams, h.uefaFirstPlace, h.uefaCount);
-        if (!table.teams.empty()) shown.leader = table.teams.front().name;
+        shown.left = Rows(placed, h.uefaFirstPlace, h.uefaCount);
+        if (!placed.empty()) shown.leader = placed.front().name;
     } else {
         shown.leftHeading = "Aufsteiger";
-        shown.left = Rows(table.teams, 1, h.promoted);
+        shown.left = Rows(placed, 1, h.promoted);
     }
-    const int teams = static_cast<int>(table.teams.size());
-    shown.right = Rows(table.teams, teams - h.relegated + 1, h.relegated);
+    const int teams = static_cast<int>(placed.size());
+    shown.right = Rows(placed, teams - h.relegated + 1, h.relegated);
     shown.daysOutstanding = DaysUnplanned(table) || ResultsOutstanding(table);
     shown.seasonFinished = !shown.daysOutstanding;
     return shown;

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/season/WithdrawTeam.h"
 #include "core/stats/StatsFixture.h"
 
 namespace rzk {
@@ -84,6 +85,19 @@ TEST(Qualification, PlacesBeyondTheListShowDashes) {
     EXPECT_EQ(none.leader, "");
     EXPECT_EQ(none.title, "Deutscher Meister");
     EXPECT_TRUE(none.seasonFinished);
+}
+
+// A withdrawn team is listed last and stands in no zone: the relegation
+// places go to the last three of the others.
+TEST(Qualification, AWithdrawnTeamIsInNoZone) {
+    Document doc = HalfSeason();
+    const std::string gone = Place(doc, 17);
+    ASSERT_TRUE(WithdrawTeam(doc, {gone, "11", WithdrawalRule::Annul}, test::kOpsToday).ok());
+    ASSERT_EQ(Place(doc, 18), gone);
+    const QualificationShown q = ShowQualification(*doc.season);
+    EXPECT_EQ(q.right, (std::array<std::string, 6>{Place(doc, 15), Place(doc, 16), Place(doc, 17), kDashes,
+                                                   kDashes, kDashes}));
+    EXPECT_EQ(q.leader, Place(doc, 1));
 }
 
 }  // namespace
