@@ -44,7 +44,6 @@ public:
     void quit() override {
         if (window_) window_->quit();
     }
-    bool made() const { return window_ != nullptr; }
 
 private:
     HelpWindow& window();
