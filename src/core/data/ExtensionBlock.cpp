@@ -7,7 +7,6 @@
 #include <cstring>
 
 #include "core/data/ChunkBytes.h"
-#include "core/data/MatchChunks.h"
 
 namespace rzk {
 
@@ -104,19 +103,17 @@ bool DecodeBlock(std::span<const std::uint8_t> bytes, LeagueTable& table) {
     if (bytes.empty()) return true;
     const auto chunks = Frames(bytes);
     if (!chunks) return false;
+    // Known kinds are taken in the order of KnownChunks(), whatever the file's
+    // order: the match entries are checked against the report's sizes, which
+    // must be read first.
     const auto kinds = KnownChunks();
-    for (const Framed& chunk : *chunks) {
-        const auto kind =
-            std::find_if(kinds.begin(), kinds.end(), [&](const ChunkKind& k) { return k.tag == chunk.tag; });
-        if (kind == kinds.end()) {
+    for (const ChunkKind& kind : kinds)
+        for (const Framed& chunk : *chunks)
+            if (chunk.tag == kind.tag && !kind.read(chunk.payload, table)) return false;
+    for (const Framed& chunk : *chunks)
+        if (!Known(chunk.tag))
             table.extension.unknown.push_back({chunk.tag, {chunk.payload.begin(), chunk.payload.end()}});
-        } else if (!kind->read(chunk.payload, table)) {
-            return false;
-        }
-    }
-    // Slots past the season's sizes are shown, typed and exported nowhere: a
-    // block that fills them was not written by this program.
-    return MatchesFitReportSizes(table);
+    return true;
 }
 
 }  // namespace rzk

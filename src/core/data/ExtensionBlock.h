@@ -37,7 +37,8 @@ struct ChunkKind {
     bool (*read)(std::span<const std::uint8_t> payload, LeagueTable& table);
 };
 
-// Every chunk kind, in the order they are written.
+// Every chunk kind, in the order they are written and read: a kind that
+// checks its data against another's comes after it.
 std::span<const ChunkKind> KnownChunks();
 
 // The block for the season, or no bytes when nothing needs one.

@@ -7,6 +7,9 @@
 #include "core/data/MatchChunks.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <cstring>
 
 #include "core/data/ChunkBytes.h"
 
@@ -61,28 +64,54 @@ public:
         at_ += 2;
         return static_cast<std::int16_t>(v);
     }
+    // The slots [From, N) of a list; copied whole where this machine is
+    // little-endian itself, as the file is.
+    template <std::size_t From, std::size_t N>
+    void i16s(std::array<std::int16_t, N>& to) {
+        if constexpr (std::endian::native == std::endian::little) {
+            std::memcpy(to.data() + From, at_, 2 * (N - From));
+            at_ += 2 * (N - From);
+        } else {
+            for (std::size_t i = From; i < N; ++i) to[i] = i16();
+        }
+    }
+    template <std::size_t From, std::size_t N>
+    void u8s(std::array<std::uint8_t, N>& to) {
+        std::memcpy(to.data() + From, at_, N - From);
+        at_ += N - From;
+    }
+    void skip(std::size_t n) { at_ += n; }
     const std::uint8_t* at() const { return at_; }
 
 private:
     const std::uint8_t* at_;
 };
 
+// Slots past the season's sizes are shown, typed and exported nowhere: an
+// entry that fills them was not written by this program. A side that only
+// its counted record fills fits any sizes.
+bool SideFits(const MatchSide& s, std::size_t subs, std::size_t bench) {
+    for (std::size_t i = subs; i < kSubstitutions; ++i)
+        if (s.playersOff[i] != 0 || s.playersOn[i] != 0 || s.substitutionMinute[i] != -1) return false;
+    for (std::size_t i = bench; i < kBenchSlots; ++i)
+        if (s.bench[i] != 0 || s.benchShirts[i] != -1) return false;
+    return !AnyFrom(s.cautions, static_cast<std::size_t>(kLineupSlots) + subs, std::uint8_t{0});
+}
+
 // Inlined into the entry loop, where its reads stay in registers.
 inline bool GetSide(EntryReader& in, MatchSide& s) {
-    for (std::size_t i = kRecordSubs; i < kSubstitutions; ++i) s.playersOff[i] = in.i16();
-    for (std::size_t i = kRecordSubs; i < kSubstitutions; ++i) s.playersOn[i] = in.i16();
+    in.i16s<kRecordSubs>(s.playersOff);
+    in.i16s<kRecordSubs>(s.playersOn);
     for (std::size_t i = 0; i < kSubstitutions; ++i) {
         s.substitutionMinute[i] = in.i16();
         s.substitutionAdded[i] = in.u8();
         if (!ValidMinute(s.substitutionMinute[i], s.substitutionAdded[i])) return false;
     }
-    for (std::size_t i = kRecordBench; i < kBenchSlots; ++i) s.bench[i] = in.i16();
-    for (std::size_t i = kRecordBench; i < kBenchSlots; ++i) s.benchShirts[i] = in.i16();
-    for (std::size_t i = kRecordCards; i < kCautionSlots; ++i) {
-        s.cautions[i] = in.u8();
-        if (s.cautions[i] > 3) return false;
-    }
-    return true;
+    in.i16s<kRecordBench>(s.bench);
+    in.i16s<kRecordBench>(s.benchShirts);
+    in.u8s<kRecordCards>(s.cautions);
+    return std::all_of(s.cautions.begin() + kRecordCards, s.cautions.end(),
+                       [](std::uint8_t c) { return c <= 3; });
 }
 
 std::optional<std::vector<std::uint8_t>> WriteReportSettings(const LeagueTable& table) {
@@ -138,8 +167,22 @@ std::optional<std::vector<std::uint8_t>> WriteMatches(const LeagueTable& table) 
 }
 
 // A pairing's entry: place, kick-off, 20 goals, two sides.
+constexpr std::size_t kGoalBytes = 3;  // minute, added time
 constexpr std::size_t kSideBytes = 58;
-constexpr std::size_t kEntryBytes = 2 + 6 + 3 * kMaxGoals + 2 * kSideBytes;
+constexpr std::size_t kEntryBytes = 2 + 6 + kGoalBytes * kMaxGoals + 2 * kSideBytes;
+// Empty goal slots as written: minute -1, no added time.
+constexpr auto kEmptyGoals = [] {
+    std::array<std::uint8_t, kGoalBytes * kMaxGoals> bytes{};
+    for (std::size_t g = 0; g < kMaxGoals; ++g) bytes[kGoalBytes * g] = bytes[kGoalBytes * g + 1] = 0xFF;
+    return bytes;
+}();
+
+// As many goal slots as the result has goals.
+std::size_t ResultGoalSlots(const MatchEntry& m) {
+    if (!m.hasResult()) return 0;
+    return std::min<std::size_t>(static_cast<std::size_t>(std::max(0, m.homeGoals + m.guestGoals)),
+                                 kMaxGoals);
+}
 
 bool ReadMatches(std::span<const std::uint8_t> payload, LeagueTable& table) {
     ChunkReader all(payload);
@@ -147,6 +190,11 @@ bool ReadMatches(std::span<const std::uint8_t> payload, LeagueTable& table) {
     // Every entry has the same size: checked once for the whole chunk.
     if (!all.ok() || all.left() != count * kEntryBytes) return false;
     const std::uint8_t* const entries = all.take(count * kEntryBytes).data();
+    // The report's sizes are read before this chunk, or are the old ones.
+    const std::size_t subs = table.extension.substitutions;
+    const std::size_t bench = table.extension.benchSize;
+    const bool slotsPast = subs < kSubstitutions || bench < kBenchSlots;  // else every slot is in use
+    Kickoff checkedKickoff;                                               // none, which is valid
     for (std::size_t e = 0; e < count; ++e) {
         const std::uint8_t* const start = entries + e * kEntryBytes;
         EntryReader in(start);
@@ -159,8 +207,16 @@ bool ReadMatches(std::span<const std::uint8_t> payload, LeagueTable& table) {
         m.kickoff.day = static_cast<std::int8_t>(in.u8());
         m.kickoff.hour = static_cast<std::int8_t>(in.u8());
         m.kickoff.minute = static_cast<std::int8_t>(in.u8());
-        if (!ValidKickoff(m.kickoff)) return false;
-        for (std::size_t g = 0; g < kMaxGoals; ++g) {
+        // The pairings of a day mostly share their kick-off: checked once.
+        if (m.kickoff != checkedKickoff && !ValidKickoff(m.kickoff)) return false;
+        checkedKickoff = m.kickoff;
+        // An empty slot of the entry changes nothing, and past the result's
+        // goals every slot is nearly always empty: one comparison for them all.
+        const std::size_t used = ResultGoalSlots(m);
+        const std::size_t empty = kMaxGoals - used;
+        const bool tailEmpty =
+            std::memcmp(in.at() + kGoalBytes * used, kEmptyGoals.data(), kGoalBytes * empty) == 0;
+        for (std::size_t g = 0; g < (tailEmpty ? used : kMaxGoals); ++g) {
             const std::int16_t minute = in.i16();
             const std::uint8_t added = in.u8();
             if (!ValidMinute(minute, added)) return false;
@@ -173,29 +229,16 @@ bool ReadMatches(std::span<const std::uint8_t> payload, LeagueTable& table) {
             m.minute[g] = minute;
             m.added[g] = added;
         }
+        if (tailEmpty) in.skip(kGoalBytes * empty);
         if (!GetSide(in, m.homeSide) || !GetSide(in, m.guestSide)) return false;
+        if (slotsPast && (!SideFits(m.homeSide, subs, bench) || !SideFits(m.guestSide, subs, bench)))
+            return false;
         if (in.at() != start + kEntryBytes) return false;  // the layout and its size disagree
     }
     return all.done();
 }
 
 }  // namespace
-
-bool MatchesFitReportSizes(const LeagueTable& table) {
-    const std::size_t subs = table.extension.substitutions;
-    const std::size_t bench = table.extension.benchSize;
-    const auto fits = [&](const MatchSide& s) {
-        for (std::size_t i = subs; i < kSubstitutions; ++i)
-            if (s.playersOff[i] != 0 || s.playersOn[i] != 0 || s.substitutionMinute[i] != -1) return false;
-        for (std::size_t i = bench; i < kBenchSlots; ++i)
-            if (s.bench[i] != 0 || s.benchShirts[i] != -1) return false;
-        return !AnyFrom(s.cautions, 11 + subs, std::uint8_t{0});
-    };
-    for (int d = 1; d <= kMaxDays; ++d)
-        for (const MatchEntry& m : table.day(d))
-            if (!fits(m.homeSide) || !fits(m.guestSide)) return false;
-    return true;
-}
 
 bool ValidReportSettings(int substitutions, int benchSize) {
     return substitutions >= kOldSubstitutions && substitutions <= kSubstitutions &&

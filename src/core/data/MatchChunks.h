@@ -13,8 +13,6 @@ inline constexpr const char* kReportSizesText =
 
 // Whether the pairing holds anything its counted record cannot.
 bool MatchNeedsBlock(const MatchEntry& match);
-// Whether every pairing leaves the slots past the season's sizes empty.
-bool MatchesFitReportSizes(const LeagueTable& table);
 
 ChunkKind ReportSettingsChunk();
 ChunkKind MatchesChunk();

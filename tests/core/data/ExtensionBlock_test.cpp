@@ -137,6 +137,64 @@ TEST(ExtensionBlock, MatchEntriesThatDoNotFitTheirCountAreDamage) {
     }
 }
 
+// The chunks of a block as framed, for tests that rearrange them.
+struct Chunk {
+    std::string tag;
+    Bytes payload;
+};
+std::vector<Chunk> ChunksOf(const Bytes& file, std::size_t blockAt) {
+    std::vector<Chunk> chunks;
+    for (std::size_t at = blockAt + 6; at + 12 <= file.size();) {
+        const std::size_t length = file[at + 4] | (file[at + 5] << 8) | (file[at + 6] << 16);
+        const auto from = file.begin() + static_cast<std::ptrdiff_t>(at);
+        chunks.push_back(
+            {std::string(from, from + 4), Bytes(from + 8, from + 8 + static_cast<std::ptrdiff_t>(length))});
+        at += 12 + length;
+    }
+    return chunks;
+}
+
+// The match entries are checked against the report's sizes; a file whose
+// block names the entries first is read the same.
+TEST(ExtensionBlock, ChunksInAnotherOrderReadTheSame) {
+    const LeagueTable season = test::ModernSeason();
+    const Bytes file = EncodeTable(season);
+    const std::size_t blockAt = EncodeTable(test::MakeSeason(6, 10, 3, 25)).size();
+    std::vector<Chunk> chunks = ChunksOf(file, blockAt);
+    ASSERT_GE(chunks.size(), 3u);
+    ASSERT_EQ(chunks[0].tag, "MREP");
+    std::reverse(chunks.begin(), chunks.end() - 1);  // the end chunk stays last
+    Bytes reordered(file.begin(), file.begin() + static_cast<std::ptrdiff_t>(blockAt) + 6);
+    for (const Chunk& c : chunks) PutChunk(reordered, c.tag.c_str(), c.payload);
+    ASSERT_NE(reordered, file);
+    const auto loaded = DecodeTable(reordered);
+    ASSERT_TRUE(loaded.has_value());
+    EXPECT_EQ(*loaded, season);
+}
+
+// Past the result's goals the entry's slots are read in one go; a minute
+// stored there anyway must not be lost.
+TEST(ExtensionBlock, GoalMinutesPastTheResultsGoalsRoundTrip) {
+    struct Case {
+        const char* what;
+        int home, guest;  // -1: no result
+    } cases[] = {{"no result", -1, -1}, {"0:0", 0, 0}, {"1:0", 1, 0}, {"12:9", 12, 9}};
+    for (const Case& c : cases) {
+        LeagueTable season = test::ModernSeason();
+        MatchEntry& m = season.day(1)[0];
+        m.homeGoals = static_cast<std::int16_t>(c.home);
+        m.guestGoals = static_cast<std::int16_t>(c.guest);
+        m.minute[19] = 120;
+        m.added[19] = 1;
+        m.minute[3] = 45;
+        m.added[3] = 2;
+        const auto loaded = DecodeTable(EncodeTable(season));
+        ASSERT_TRUE(loaded.has_value()) << c.what;
+        EXPECT_FALSE(loaded->extension.damaged) << c.what;
+        EXPECT_EQ(loaded->day(1)[0], m) << c.what;
+    }
+}
+
 // The fuzz target's seed with a block is read whole, so its runs start
 // inside the chunk readers.
 TEST(ExtensionBlock, TheFuzzSeedReachesTheChunkReaders) {
