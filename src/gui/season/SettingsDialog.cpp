@@ -18,16 +18,6 @@
 namespace rzk {
 
 namespace {
-constexpr int kChampionId = 11;
-constexpr int kPromotedId = 12;
-constexpr int kUefaCountId = 13;
-constexpr int kUefaFirstPlaceId = 14;
-constexpr int kPromotedCountId = 15;
-constexpr int kRelegatedCountId = 16;
-constexpr int kFirstSliderId = 17;  // 17..19 text, 20..22 background
-constexpr int kBackgroundSampleId = 95;
-constexpr int kTextSampleId = 96;
-constexpr int kOwnOrderId = 33;
 
 QColor ToColor(std::uint32_t value) {
     return QColor(static_cast<int>(value % 256), static_cast<int>(value / 256 % 256),

@@ -40,6 +40,14 @@ class SettingsDialog : public RzkDialog {
 public:
     SettingsDialog(Document& doc, Services& services, QWidget* parent);
 
+    // Control numbers.
+    static constexpr int kChampionId = 11, kPromotedId = 12;
+    static constexpr int kUefaCountId = 13, kUefaFirstPlaceId = 14, kPromotedCountId = 15,
+                         kRelegatedCountId = 16;
+    static constexpr int kFirstSliderId = 17;  // 17..19 text red, green, blue; 20..22 background
+    static constexpr int kOwnOrderId = 33;
+    static constexpr int kBackgroundSampleId = 95, kTextSampleId = 96;
+
     // The colours being edited, red + 256 × green + 65536 × blue.
     std::uint32_t textColour() const { return textColour_; }
     std::uint32_t backgroundColour() const { return backgroundColour_; }

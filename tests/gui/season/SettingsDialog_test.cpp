@@ -32,6 +32,7 @@ namespace {
 
 using test::NewSeason;
 using test::Press;
+constexpr int kSlider = SettingsDialog::kFirstSliderId;  // text red; green, blue and the background's follow
 
 struct SettingsFixture {
     Document doc;
@@ -58,18 +59,18 @@ struct SettingsFixture {
 TEST(SettingsDialog, NewTableShowsItsDefaults) {
     SettingsFixture f(NewSeason(18));
     EXPECT_EQ(f.dialog->windowTitle(), "Vorgaben");
-    EXPECT_TRUE(f.radio(11)->isChecked());
-    EXPECT_FALSE(f.radio(12)->isChecked());
-    EXPECT_EQ(f.list(13)->currentText(), "4");
-    EXPECT_EQ(f.list(14)->currentText(), "2");
-    EXPECT_EQ(f.list(15)->currentText(), "0");
-    EXPECT_EQ(f.list(16)->currentText(), "3");
-    EXPECT_TRUE(f.list(13)->isEnabled());
-    EXPECT_TRUE(f.list(14)->isEnabled());
-    EXPECT_FALSE(f.list(15)->isEnabled());
-    EXPECT_EQ(f.list(13)->count(), 7);
-    EXPECT_EQ(f.list(14)->count(), 18);
-    EXPECT_EQ(f.list(14)->itemText(17), "18");
+    EXPECT_TRUE(f.radio(SettingsDialog::kChampionId)->isChecked());
+    EXPECT_FALSE(f.radio(SettingsDialog::kPromotedId)->isChecked());
+    EXPECT_EQ(f.list(SettingsDialog::kUefaCountId)->currentText(), "4");
+    EXPECT_EQ(f.list(SettingsDialog::kUefaFirstPlaceId)->currentText(), "2");
+    EXPECT_EQ(f.list(SettingsDialog::kPromotedCountId)->currentText(), "0");
+    EXPECT_EQ(f.list(SettingsDialog::kRelegatedCountId)->currentText(), "3");
+    EXPECT_TRUE(f.list(SettingsDialog::kUefaCountId)->isEnabled());
+    EXPECT_TRUE(f.list(SettingsDialog::kUefaFirstPlaceId)->isEnabled());
+    EXPECT_FALSE(f.list(SettingsDialog::kPromotedCountId)->isEnabled());
+    EXPECT_EQ(f.list(SettingsDialog::kUefaCountId)->count(), 7);
+    EXPECT_EQ(f.list(SettingsDialog::kUefaFirstPlaceId)->count(), 18);
+    EXPECT_EQ(f.list(SettingsDialog::kUefaFirstPlaceId)->itemText(17), "18");
     const int expected[6] = {0, 0, 0, 0, 255, 0};
     for (int k = 0; k < 6; ++k) {
         QScrollBar* s = f.slider(17 + k);
@@ -80,21 +81,21 @@ TEST(SettingsDialog, NewTableShowsItsDefaults) {
         EXPECT_EQ(s->pageStep(), 16);
         EXPECT_EQ(s->value(), expected[k]) << 17 + k;
     }
-    EXPECT_EQ(f.painted(95), QColor(0, 255, 0));
-    EXPECT_EQ(f.painted(96), QColor(0, 0, 0));
+    EXPECT_EQ(f.painted(SettingsDialog::kBackgroundSampleId), QColor(0, 255, 0));
+    EXPECT_EQ(f.painted(SettingsDialog::kTextSampleId), QColor(0, 0, 0));
     f.dialog->control<QPushButton>(kHelpButton)->click();
     EXPECT_EQ(f.scripted.help.topics, std::vector<int>{116});
 }
 
 TEST(SettingsDialog, SlidersRecolourTheSampleAtOnceAndOkStoresTheColours) {
     SettingsFixture f(NewSeason(18));
-    f.slider(17)->triggerAction(QScrollBar::SliderPageStepAdd);
-    EXPECT_EQ(f.slider(17)->value(), 16);
-    f.slider(17)->setValue(255);
-    EXPECT_EQ(f.sample(96)->colour(), QColor(255, 0, 0));
-    EXPECT_EQ(f.painted(96), QColor(255, 0, 0));
-    f.slider(22)->triggerAction(QScrollBar::SliderSingleStepAdd);  // background blue 1
-    EXPECT_EQ(f.painted(95), QColor(0, 255, 1));
+    f.slider(kSlider)->triggerAction(QScrollBar::SliderPageStepAdd);
+    EXPECT_EQ(f.slider(kSlider)->value(), 16);
+    f.slider(kSlider)->setValue(255);
+    EXPECT_EQ(f.sample(SettingsDialog::kTextSampleId)->colour(), QColor(255, 0, 0));
+    EXPECT_EQ(f.painted(SettingsDialog::kTextSampleId), QColor(255, 0, 0));
+    f.slider(kSlider + 5)->triggerAction(QScrollBar::SliderSingleStepAdd);  // background blue 1
+    EXPECT_EQ(f.painted(SettingsDialog::kBackgroundSampleId), QColor(0, 255, 1));
     EXPECT_EQ(f.doc.season->header.textColour, 0u);  // nothing stored before OK
     f.ok();
     EXPECT_TRUE(f.scripted.messages.shown.empty()) << f.scripted.messages.lastText();
@@ -108,13 +109,15 @@ TEST(SettingsDialog, SlidersRecolourTheSampleAtOnceAndOkStoresTheColours) {
 TEST(SettingsDialog, KeyboardReachesEveryControlAndMovesTheSliders) {
     SettingsFixture f(NewSeason(18));
     test::ShowActive(f.dialog.get());
-    ASSERT_EQ(QApplication::focusWidget(), f.radio(11));
+    ASSERT_EQ(QApplication::focusWidget(), f.radio(SettingsDialog::kChampionId));
     Press(Qt::Key_Right);  // the other radio button, as a click
-    EXPECT_TRUE(f.radio(12)->isChecked());
-    EXPECT_TRUE(f.list(15)->isEnabled());
+    EXPECT_TRUE(f.radio(SettingsDialog::kPromotedId)->isChecked());
+    EXPECT_TRUE(f.list(SettingsDialog::kPromotedCountId)->isEnabled());
     // The UEFA-cup lists are off now; then the rules, the rounds and the own order.
-    QList<QWidget*> chain{f.list(15), f.list(16), f.list(kPointRuleId), f.list(kTieBreakId)};
-    chain << f.dialog->control<QSpinBox>(kRoundsId) << f.dialog->control<QPushButton>(33);
+    QList<QWidget*> chain{f.list(SettingsDialog::kPromotedCountId), f.list(SettingsDialog::kRelegatedCountId),
+                          f.list(kPointRuleId), f.list(kTieBreakId)};
+    chain << f.dialog->control<QSpinBox>(kRoundsId)
+          << f.dialog->control<QPushButton>(SettingsDialog::kOwnOrderId);
     chain << f.list(kSubstitutionCountId) << f.list(kBenchSizeId);
     for (int id = 17; id <= 22; ++id) chain << f.slider(id);
     chain << f.dialog->control<QPushButton>(kOkButton);
@@ -122,9 +125,9 @@ TEST(SettingsDialog, KeyboardReachesEveryControlAndMovesTheSliders) {
         Press(Qt::Key_Tab);
         ASSERT_EQ(QApplication::focusWidget(), next) << ss(next->objectName());
     }
-    f.slider(17)->setFocus();
+    f.slider(kSlider)->setFocus();
     Press(Qt::Key_End);  // text red 255
-    f.slider(20)->setFocus();
+    f.slider(kSlider + 3)->setFocus();
     Press(Qt::Key_Home);   // background red stays 0
     Press(Qt::Key_Right);  // right means more, as the bar is drawn
     test::PressMnemonic(f.dialog->control<QPushButton>(kOkButton), Qt::Key_O);
@@ -140,14 +143,14 @@ TEST(SettingsDialog, EveryListHasItsOwnAltLetter) {
     test::ShowActive(f.dialog.get());
     EXPECT_TRUE(test::AltLetterClashes(f.dialog.get()).isEmpty())
         << ss(test::AltLetterClashes(f.dialog.get()).join(QStringLiteral(", ")));
-    f.radio(12)->click();  // promoted: the number of promoted teams is open
+    f.radio(SettingsDialog::kPromotedId)->click();  // promoted: the number of promoted teams is open
     const std::pair<Qt::Key, int> keys[] = {
         {Qt::Key_F, 15}, {Qt::Key_T, 16}, {Qt::Key_P, 30}, {Qt::Key_G, 31}};
     for (const auto& key : keys) {
         Press(key.first, Qt::AltModifier);
         EXPECT_EQ(QApplication::focusWidget(), f.list(key.second)) << key.second;
     }
-    f.radio(11)->click();
+    f.radio(SettingsDialog::kChampionId)->click();
     for (const auto& key : {std::pair{Qt::Key_U, 13}, std::pair{Qt::Key_Q, 14}}) {
         Press(key.first, Qt::AltModifier);
         EXPECT_EQ(QApplication::focusWidget(), f.list(key.second)) << key.second;
@@ -211,8 +214,8 @@ TEST(SettingsDialog, ConversionBeyondAByteIsShownAndNothingChanges) {
 
 TEST(SettingsDialog, CancelAfterMovingSlidersKeepsTheColours) {
     SettingsFixture f(NewSeason(18));
-    f.slider(18)->setValue(200);
-    f.slider(20)->setValue(7);
+    f.slider(kSlider + 1)->setValue(200);
+    f.slider(kSlider + 3)->setValue(7);
     f.dialog->control<QPushButton>(kCancelButton)->click();
     EXPECT_EQ(f.doc.season->header.textColour, 0u);
     EXPECT_EQ(f.doc.season->header.backgroundColour, kGreen);
@@ -239,11 +242,11 @@ TEST(SettingsDialog, ChecksOnOk) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         SettingsFixture f(NewSeason(c.teams));
-        if (c.promoted) f.radio(12)->click();
-        if (!c.uefaCount.isEmpty()) f.select(13, c.uefaCount);
-        if (!c.firstPlace.isEmpty()) f.select(14, c.firstPlace);
-        if (!c.promotedCount.isEmpty()) f.select(15, c.promotedCount);
-        f.select(16, c.relegated);
+        if (c.promoted) f.radio(SettingsDialog::kPromotedId)->click();
+        if (!c.uefaCount.isEmpty()) f.select(SettingsDialog::kUefaCountId, c.uefaCount);
+        if (!c.firstPlace.isEmpty()) f.select(SettingsDialog::kUefaFirstPlaceId, c.firstPlace);
+        if (!c.promotedCount.isEmpty()) f.select(SettingsDialog::kPromotedCountId, c.promotedCount);
+        f.select(SettingsDialog::kRelegatedCountId, c.relegated);
         f.ok();
         if (c.message.empty()) {
             EXPECT_TRUE(f.scripted.messages.shown.empty()) << f.scripted.messages.lastText();
@@ -291,21 +294,22 @@ TEST(SettingsDialog, MatchReportSizesByKeyboard) {
 
 TEST(SettingsDialog, PromotedModeShowsTheStoredUefaValues) {
     SettingsFixture f(NewSeason(18));
-    f.select(13, "6");
-    f.select(14, "9");
-    f.radio(12)->click();
-    EXPECT_EQ(f.list(13)->currentText(), "4");  // changes of the two lists are dropped
-    EXPECT_EQ(f.list(14)->currentText(), "2");
-    EXPECT_FALSE(f.list(13)->isEnabled());
-    EXPECT_FALSE(f.list(14)->isEnabled());
-    EXPECT_TRUE(f.list(15)->isEnabled());
-    EXPECT_EQ(f.list(15)->currentText(), "0");
-    f.select(15, "2");
-    f.radio(11)->click();
-    EXPECT_EQ(f.list(13)->currentText(), "4");
-    EXPECT_EQ(f.list(15)->currentText(), "0");
-    EXPECT_FALSE(f.list(15)->isEnabled());
-    EXPECT_TRUE(f.list(13)->isEnabled());
+    f.select(SettingsDialog::kUefaCountId, "6");
+    f.select(SettingsDialog::kUefaFirstPlaceId, "9");
+    f.radio(SettingsDialog::kPromotedId)->click();
+    EXPECT_EQ(f.list(SettingsDialog::kUefaCountId)->currentText(),
+              "4");  // changes of the two lists are dropped
+    EXPECT_EQ(f.list(SettingsDialog::kUefaFirstPlaceId)->currentText(), "2");
+    EXPECT_FALSE(f.list(SettingsDialog::kUefaCountId)->isEnabled());
+    EXPECT_FALSE(f.list(SettingsDialog::kUefaFirstPlaceId)->isEnabled());
+    EXPECT_TRUE(f.list(SettingsDialog::kPromotedCountId)->isEnabled());
+    EXPECT_EQ(f.list(SettingsDialog::kPromotedCountId)->currentText(), "0");
+    f.select(SettingsDialog::kPromotedCountId, "2");
+    f.radio(SettingsDialog::kChampionId)->click();
+    EXPECT_EQ(f.list(SettingsDialog::kUefaCountId)->currentText(), "4");
+    EXPECT_EQ(f.list(SettingsDialog::kPromotedCountId)->currentText(), "0");
+    EXPECT_FALSE(f.list(SettingsDialog::kPromotedCountId)->isEnabled());
+    EXPECT_TRUE(f.list(SettingsDialog::kUefaCountId)->isEnabled());
     f.ok();
     EXPECT_EQ(f.doc.season->header.promoted, 0);
 }
@@ -318,17 +322,17 @@ TEST(SettingsDialog, StoredPromotedModeAndValuesOutsideTheLists) {
     header.uefaFirstPlace = 30;  // no such place in the list
     header.relegated = 9;
     SettingsFixture f(std::move(doc));
-    EXPECT_TRUE(f.radio(12)->isChecked());
-    EXPECT_FALSE(f.list(13)->isEnabled());
-    EXPECT_FALSE(f.list(14)->isEnabled());
-    EXPECT_TRUE(f.list(15)->isEnabled());
-    EXPECT_EQ(f.list(15)->currentText(), "2");
-    EXPECT_EQ(f.list(14)->currentIndex(), -1);
-    EXPECT_EQ(f.list(16)->currentIndex(), -1);
+    EXPECT_TRUE(f.radio(SettingsDialog::kPromotedId)->isChecked());
+    EXPECT_FALSE(f.list(SettingsDialog::kUefaCountId)->isEnabled());
+    EXPECT_FALSE(f.list(SettingsDialog::kUefaFirstPlaceId)->isEnabled());
+    EXPECT_TRUE(f.list(SettingsDialog::kPromotedCountId)->isEnabled());
+    EXPECT_EQ(f.list(SettingsDialog::kPromotedCountId)->currentText(), "2");
+    EXPECT_EQ(f.list(SettingsDialog::kUefaFirstPlaceId)->currentIndex(), -1);
+    EXPECT_EQ(f.list(SettingsDialog::kRelegatedCountId)->currentIndex(), -1);
 
     SettingsFixture empty(NewSeason(0));  // no teams: no places to offer
-    EXPECT_EQ(empty.list(14)->count(), 0);
-    EXPECT_EQ(empty.list(13)->currentText(), "0");
+    EXPECT_EQ(empty.list(SettingsDialog::kUefaFirstPlaceId)->count(), 0);
+    EXPECT_EQ(empty.list(SettingsDialog::kUefaCountId)->currentText(), "0");
     empty.ok();
     EXPECT_TRUE(empty.scripted.messages.shown.empty()) << empty.scripted.messages.lastText();
 }
