@@ -4,6 +4,7 @@
 
 #include "core/views/View.h"
 #include "core/data/PointCorrections.h"
+#include "core/data/Ranking.h"
 #include "core/season/MatchDayView.h"
 #include "core/season/SeasonAnalysis.h"
 
@@ -83,8 +84,9 @@ View PlaceCurveViewOf(const LeagueTable& table, const ViewArgs& args) {
         std::vector<std::string> row{std::to_string(d + 1) + "."};
         for (int id : ids) {
             // A damaged file's team id outside 1..40 has no place to show.
-            const bool known = id >= 1 && id <= kMaxTeams;
-            row.push_back(known ? std::to_string(places[d][static_cast<std::size_t>(id)]) : "");
+            // Nor does a withdrawn team.
+            const int place = id >= 1 && id <= kMaxTeams ? places[d][static_cast<std::size_t>(id)] : 0;
+            row.push_back(place == kWithdrawnPlace ? "" : std::to_string(place));
         }
         view.rows.push_back(std::move(row));
     }

@@ -584,6 +584,9 @@ ExportItem PlaceCurveItem(const LeagueTable& table, const Args& a) {
         SetNum(row[0], static_cast<long long>(d) + 1);
         for (std::size_t k = 0; k < teams.size(); ++k) {
             const int place = places[d][static_cast<std::size_t>(teams[k].first)];
+            // A withdrawn team holds no place to draw.
+            row[k + 1].clear();
+            if (place == kWithdrawnPlace) continue;
             SetNum(row[k + 1], place);
             chart.series[k].emplace_back(static_cast<double>(d + 1), place);
         }
@@ -797,12 +800,13 @@ std::vector<ExportItem> TeamPageItems(const LeagueTable& table, int team,
                            Col("Heimmannschaft", Kind::Text, "Heim"),
                            Col("Gastmannschaft", Kind::Text, "Gast"),
                            Col("Ergebnis", Kind::Ratio, "Erg.", true, {"Tore Heim", "Tore Gast"}),
-                           Col("Platz", Kind::Number, "Pl.")};
+                           Col("Platz", Kind::Number, "Pl."),
+                           Col(kCountedColumn, Kind::Text)};
     std::size_t n = 0;
     for (int d = 1; d <= kMaxDays; ++d) {
         for (const MatchEntry& m : table.day(d)) {
             if (m.homeTeam != team && m.guestTeam != team) continue;
-            Row& row = RowAt(games.table, n++, 6);
+            Row& row = RowAt(games.table, n++, 7);
             SetNum(row[0], d);
             row[1] = m.kickoff.set() ? KickoffText(m.kickoff) : "";
             row[2] = TeamName(table.teams, m.homeTeam);
@@ -816,13 +820,18 @@ std::vector<ExportItem> TeamPageItems(const LeagueTable& table, int team,
                                   : 0;
             row[5].clear();
             if (place > 0) SetNum(row[5], place);
+            row[6] = CountedResultNote(table, d, m);
         }
     }
     games.table.rows.resize(n);
-    // No kick-off column for a team without any, as on the day pages.
-    const bool kickoffs = std::any_of(games.table.rows.begin(), games.table.rows.end(),
-                                      [](const Row& row) { return !row[1].empty(); });
-    if (!kickoffs) DropColumns(games.table, {1});
+    // No kick-off column for a team without any, and no column of counted
+    // results where each counts as played, as on the day pages.
+    const auto any = [&](std::size_t column) {
+        return std::any_of(games.table.rows.begin(), games.table.rows.end(),
+                           [&](const Row& row) { return !row[column].empty(); });
+    };
+    if (!any(6)) DropColumns(games.table, {6});
+    if (!any(1)) DropColumns(games.table, {1});
 
     // The team's scorers, most goals first.
     std::vector<const PlayerEntry*> scorers;

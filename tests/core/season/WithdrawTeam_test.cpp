@@ -14,6 +14,9 @@
 #include "core/season/SeasonAnalysis.h"
 #include "core/stats/GeneralStatistics.h"
 #include "core/stats/RemainingFixtures.h"
+#include "core/views/Export.h"
+#include "core/views/ExportItems.h"
+#include "core/views/View.h"
 
 namespace rzk {
 namespace {
@@ -92,6 +95,35 @@ TEST_F(WithdrawnTeam, AwardedRemainingGamesGoToTheOpponents) {
     withdraw(WithdrawalRule::Annul);
     EXPECT_EQ(doc.season->competition.withdrawals.size(), 1u);
     EXPECT_EQ(test::Team(doc, "A").plusPoints, 5);
+}
+
+// The views built from places and counted results: the withdrawn team holds
+// no place to draw, and a team's page notes the awarded games.
+TEST_F(WithdrawnTeam, PlaceCurveEndsAndTeamPagesNoteAwards) {
+    const auto gamesOf = [&](int team) {
+        return TeamPageItems(*doc.season, team, PlacesByDay(*doc.season, 6)).at(0).table;
+    };
+    const auto titles = [](const ExportTable& t) {
+        std::vector<std::string> out;
+        for (const ExportColumn& c : t.columns) out.push_back(c.title);
+        return out;
+    };
+    EXPECT_EQ(titles(gamesOf(1)).back(), "Platz") << "nothing awarded yet";
+
+    withdraw(WithdrawalRule::Award);
+    const ExportTable games = gamesOf(1);
+    ASSERT_EQ(titles(games).back(), "Wertung");
+    EXPECT_EQ(games.rows.back()[2], "D");
+    EXPECT_EQ(games.rows.back().back(), "3:0 gew.");
+    EXPECT_EQ(games.rows.front().back(), "") << "played and counted as played";
+
+    const ExportItem curve = PlaceCurveItem(*doc.season, {"A", "D"});
+    ASSERT_EQ(curve.chart.series.size(), 2u);
+    EXPECT_EQ(curve.chart.series[0].size(), 6u);
+    EXPECT_TRUE(curve.chart.series[1].empty())
+        << "out of every day's table, as the standings after any day show";
+    EXPECT_EQ(curve.table.rows.back()[2], "");
+    EXPECT_EQ(PlaceCurveViewOf(*doc.season, {{"A", "D"}, {}}).rows.back().back(), "");
 }
 
 TEST_F(WithdrawnTeam, TheFileKeepsItAndRefusalsChangeNothing) {
