@@ -43,7 +43,7 @@ const std::vector<ViewEntry>& ViewEntries() {
          {},
          K::Day,
          "ein geplanter Spieltag mit Ergebnissen und Tipps",
-         "&Spieltag mit Ergebnissen und Tipps",
+         "&Spieltag mit Ergebnissen",  // tips only when "&Tipps drucken" asks for them
          true,
          MatchDayViewOf,
          MatchDayItem},
