@@ -65,4 +65,19 @@ Outcome RemoveCorrection(Document& doc, const std::string& team, int index, cons
     return Outcome::Done();
 }
 
+std::vector<CorrectionEntry> CorrectionEntries(const LeagueTable& table) {
+    std::vector<CorrectionEntry> entries;
+    std::vector<int> seen(kMaxTeams + 1, 0);
+    for (const PointCorrection& c : table.competition.corrections) {
+        CorrectionEntry& e = entries.emplace_back();
+        e.team = TeamNameById(table.teams, c.teamId);
+        e.index = ++seen[static_cast<std::size_t>(std::clamp<int>(c.teamId, 0, kMaxTeams))];
+        e.text = e.team + ": " + CorrectionText(c.points) +
+                 (c.fromDay == 0 ? " vor dem ersten Spieltag"
+                                 : " ab dem " + std::to_string(c.fromDay) + ". Spieltag");
+        if (!c.reason.empty()) e.text += " (" + c.reason + ")";
+    }
+    return entries;
+}
+
 }  // namespace rzk

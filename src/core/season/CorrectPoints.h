@@ -4,6 +4,7 @@
 // from a day on, with the league's reason.
 
 #include <string>
+#include <vector>
 
 #include "core/data/DateStamp.h"
 #include "core/data/Document.h"
@@ -12,6 +13,7 @@
 namespace rzk {
 
 inline constexpr const char* kCorrectionChange = "Punktkorrektur";  // the undo menu names the change
+inline constexpr const char* kChooseCorrectionText = "Bitte wählen Sie zuerst eine Punktkorrektur aus!";
 
 struct CorrectPointsInput {
     std::string team;  // the chosen name; "" = no team chosen
@@ -28,5 +30,15 @@ Outcome CorrectPoints(Document& doc, const CorrectPointsInput& input, const Date
 
 // Removes the team's `index`-th correction (1-based, in the order entered).
 Outcome RemoveCorrection(Document& doc, const std::string& team, int index, const Date& today);
+
+// The season's corrections in the order entered, as the dialog lists them
+// ("TuS: 3 Punkte abgezogen ab dem 5. Spieltag (Lizenzverstoß)"), each with
+// the team and index that remove it.
+struct CorrectionEntry {
+    std::string text;
+    std::string team;
+    int index = 0;
+};
+std::vector<CorrectionEntry> CorrectionEntries(const LeagueTable& table);
 
 }  // namespace rzk

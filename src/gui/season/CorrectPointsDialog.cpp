@@ -12,7 +12,6 @@
 #include <QSpinBox>
 #include <algorithm>
 
-#include "core/data/Lookups.h"
 #include "core/data/MenuState.h"
 #include "core/data/PointCorrections.h"
 #include "core/data/SeasonLength.h"
@@ -74,19 +73,10 @@ CorrectPointsDialog::CorrectPointsDialog(Document& doc, Services& services, QWid
 void CorrectPointsDialog::fillList() {
     list_->clear();
     if (!doc_.isOpen()) return;
-    const LeagueTable& table = *doc_.season;
-    std::vector<int> seen(kMaxTeams + 1, 0);
-    for (const PointCorrection& c : table.competition.corrections) {
-        const std::string name = TeamNameById(table.teams, c.teamId);
-        const int index = ++seen[static_cast<std::size_t>(std::clamp<int>(c.teamId, 0, kMaxTeams))];
-        std::string text =
-            name + ": " + CorrectionText(c.points) + " ab dem " + std::to_string(c.fromDay) + ". Spieltag";
-        if (c.fromDay == 0) text = name + ": " + CorrectionText(c.points) + " vor dem ersten Spieltag";
-        if (!c.reason.empty()) text += " (" + c.reason + ")";
-        // Removing names the team and the entry's place among its corrections.
-        auto* item = new QListWidgetItem(qs(text), list_);
-        item->setData(Qt::UserRole, qs(name));
-        item->setData(Qt::UserRole + 1, index);
+    for (const CorrectionEntry& e : CorrectionEntries(*doc_.season)) {
+        auto* item = new QListWidgetItem(qs(e.text), list_);
+        item->setData(Qt::UserRole, qs(e.team));
+        item->setData(Qt::UserRole + 1, e.index);
     }
 }
 
@@ -109,7 +99,7 @@ void CorrectPointsDialog::add() {
 void CorrectPointsDialog::remove() {
     const QListWidgetItem* item = list_->currentItem();
     if (item == nullptr) {
-        showNotice({kHintCaption, "Bitte wählen Sie zuerst eine Punktkorrektur aus!", Icon::Exclamation});
+        showNotice({kHintCaption, kChooseCorrectionText, Icon::Exclamation});
         return;
     }
     const int row = list_->currentRow();
